@@ -1,0 +1,1 @@
+"""The pictures that share motifs or differ only by data; see docs/art/pictures.md."""
