@@ -1,0 +1,43 @@
+#include "engine/core/ref.h"
+
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct SlotTable {
+    std::deque<uint32_t> generations;  // A deque never moves its elements.
+    std::vector<uint32_t*> vacant;
+    int lastInstanceId = 0;
+};
+
+SlotTable& Slots() {
+    static auto* table = new SlotTable;  // Never destroyed: static handles may be tested during exit.
+    return *table;
+}
+
+uint32_t* TakeSlot() {
+    SlotTable& table = Slots();
+    if (table.vacant.empty()) return &table.generations.emplace_back(1);
+    uint32_t* slot = table.vacant.back();
+    table.vacant.pop_back();
+    return slot;
+}
+
+}  // namespace
+
+Tracked::Tracked() : slot_(TakeSlot()), lifetime_(slot_, *slot_), instanceId_(++Slots().lastInstanceId) {}
+
+Tracked::~Tracked() {
+    EndLifetime();
+}
+
+void Tracked::EndLifetime() {
+    if (slot_ == nullptr) return;
+    ++*slot_;
+    Slots().vacant.push_back(std::exchange(slot_, nullptr));
+}
+
+}  // namespace engine
