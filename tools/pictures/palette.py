@@ -11,7 +11,9 @@ CORAL = "#FF5A5F"
 SKY = "#35C3FF"
 VIOLET = "#9B6BFF"
 WHITE = "#FFFFFF"
-AMBER = "#DB8412"  # Gold in shadow: mixing it with ink would turn it olive.
+AMBER = "#DB8412"
+HONEY = "#F59A14"
+LEMON = "#FFDE59"
 BUTTER = "#FFEC9E"
 ORANGE = "#FF8A2B"
 PINK = "#FF7FB5"
@@ -33,6 +35,6 @@ def light(colour, share=0.35):
 
 
 def dark(colour, share=0.3):
-    if colour == GOLD:
+    if colour in (GOLD, HONEY, LEMON):  # A blue shadow would turn these olive.
         return mix(colour, "#A84A00", min(1, share * 1.5))
     return mix(colour, "#1A1040", share)

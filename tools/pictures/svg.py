@@ -89,13 +89,25 @@ def radial(x, y, radius, *stops):
 def document(width, height, drawing, **root):
     gradients = []
     body = [text for node in _flatten(drawing) for text in _lines(node, gradients)]
-    named = [Node(g.tag, dict(id=f"paint{i}", **g.attributes), g.children)
-             for i, g in enumerate(gradients)]
+    named = [
+        Node(g.tag, dict(id=f"paint{i}", **g.attributes), g.children)
+        for i, g in enumerate(gradients)
+    ]
     definitions = _lines(Node("defs", {}, named), []) if named else []
-    head = dict(xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-                viewBox=f"0 0 {width} {height}", **root)
+    head = dict(
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=f"0 0 {width} {height}",
+        **root,
+    )
     content = "".join(f"  {text}\n" for text in definitions + body)
     return f"<svg{_attributes(head, [])}>\n{content}</svg>\n"
+
+
+def centred(size, drawing, scale=1):
+    """A square document with the drawing's origin in its middle."""
+    return document(size, size, place(drawing, size / 2, size / 2, scale))
 
 
 def _gradient(tag, geometry, stops):
@@ -122,8 +134,11 @@ def _value(value, gradients):
 
 
 def _attributes(attributes, gradients):
-    return "".join(f' {name.replace("_", "-")}="{_value(value, gradients)}"'
-                   for name, value in attributes.items() if value is not None)
+    return "".join(
+        f' {name.replace("_", "-")}="{_value(value, gradients)}"'
+        for name, value in attributes.items()
+        if value is not None
+    )
 
 
 def _lines(node, gradients):
