@@ -18,6 +18,7 @@ add_compile_options(
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-missing-designated-field-initializers -Wnon-virtual-dtor -Wimplicit-fallthrough
+    -Wno-deprecated-declarations # libstdc++ 12 trips it inside std::stable_sort.
     "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions($<$<NOT:$<CONFIG:Release>>:_GLIBCXX_ASSERTIONS>)
 add_link_options(-pthread -fuse-ld=mold -rdynamic) # Exported names let a fault say where it happened.

@@ -20,7 +20,7 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-// The borders of a sliced picture that keep their size when it stretches, in the picture's natural units.
+/// The borders of a sliced picture that keep their size when it stretches, in the picture's natural units.
 struct SliceBorders {
     float left = 0;
     float top = 0;
@@ -30,27 +30,27 @@ struct SliceBorders {
     bool operator==(const SliceBorders&) const = default;
 };
 
-// What a picture file says of itself, read without decoding it.
+/// What a picture file says of itself, read without decoding it.
 struct PictureInfo {
     Vec2 size{0};
-    SliceBorders slice;  // from the SVG root's data-slice="left top right bottom"
+    SliceBorders slice;  ///< From the SVG root's data-slice="left top right bottom".
     bool scalable = false;
 
-    // Nothing if the bytes are neither a PNG file nor an SVG file with a size.
+    /// Nothing if the bytes are neither a PNG file nor an SVG file with a size.
     static std::optional<PictureInfo> Read(std::string_view bytes);
 };
 
-// RGBA pixels in memory, top row first, with straight alpha unless premultiplied on request.
+/// RGBA pixels in memory, top row first, with straight alpha unless premultiplied on request.
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    // These give nothing if the file is broken.
+    /// These give nothing if the file is broken.
     static std::optional<Bitmap> FromPng(std::string_view bytes);
-    // Stretches the drawing to exactly this size.
+    /// Stretches the drawing to exactly this size.
     static std::optional<Bitmap> FromSvg(std::string_view text, int width, int height);
-    // Either of the two, by content: an SVG at this size, a PNG at its own.
+    /// Either of the two, by content: an SVG at this size, a PNG at its own.
     static std::optional<Bitmap> Decode(std::string_view bytes, int width, int height);
 
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
@@ -62,7 +62,7 @@ public:
     Pixel& At(int x, int y) { return pixels_[Index(x, y)]; }
     const Pixel& At(int x, int y) const { return pixels_[Index(x, y)]; }
 
-    // Copies `source` with its top left corner at (x, y), leaving out what falls outside.
+    /// Copies `source` with its top left corner at (x, y), leaving out what falls outside.
     void Paste(const Bitmap& source, int x, int y);
     void Premultiply();
     void FlipVertically();

@@ -11,38 +11,38 @@ namespace engine {
 
 struct DisplayOptions {
     std::string title;
-    int width = 1280;  // window units; a high-density screen gives more pixels
+    int width = 1280;  ///< Window units; a high-density screen gives more pixels.
     int height = 720;
     bool fullScreen = false;
-    bool offscreen = false;  // no window, and no need for a screen
+    bool offscreen = false;  ///< No window, and no need for a screen.
 };
 
-// Its text is written for the player.
+/// Its text is written for the player.
 class DisplayError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The window, or its offscreen stand-in, and the OpenGL ES 3.0 context. There is one at a time.
+/// The window, or its offscreen stand-in, and the OpenGL ES 3.0 context. There is one at a time.
 class Display {
 public:
-    // Throws DisplayError if there is no usable screen or no OpenGL ES 3.0.
+    /// Throws DisplayError if there is no usable screen or no OpenGL ES 3.0.
     explicit Display(const DisplayOptions& options);
     ~Display();
 
-    // In pixels.
+    /// In pixels.
     int Width() const;
     int Height() const;
-    // Mouse positions come in window units: multiply them by this.
+    /// Mouse positions come in window units: multiply them by this.
     Vec2 PixelsPerWindowUnit() const;
 
     bool IsFullScreen() const;
     void ToggleFullScreen();
     void SetIcon(const Bitmap& icon);
 
-    // What has been drawn since the last Present.
+    /// What has been drawn since the last Present.
     Bitmap Capture() const;
-    // Shows the frame, in step with the screen where the driver can.
+    /// Shows the frame, in step with the screen where the driver can.
     void Present();
 
 private:

@@ -299,12 +299,6 @@ bool IsSoftwareRenderer() {
     return false;
 }
 
-int MaxSamples() {
-    GLint samples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &samples);
-    return samples;
-}
-
 Counters TakeCounters() {
     return std::exchange(counters, {});
 }

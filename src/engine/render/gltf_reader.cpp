@@ -93,11 +93,6 @@ private:
     std::size_t width_ = 1;
 };
 
-std::array<std::uint8_t, 4> ToBytes(Vec4 values) {
-    const glm::u8vec4 bytes(glm::clamp(values + 0.5f, 0.0f, 255.0f));
-    return {bytes.x, bytes.y, bytes.z, bytes.w};
-}
-
 Vec4 ToVector(const std::vector<double>& values, Vec4 fallback) {
     for (int i = 0; i < 4 && i < std::ssize(values); ++i) fallback[i] = static_cast<float>(values[i]);
     return fallback;
@@ -112,8 +107,8 @@ Mat4 Mirrored(const Mat4& matrix) {
 void ReadAttribute(std::string_view name, const Numbers& numbers, std::size_t index, MeshVertex& vertex) {
     if (name == "POSITION") vertex.position = numbers.Vector(index) * kMirrorVector;
     if (name == "NORMAL") vertex.normal = numbers.Vector(index) * kMirrorVector;
-    if (name == "COLOR_0") vertex.color = ToBytes(numbers.Vector(index, 1) * 255.0f);
-    if (name == "JOINTS_0") vertex.joints = ToBytes(numbers.Vector(index));
+    if (name == "COLOR_0") vertex.color = PackColor(numbers.Vector(index, 1));
+    if (name == "JOINTS_0") vertex.joints = PackColor(numbers.Vector(index) / 255.0f);
     if (name == "WEIGHTS_0") vertex.weights = numbers.Vector(index);
 }
 

@@ -12,26 +12,33 @@
 
 namespace engine {
 
-// One corner of a mesh, laid out as the GPU reads it.
+/// Channels in 0..1 as the bytes of a vertex.
+inline std::array<std::uint8_t, 4> PackColor(Vec4 color) {
+    const Vec4 scaled = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+    const glm::vec<4, std::uint8_t> bytes(scaled);
+    return {bytes.x, bytes.y, bytes.z, bytes.w};
+}
+
+/// One corner of a mesh, laid out as the GPU reads it.
 struct MeshVertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
-    std::array<std::uint8_t, 4> color{255, 255, 255, 255};  // sRGB; alpha is the tint mask of a tinted material
-    std::array<std::uint8_t, 4> joints{};                   // indices into the skin's joints
+    std::array<std::uint8_t, 4> color{255, 255, 255, 255};  ///< sRGB; alpha is the tint mask of a tinted material.
+    std::array<std::uint8_t, 4> joints{};                   ///< Indices into the skin's joints.
     Vec4 weights{1, 0, 0, 0};
 };
 
-// The triangles of a mesh that share a material.
+/// The triangles of a mesh that share a material.
 struct MeshPart {
     int firstIndex = 0;
     int indexCount = 0;
-    int material = 0;  // index into ModelData::materials, always valid
+    int material = 0;  ///< Index into ModelData::materials, always valid.
 };
 
 struct MeshData {
     std::string name;
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;  // seen from the front, a triangle runs clockwise
+    std::vector<std::uint32_t> indices;  ///< Seen from the front, a triangle runs clockwise.
     std::vector<MeshPart> parts;
     Vec3 boundsMin{0};
     Vec3 boundsMax{0};
@@ -40,7 +47,7 @@ struct MeshData {
 struct MaterialData {
     std::string name;
     Color color{1, 1, 1, 1};
-    std::string tintName;  // the named colour that multiplies the masked vertices; empty for none
+    std::string tintName;  ///< The named colour that multiplies the masked vertices; empty for none.
     Color tint{1, 1, 1, 1};
     bool unlit = false;
     bool blended = false;
@@ -49,7 +56,7 @@ struct MaterialData {
 
 struct NodeData {
     std::string name;
-    int parent = -1;  // always an earlier node; -1 for a root
+    int parent = -1;  ///< Always an earlier node; -1 for a root.
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
@@ -58,30 +65,30 @@ struct NodeData {
 };
 
 struct SkinData {
-    std::vector<int> joints;  // node indices
+    std::vector<int> joints;  ///< Node indices.
     std::vector<Mat4> inverseBindMatrices;
 };
 
-// The keys of one property of one bone.
+/// The keys of one property of one bone.
 struct ClipChannel {
     enum class Property { Position, Rotation, Scale };
 
     std::string bone;
     Property property = Property::Position;
-    bool stepped = false;      // holds each key until the next instead of interpolating
-    std::vector<float> times;  // seconds, ascending, never empty
-    std::vector<Vec4> values;  // one for each time: (x, y, z, 0), or a quaternion's (x, y, z, w)
+    bool stepped = false;      ///< Holds each key until the next instead of interpolating.
+    std::vector<float> times;  ///< Seconds, ascending, never empty.
+    std::vector<Vec4> values;  ///< One for each time: (x, y, z, 0), or a quaternion's (x, y, z, w).
 
-    // Both hold the first and last keys outside the keys' range.
+    /// Both hold the first and last keys outside the keys' range.
     Vec3 SampleVector(float time) const;
     Quat SampleRotation(float time) const;
 };
 
 struct ClipData {
     std::string name;
-    float duration = 0;  // seconds
+    float duration = 0;  ///< Seconds.
     std::vector<ClipChannel> channels;
-    std::string extras;  // the animation's "extras" as JSON text; empty for none
+    std::string extras;  ///< The animation's "extras" as JSON text; empty for none.
 };
 
 class ModelError : public std::runtime_error {
@@ -89,7 +96,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a glTF file holds, in the engine's handedness. It needs no GPU.
+/// What a glTF file holds, in the engine's handedness. It needs no GPU.
 struct ModelData {
     std::vector<NodeData> nodes;
     std::vector<MeshData> meshes;
@@ -97,7 +104,7 @@ struct ModelData {
     std::vector<SkinData> skins;
     std::vector<ClipData> clips;
 
-    // Reads a .glb file, or a .gltf file with embedded buffers. Throws ModelError if it is malformed.
+    /// Reads a .glb file, or a .gltf file with embedded buffers. Throws ModelError if it is malformed.
     static ModelData FromGltf(std::string_view bytes);
 
     const NodeData* FindNode(std::string_view name) const;

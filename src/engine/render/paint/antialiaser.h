@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/antialiasing.h"
+#include "engine/render/gl.h"
+#include "engine/render/paint/full_screen_pass.h"
+#include "engine/render/paint/shaders.h"
+
+namespace engine {
+
+/// The framebuffer that the world is drawn into, and the step that smooths its edges on the way to the screen.
+class Antialiaser {
+public:
+    explicit Antialiaser(Antialiasing method);
+
+    /// Binds the framebuffer.
+    void Begin(int width, int height);
+    /// Leaves the screen bound.
+    void FinishToScreen();
+
+private:
+    Antialiasing method_;
+    std::optional<gl::Framebuffer> multisampled_;
+    std::optional<gl::Framebuffer> plain_;
+    FullScreenPass edgeFilter_{shaders::EdgeFilter()};
+};
+
+}  // namespace engine
