@@ -1,0 +1,82 @@
+#include "engine/core/clock.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kNanosecondsPerTick = 100;
+
+std::atomic<const Clock*> installed = nullptr;
+
+TimeSpan Read(clockid_t source) {
+    timespec time{};
+    clock_gettime(source, &time);
+    return TimeSpan::FromTicks(time.tv_sec * TimeSpan::kTicksPerSecond + time.tv_nsec / kNanosecondsPerTick);
+}
+
+/// Unlike the monotonic clock, the boot clock counts suspension.
+double SecondsSinceBoot() {
+    return Read(CLOCK_BOOTTIME).TotalSeconds();
+}
+
+}  // namespace
+
+const Clock& Clock::Current() {
+    if (const Clock* clock = installed) return *clock;
+    static const SystemClock system;
+    return system;
+}
+
+SystemClock::SystemClock() : startSeconds_(SecondsSinceBoot()) {}
+
+DateTime SystemClock::UtcNow() const {
+    return DateTime::UnixEpoch() + Read(CLOCK_REALTIME);
+}
+
+TimeSpan SystemClock::LocalOffsetAt(DateTime utc) const {
+    const std::time_t instant = utc.WithKind(DateTimeKind::Utc).ToUnixSeconds();
+    std::tm local{};
+    if (!localtime_r(&instant, &local)) return {};
+    return TimeSpan::FromTicks(local.tm_gmtoff * TimeSpan::kTicksPerSecond);
+}
+
+double SystemClock::Seconds() const {
+    return SecondsSinceBoot() - startSeconds_;
+}
+
+VirtualClock::VirtualClock(DateTime utcStart, TimeSpan localOffset)
+    : startTicks_(utcStart.Ticks()), offsetTicks_(localOffset.Ticks()) {}
+
+DateTime VirtualClock::UtcNow() const {
+    return DateTime::FromTicks(startTicks_ + elapsedTicks_, DateTimeKind::Utc);
+}
+
+TimeSpan VirtualClock::LocalOffsetAt(DateTime) const {
+    return TimeSpan::FromTicks(offsetTicks_);
+}
+
+double VirtualClock::Seconds() const {
+    return TimeSpan::FromTicks(elapsedTicks_).TotalSeconds();
+}
+
+void VirtualClock::Advance(double seconds) {
+    if (seconds > 0) elapsedTicks_ += std::llround(seconds * TimeSpan::kTicksPerSecond);
+}
+
+void VirtualClock::SetUtcNow(DateTime utc) {
+    startTicks_ = utc.Ticks() - elapsedTicks_;
+}
+
+void VirtualClock::SetLocalOffset(TimeSpan offset) {
+    offsetTicks_ = offset.Ticks();
+}
+
+ScopedClock::ScopedClock(const Clock& clock) : previous_(installed.exchange(&clock)) {}
+
+ScopedClock::~ScopedClock() {
+    installed = previous_;
+}
+
+}  // namespace engine
