@@ -30,6 +30,5 @@ target_link_libraries(lib::recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 
 # Headers only, in the default include path.
 find_package(CLI11 REQUIRED)
-find_package(date REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

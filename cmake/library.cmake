@@ -48,3 +48,11 @@ function(strivix_library folder)
         strivix_use_prelude(${name} plain)
     endif()
 endfunction()
+
+# Links a program to libraries made by strivix_library. The go-between matters: CMake adds the objects of an object
+# library that is linked directly, which would then be there twice.
+function(strivix_link program)
+    add_library(${program}_libraries INTERFACE)
+    target_link_libraries(${program}_libraries INTERFACE ${ARGN})
+    target_link_libraries(${program} PRIVATE ${program}_libraries)
+endfunction()

@@ -54,12 +54,20 @@ public:
     /// The name's position, counted from 1, whether it is written whole or abbreviated.
     std::optional<int> TakeName(std::span<const std::string_view> names) {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (TakeWord(names[i]) || TakeWord(date_pattern::NameAtWidth(names[i], 3))) return static_cast<int>(i) + 1;
+            if (TakeWholeWord(names[i]) || TakeWholeWord(date_pattern::NameAtWidth(names[i], 3))) {
+                return static_cast<int>(i) + 1;
+            }
         }
         return std::nullopt;
     }
 
 private:
+    bool TakeWholeWord(std::string_view word) {
+        std::size_t after = word.size();
+        const bool goesOn = after < rest_.size() && IsLetter(NextCodePoint(rest_, after));
+        return !goesOn && TakeWord(word);
+    }
+
     std::string_view rest_;
 };
 
