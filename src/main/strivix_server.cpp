@@ -1,0 +1,95 @@
+// strivix-server: the game service for many players.
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include <fmt/format.h>
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "server/game_service.h"
+#include "server/http_server.h"
+
+namespace {
+
+using namespace strivix::server;
+
+constexpr int kMaxPort = 65535;
+
+struct Settings {
+    ServiceOptions service;
+    ListenOptions listen;
+};
+
+// "HOST:PORT"; an IPv6 host stands in brackets.
+void ReadAddress(const std::string& address, ListenOptions& listen) {
+    const std::size_t colon = address.rfind(':');
+    const bool valid =
+        colon != std::string::npos && colon > 0 && CLI::Range(0, kMaxPort)(address.substr(colon + 1)).empty();
+    if (!valid) throw CLI::ValidationError("--listen", "expected HOST:PORT");
+    listen.host = address.substr(0, colon);
+    std::erase_if(listen.host, [](char c) { return c == '[' || c == ']'; });
+    listen.port = std::stoi(address.substr(colon + 1));
+}
+
+void DeclareOptions(CLI::App& app, Settings& settings) {
+    app.add_option("--data", settings.service.dataFolder, "The folder of the players' database")->required();
+    app.add_option_function<std::string>(
+           "--listen", [&settings](const std::string& address) { ReadAddress(address, settings.listen); },
+           "HOST:PORT; port 0 picks a free one")
+        ->run_callback_for_default()
+        ->default_val("127.0.0.1:7440");
+    app.add_option("--content", settings.service.contentFolder, "The content to serve")
+        ->default_val((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/content").string())
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--title-data", settings.service.titleDataOverrides, "Title-data files that replace the content's")
+        ->check(CLI::ExistingDirectory);
+    auto* certificate = app.add_option("--cert", settings.listen.certificate, "A PEM certificate chain, for HTTPS");
+    auto* key = app.add_option("--key", settings.listen.privateKey, "Its PEM private key");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+}
+
+// Every thread started afterwards inherits the mask, which leaves these signals to `sigwait`.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(const Settings& settings) {
+    const sigset_t stopSignals = BlockStopSignals();
+    const auto lock = engine::FolderLock::TryAcquire(settings.service.dataFolder);
+    if (!lock) throw std::runtime_error("another program is using " + settings.service.dataFolder.string());
+    GameService service(settings.service);
+    HttpServer server(service, settings.listen);
+    fmt::print("Listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    const std::jthread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.Stop();
+    });
+    server.Run();
+    kill(getpid(), SIGTERM);  // releases the stopper if the server ended by itself
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("The Strivix game service.");
+    Settings settings;
+    DeclareOptions(app, settings);
+    CLI11_PARSE(app, argc, argv);
+    Serve(settings);
+    return 0;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "strivix-server: {}\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "protocol/http.h"
+
+namespace strivix::platform {
+
+/// Whether the text is an http or https URL without blanks or control characters.
+bool IsWebUrl(std::string_view text);
+
+/// HTTP and HTTPS through libcurl. Certificates are always verified.
+class HttpConnection final : public protocol::Endpoint {
+public:
+    struct Options {
+        std::string baseUrl{};                        // put before each request's path
+        std::filesystem::path trustedCertificates{};  // PEM, in place of the system's
+        std::chrono::milliseconds timeout{0};         // for a whole request; 0 for as long as bytes keep coming
+    };
+
+    explicit HttpConnection(Options options);
+
+    protocol::HttpResponse Send(const protocol::HttpRequest& request,
+                                const protocol::TransferProgress& progress = {}) override;
+
+    /// Gives every request, running or to come, a short while to end, so that quitting never hangs on the network.
+    void BeginShutdown();
+
+private:
+    Options options_;
+    std::atomic<std::chrono::steady_clock::time_point> deadline_{std::chrono::steady_clock::time_point::max()};
+};
+
+}  // namespace strivix::platform

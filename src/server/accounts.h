@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/date_time.h"
+#include "engine/core/sqlite.h"
+#include "protocol/accounts.h"
+
+namespace strivix::server {
+
+/// A way into an account. Its secret is stored only as a hash.
+struct Identity {
+    protocol::IdentityKind kind;
+    std::string secret;
+};
+
+/// Players, their identities and their sessions.
+class Accounts {
+public:
+    explicit Accounts(engine::Database& database) : database_(database) {}
+
+    /// Returns the new player's id: 16 hexadecimal digits, repeatable with a seed.
+    std::string Create(engine::DateTime now, std::optional<std::uint64_t> seed);
+    /// Nothing if there is no such player.
+    std::optional<std::string> DisplayName(std::string_view playerId) const;
+
+    std::optional<std::string> OwnerOf(const Identity& identity) const;
+    bool Has(std::string_view playerId, protocol::IdentityKind kind) const;
+    /// Takes the identity from any other player, and replaces this player's own of its kind.
+    void Link(std::string_view playerId, const Identity& identity);
+    void Unlink(std::string_view playerId, protocol::IdentityKind kind);
+
+    /// Returns the session's token. A player's oldest sessions end as new ones open.
+    std::string OpenSession(std::string_view playerId);
+    std::optional<std::string> PlayerOfSession(std::string_view token) const;
+
+private:
+    engine::Database& database_;
+};
+
+}  // namespace strivix::server

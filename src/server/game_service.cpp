@@ -1,0 +1,86 @@
+#include "server/game_service.h"
+
+#include "engine/core/log.h"
+#include "server/schema.h"
+#include "server/user_data.h"
+
+namespace strivix::server {
+namespace {
+
+using engine::Json;
+using protocol::ErrorCode;
+using protocol::HttpResponse;
+
+constexpr std::string_view kDatabaseFile = "service.db";
+
+HttpResponse Ok(const Json& body) {
+    return {.status = protocol::kHttpOk, .body = body.Dump()};
+}
+
+Json ParseBody(const std::string& body) {
+    if (body.size() > protocol::kMaxRequestBytes) throw Refusal(ErrorCode::TooLarge, "The request is too large.");
+    std::optional<Json> json = Json::Parse(body);
+    if (!json || !json->IsObject()) throw Refusal(ErrorCode::InvalidRequest, "The body must be a JSON object.");
+    return std::move(*json);
+}
+
+}  // namespace
+
+GameService::GameService(ServiceOptions options)
+    : options_(std::move(options)),
+      database_{.connection = OpenDatabase(options_.dataFolder / kDatabaseFile)},
+      titleData_(options_.contentFolder, options_.titleDataOverrides),
+      content_(options_.contentFolder) {
+    AddLoginOperations(operations_);
+    AddProfileOperations(operations_);
+    AddDataOperations(operations_);
+    AddLeaderboardOperations(operations_);
+    AddCloudFunctionOperations(operations_);
+}
+
+HttpResponse GameService::Send(const protocol::HttpRequest& request, const protocol::TransferProgress& progress) {
+    const std::string_view path = std::string_view(request.path).substr(0, request.path.find('?'));
+    try {
+        HttpResponse response = request.method == protocol::Method::Get ? Download(path) : Execute(path, request);
+        if (progress) progress(response.body.size());
+        return response;
+    } catch (const Refusal& refusal) {
+        return ErrorResponse(refusal.GetError());
+    } catch (const std::exception& failure) {
+        engine::LogError("The service failed: {}", failure.what());
+        return ErrorResponse(protocol::Error::Make(ErrorCode::ServiceFailure, "The service failed. Try again later."));
+    }
+}
+
+HttpResponse GameService::Download(std::string_view path) {
+    if (path == protocol::kHealthPath) return Ok(Json::Object{{"ok", true}});
+    if (path == protocol::kStatusFilePath) return Ok(Json::Object{{"googleLogin", options_.trustsLocalSignIn}});
+    if (std::optional<HttpResponse> file = content_.Get(path)) return std::move(*file);
+    throw Refusal(ErrorCode::NotFound, "There is no such file.");
+}
+
+HttpResponse GameService::Execute(std::string_view path, const protocol::HttpRequest& request) {
+    const Operations::Entry* operation =
+        path.starts_with(protocol::kApiPrefix) ? operations_.Find(path.substr(protocol::kApiPrefix.size())) : nullptr;
+    if (!operation) throw Refusal(ErrorCode::NotFound, "There is no such operation.");
+
+    Call call(options_, titleData_, database_);
+    if (operation->access == Access::LoggedIn) call.Authenticate(request.sessionToken);
+    const Json answer = operation->run(call, ParseBody(request.body));
+    call.Commit();
+    return Ok(answer);
+}
+
+void GameService::SetUserData(const std::string& playerId, std::string_view key, std::string_view value) {
+    Call call(options_, titleData_, database_);
+    UserData(call.Records(), playerId).Set(key, value);
+    call.Commit();
+}
+
+Problems CheckServiceContent(const std::filesystem::path& contentFolder) {
+    Problems problems = TitleData(contentFolder).Check();
+    PackRemoteContent(contentFolder, problems);
+    return problems;
+}
+
+}  // namespace strivix::server

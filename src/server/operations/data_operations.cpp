@@ -1,0 +1,88 @@
+// Time, title data and user data.
+#include <set>
+
+#include <fmt/format.h>
+
+#include "server/operations.h"
+#include "server/user_data.h"
+
+namespace strivix::server {
+namespace {
+
+using namespace protocol;
+
+constexpr std::size_t kMaxKeyLength = 100;
+constexpr std::size_t kMaxKeysPerRequest = 64;
+constexpr int kMaxKeysPerPlayer = 64;
+constexpr std::size_t kMaxValueBytes = 1 << 20;
+
+void RequireFewKeys(std::size_t count, std::string_view field) {
+    Require(count <= kMaxKeysPerRequest, field, fmt::format("must have at most {} keys", kMaxKeysPerRequest));
+}
+
+std::set<std::string> DistinctKeys(const std::vector<std::string>& keys) {
+    RequireFewKeys(keys.size(), "keys");
+    return {keys.begin(), keys.end()};
+}
+
+void RequireWritable(const std::string& key) {
+    RequireText(key, "key", 1, kMaxKeyLength);
+    if (key == kSupportDataKey || key == kPvpDataKey) {
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("Only the service writes \"{}\".", key));
+    }
+}
+
+TimeResult OnGetTime(Call& call, const GetTime&) {
+    return {call.Now().ToUnixMilliseconds()};
+}
+
+DataResult OnGetTitleData(Call& call, const GetTitleData& request) {
+    DataResult result;
+    for (const std::string& key : DistinctKeys(request.keys)) {
+        if (auto value = call.GetTitleData(key)) result.data[key] = std::move(*value);
+    }
+    return result;
+}
+
+DataResult OnGetUserData(Call& call, const GetUserData& request) {
+    const bool own = request.playerId.empty() || request.playerId == call.PlayerId();
+    const UserData userData(call.Records(), own ? call.PlayerId() : request.playerId);
+    DataResult result;
+    for (const std::string& key : DistinctKeys(request.keys)) {
+        auto entry = userData.Get(key);
+        if (entry && (own || entry->permission == DataPermission::Public)) result.data[key] = std::move(entry->value);
+    }
+    return result;
+}
+
+Done OnUpdateUserData(Call& call, const UpdateUserData& request) {
+    RequireFewKeys(request.data.size() + request.keysToRemove.size(), "data");
+    Require(request.permission == DataPermission::Private || request.permission == DataPermission::Public, "permission",
+            "must be 0 or 1");
+    UserData userData(call.Records(), call.PlayerId());
+    const int keysBefore = userData.Count();
+    for (const std::string& key : request.keysToRemove) {
+        RequireWritable(key);
+        userData.Remove(key);
+    }
+    for (const auto& [key, value] : request.data) {
+        RequireWritable(key);
+        if (value.size() > kMaxValueBytes) throw Refusal(ErrorCode::TooLarge, "A value is too large.");
+        userData.Set(key, value, request.permission);
+    }
+    // The service's own keys may take a player past the limit, which must not stop the saves.
+    if (userData.Count() > std::max(keysBefore, kMaxKeysPerPlayer))
+        throw Refusal(ErrorCode::TooLarge, "Too many keys.");
+    return {};
+}
+
+}  // namespace
+
+void AddDataOperations(Operations& operations) {
+    operations.Add(OnGetTime);
+    operations.Add(OnGetTitleData);
+    operations.Add(OnGetUserData);
+    operations.Add(OnUpdateUserData);
+}
+
+}  // namespace strivix::server

@@ -1,0 +1,154 @@
+// Getting into an account, and changing the ways into it.
+#include <algorithm>
+
+#include "engine/core/text.h"
+#include "server/accounts.h"
+#include "server/operations.h"
+#include "server/passwords.h"
+#include "server/service_options.h"
+
+namespace strivix::server {
+namespace {
+
+using namespace protocol;
+
+constexpr std::size_t kMaxSecretLength = 256;
+constexpr std::size_t kMaxUsernameLength = 64;
+constexpr std::size_t kMinPasswordLength = 6;
+constexpr std::size_t kMaxPasswordLength = 100;
+
+Identity CustomIdentity(const std::string& customId) {
+    RequireText(customId, "customId", 1, kMaxSecretLength);
+    return {IdentityKind::CustomId, customId};
+}
+
+Identity EmailIdentity(const std::string& email) {
+    RequireText(email, "email", 1, kMaxSecretLength);
+    Require(engine::Contains(email, '@'), "email", "must be an address");
+    return {IdentityKind::Email, engine::ToLower(email)};
+}
+
+Identity ProviderIdentity(const Call& call, IdentityKind provider, const std::string& code) {
+    Require(provider == IdentityKind::Google || provider == IdentityKind::Apple, "provider", "must be a provider");
+    if (!call.Options().trustsLocalSignIn || !code.starts_with(kLocalCodePrefix)) {
+        throw Refusal(ErrorCode::ProviderUnavailable, "This service cannot verify a sign-in provider's code.");
+    }
+    RequireText(code, "code", kLocalCodePrefix.size() + 1, kMaxSecretLength);
+    return {provider, code};
+}
+
+Refusal NoSuchAccount() {
+    return {ErrorCode::AccountNotFound, "There is no such account."};
+}
+
+void RecordLocation(Call& call, const std::string& playerId, const std::string& countryCode) {
+    if (countryCode.empty()) return;
+    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    Require(countryCode.size() == 2 && std::ranges::all_of(countryCode, isCapital), "countryCode",
+            "must be two capitals");
+    call.Records().Run("REPLACE INTO locations (player_id, country_code) VALUES (?, ?)", playerId, countryCode);
+}
+
+LoginResult Admit(Call& call, const std::string& playerId, const std::string& countryCode) {
+    Accounts accounts(call.Records());
+    RecordLocation(call, playerId, countryCode);
+    return {.playerId = playerId,
+            .sessionToken = accounts.OpenSession(playerId),
+            .displayName = accounts.DisplayName(playerId).value_or("")};
+}
+
+LoginResult LogIn(Call& call, const Identity& identity, bool createAccount, const std::string& countryCode) {
+    Accounts accounts(call.Records());
+    if (const auto owner = accounts.OwnerOf(identity)) return Admit(call, *owner, countryCode);
+    if (!createAccount) throw NoSuchAccount();
+    const std::string playerId = accounts.Create(call.Now(), call.Options().seed);
+    accounts.Link(playerId, identity);
+    LoginResult result = Admit(call, playerId, countryCode);
+    result.newlyCreated = true;
+    return result;
+}
+
+Done Link(Call& call, const Identity& identity, bool force, ErrorCode claimed) {
+    Accounts accounts(call.Records());
+    const std::optional<std::string> owner = accounts.OwnerOf(identity);
+    if (!force && owner && *owner != call.PlayerId()) throw Refusal(claimed, "It is linked to another account.");
+    if (!force && accounts.Has(call.PlayerId(), identity.kind)) {
+        throw Refusal(ErrorCode::AccountAlreadyLinked, "This account is already linked.");
+    }
+    accounts.Link(call.PlayerId(), identity);
+    return {};
+}
+
+std::string PasswordHashOf(Call& call, const std::string& playerId) {
+    auto row = call.Records().Query("SELECT hash FROM passwords WHERE player_id = ?", playerId);
+    return row.Step() ? row.Text(0) : std::string();
+}
+
+LoginResult OnLoginWithCustomId(Call& call, const LoginWithCustomId& request) {
+    return LogIn(call, CustomIdentity(request.customId), request.createAccount, request.countryCode);
+}
+
+LoginResult OnLoginWithProvider(Call& call, const LoginWithProvider& request) {
+    const Identity identity = ProviderIdentity(call, request.provider, request.code);
+    return LogIn(call, identity, request.createAccount, request.countryCode);
+}
+
+LoginResult OnLoginWithEmail(Call& call, const LoginWithEmail& request) {
+    RequireText(request.password, "password", 1, kMaxPasswordLength);
+    const std::optional<std::string> owner = Accounts(call.Records()).OwnerOf(EmailIdentity(request.email));
+    if (!owner) throw NoSuchAccount();
+    const std::string hash = PasswordHashOf(call, *owner);
+    call.Commit();
+    if (!VerifyPassword(hash, request.password)) throw Refusal(ErrorCode::WrongPassword, "The password is wrong.");
+    return Admit(call, *owner, request.countryCode);
+}
+
+Done OnLinkCustomId(Call& call, const LinkCustomId& request) {
+    return Link(call, CustomIdentity(request.customId), request.force, ErrorCode::LinkedIdentifierAlreadyClaimed);
+}
+
+Done OnLinkProvider(Call& call, const LinkProvider& request) {
+    const Identity identity = ProviderIdentity(call, request.provider, request.code);
+    return Link(call, identity, request.force, ErrorCode::LinkedAccountAlreadyClaimed);
+}
+
+// Never forced: knowing an address proves nothing.
+Done OnLinkEmail(Call& call, const LinkEmail& request) {
+    const Identity identity = EmailIdentity(request.email);
+    RequireText(request.password, "password", kMinPasswordLength, kMaxPasswordLength);
+    RequireText(request.username, "username", 0, kMaxUsernameLength);
+    const std::string hash = HashPassword(request.password);
+    Link(call, identity, false, ErrorCode::LinkedIdentifierAlreadyClaimed);
+    call.Records().Run("INSERT INTO passwords (player_id, email, username, hash) VALUES (?, ?, ?, ?)", call.PlayerId(),
+                       request.email, request.username, hash);
+    return {};
+}
+
+Done OnUnlink(Call& call, const Unlink& request) {
+    Accounts accounts(call.Records());
+    const bool named = request.kind == IdentityKind::CustomId && !request.customId.empty();
+    const bool linked = named ? accounts.OwnerOf(CustomIdentity(request.customId)) == call.PlayerId()
+                              : accounts.Has(call.PlayerId(), request.kind);
+    if (!linked) throw Refusal(ErrorCode::AccountNotLinked, "This account has no such link.");
+    accounts.Unlink(call.PlayerId(), request.kind);
+    return {};
+}
+
+Done OnSendRecoveryEmail(Call&, const SendRecoveryEmail&) {
+    throw Refusal(ErrorCode::ProviderUnavailable, "This service cannot send e-mail.");
+}
+
+}  // namespace
+
+void AddLoginOperations(Operations& operations) {
+    operations.Add(OnLoginWithCustomId, Access::Anyone);
+    operations.Add(OnLoginWithProvider, Access::Anyone);
+    operations.Add(OnLoginWithEmail, Access::Anyone);
+    operations.Add(OnSendRecoveryEmail, Access::Anyone);
+    operations.Add(OnLinkCustomId);
+    operations.Add(OnLinkProvider);
+    operations.Add(OnLinkEmail);
+    operations.Add(OnUnlink);
+}
+
+}  // namespace strivix::server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/clock.h"
+#include "server/cloud_functions.h"
+
+namespace strivix::server {
+
+struct ServiceOptions {
+    std::filesystem::path dataFolder;
+    std::filesystem::path contentFolder;
+    std::filesystem::path titleDataOverrides;
+    const engine::Clock* clock = &engine::Clock::Current();
+    /// Makes player ids repeatable. Tokens stay random.
+    std::optional<std::uint64_t> seed;
+    /// Believes the codes of the desktop's account chooser, which prove nothing: for a service inside the game only.
+    bool trustsLocalSignIn = false;
+    CloudFunctionTable cloudFunctions = GameCloudFunctions();
+};
+
+}  // namespace strivix::server
