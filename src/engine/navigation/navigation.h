@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// A partial path ends as near to the destination as the mesh allows.
+enum class PathStatus { Complete, Partial, Invalid };
+
+struct NavPath {
+    PathStatus status = PathStatus::Invalid;
+    std::vector<Vec3> corners;
+
+    bool Found() const { return status != PathStatus::Invalid; }
+};
+
+/// Questions for the mesh of the live NavSurface.
+namespace Navigation {
+
+/// The nearest walkable point within `radius`.
+std::optional<Vec3> Sample(Vec3 point, float radius);
+NavPath FindPath(Vec3 from, Vec3 to);
+/// Where a straight walk is stopped; nothing if it gets through.
+std::optional<Vec3> Raycast(Vec3 from, Vec3 to);
+/// How many times its length a walk through an area counts for.
+void SetAreaCost(int area, float cost);
+
+}  // namespace Navigation
+}  // namespace engine
