@@ -25,9 +25,9 @@ class Camera:
 @dataclass(frozen=True)
 class Lighting:
     """Directions point towards the light, in the camera's axes."""
-    key_direction: tuple = (-0.45, 0.6, -0.7)
+    key_direction: tuple = (-0.4, 0.5, -0.8)
     key: tuple = (0.42, 0.39, 0.32)
-    ambient: tuple = (0.66, 0.65, 0.72)
+    ambient: tuple = (0.7, 0.69, 0.74)
     rim_direction: tuple = (0.85, 0.35, 0.4)
     rim: tuple = (0.2, 0.24, 0.3)
     gloss: float = 0.07

@@ -1,0 +1,1 @@
+"""The characters: skeleton, body, wardrobe, cast and clips. See docs/art/characters.md."""
