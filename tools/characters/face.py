@@ -86,9 +86,9 @@ def _mouth(face, detail):
         rows = [np.c_[x * width, top - opening * share, 0 * x] for share in (end, start)]
         return _on_face(cloth(shapes.grid(rows), color), layer)
 
-    tongue = oval(0, MOUTH_Y - depth * 0.76, width * 0.42, depth * 0.2, 6 * detail)
-    return merge(band(0, 1, "#6B1526", 2), band(0.04, 0.36, WHITE, 3),
-                 _on_face(cloth(tongue, "#FF7080"), 3))
+    tongue = oval(0, MOUTH_Y - depth * 0.75, width * 0.38, depth * 0.17, 6 * detail)
+    return merge(band(0, 1, "#470C1C", 2), band(0.04, 0.36, WHITE, 3),
+                 _on_face(cloth(tongue, "#E2556A"), 3))
 
 
 # Extras set the stars apart. Hair is left white for the hair colour; the rest is cloth.
@@ -104,12 +104,12 @@ def _beard(detail):
 
 
 def _moustache(detail):
-    return pair(strand([(0, 1.243, 0.295, 0.008), (0.045, 1.238, 0.291, 0.023),
-                        (0.095, 1.232, 0.272, 0.016), (0.135, 1.255, 0.258, 0)], detail, 4))
+    return pair(strand([(0, 1.246, 0.295, 0.01), (0.048, 1.244, 0.291, 0.026),
+                        (0.1, 1.238, 0.272, 0.019), (0.135, 1.255, 0.258, 0)], detail, 4))
 
 
 def _goatee(detail):
-    return blob((0.06, 0.048, 0.045), detail, 6, 3).moved(0, 1.105, 0.185)
+    return blob((0.085, 0.04, 0.045), detail, 6, 3).moved(0, 1.112, 0.175)
 
 
 def _glasses(detail):

@@ -146,7 +146,7 @@ def flattop(detail, _accent):
 def afro(detail, _accent):
     places = [(26, 49), (72, 30), (104, 6), (90, 62), (146, 32)]
     puff = blob(0.19, detail, 7, 4)
-    return merge(shell(_NEAT, (0.03, 0.12, 0.17), detail, rows=3),
+    return merge(shell(_NEAT, (0.03, 0.16, 0.21), detail, rows=3),
                  pair(merge(puff.moved(*surface(*place, 0.06)) for place in places)))
 
 
@@ -174,10 +174,10 @@ def headband(detail, accent):
 
 
 def bald(detail, _accent):
-    azimuth = np.linspace(76, 284, 8 * detail + 1)
-    nape = -34 * np.clip(np.abs(azimuth - 180) / -25 + 3.8, 0, 1)
-    return shapes.grid([surface(azimuth, nape + (24 - nape) * share, swell) for share, swell
-                        in spline([(0, -0.01), (0.15, 0.03), (0.75, 0.035), (1, -0.01)], detail)])
+    azimuth = np.linspace(64, 296, 8 * detail + 1)
+    nape = 6 - 46 * np.clip(np.abs(azimuth - 180) / -25 + 3.4, 0, 1)
+    return shapes.grid([surface(azimuth, nape + (34 - nape) * share, swell) for share, swell
+                        in spline([(0, -0.01), (0.15, 0.045), (0.75, 0.06), (1, -0.01)], detail)])
 
 
 STYLES = {style.__name__: style for style in (

@@ -10,10 +10,6 @@ from .palette import CORAL, CREAM, GOLD, LIME, SKY
 from .sculpt import above, below, blob, cloth, pair, printed, strand, turned
 
 
-def _dome(color, detail, height=0.06):
-    return cloth(hair.ring((20, 22, 42, 64, 90), (0, 0.05, 0.055, height, height), detail), color)
-
-
 def _worn(hat, tilt):
     """A hat that was modelled standing on y = 0, pushed back on the head."""
     return hat.rotated(x=-tilt).moved(0, 1.535, -0.02)
@@ -21,10 +17,11 @@ def _worn(hat, tilt):
 
 def cap(detail, color):
     peak = blob((0.22, 0.022, 0.2), detail, 10, 2).warped(lambda x, y, z: (x, y - 0.9 * x * x, z))
-    badge = shapes.polygon(shapes.star_outline(0.06, 0.028)).rotated(x=-42)
-    return merge(hair.under_hat(detail), _dome(color, detail),
-                 cloth(peak, shade(color, 0.72)).rotated(x=-10).moved(0, 1.555, 0.3),
-                 cloth(badge, CREAM).moved(*surface(0, 48, 0.066)))
+    badge = shapes.polygon(shapes.star_outline(0.06, 0.028)).rotated(x=-32)
+    dome = hair.ring((19, 21, 42, 64, 90), (0, 0.05, 0.075, 0.105, 0.115), detail)
+    return merge(hair.under_hat(detail), cloth(dome, color),
+                 cloth(peak, shade(color, 0.72)).rotated(x=-4).moved(0, 1.55, 0.3),
+                 cloth(badge, CREAM).moved(*surface(0, 48, 0.086)))
 
 
 def beanie(detail, color):

@@ -40,7 +40,7 @@ def shorts(design, detail):
     rows = _LONG_LEG if design.long else _SHORT_LEG
     leg = _SHORTS_PATTERNS[design.pattern](cloth(loft(rows, 10, detail), design.primary),
                                            design.secondary, rows[1][0])
-    opening = cloth(loft([(rows[0][0] + 0.01, 0, 0, 0), rows[0]], 10, detail), shade(design.primary, 0.5))
+    opening = cloth(loft([(rows[0][0] + 0.05, 0, 0, 0), rows[0]], 10, detail), shade(design.primary, 0.8))
     return merge(bound(cloth(loft(_SEAT, 10, detail), design.primary), "Hips"),
                  both_sides(on_right_leg(merge(leg, opening))))
 
@@ -48,7 +48,7 @@ def shorts(design, detail):
 def waistband(design, detail):
     """The shirt hides it, so only the icon has one."""
     y, width, depth, _ = _SEAT[-1]
-    band = loft([(y - 0.02, width + 0.004, depth + 0.004, 0), (y + 0.025, width, depth, 0)], 10, detail)
+    band = loft([(y - 0.02, width + 0.016, depth + 0.012, 0), (y + 0.025, width, depth, 0)], 10, detail)
     inside = loft([(y + 0.025, width, depth, 0), (y, 0, 0, 0)], 10, detail)
     return bound(merge(cloth(band, design.secondary), cloth(inside, shade(design.primary, 0.5))), "Hips")
 

@@ -115,11 +115,11 @@ def _sunset(torso, design, detail):
 
 def _flames(torso, design, detail):
     def tongue(x, height, width):
-        return stroke([(x, 0.648, width), (x + 0.012, 0.648 + height * 0.45, width * 0.8),
+        return stroke([(x, 0.655, width), (x + 0.012, 0.648 + height * 0.45, width * 0.8),
                        (x - 0.008, 0.648 + height, 0)], detail)
 
-    places = ((-0.15, 0.2), (-0.075, 0.28), (0, 0.22), (0.075, 0.31), (0.15, 0.19))
-    fire = merge(_on_chest(tongue(x, height, 0.042), design.secondary) for x, height in places)
+    places = ((-0.14, 0.2), (-0.07, 0.28), (0, 0.22), (0.07, 0.31), (0.135, 0.19))
+    fire = merge(_on_chest(tongue(x, height, 0.04), design.secondary, 2) for x, height in places)
     fire = fire.blended(design.trim, lambda x, y, z: (0.85 - y) * 5)
     return merge(torso, fire, fire.rotated(y=180))
 

@@ -15,8 +15,8 @@ from .pose import Pose, skin_matrices
 
 DETAIL = 3
 _FIELD_OF_VIEW = 18
-_MARGIN = 1.07
-_OUTLINE_SHARE = 0.012  # of the picture's width
+_MARGIN = 1.1
+_OUTLINE_SHARE = 0.016  # of the picture's width
 BUST_SIZE, FULL_SIZE, ICON_SIZE = (320, 320), (384, 576), (256, 256)
 
 _BUST_POSE = Pose(spine=(0, 6, 0), head=(-3, -4, 3), mouth=1.15)
@@ -26,7 +26,7 @@ FULL_POSES = (
     Pose(hips=(0, -0.05, 0), spine=(4, -10, 0), head=(-6, 4, -3), brows=(0, 8), mouth=1.2).arms(
         12, 32, 105, 10).feet(0.08, 0, 0, 0, 20),
     Pose(hips=(-0.03, -0.02, 0), spine=(0, 10, -3), head=(-3, -12, 5), left_arm=(40, 36, 85, 0),
-         right_arm=(-30, 42, 60, 0), right_foot=(0.04, 0.17, 0.2, -12, 14), **PROUD),
+         right_arm=(-30, 42, 60, 0), right_foot=(0.1, 0.03, 0.16, -28, 30), **PROUD),
 )
 
 
