@@ -139,6 +139,10 @@ class Mesh:
         side = np.r_[count[~crossed] == 3, tip_positive, ~tip_positive, ~tip_positive]
         return tuple(replace(grown, triangles=pieces[s])._without_slivers() for s in (side, ~side))
 
+    def compacted(self):
+        """Without the vertices that no triangle uses."""
+        return self._picked(*np.unique(self.triangles, return_inverse=True))
+
     def _with_crossings(self, starts, ends, values):
         share = (values[starts] / (values[starts] - values[ends]))[:, None]
 

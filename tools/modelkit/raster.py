@@ -103,3 +103,11 @@ def _visible(nearness_planes, triangle, x, y, width, height):
         pixel, nearness, triangle = pixel[nearer], nearness[nearer], triangle[nearer]
     drawn = np.flatnonzero(owner >= 0)
     return owner[drawn], drawn % width, drawn // width
+
+
+def coverage(corners, width, height):
+    """A (height, width) mask of the pixels under (n, 3, 2) triangle corners, given in pixels."""
+    mask = np.zeros((height, width), bool)
+    _, x, y = _fragments(corners, width, height)
+    mask[y, x] = True
+    return mask
