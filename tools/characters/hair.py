@@ -4,7 +4,7 @@ import numpy as np
 
 from modelkit import merge, shapes
 
-from .head import surface
+from .head import HALF_WIDTH, surface
 from .sculpt import blob, cloth, pair, spline, strand, turned
 
 # A hairline is the elevation of the hair's edge at each of these azimuths, in degrees.
@@ -22,20 +22,27 @@ def _around(values, detail):
     return spline(np.r_[values, values[0]][:, None], detail)[:-1, 0]
 
 
+def _sag(degrees):
+    """How far a straight edge across this much of the skull dips into it."""
+    return 1.3 * HALF_WIDTH * (1 - np.cos(np.radians(degrees) / 2))
+
+
 def shell(hairline, thickness, detail, top=90, rows=4):
     """Hair from the hairline up to an elevation; `thickness` runs from the edge to the top."""
     azimuth = spline(np.r_[_AZIMUTHS, 180][:, None], detail)[:-1, 0]
     edge = _around(hairline, detail)
     shares = np.linspace(0.05, 1, rows * detail + 1)
     swells = np.interp(shares, np.linspace(0, 1, len(thickness)), thickness)
-    layers = [surface(azimuth, edge + (top - edge) * share, swell)
+    clearance = _sag(np.gradient(azimuth)) + _sag((top - edge) / (rows * detail))
+    layers = [surface(azimuth, edge + (top - edge) * share,
+                      swell + clearance * (1 - share * top / 90))
               for share, swell in zip(shares, swells)]
     return shapes.grid([surface(azimuth, edge, -0.012), *layers], closed=True)
 
 
 def under_hat(detail):
     """What a hat leaves showing."""
-    return shell(_SWEPT, (0.024, 0.012), detail, top=50, rows=2)
+    return shell(_SWEPT, (0.022, 0.014, 0.006), detail, top=56, rows=3)
 
 
 def ring(elevations, swells, detail):
@@ -78,7 +85,7 @@ def crop(detail, _accent):
 
 
 def buzz(detail, _accent):
-    return shell(_NEAT, (0.014, 0.022), detail)
+    return shell(_NEAT, (0.014, 0.028), detail)
 
 
 def bob(detail, accent):
@@ -95,13 +102,15 @@ def long(detail, _accent):
 
 
 def ponytail(detail, accent):
-    tail = strand([(0, 1.58, -0.2, 0.04), (0.03, 1.74, -0.32, 0.1), (0.16, 1.68, -0.44, 0.125),
-                   (0.28, 1.44, -0.43, 0.095), (0.4, 1.24, -0.42, 0)], detail, 6)
+    tail = strand([(0, 1.58, -0.2, 0.04), (0.02, 1.71, -0.3, 0.08), (0.09, 1.73, -0.4, 0.11),
+                   (0.19, 1.63, -0.45, 0.122), (0.26, 1.47, -0.44, 0.1), (0.31, 1.33, -0.42, 0.06),
+                   (0.4, 1.24, -0.42, 0)], detail, 6)
     return merge(_sleek(detail), tail, _tie(accent, detail).scaled(1.25).rotated(x=-42).moved(0, 1.635, -0.245))
 
 
 def pigtails(detail, accent):
-    tail = strand([(0.27, 1.5, -0.08, 0.035), (0.42, 1.53, -0.1, 0.08), (0.5, 1.38, -0.1, 0.085),
+    tail = strand([(0.27, 1.5, -0.08, 0.035), (0.39, 1.54, -0.1, 0.07), (0.48, 1.47, -0.1, 0.088),
+                   (0.5, 1.32, -0.09, 0.07),
                    (0.46, 1.17, -0.08, 0)], detail)
     return merge(_sleek(detail),
                  pair(merge(tail, _tie(accent, detail).rotated(z=-72).moved(0.335, 1.52, -0.09))))
@@ -120,7 +129,7 @@ def topknot(detail, accent):
 def spikes(detail, _accent):
     places = [(0, 50, 0.17), (-42, 46, 0.15), (42, 46, 0.15), (-85, 42, 0.14), (85, 42, 0.14),
               (-30, 74, 0.19), (70, 72, 0.19), (-140, 48, 0.15), (140, 48, 0.15), (180, 66, 0.17)]
-    return merge(shell(_NEAT, (0.022, 0.04), detail, rows=3),
+    return merge(shell(_NEAT, (0.022, 0.04), detail),
                  [_spike(*place, detail, radius=0.1) for place in places])
 
 
@@ -134,7 +143,7 @@ def mohawk(detail, _accent):
     places = [(0, 44, 0.17), (0, 64, 0.22), (0, 86, 0.23), (180, 68, 0.21), (180, 44, 0.18),
               (180, 18, 0.14)]
     crest = merge(_spike(*place, detail, radius=0.115) for place in places)
-    return merge(shell(_NEAT, (0.012, 0.016), detail).colored((0.5, 0.48, 0.52)), crest.scaled(0.8, 1, 1))
+    return merge(shell(_NEAT, (0.014, 0.026), detail).colored((0.5, 0.48, 0.52)), crest.scaled(0.8, 1, 1))
 
 
 def flattop(detail, _accent):
@@ -145,8 +154,8 @@ def flattop(detail, _accent):
 
 def afro(detail, _accent):
     places = [(26, 49), (72, 30), (104, 6), (90, 62), (146, 32)]
-    puff = blob(0.19, detail, 7, 4)
-    return merge(shell(_NEAT, (0.03, 0.16, 0.21), detail, rows=3),
+    puff = blob(0.19, detail, 6, 4)
+    return merge(shell(_NEAT, (0.03, 0.16, 0.21), detail, rows=2),
                  pair(merge(puff.moved(*surface(*place, 0.06)) for place in places)))
 
 
@@ -154,8 +163,8 @@ def curls(detail, _accent):
     places = [(-44, 38), (-15, 43), (15, 43), (44, 38), (-80, 34), (80, 34), (-50, 68), (50, 68),
               (-128, 36), (128, 36), (180, 58)]
     curl = blob(0.115, detail, 6, 3)
-    return merge(shell(_NEAT, (0.025, 0.06), detail, rows=3),
-                 [curl.rotated(z=azimuth).moved(*surface(azimuth, elevation, 0.015))
+    return merge(shell(_NEAT, (0.025, 0.04), detail),
+                 [curl.rotated(z=azimuth).moved(*surface(azimuth, elevation, 0.035))
                   for azimuth, elevation in places])
 
 
@@ -167,10 +176,10 @@ def locks(detail, _accent):
 
 
 def headband(detail, accent):
-    band = cloth(ring((17, 19, 31, 33), (0, 0.05, 0.055, 0.01), detail), accent)
+    band = cloth(ring((17, 19, 31, 33), (0, 0.062, 0.066, 0.01), detail), accent)
     tufts = [_spike(azimuth, 60, 0.14, detail, radius=0.11) for azimuth in (-70, -15, 45, 120, 200)]
     tail = strand([(0.02, 1.44, -0.33, 0.03), (0.1, 1.4, -0.43, 0.04), (0.16, 1.28, -0.47, 0)], detail, 4)
-    return merge(shell(_NEAT, (0.02, 0.03, 0.06), detail, rows=3), band, tufts, pair(cloth(tail, accent)))
+    return merge(shell(_NEAT, (0.02, 0.02, 0.06), detail), band, tufts, pair(cloth(tail, accent)))
 
 
 def bald(detail, _accent):

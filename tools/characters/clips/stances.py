@@ -6,9 +6,9 @@ FIERCE = {"brows": (-0.5, 20), "eyes": 0.85, "mouth": 0.6}
 SHOUT = {"brows": (-0.3, 22), "mouth": 1.7}
 JOY = {"brows": (0.9, -6), "eyes": 0, "mouth": 1.7}
 PROUD = {"brows": (0.6, 0), "mouth": 1.45}
-SHOCK = {"brows": (1, -16), "eyes": 1.15, "mouth": 1.5, "frown": 1}
-PAIN = {"brows": (0, -22), "eyes": 0, "mouth": 1.1, "frown": 1}
-SAD = {"brows": (0.2, -24), "eyes": 0.65, "mouth": 0.5, "frown": 1}
+SHOCK = {"brows": (1, -16), "eyes": 1.15, "mouth": 1.15, "frown": 1}
+PAIN = {"brows": (0, -22), "eyes": 0, "mouth": 0.7, "frown": 1}
+SAD = {"brows": (0.2, -24), "eyes": 0.7, "mouth": 0.55, "frown": 1}
 
 STAND = Pose()
 READY = Pose(hips=(0, -0.04, 0), spine=(7, 0, 0), head=(-9, 0, 0), brows=(0, 6),
