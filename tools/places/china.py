@@ -6,20 +6,31 @@ from modelkit import merge, mix, shapes
 
 from . import crowd, ground
 from .baking import Light
-from .blocks import blob, block, both_sides, cord, decal, panel, patch, rod, slack_line, stroke, turned, wall
+from .blocks import block, both_sides, cord, decal, panel, patch, rod, slack_line, stroke, turned, wall
 from .furnishings import DARK_TIMBER, bush, lantern, planter, pole, rock, tuft
 from .measures import CREAM, GOLD, LIME, SKY
 from .place import Place
 
 _DAY = Light(sun=(0.44, 0.4, 0.32), sky=(0.63, 0.65, 0.73), bounce=(0.7, 0.65, 0.64), haze="#CDE6F5", shadow="#3B3568",
              shadow_opacity=0.28)
-_NIGHT = Light(sun=(0.12, 0.15, 0.24), sky=(0.3, 0.31, 0.54), bounce=(0.38, 0.28, 0.42), haze="#4A2F7E", shadow="#0D0F33",
-               shadow_opacity=0.25)
+_NIGHT = Light(sun=(0.12, 0.15, 0.24), sky=(0.3, 0.31, 0.54), bounce=(0.38, 0.28, 0.42), haze="#4A2F7E",
+               shadow="#0D0F33", shadow_opacity=0.25)
 _RED, _JADE, _STONE, _PLASTER, _BLOSSOM = "#D9372F", "#23A08A", "#DAD5CB", "#FFF1DC", "#FF9EC2"
+_LAWN = "#78BE68"
 _HALL_Z = 10
 _EAVES_SWEEP = 0.38  # how far the corners of a roof turn up
-_POND_Z = -8.1
+_POND_X, _POND_Z = 5.2, -8.1
+_PEAKS = ((8, 12, -29, 52), (8, 15, -17, 66), (8, 12, 14, 62), (7, 14, 27, 56), (8, 11, 40, 54))
+_TREES = ((13.6, 6.8), (6.2, 12.5), (16.4, -1))  # x and z, on each side
 _LANTERN_POLES = (-19, -11.7, -4, 4, 11.7, 19)
+
+
+def _tile_color(column, row, distance):
+    if distance == 1:
+        return "#D9B48F"
+    if distance > 3 and row < 6:
+        return _LAWN
+    return "#EDDDBF" if (column + row) % 2 else "#E4D1B0"
 
 
 def _roof_side(width, run, rise, inset, color):
@@ -81,21 +92,21 @@ class _Courtyard:
             self._place.add_lamp(np.add(position, (0, -0.4, -0.4)), reach=reach)
 
     def _add_ground(self):
-        def color_of(column, row, distance):
-            return "#B4B6BC" if distance == 1 else "#DCD3C4" if (column + row) % 2 else "#D0C7BA"
-
-        self._place.add_ground(ground.paving(color_of, "#6FB866"))
+        self._place.add_ground(ground.paving(_tile_color, _LAWN))
         petal = patch(shapes.oval_outline(0.09, 0.055, 4), _BLOSSOM)
-        self._place.add_ground(petal.rotated(y=99 * x).moved(x, 0.012, z) for x, z in ground.scattered(self._random, 90, 0.1))
-        self._place.add_trimming(ground.peak(radius, height, "#86BFA0", "#4E9488").moved(x, 0, z) for radius, height, x, z in (
-            (8, 12, -29, 52), (8, 15, -17, 66), (8, 12, 14, 62), (7, 14, 27, 56), (8, 11, 40, 54)))
+        self._place.add_ground(petal.rotated(y=99 * x).moved(x, 0.012, z)
+                               for x, z in ground.scattered(self._random, 90, 0.1))
+        self._place.add_trimming(ground.peak(radius, height, "#86BFA0", "#4E9488").moved(x, 0, z)
+                                 for radius, height, x, z in _PEAKS)
 
     def _add_hall(self, x, width, height, bays):
         edges = np.linspace(-width / 2 + 0.2, width / 2 - 0.2, bays + 1)
         centres, pane = (edges[1:] + edges[:-1]) / 2, edges[1] - edges[0] - 0.6
-        studs = [decal(shapes.oval_outline(0.09, 0.09, 4), GOLD, at, height - 0.2, -0.47) for at in np.r_[edges, centres]]
+        studs = [decal(shapes.oval_outline(0.09, 0.09, 4), GOLD, at, height - 0.2, -0.47)
+                 for at in np.r_[edges, centres]]
         hall = merge(block(width + 0.5, 0.2, 3.4, _STONE, z=0.8), wall(width, height, "#B52C2A").moved(z=0.2),
-                     block(width, height, 2, "#B52C2A", z=1.22), [_pillar(at, -0.35, height).moved(y=0.2) for at in edges],
+                     block(width, height, 2, "#B52C2A", z=1.22),
+                     [_pillar(at, -0.35, height).moved(y=0.2) for at in edges],
                      block(width, 0.3, 0.2, "#1F7F8C", y=height - 0.35, z=-0.35), studs,
                      [_lattice(pane, 1.1).moved(at, 0.55, 0.14) for at in centres],
                      _roof(width + 1, 3.4, 1.1, self._tiles).moved(0, height + 0.12, 0.95))
@@ -124,7 +135,8 @@ class _Courtyard:
         windows = [merge(decal(shapes.oval_outline(0.5, 0.5, 10), _RED, x, 1.3, -0.02),
                          decal(shapes.oval_outline(0.39, 0.39, 10), "#2F6F62", x, 1.3, -0.04))
                    for x in np.arange(-length / 2 + 1.4, length / 2, 2.4)]
-        coping = _roof_side(length, 0.5, 0.35, 0, "#5E7088").warped(lambda x, y, z: (x, np.minimum(y, 0.1 + 0.7 * z), z))
+        coping = _roof_side(length, 0.5, 0.35, 0, "#5E7088")
+        coping = coping.warped(lambda x, y, z: (x, np.minimum(y, 0.1 + 0.7 * z), z))
         return merge(wall(length, 2.1, _PLASTER, cell=1.1), block(length, 2.1, 0.3, _PLASTER, z=0.17), windows,
                      block(length, 0.4, 0.1, "#9AA0AB"), coping.flat().moved(0, 2.1, -0.3))
 
@@ -132,7 +144,8 @@ class _Courtyard:
         boughs = [(-0.75, 1.85, 0, 0.68), (0.8, 2, 0.1, 0.72), (0, 2.5, 0.2, 0.8), (0.1, 1.85, -0.55, 0.55)]
         trunk = [shapes.tube([(0, 0, 0), (0.12, 0.9, 0), bough[:3]], (0.2, 0.13, 0.06), 5, False).colored(DARK_TIMBER)
                  for bough in boughs[:2]]
-        crown = [bush(self._random, radius, _BLOSSOM, ("#FFFFFF", "#FFE0EC", "#F2609A"), 6).scaled(1, 0.8, 1).moved(x, y, z)
+        petals = ("#FFFFFF", "#FFE0EC", "#F2609A")
+        crown = [bush(self._random, radius, _BLOSSOM, petals, 5).scaled(1, 0.8, 1).moved(x, y, z)
                  for x, y, z, radius in boughs]
         return merge(trunk, crown).scaled(size)
 
@@ -149,8 +162,10 @@ class _Courtyard:
         outline = shapes.oval_outline(1, 1, 14)
         outline = np.sign(outline) * np.abs(outline) ** 0.5 * (3.2, 0.6)
         rim = shapes.tube(np.insert(np.r_[outline, outline[:1]], 1, 0.04, axis=1), 0.13, 4, False).colored(_STONE)
-        koi = patch([(0.25, 0), (0.05, 0.09), (-0.17, 0.02), (-0.3, 0.1), (-0.3, -0.1), (-0.17, -0.02), (0.05, -0.09)], "#FF7A2E")
-        pads = [patch(shapes.oval_outline(0.26, 0.26, 7), "#58BE5A", at, 0.01, z) for at, z in ((-2.3, 0.1), (0.4, 0.25), (2.3, -0.1))]
+        koi = patch([(0.25, 0), (0.05, 0.09), (-0.17, 0.02), (-0.3, 0.1), (-0.3, -0.1), (-0.17, -0.02), (0.05, -0.09)],
+                    "#FF7A2E")
+        pads = [patch(shapes.oval_outline(0.26, 0.26, 7), "#58BE5A", at, 0.01, z)
+                for at, z in ((-2.3, 0.1), (0.4, 0.25), (2.3, -0.1))]
         water = merge(patch(outline, "#3FB6CF", y=0.004), pads, koi.rotated(y=20).moved(-1, 0.01, 0),
                       koi.rotated(y=160).moved(1.4, 0.01, 0.1))
         self._place.add_ground(water.moved(x, 0.005, _POND_Z))
@@ -160,19 +175,18 @@ class _Courtyard:
 
     def _add_stone_lamp(self, x, z):
         self._place.add(merge(turned([(0.36, 0), (0.14, 0.2), (0.14, 0.55), (0.34, 0.68), (0, 0.68)], _STONE, 6),
-                              turned([(0.48, 0.98), (0.15, 1.15), (0, 1.38)], "#8B93A6", 6)).flat().moved(x, 0, z))
+                              turned([(0.48, 0.98), (0.15, 1.15), (0, 1.38)], _RED, 6)).flat().moved(x, 0, z))
         self._place.add_glowing(block(0.36, 0.32, 0.36, "#FFD877", x, 0.68, z))
         if self._night:
             self._place.add_lamp((x, 1, z), reach=3.6, color=(0.8, 0.5, 0.12))
 
     def _add_garden(self):
         for side in (-1, 1):
-            self._place.add(self._blossom_tree(size).moved(side * x, 0, z) for size, x, z in (
-                (1.15, 13.6, 6.8), (1.15, 6.2, 12.5), (1.1, 16.4, -1)))
-            self._place.add_trimming(self._bamboo().moved(side * x, 0, 11.8) for x in (4.2, 14.2, 16, 18.5))
+            self._place.add(self._blossom_tree(1.15).moved(side * x, 0, z) for x, z in _TREES)
+            self._place.add_trimming(self._bamboo().moved(side * x, 0, 11.8) for x in (4.2, 14.5, 17.3, 20.3))
             self._place.add(planter(self._random, "#3F74C9", (_BLOSSOM, CREAM)).moved(side * 9.7, 0, 8.2),
                             rock(0.6, "#A9AFB8").moved(side * 14.6, 0, 4.6))
-            self._add_pond(side * 5.2)
+            self._add_pond(side * _POND_X)
             self._add_stone_lamp(side * 12.5, -6)
             self._add_stone_lamp(side * 14.2, 0.5)
         self._place.add(rock(0.45, "#A9AFB8").moved(z=_POND_Z))
@@ -190,8 +204,11 @@ class _Courtyard:
         for x in (-7, 0, 7):  # what spills over from the pitch's floodlights
             for z in (-6, 6):
                 self._place.add_lamp((x, 2.5, z), reach=6, color=(0.5, 0.45, 0.3))
-        for x, z in ((-13.2, 5.2), (13.2, 5.2), (-6.2, 11.2), (6.2, 11.2), (-16, -2.5), (16, -2.5)):  # on the blossom
-            self._place.add_lamp((x, 3, z), reach=4, color=(0.85, 0.45, 0.35))
+        for side in (-1, 1):
+            for x, z in _TREES:
+                self._place.add_lamp((side * x, 3, z - 1.5), reach=4, color=(0.85, 0.45, 0.35))
+            self._place.add_lamp((side * 12.3, 1.5, 3), reach=3.5)
+            self._place.add_lamp((side * _POND_X, 1, _POND_Z), reach=4)
         sparks = [_firework(radius, color).moved(x, y, 40) for radius, color, x, y in (
             (2.6, GOLD, -16, 11), (1.9, SKY, -10, 12), (2.5, "#FF6FA5", 11, 11.4), (1.8, LIME, 17.5, 10.5))]
         stars = [decal(shapes.oval_outline(0.13, 0.13, 4), CREAM, x, y, 70)

@@ -48,7 +48,8 @@ def spectator(random, team_color, hat):
     skin = random.choice(_SKINS)
     shirt = random.choice((team_color,) * 5 + (CREAM, GOLD, LIME, VIOLET))
     cheer = random.integers(4)  # the number of arms in the air; 3 waves a flag
-    parts = [turned([(0.15, 0), (0.22, 0.26)], "#34457F", 6), turned([(0.24, 0.24), (0.22, 0.55), (0.08, 0.68)], shirt, 6),
+    parts = [turned([(0.15, 0), (0.22, 0.26)], "#34457F", 6),
+             turned([(0.24, 0.24), (0.22, 0.55), (0.08, 0.68)], shirt, 6),
              _head(random, skin, hat).moved(y=_HEAD_Y), _arm(skin, cheer > 0), _arm(skin, cheer == 2).mirrored()]
     if cheer == 3:
         parts += [rod((0.42, 0.9, -0.1), (0.5, 1.6, -0.1), 0.02, CREAM, 3),

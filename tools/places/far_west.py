@@ -19,7 +19,8 @@ _TRACK_Z = -8.15
 # The tops of the false fronts, across a width of 1.
 _STEPPED = [(-0.5, 0), (0.5, 0), (0.5, 0.25), (0.3, 0.25), (0.3, 0.6), (-0.3, 0.6), (-0.3, 0.25), (-0.5, 0.25)]
 _GABLED = [(-0.5, 0), (0.5, 0), (0.5, 0.15), (0, 0.8), (-0.5, 0.15)]
-_ROUND = [(-0.5, 0), (0.5, 0), (0.5, 0.3), (0.33, 0.3), (0.24, 0.62), (0, 0.8), (-0.24, 0.62), (-0.33, 0.3), (-0.5, 0.3)]
+_ROUND = [(-0.5, 0), (0.5, 0), (0.5, 0.3), (0.33, 0.3), (0.24, 0.62), (0, 0.8), (-0.24, 0.62), (-0.33, 0.3),
+          (-0.5, 0.3)]
 
 # x, width, colour, awning, top, sign
 _SHOPS = [(-20.4, 3.8, "#6FA05A", CORAL, _STEPPED, ""), (-16.3, 3.8, "#D98A45", "#3E8FB0", _ROUND, ""),
@@ -55,10 +56,12 @@ def _sign(text, width):
 def _shop(width, color, cloth, top, sign):
     planks = [wall(width, _EAVES / 9, shade(color, 1 - 0.09 * (i % 2)), i * _EAVES / 9, cell=1.6) for i in range(9)]
     outline = np.multiply(top, (width, 1))
-    front = [slab(outline, 0.14, color, y=_EAVES, z=0.06), slab(outline * (1.04, 1) + (0, 0.12), 0.16, CREAM, 0, _EAVES, 0.14),
+    front = [slab(outline, 0.14, color, y=_EAVES, z=0.06),
+             slab(outline * (1.04, 1) + (0, 0.12), 0.16, CREAM, 0, _EAVES, 0.14),
              both_sides(block(0.14, _EAVES + 0.1, 0.12, CREAM, width / 2 - 0.05))]
     body = [block(width - 0.06, _EAVES, 3.4, shade(color, 0.85), z=1.75),
-            slab([(-width / 2 - 0.1, 0), (width / 2 + 0.1, 0), (0, 0.55)], 3.3, mix(color, "#B5764E", 0.65), y=_EAVES - 0.05, z=1.95)]
+            slab([(-width / 2 - 0.1, 0), (width / 2 + 0.1, 0), (0, 0.55)], 3.3, mix(color, "#B5764E", 0.65),
+                 y=_EAVES - 0.05, z=1.95)]
     porch = [block(width + 0.2, 0.15, 1, "#C98F55", z=-0.5), awning(width, 0.75, (cloth, CREAM), 9).moved(y=2.02),
              both_sides(block(0.1, 1.7, 0.1, DARK_TIMBER, width / 2 - 0.1, z=-0.68))]
     return merge(planks, front, body, porch, _door(), both_sides(_window(width * 0.3, 0.6)), _sign(sign, width))
@@ -72,7 +75,8 @@ def water_tower():
     hoops = [turned([(0.97, y), (0.97, y + 0.09)], IRON, 14) for y in (0.22, 1)]
     tank = merge(staves.colored(shade("#C98548", tones[:, None])), hoops,
                  turned([(1.15, 1.3), (0, 2)], "#C24A3A", 14).flat(), blob(0.1, GOLD, y=2.03))
-    return merge([leg.rotated(y=90 * i) for i in range(4)], shapes.cylinder(1.2, 0.12, 10).colored(TIMBER).moved(y=2.15),
+    return merge([leg.rotated(y=90 * i) for i in range(4)],
+                 shapes.cylinder(1.2, 0.12, 10).colored(TIMBER).moved(y=2.15),
                  tank.moved(y=2.27))
 
 
@@ -96,7 +100,8 @@ def _fence(length):
 
 
 def _railway():
-    sleepers = [block(0.3, 0.06, 1.25, shade("#8F5E3C", 1 + 0.07 * np.sin(7 * x)), x) for x in np.arange(-20, 20.1, 0.85)]
+    sleepers = [block(0.3, 0.06, 1.25, shade("#8F5E3C", 1 + 0.07 * np.sin(7 * x)), x)
+                for x in np.arange(-20, 20.1, 0.85)]
     return merge(sleepers, [block(46, 0.08, 0.09, "#A9AEC2", y=0.06, z=z) for z in (-0.38, 0.38)]).moved(z=_TRACK_Z)
 
 

@@ -64,7 +64,8 @@ def awning(width, depth, colors, stripes=8):
     cloth = shapes.grid([[(half, y, z), (-half, y, z)] for y, z in ((-0.4 * depth, -depth), (0, 0))])
     scallop = decal([(-half, 0), (half, 0), (half * 0.7, -0.16), (-half * 0.7, -0.16)], CREAM, 0, -0.4 * depth, -depth)
     stripe = merge(cloth.two_sided(), scallop)
-    return merge(stripe.colored(colors[i % len(colors)]).moved(x=(2 * i + 1) * half - width / 2) for i in range(stripes))
+    return merge(stripe.colored(colors[i % len(colors)]).moved(x=(2 * i + 1) * half - width / 2)
+                 for i in range(stripes))
 
 
 PENNANT = [(-0.17, 0), (0.17, 0), (0, -0.42)]

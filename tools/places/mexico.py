@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modelkit import merge, shade, shapes
+from modelkit import merge, shapes
 
 from . import crowd, ground
 from .baking import Light
@@ -11,8 +11,8 @@ from .furnishings import DARK_TIMBER, IRON, TIMBER, awning, bunting, bush, cactu
 from .measures import CORAL, CREAM, GOLD, LIME, SKY, VIOLET
 from .place import Place
 
-_LIGHT = Light(sun=(0.46, 0.42, 0.32), sky=(0.62, 0.64, 0.72), bounce=(0.74, 0.64, 0.6), haze="#D8F0F5", shadow="#55295E",
-               shadow_opacity=0.3)
+_LIGHT = Light(sun=(0.46, 0.42, 0.32), sky=(0.62, 0.64, 0.72), bounce=(0.74, 0.64, 0.6), haze="#D8F0F5",
+               shadow="#55295E", shadow_opacity=0.3)
 _STREET_Z = 10.1
 _CLAY, _PINK, _TEAL, _MARIGOLD, _STUCCO = "#D2603A", "#F2589B", "#1DB9AC", "#FF9A1F", "#FFF0D2"
 _FIESTA = (_PINK, GOLD, _TEAL, VIOLET, _MARIGOLD, LIME, SKY)
@@ -26,7 +26,8 @@ _HOUSES = [(-20.6, 4, 3, _TEAL, _PINK), (-16.7, 3.8, 3.3, "#F5893A", "#3D6FD6"),
 
 
 def _opening(width, height, color, surround=CREAM):
-    return merge(decal(arch(width + 0.22, height + 0.11), surround, z=-0.03), decal(arch(width, height), color, z=-0.05))
+    return merge(decal(arch(width + 0.22, height + 0.11), surround, z=-0.03),
+                 decal(arch(width, height), color, z=-0.05))
 
 
 def _tiled_roof(width):
@@ -48,7 +49,8 @@ def _house(random, width, height, color, trim):
     upper = [_shuttered_window(random, trim).moved(x * width, height - 1.2) for x in (-0.27, 0.27)]
     lower = [_opening(0.8, 1.35, DARK_TIMBER), panel(0.03, 1.33, "#3A2230", z=-0.06),
              both_sides(_opening(0.45, 0.65, "#33285A").moved(width * 0.31, 0.68))]
-    return merge(wall(width, height - 0.55, color, 0.55), wall(width, 0.55, trim), block(width, height, 3, color, z=1.52),
+    return merge(wall(width, height - 0.55, color, 0.55), wall(width, 0.55, trim),
+                 block(width, height, 3, color, z=1.52),
                  _tiled_roof(width + 0.2).moved(y=height), upper, lower)
 
 
@@ -64,13 +66,16 @@ def _bell_tower():
 def _town_hall():
     half = [(2.3, 0), (2.3, 0.25), (1.6, 0.3), (1.25, 0.75), (0.75, 0.85), (0.45, 1.25)]
     gable = np.array(half + [(0, 1.38)] + [(-x, y) for x, y in reversed(half)])
-    clock = merge(decal(shapes.oval_outline(0.46, 0.46), _TEAL), decal(shapes.oval_outline(0.35, 0.35), "#FFFFFF", z=-0.02),
+    clock = merge(decal(shapes.oval_outline(0.46, 0.46), _TEAL),
+                  decal(shapes.oval_outline(0.35, 0.35), "#FFFFFF", z=-0.02),
                   panel(0.05, 0.28, IRON, z=-0.04), panel(0.05, 0.2, IRON, z=-0.04).rotated(z=-110))
     doors = [_opening(1.25, 1.85, "#8A4528", _MARIGOLD), panel(0.04, 1.83, "#3A2230", z=-0.06),
              both_sides(_opening(0.55, 1.1, "#33285A", _TEAL).moved(1.5, 0.7))]
     steps = [block(3 - 0.5 * i, 0.1 * (i + 1), 1.1 - 0.4 * i, "#E9C9A0", z=-0.3) for i in range(2)]
-    return merge(wall(4.6, 2.3, _STUCCO), block(4.6, 2.3, 3.5, _STUCCO, z=1.78), slab(gable, 0.2, _STUCCO, y=2.3, z=0.1),
-                 slab(gable * (1, 1.05) + (0, 0.12), 0.3, _CLAY, y=2.3, z=0.22), clock.moved(0, 2.75, -0.03), doors, steps,
+    return merge(wall(4.6, 2.3, _STUCCO), block(4.6, 2.3, 3.5, _STUCCO, z=1.78),
+                 slab(gable, 0.2, _STUCCO, y=2.3, z=0.1),
+                 slab(gable * (1, 1.05) + (0, 0.12), 0.3, _CLAY, y=2.3, z=0.22), clock.moved(0, 2.75, -0.03), doors,
+                 steps,
                  _tiled_roof(4.6).moved(0, 2.3, 0.9), both_sides(_bell_tower().moved(3.05, 0, -0.1)))
 
 
@@ -83,7 +88,8 @@ def _fountain():
 
 
 def _stall(color):
-    fruit = [blob((0.26, 0.18, 0.26), tone, x, 0.8, -0.25, 6, 3) for x, tone in ((-0.6, _MARIGOLD), (0, LIME), (0.6, CORAL))]
+    fruit = [blob((0.26, 0.18, 0.26), tone, x, 0.8, -0.25, 6, 3)
+             for x, tone in ((-0.6, _MARIGOLD), (0, LIME), (0.6, CORAL))]
     posts = [rod((x, 0, z), (x, y, z), 0.04, DARK_TIMBER) for x in (-0.95, 0.95) for y, z in ((1.65, -0.1), (2, 0.8))]
     return merge(block(1.9, 0.7, 1, TIMBER), panel(1.9, 0.35, color, y=0.35, z=-0.52), fruit, posts,
                  awning(2.2, 1.1, (color, CREAM), 7).moved(0, 2.05, 0.9))
@@ -105,7 +111,8 @@ def _tile_color(column, row, distance):
 
 def _flower_bed(random):
     plants = [bush(random, 0.34, "#3FA452", (_MARIGOLD, GOLD, _PINK), 6).moved(x, 0.25) for x in (-0.75, 0.75)]
-    return merge(block(2.5, 0.2, 0.8, _CLAY), block(2.3, 0.21, 0.6, "#6B4030"), plants, tuft(0.7, "#4DB8A0", 7).moved(y=0.2))
+    return merge(block(2.5, 0.2, 0.8, _CLAY), block(2.3, 0.21, 0.6, "#6B4030"), plants,
+                 tuft(0.7, "#4DB8A0", 7).moved(y=0.2))
 
 
 def _add_bunting(place):

@@ -36,7 +36,8 @@ def _ball_panel(centre, corners, color, seam):
 def ball():
     """A truncated icosahedron, blown up."""
     corners = _symmetric((0, 1, 3 * _PHI), (1, 2 + _PHI, 2 * _PHI), (_PHI, 2, _PHI ** 3))
-    kinds = ((_symmetric((0, 1, _PHI)), 5, "#27335F", INK), (_symmetric((1, 1, 1), (0, _PHI, 1 / _PHI)), 6, "#FFFFFF", "#E4E8F4"))
+    kinds = ((_symmetric((0, 1, _PHI)), 5, "#27335F", INK),
+             (_symmetric((1, 1, 1), (0, _PHI, 1 / _PHI)), 6, "#FFFFFF", "#E4E8F4"))
     panels = [_ball_panel(centre, corners[np.argsort(-corners @ centre)[:sides]], color, seam)
               for centres, sides, color, seam in kinds for centre in centres]
     return [Node("Ball", merge(panels).scaled(_BALL_RADIUS))]
@@ -70,20 +71,23 @@ def _pinata():
         return [block(width, 0.12, depth, color, x, y + 0.12 * i) for i, color in enumerate(colors)]
 
     legs = [frills(0.16, 0.14, x, 0, (VIOLET, GOLD)) for x in (-0.26, 0.26)]
-    side = merge(*legs, turned([(0.06, 0), (0, 0.26)], CORAL, 5).moved(0.26, 0.95, -0.04), blob(0.035, INK, 0.38, 0.87, 0.03)).moved(z=0.11)
+    ear = turned([(0.06, 0), (0, 0.26)], CORAL, 5).moved(0.26, 0.95, -0.04)
+    side = merge(*legs, ear, blob(0.035, INK, 0.38, 0.87, 0.03)).moved(z=0.11)
     return merge(side, side.scaled(1, 1, -1), frills(0.76, 0.4, 0, 0.24, ("#F2589B", SKY, LIME)),
                  frills(0.26, 0.26, 0.27, 0.6, (GOLD, "#F2589B", CREAM)), block(0.22, 0.17, 0.22, "#FF9A1F", 0.5, 0.72),
                  rod((-0.38, 0.55, 0), (-0.55, 0.3, 0), 0.05, GOLD))
 
 
 def _sweet():
-    sweet = blob((0.22, 0.17, 0.17), "#F2589B", segments=10, rings=6).painted(CREAM, lambda x, y, z: x + 0.05, lambda x, y, z: 0.05 - x)
+    sweet = blob((0.22, 0.17, 0.17), "#F2589B", segments=10, rings=6)
+    sweet = sweet.painted(CREAM, lambda x, y, z: x + 0.05, lambda x, y, z: 0.05 - x)
     wrapper = shapes.cone(0.15, 0.22, 6).colored(GOLD).rotated(z=90).moved(x=0.39)
     return merge(sweet, both_sides(wrapper)).moved(y=0.18)
 
 
 def _firecracker():
-    body = shapes.cylinder(0.15, 0.46, 10).colored("#E8282B").painted(GOLD, lambda x, y, z: y - 0.18, lambda x, y, z: 0.28 - y)
+    body = shapes.cylinder(0.15, 0.46, 10).colored("#E8282B")
+    body = body.painted(GOLD, lambda x, y, z: y - 0.18, lambda x, y, z: 0.28 - y)
     return merge(body, rod((0, 0.46, 0), (0.05, 0.6, 0), 0.018, CREAM), blob(0.06, GOLD, 0.06, 0.63, 0, 5, 3))
 
 
@@ -100,7 +104,8 @@ def shield_bubble():
     """Of radius 1, about its centre."""
     hoop = shapes.torus(1, 0.022, 28, 3).colored("#D9F6FF")
     return [Node("Hoops", merge(hoop.rotated(x=20, z=18), hoop.rotated(x=-20, z=-24)), _MARKER),
-            Node("Bubble", shapes.ellipsoid(1, 20, 12).gradient(SKY, "#E6FAFF"), Material("bubble", opacity=0.3, unlit=True))]
+            Node("Bubble", shapes.ellipsoid(1, 20, 12).gradient(SKY, "#E6FAFF"),
+                 Material("bubble", opacity=0.3, unlit=True))]
 
 
 def marker_ring():

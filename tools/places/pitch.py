@@ -66,11 +66,13 @@ def _rails():
     y = _BOARD_HEIGHT
     corners = [(0, y, _BOARD_Z), (_BOARD_X, y, _BOARD_Z), (_BOARD_X, y, GOAL_HALF_WIDTH),
                (_BOARD_X, y, -GOAL_HALF_WIDTH), (_BOARD_X, y, -_BOARD_Z), (0, y, -_BOARD_Z)]
-    pads = [rod(corners[i], corners[i + 1], radius, CREAM, 6) for i, radius in ((0, 0.1), (1, 0.1), (3, 0.1), (4, 0.05))]
+    pads = [rod(corners[i], corners[i + 1], radius, CREAM, 6)
+            for i, radius in ((0, 0.1), (1, 0.1), (3, 0.1), (4, 0.05))]
     posts = [rod((x, 0, -_BOARD_Z), (x, y, -_BOARD_Z), 0.045, CREAM) for x in np.arange(3) * HALF_LENGTH / 3]
     bollard = shapes.rounded_box((0.46, y + 0.3, 0.46), 0.1).colored(CREAM).moved(_BOARD_X, y / 2, 0)
     flag_pole = merge(rod((0, y, 0), (0, 1.8, 0), 0.03, CREAM), blob(0.07, GOLD, y=1.83, segments=5, rings=3))
-    return merge(pads, posts, bollard.moved(z=_BOARD_Z), bollard.moved(z=-_BOARD_Z), flag_pole.moved(_BOARD_X, 0, _BOARD_Z))
+    return merge(pads, posts, bollard.moved(z=_BOARD_Z), bollard.moved(z=-_BOARD_Z),
+                 flag_pole.moved(_BOARD_X, 0, _BOARD_Z))
 
 
 def _slogans():
@@ -100,7 +102,8 @@ def _net():
     width = GOAL_HALF_WIDTH + 0.05
     top, knee, foot = _goal_side(0)
     across = np.array((0, 0, width))
-    threads = [(a + (0, 0, z), b + (0, 0, z)) for z in np.arange(-6, 7) * _NET_MESH for a, b in ((top, knee), (knee, foot))]
+    threads = [(a + (0, 0, z), b + (0, 0, z)) for z in np.arange(-6, 7) * _NET_MESH
+               for a, b in ((top, knee), (knee, foot))]
     outline = np.r_[np.linspace(top, knee, 5)[1:], np.linspace(knee, foot, 7)[1:-1]]
     threads += [(point - across, point + across) for point in outline]
     for side in (-across, across):

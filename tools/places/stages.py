@@ -19,6 +19,7 @@ _PODIUM_RADIUS, _PODIUM_HEIGHT = 2.15, 0.24
 _SKY_RADIUS = 95
 _SKY_COLORS = {-2: "#FFD58C", 1.5: "#FFC582", 5: "#FA9585", 9: "#CB74AB", 14: "#7C62C9", 21: "#3F50C0", 60: "#22307F"}
 _SUN = (15, 4.6, 88)
+_CLOUDS = ((17, -17, 11), (11, 6, 14), (15, 28, 10), (14, -40, 14))  # width, x, y
 _FRONT_EYES = [(x, y, -7) for x in (-4, 4) for y in (0.6, 4)]
 
 
@@ -28,7 +29,8 @@ def _sky():
     dome = shapes.grid([[(_SKY_RADIUS * np.sin(a), y, _SKY_RADIUS * np.cos(a)) for a in angles] for y in heights])
     stops = np.array([rgb(color) for color in _SKY_COLORS.values()])
     colors = np.stack([np.interp(dome.positions[:, 1], list(_SKY_COLORS), channel) for channel in stops.T], axis=1)
-    glow = dome.colored(colors).blended("#FFE2A0", lambda x, y, z: 0.9 * np.exp(-((x - _SUN[0]) / 17) ** 2 - ((y - 4) / 7) ** 2))
+    glow = dome.colored(colors).blended(
+        "#FFE2A0", lambda x, y, z: 0.9 * np.exp(-((x - _SUN[0]) / 17) ** 2 - ((y - 4) / 7) ** 2))
     return merge(decal(shapes.oval_outline(5, 5, 40), CREAM, *_SUN).gradient("#FFD67E", "#FFF9DC"), glow)
 
 
@@ -69,7 +71,7 @@ def menu_stage():
     random = np.random.default_rng(5)
     place = Place(_SUNSET)
     place.add_ground(_desert())
-    place.add(turned([(_PODIUM_RADIUS, 0), (_PODIUM_RADIUS, 0.2), (0, 0.2)], NAVY, 32))  # inside the podium, to shade the sand
+    place.add(shapes.cylinder(_PODIUM_RADIUS, 0.2, 32))  # hidden inside the podium, to shade the sand
     place.add(cactus(height, 10).rotated(y=yaw).moved(x, 0, z) for height, yaw, x, z in (
         (1.7, 10, -2.75, 4.6), (1.35, -20, 2.9, 5.2), (2.4, 20, 6.2, 2.8), (2.2, 0, -7, 5.5), (1.8, 0, -4.3, 19),
         (2, 30, 12.5, 17), (1.7, 0, 3.2, 27), (2.2, 0, -15, 24)))
@@ -82,8 +84,7 @@ def menu_stage():
         (6, 6.4, -17, 48), (1.5, 6.8, -8, 54), (7, 5, 27, 52), (1.3, 5, 18.5, 50), (11, 3.2, 3, 78), (10, 7, -40, 70),
         (9, 8, 48, 68), (7, 8, -42, 40), (7, 8, 46, 36)))
     _add_festoons(place)
-    place.add_glowing([_cloud(width).moved(x, y, 84) for width, x, y in ((17, -17, 11), (11, 6, 14), (15, 28, 10), (14, -40, 14))],
-                      _sky())
+    place.add_glowing([_cloud(width).moved(x, y, 84) for width, x, y in _CLOUDS], _sky())
     return [Node("Podium", _podium()), *place.nodes(_FRONT_EYES, (0, -_PODIUM_HEIGHT, 0))]
 
 
@@ -94,7 +95,8 @@ def _balloons():
         for strand, color in enumerate((SKY, CREAM, GOLD)):
             twist = index * np.pi / 3 + strand * 2 * np.pi / 3
             radius = 3.15 + 0.19 * np.cos(twist)
-            balloons.append(blob(0.21, color, radius * np.cos(angle), radius * np.sin(angle), 0.19 * np.sin(twist), 10, 6))
+            centre = radius * np.cos(angle), radius * np.sin(angle), 0.19 * np.sin(twist)
+            balloons.append(blob(0.21, color, *centre, segments=10, rings=6))
     star = slab(shapes.star_outline(0.52, 0.27), 0.16, GOLD, 0, 3.15, -0.5)
     return merge(both_sides(merge(balloons)), star, slab(shapes.star_outline(0.66, 0.35), 0.1, NAVY, 0, 3.15, -0.42))
 
@@ -107,7 +109,8 @@ def _banner():
 
 def result_stage():
     """Flat where the players stand, so that they keep the height of the pitch."""
-    mat = merge(ring(0, 2.4, NAVY, 56), ring(2.4, 2.55, GOLD, 56), patch(shapes.star_outline(2.25, 1.1, 8), "#3F5CB8", y=0.002))
+    mat = merge(ring(0, 2.4, NAVY, 56), ring(2.4, 2.55, GOLD, 56),
+                patch(shapes.star_outline(2.25, 1.1, 8), "#3F5CB8", y=0.002))
     flags = bunting((4.4, 2.4, 2.2), (7.5, 2.6, 1), (SKY, GOLD, CORAL, LIME))
     wing = merge(_banner().moved(4.4, 0, 2.2), pole(2.6, CREAM, GOLD).moved(7.5, 0, 1), flags)
     stage = merge(_balloons().moved(z=2.6), both_sides(wing), mat.moved(y=0.002))

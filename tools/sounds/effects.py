@@ -104,7 +104,8 @@ def _match_effects():
                       (1.04, 1, _chord(play.brass, "C4 G4 E5 C6", 0.9)), (1.04, 0.7, play.big_drum()),
                       (1.04, 0.7, play.cymbal()), (1.1, 0.25, _run(play.bell, "C6 E6 G6 C7", 0.08, 0.5)),
                       (0.8, 0.5, play.applause(2.2))],
-        "Lose_Match": [(0, 1, _run(play.brass, "G4 F#4 F4", 0.33, 0.3)), (1, 0.5, _warble(1.1, 6, 0.025, 330, 326, 294)),
+        "Lose_Match": [(0, 1, _run(play.brass, "G4 F#4 F4", 0.33, 0.3)),
+                       (1, 0.5, _warble(1.1, 6, 0.025, 330, 326, 294)),
                        (1, 0.7, _chord(play.keys, "A2 A3 C4", 0.9)),
                        (0.1, 0.3, play.crowd(1.9, (1.05, 0.9, 0.7), (0.3, 1, 0.5, 0)))],
     }

@@ -104,11 +104,11 @@ def clap():
 
 
 def hat():
-    return 0.3 * burst(0.07, 6000, 10000)
+    return 0.5 * burst(0.07, 6000, 10000)
 
 
 def shaker():
-    return 0.4 * shaped(burst(0.11, 4000, 8500), 0.015)
+    return 0.65 * shaped(burst(0.11, 4000, 8500), 0.015)
 
 
 def block(frequency=880):
