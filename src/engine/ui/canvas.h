@@ -12,15 +12,23 @@ public:
     static constexpr Vec2 kReferenceSize{1920, 1080};
 
     /// Higher is in front.
-    int SortOrder() const;
-    void SetSortOrder(int order);
+    int SortOrder() const { return sortOrder_; }
+    void SetSortOrder(int order) { sortOrder_ = order; }
     /// Whether a nested canvas uses its own sort order.
-    bool SortsItself() const;
-    void SetSortsItself(bool own);
+    bool SortsItself() const { return sortsItself_; }
+    void SetSortsItself(bool own) { sortsItself_ = own; }
     /// Pixels for each canvas unit.
-    float ScaleFactor() const;
+    static float ScaleFactor();
 
     void Describe(Description& description) override;
+
+protected:
+    void OnBuild(Reader& reader) override;
+    void OnCreate() override;
+
+private:
+    int sortOrder_ = 0;
+    bool sortsItself_ = false;
 };
 
 }  // namespace engine

@@ -1,34 +1,86 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/enum.h"
+#include "engine/json/record.h"
 #include "engine/scene/content_key.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
 class Camera;
+struct PictureInfo;
+struct UiMesh;
 
-/// A picture tinted by the colour, or the plain colour when there is no picture.
+/// A picture tinted by the colour, or the plain colour when there is no picture. A picture that has slice borders
+/// keeps them as it stretches.
 class Image : public Graphic {
 public:
     ENGINE_NESTED_ENUM(FillMethod, None, Horizontal, Vertical, Radial)
 
-    const Picture& GetPicture() const;
+    const Picture& GetPicture() const { return picture_; }
     void SetPicture(Picture picture);
     /// Shown in place of the picture until it is set empty again.
     void SetOverridePicture(Picture picture);
+    const Picture& ShownPicture() const;
     /// Shows what a camera sees instead.
     void SetCamera(Ref<Camera> camera);
+    bool KeepsAspect() const { return keepAspect_; }
     void SetKeepAspect(bool keep);
-    /// The size that the picture was drawn for.
+    bool IsTiled() const { return tiled_; }
+    /// The size that the picture was drawn for; zero without one.
     Vec2 NaturalSize() const;
 
     /// 0..1.
-    float FillAmount() const;
+    float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     void SetFillMethod(FillMethod method);
+    /// Fills from the right, from the top or anticlockwise.
+    void SetFillReversed(bool reversed);
 
+    std::optional<float> PreferredLength(int axis, float width) const override;
     void Describe(Description& description) override;
+
+protected:
+    /// The mesh hook: a subclass may add other triangles, with texture coordinates over the shown picture.
+    /// It must leave the scene as it is.
+    virtual void BuildMesh(UiMesh& mesh, const PaintRequest& request);
+    Artwork Paint(const PaintRequest& request, Atlas& atlas) override;
+
+private:
+    friend class Control;
+
+    /// Multiplies the colour, from the top to the bottom or from the left to the right.
+    struct Gradient {
+        Color from;
+        Color to;
+        bool horizontal = false;
+
+        ENGINE_RECORD(from, to, horizontal)
+    };
+
+    void SetPressedPicture(Picture picture);
+    Rect DrawnArea(const PaintRequest& request) const;
+    Rect FilledPart(const Rect& area) const;
+    Vec2 RasterSize(const PictureInfo& picture, const PaintRequest& request) const;
+    void CutToFill(UiMesh& mesh, const Rect& area) const;
+    void ApplyGradient(UiMesh& mesh, const Rect& area) const;
+
+    Picture picture_;
+    Picture overridePicture_;
+    Picture pressedPicture_;
+    Ref<Camera> camera_;
+    bool keepAspect_ = false;
+    bool cover_ = false;
+    bool tiled_ = false;
+    float pictureScale_ = 1;  ///< Of slice borders and tiles.
+    std::optional<Gradient> gradient_;
+
+    FillMethod fillMethod_ = FillMethod::None;
+    float fillAmount_ = 1;
+    bool fillReversed_ = false;
+    float fillStart_ = 0;  ///< Degrees clockwise from the top.
 };
 
 }  // namespace engine

@@ -32,6 +32,12 @@ class DragListener {
 public:
     virtual ~DragListener() = default;
 
+    /// A finger has landed below it, and may go on to drag.
+    virtual void OnDragPossible(const PointerEvent& pointer) {}
+    /// One that declines a drag in this direction leaves it to another further up, if there is one.
+    virtual bool WantsDrag(Vec2 travel) const { return true; }
+    virtual void OnWheel(float notches) {}
+
     virtual void OnBeginDrag(const PointerEvent& pointer) {}
     virtual void OnDrag(const PointerEvent& pointer) {}
     virtual void OnEndDrag(const PointerEvent& pointer) {}

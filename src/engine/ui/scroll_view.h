@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_event.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+class Scrollbar;
+class Widget;
+
+/// Lets a finger drag the content within the content's parent, which usually has a Mask. It coasts when flung and
+/// springs back from beyond its ends, on unscaled time.
+class ScrollView : public Component, public DragListener {
+public:
+    /// With the normalised position, whenever the content has moved.
+    SceneEvent<Vec2> onScrolled;
+
+    Ref<Widget> Content() const { return content_; }
+    Ref<Widget> Viewport() const;
+
+    bool ScrollsHorizontally() const { return horizontal_; }
+    void SetHorizontal(bool scrolls) { horizontal_ = scrolls; }
+    bool ScrollsVertically() const { return vertical_; }
+    void SetVertical(bool scrolls) { vertical_ = scrolls; }
+
+    /// x runs from 0 at the left to 1 at the right, y from 0 at the bottom to 1 at the top.
+    Vec2 NormalizedPosition() const;
+    void SetHorizontalPosition(float position) { SetPosition(0, position); }
+    void SetVerticalPosition(float position) { SetPosition(1, position); }
+    /// The normalised position that brings a widget of the content as near to the middle as it can be.
+    Vec2 PositionCentering(Ref<Widget> item) const;
+
+    /// Canvas units a second.
+    Vec2 Velocity() const { return velocity_; }
+    void StopMoving() { velocity_ = Vec2(0); }
+    bool IsDragged() const { return finger_.has_value(); }
+
+    void OnDragPossible(const PointerEvent& pointer) override { StopMoving(); }
+    bool WantsDrag(Vec2 travel) const override;
+    void OnWheel(float notches) override;
+    void OnBeginDrag(const PointerEvent& pointer) override;
+    void OnDrag(const PointerEvent& pointer) override;
+    void OnEndDrag(const PointerEvent& pointer) override;
+    void Describe(Description& description) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    friend class Scrollbar;
+
+    void OnLateUpdate() override;
+    bool Scrolls(int axis) const { return axis == 0 ? horizontal_ : vertical_; }
+    /// The anchored positions between which the content covers the viewport.
+    Rect Travel() const;
+    void SetPosition(int axis, float position);
+    void Coast(float seconds);
+    float CoastAxis(int axis, float position, float rest, float seconds);
+
+    Ref<Widget> content_;
+    Ref<Scrollbar> scrollbar_;
+    bool horizontal_ = false;
+    bool vertical_ = true;
+    bool elastic_ = true;
+    bool inertia_ = true;
+
+    std::optional<int> finger_;
+    Vec2 grip_{0};  ///< From the finger to the content's position.
+    Vec2 velocity_{0};
+    Vec2 lastPosition_{0};
+};
+
+/// Shows where a scroll view is, and how much of its content is in view. It takes no touches.
+class Scrollbar final : public Component {
+public:
+    /// Its scroll view's normalised position along the bar.
+    float Value() const;
+    void SetValue(float value);
+
+    void Describe(Description& description) override;
+
+private:
+    friend class ScrollView;
+
+    int Axis() const { return horizontal_ ? 0 : 1; }
+    Ref<ScrollView> View() const;
+    void Show(Vec2 position, Vec2 shareInView);
+
+    Ref<Widget> handle_;
+    bool horizontal_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct UiVertex {
+    Vec2 position{0};
+    Vec2 uv{0};  ///< (0, 0) is the picture's bottom left corner; beyond 0..1 the picture repeats.
+    Color color;
+};
+
+/// Triangles in a widget's own space.
+struct UiMesh {
+    std::vector<UiVertex> vertices;
+    std::vector<int> indices;
+
+    void Clear();
+    void AddVertex(Vec2 position, Color color, Vec2 uv) { vertices.push_back({position, uv, color}); }
+    void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void AddQuad(const Rect& area, const Rect& uv, Color color);
+    void Append(const UiMesh& other);
+
+    /// Cuts away what lies behind the line through `point` that faces `normal`.
+    void Clip(Vec2 point, Vec2 normal);
+    void Clip(const Rect& area);
+    Rect Bounds() const;
+};
+
+}  // namespace engine
