@@ -50,8 +50,8 @@ public:
     Ref<Object> HeadBone() const;
     /// Finds the bones again and returns to the first state.
     void Rebind();
-    /// Turns the head towards a point, by a weight of 0..1, until told otherwise.
-    void SetLookAt(Vec3 point, float weight);
+    /// Turns the head and the upper body towards a point, each by a weight of 0..1, until told otherwise.
+    void SetLookAt(Vec3 point, float weight, float bodyWeight = 0);
 
     void Describe(Description& description) override;
 };

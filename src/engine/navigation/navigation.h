@@ -27,6 +27,9 @@ NavPath FindPath(Vec3 from, Vec3 to);
 std::optional<Vec3> Raycast(Vec3 from, Vec3 to);
 /// How many times its length a walk through an area counts for.
 void SetAreaCost(int area, float cost);
+float AreaCost(int area);
+/// The area, 0..31, of the nearest walkable point within `radius`.
+std::optional<int> AreaAt(Vec3 point, float radius);
 
 }  // namespace Navigation
 }  // namespace engine

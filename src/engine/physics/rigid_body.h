@@ -50,6 +50,8 @@ public:
     float AngularDrag() const;
     void SetAngularDrag(float drag);
     void Freeze(Axes position, Axes rotation);
+    /// Without interpolation the object always has the simulated pose.
+    void SetInterpolated(bool interpolated);
 
     void Describe(Description& description) override;
 };
