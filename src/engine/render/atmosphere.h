@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/json/record.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ struct Atmosphere {
     Color fogColor{1, 1, 1, 0};   ///< Alpha is the fog's strength at its far end.
     float fogStart = 40;          ///< Distances from the camera.
     float fogEnd = 120;
+    ENGINE_RECORD(sunDirection, sunColor, skyLight, groundLight, rimLight, shadowColor, shadowHeight, fogColor, fogStart, fogEnd)
 };
 
 }  // namespace engine

@@ -58,10 +58,7 @@ void DrawList::AddRibbon(std::span<const RibbonPoint> points, std::optional<Vec3
 bool DrawList::IsOutsideView(const MeshDraw& draw) const {
     const Mat4 toClip = viewProjection_ * draw.world;
     unsigned sharedSides = ~0u;
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::bvec3 high(corner & 1, corner & 2, corner & 4);
-        sharedSides &= SidesCrossed(toClip * Vec4(glm::mix(draw.mesh->boundsMin, draw.mesh->boundsMax, high), 1));
-    }
+    for (const Vec3 corner : CornersOf(draw.mesh->bounds)) sharedSides &= SidesCrossed(toClip * Vec4(corner, 1));
     return sharedSides != 0;
 }
 
@@ -80,7 +77,7 @@ void DrawList::JoinLastFourVertices() {
 void DrawList::NoteShownSize(Vec3 position, float size) {
     const float depth = (viewProjection_ * Vec4(position, 1)).w;
     if (depth < kTiny) return;
-    const float pixels = size * viewpoint_.projection[1][1] * static_cast<float>(viewpoint_.height) / (2 * depth);
+    const float pixels = size * viewpoint_.projection[1][1] * viewpoint_.height / (2 * depth);
     batches_.back().largestPixels = std::max(batches_.back().largestPixels, pixels);
 }
 

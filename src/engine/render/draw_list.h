@@ -21,8 +21,7 @@ struct Viewpoint {
     Vec3 right{1, 0, 0};
     Vec3 up{0, 1, 0};
     Vec3 forward{0, 0, 1};
-    int width = 1;  ///< Pixels.
-    int height = 1;
+    float height = 1;  ///< Pixels.
 };
 
 /// What shows where nothing is drawn: a gradient down the picture.
@@ -33,7 +32,7 @@ struct Backdrop {
 
 struct OutlineStyle {
     Color color;
-    float width = 0;  ///< Pixels at 1080 lines; 0 for no outline.
+    float width = 0;  ///< World units; 0 for no outline.
 
     bool operator==(const OutlineStyle&) const = default;
 };

@@ -157,11 +157,8 @@ MeshData ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source) {
     MeshData mesh;
     mesh.name = source.name;
     for (const auto& primitive : source.primitives) AppendPart(file, primitive, mesh);
-    mesh.boundsMin = mesh.boundsMax = mesh.vertices.front().position;
-    for (const MeshVertex& vertex : mesh.vertices) {
-        mesh.boundsMin = glm::min(mesh.boundsMin, vertex.position);
-        mesh.boundsMax = glm::max(mesh.boundsMax, vertex.position);
-    }
+    mesh.bounds = Bounds::Around(mesh.vertices.front().position, Vec3(0));
+    for (const MeshVertex& vertex : mesh.vertices) mesh.bounds.Encapsulate(vertex.position);
     return mesh;
 }
 

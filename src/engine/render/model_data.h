@@ -19,6 +19,14 @@ inline std::array<std::uint8_t, 4> PackColor(Vec4 color) {
     return {bytes.x, bytes.y, bytes.z, bytes.w};
 }
 
+inline std::array<Vec3, 8> CornersOf(const Bounds& bounds) {
+    std::array<Vec3, 8> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = glm::mix(bounds.min, bounds.max, glm::bvec3(i & 1, i & 2, i & 4));
+    }
+    return corners;
+}
+
 /// One corner of a mesh, laid out as the GPU reads it.
 struct MeshVertex {
     Vec3 position{0};
@@ -40,15 +48,13 @@ struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;  ///< Seen from the front, a triangle runs clockwise.
     std::vector<MeshPart> parts;
-    Vec3 boundsMin{0};
-    Vec3 boundsMax{0};
+    Bounds bounds;
 };
 
 struct MaterialData {
     std::string name;
     Color color{1, 1, 1, 1};
     std::string tintName;  ///< The named colour that multiplies the masked vertices; empty for none.
-    Color tint{1, 1, 1, 1};
     bool unlit = false;
     bool blended = false;
     bool doubleSided = false;

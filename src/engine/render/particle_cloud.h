@@ -45,6 +45,8 @@ struct ParticleSettings {
     Ramp<float> sizeOverLife;
     Ramp<float> alphaOverLife;
     Ramp<Color> colorOverLife;
+
+    ENGINE_RECORD(rate, rateOverDistance, burst, maxParticles, shape, radius, angle, box, worldSpace, lifetime, speed, gravity, drag, orbit, facing, size, aspect, rotation, spin, colors, sizeOverLife, alphaOverLife, colorOverLife)
 };
 
 /// One particle as it looks now, in the world.

@@ -8,8 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float kOutlineReferenceLines = 1080;
-constexpr float kOutlineSetback = 0.12f;  // world units
+constexpr float kOutlineSetback = 4;  // in outline widths
 constexpr float kLowestSun = 0.2f;        // the sine of its elevation; any lower and shadows have no end
 constexpr float kShortestFog = 0.01f;
 
@@ -115,7 +114,7 @@ void MeshPainter::DrawShadows(const Atmosphere& atmosphere) {
     if (atmosphere.shadowColor.a <= 0) return;
     silhouette_.Use();
     silhouette_.Set("color", atmosphere.shadowColor);
-    silhouette_.Set("widening", Vec2(0));
+    silhouette_.Set("widening", 0.0f);
     silhouette_.Set("setback", Vec3(0));
     gl::Apply({.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .stencil = gl::Stencil::OncePerPixel});
     const Mat4 flattening = Flattening(atmosphere);
@@ -128,14 +127,13 @@ void MeshPainter::DrawShadows(const Atmosphere& atmosphere) {
 // An outline is the far side of the mesh, a little wider than the near side that covers it.
 void MeshPainter::DrawOutlines(const Viewpoint& viewpoint) {
     silhouette_.Use();
-    const float aspect = static_cast<float>(viewpoint.width) / static_cast<float>(viewpoint.height);
     const auto outlined = [](const Run& run) { return run.source->outline.width > 0; };
     const auto alike = [](const Run& a, const Run& b) { return a.source->outline == b.source->outline; };
     for (const Run& run : Joined(outlined, alike)) {
         const OutlineStyle& outline = run.source->outline;
         silhouette_.Set("color", outline.color);
-        silhouette_.Set("widening", Vec2(1 / aspect, 1) * (2 * outline.width / kOutlineReferenceLines));
-        silhouette_.Set("setback", viewpoint.forward * kOutlineSetback);
+        silhouette_.Set("widening", outline.width);
+        silhouette_.Set("setback", viewpoint.forward * (outline.width * kOutlineSetback));
         gl::Apply(
             {.blend = gl::Blend::Alpha, .depth = gl::Depth::TestAndWrite, .cull = Hiding(gl::Cull::Front, run.world)});
         Draw(silhouette_, run, run.world);

@@ -89,14 +89,10 @@ void main() {
 )";
 
 const std::string kSilhouetteVertex = R"(
-uniform vec2 widening;  // in clip units
-uniform vec3 setback;   // keeps an outline behind the body's own creases
+uniform float widening;
+uniform vec3 setback;  // keeps an outline behind the body's own creases
 
-void main() {
-    gl_Position = viewProjection * (world * vec4(position, 1.0) + vec4(setback, 0.0));
-    vec2 outward = (viewProjection * vec4(WorldNormal(), 0.0)).xy * widening.yx;
-    gl_Position.xy += outward / (length(outward) + 1e-9) * widening * gl_Position.w;
-}
+void main() { gl_Position = viewProjection * (world * vec4(position, 1.0) + vec4(WorldNormal() * widening + setback, 0.0)); }
 )";
 
 const std::string kSilhouetteFragment = R"(

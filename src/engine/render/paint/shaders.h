@@ -8,7 +8,7 @@ namespace engine::shaders {
 
 gl::Program Matte();       ///< Lit at the vertices.
 gl::Program Glossy();      ///< Lit at each pixel, with highlight and rim.
-gl::Program Silhouette();  ///< One colour, optionally widened on screen: shadows and outlines.
+gl::Program Silhouette();  ///< One colour, optionally widened: shadows and outlines.
 gl::Program Sprite();
 gl::Program Gradient();
 gl::Program EdgeFilter();

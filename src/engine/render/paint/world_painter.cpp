@@ -15,7 +15,7 @@ struct SeeThrough {
 };
 
 Vec3 CenterOf(const MeshDraw& draw) {
-    return draw.world * Vec4((draw.mesh->boundsMin + draw.mesh->boundsMax) / 2.0f, 1);
+    return draw.world * Vec4(draw.mesh->bounds.Center(), 1);
 }
 
 std::vector<SeeThrough> SortedFarToNear(const DrawList& list) {

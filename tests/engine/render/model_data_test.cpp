@@ -1,0 +1,54 @@
+#include "engine/render/model_data.h"
+
+#include <gtest/gtest.h>
+
+#include "model_fixture.h"
+
+namespace engine {
+namespace {
+
+TEST(ModelData, ListsParentsFirstAndMirrorsX) {
+    const ModelData model = ModelData::FromGltf(test::FlagGlb());
+    const NodeData& top = model.nodes.at(1);
+    EXPECT_EQ(top.name, "Top");
+    EXPECT_EQ(model.nodes.at(top.parent).name, "Base");
+    EXPECT_EQ(top.position, Vec3(-1, 2, 0));
+    EXPECT_EQ(model.skins.at(0).joints, (std::vector{0, 1}));
+    EXPECT_EQ(model.skins.at(0).inverseBindMatrices.at(1) * Vec4(top.position, 1), Vec4(0, 0, 0, 1));
+    EXPECT_EQ(model.meshes.at(0).vertices.at(0).position, Vec3(1, 0, 0));
+}
+
+TEST(ModelData, SamplesClipsBetweenKeysAndHoldsTheirEnds) {
+    const ModelData model = ModelData::FromGltf(test::FlagGlb());
+    const ClipData* clip = model.FindClip("Lean");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->duration, 1);
+    EXPECT_EQ(clip->channels.at(0).SampleVector(-1).x, -1);
+    EXPECT_EQ(clip->channels.at(0).SampleVector(0.25f).x, -1.5f);
+    EXPECT_EQ(clip->channels.at(0).SampleVector(9).x, -3);
+    EXPECT_NEAR(ToEuler(clip->channels.at(1).SampleRotation(0.5f)).y, 315, 0.01f);
+}
+
+TEST(ModelData, RefusesBrokenFiles) {
+    const std::pair<std::string, std::string> damages[] = {
+        {R"("byteOffset": 352)", R"("byteOffset": 356)"},
+        {R"("count": 6, "type": "VEC4")", R"("count": 5, "type": "VEC4")"},
+        {R"("children": [0])", R"("children": [1])"},
+        {R"("children": [0])", R"("children": [7])"},
+        {R"("joints": [1, 0])", R"("joints": [1, 9])"},
+        {R"("material": 0)", R"("material": 1)"},
+        {R"("mesh": 0)", R"("mesh": 1)"},
+        {R"("sampler": 1)", R"("sampler": 2)"},
+        {R"("nodes")", R"(nodes)"},
+    };
+    for (const auto& [sound, broken] : damages) {
+        std::string json = test::kFlagJson;
+        json.replace(json.find(sound), sound.size(), broken);
+        EXPECT_THROW(ModelData::FromGltf(test::FlagGlb(json)), ModelError) << broken;
+    }
+    EXPECT_THROW(ModelData::FromGltf(test::FlagGlb().substr(0, 900)), ModelError);
+    EXPECT_THROW(ModelData::FromGltf(""), ModelError);
+}
+
+}  // namespace
+}  // namespace engine
