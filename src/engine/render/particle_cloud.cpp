@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 
+constexpr float kFullTurn = 360;
 constexpr float kLeastDrag = 0.01f;
 constexpr float kTumblesPerTurn = 1.7f;  // out of step with the spin, so that no two moments look alike
 
@@ -18,8 +19,8 @@ float Draw(Vec2 range) {
     return CosmeticRandom().Range(range.x, range.y);
 }
 
-Motion Launch(const ParticleSettings& settings) {
-    const Vec3 outward = AngleAxis(Draw({0, 360}), kUp) * kForward;
+Motion Launch(const ParticleSettings& settings, float bearing) {
+    const Vec3 outward = AngleAxis(bearing, kUp) * kForward;
     const auto leaning = [&](float degrees) {
         return kUp * std::cos(glm::radians(degrees)) + outward * std::sin(glm::radians(degrees));
     };
@@ -70,8 +71,19 @@ float ScaleOf(const Mat4& emitter) {
 }  // namespace
 
 void ParticleCloud::Emit(const ParticleSettings& settings, const Mat4& emitter, float age) {
+    Add(settings, emitter, age, Draw({0, kFullTurn}));
+}
+
+void ParticleCloud::Burst(const ParticleSettings& settings, const Mat4& emitter) {
+    const float first = Draw({0, kFullTurn});
+    for (int i = 0; i < settings.burst; ++i) {
+        Add(settings, emitter, 0, first + kFullTurn * static_cast<float>(i) / static_cast<float>(settings.burst));
+    }
+}
+
+void ParticleCloud::Add(const ParticleSettings& settings, const Mat4& emitter, float age, float bearing) {
     if (Count() >= settings.maxParticles) return;
-    const Motion launch = Launch(settings);
+    const Motion launch = Launch(settings, bearing);
     const int colorCount = static_cast<int>(settings.colors.size());
     Particle particle{.offset = launch.position,
                       .velocity = launch.velocity * Draw(settings.speed),

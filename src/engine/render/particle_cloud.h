@@ -46,7 +46,9 @@ struct ParticleSettings {
     Ramp<float> alphaOverLife;
     Ramp<Color> colorOverLife;
 
-    ENGINE_RECORD(rate, rateOverDistance, burst, maxParticles, shape, radius, angle, box, worldSpace, lifetime, speed, gravity, drag, orbit, facing, size, aspect, rotation, spin, colors, sizeOverLife, alphaOverLife, colorOverLife)
+    ENGINE_RECORD(rate, rateOverDistance, burst, maxParticles, shape, radius, angle, box, worldSpace, lifetime, speed,
+                  gravity, drag, orbit, facing, size, aspect, rotation, spin, colors, sizeOverLife, alphaOverLife,
+                  colorOverLife)
 };
 
 /// One particle as it looks now, in the world.
@@ -61,7 +63,10 @@ struct ParticleQuad {
 /// is drawn, so an effect costs next to nothing while nobody looks, and is right whenever somebody does.
 class ParticleCloud {
 public:
-    void Emit(const ParticleSettings& settings, const Mat4& emitter, float age = 0);
+    /// One particle, which has been under way for `age` seconds.
+    void Emit(const ParticleSettings& settings, const Mat4& emitter, float age);
+    /// The settings' burst, spaced evenly round the emitter's +y.
+    void Burst(const ParticleSettings& settings, const Mat4& emitter);
     void Age(float seconds);
     void Clear() { particles_.clear(); }
     int Count() const { return static_cast<int>(particles_.size()); }
@@ -82,6 +87,7 @@ private:
         float spin = 0;
     };
 
+    void Add(const ParticleSettings& settings, const Mat4& emitter, float age, float bearing);
     static ParticleQuad QuadOf(const Particle& particle, const ParticleSettings& settings, const Mat4& toWorld,
                                const Viewpoint& view);
 

@@ -89,9 +89,7 @@ void ParticleEmitter::EmitOver(float seconds) {
         lastPosition_ = position;
         if (prewarm_) EmitSpread(settings_.rate * LongestLifetime(), LongestLifetime());
     }
-    if (std::exchange(burstDue_, false)) {
-        for (int i = 0; i < settings_.burst; ++i) cloud_.Emit(settings_, Self()->LocalToWorld());
-    }
+    if (std::exchange(burstDue_, false)) cloud_.Burst(settings_, Self()->LocalToWorld());
     const float travelled = glm::distance(*lastPosition_, position);
     EmitSpread(settings_.rate * seconds + settings_.rateOverDistance * travelled, seconds);
     lastPosition_ = position;
