@@ -4,7 +4,7 @@ import numpy as np
 
 from modelkit import merge, mix, shapes
 
-from . import crowd, ground
+from . import crowd, ground, sky
 from .baking import Light
 from .blocks import block, both_sides, cord, decal, panel, patch, rod, slack_line, stroke, turned, wall
 from .furnishings import DARK_TIMBER, bush, lantern, planter, pole, rock, tuft
@@ -16,6 +16,7 @@ _DAY = Light(sun=(0.44, 0.4, 0.32), sky=(0.63, 0.65, 0.73), bounce=(0.7, 0.65, 0
 _NIGHT = Light(sun=(0.12, 0.15, 0.24), sky=(0.3, 0.31, 0.54), bounce=(0.38, 0.28, 0.42), haze="#4A2F7E",
                shadow="#0D0F33", shadow_opacity=0.25)
 _RED, _JADE, _STONE, _PLASTER, _BLOSSOM = "#D9372F", "#23A08A", "#DAD5CB", "#FFF1DC", "#FF9EC2"
+_NIGHT_SKY = {-2: "#A04C96", 9: "#5E3A92", 22: "#1E2260", 70: "#101A38"}
 _LAWN = "#78BE68"
 _HALL_Z = 10
 _EAVES_SWEEP = 0.38  # how far the corners of a roof turn up
@@ -84,6 +85,7 @@ class _Courtyard:
         self._place.add(crowd.supporters(self._random, crowd.straw_hat, "#C9553F"))
         if self._night:
             self._add_festival()
+        self._place.add_glowing(sky.backdrop(_NIGHT_SKY) if self._night else sky.fair_weather())
         return self._place.nodes()
 
     def _add_lantern(self, position, radius, reach=2.8):
@@ -211,9 +213,9 @@ class _Courtyard:
             self._place.add_lamp((side * _POND_X, 1, _POND_Z), reach=4)
         sparks = [_firework(radius, color).moved(x, y, 40) for radius, color, x, y in (
             (2.6, GOLD, -16, 11), (1.9, SKY, -10, 12), (2.5, "#FF6FA5", 11, 11.4), (1.8, LIME, 17.5, 10.5))]
-        stars = [decal(shapes.oval_outline(0.13, 0.13, 4), CREAM, x, y, 70)
+        stars = [decal(shapes.oval_outline(0.13, 0.13, 4), CREAM, x, y, 67)
                  for x, y in self._random.uniform((-50, 14), (50, 30), (30, 2))]
-        self._place.add_glowing(sparks, stars, decal(shapes.oval_outline(2.4, 2.4, 20), "#FFF3C9", -36, 17.5, 69))
+        self._place.add_glowing(sparks, stars, decal(shapes.oval_outline(2.4, 2.4, 20), "#FFF3C9", -36, 17.5, 66))
 
 
 def _firework(radius, color):

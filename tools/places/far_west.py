@@ -4,7 +4,7 @@ import numpy as np
 
 from modelkit import merge, mix, shade, shapes
 
-from . import crowd, ground
+from . import crowd, ground, sky
 from .baking import Light
 from .blocks import arch, blob, block, both_sides, decal, lettering, panel, rod, slab, turned, wall
 from .furnishings import (DARK_TIMBER, IRON, TIMBER, awning, barrel, bunting, cactus, crate, pole, rock, tuft, wheel)
@@ -12,6 +12,7 @@ from .measures import CORAL, CREAM, GOLD, SKY
 from .place import Place
 
 _LIGHT = Light(sun=(0.5, 0.41, 0.27), sky=(0.6, 0.6, 0.7), bounce=(0.74, 0.6, 0.54), haze="#FFD3A0", shadow="#6B2D45")
+_SKY_COLORS = {-2: "#FFD08A", 10: "#FFD9A8", 24: "#8FB9EE", 70: "#5A84DB"}
 _STREET_Z = 10.2
 _EAVES = 2.85
 _TRACK_Z = -8.15
@@ -136,4 +137,5 @@ def far_west():
                        if abs(z - _TRACK_Z) > 0.6)
     place.add_trimming(ground.mesa(radius, height, x).moved(x, 0, z) for radius, height, x, z in (
         (8, 13, -22, 52), (3, 15, -8, 60), (10, 14, 17, 62), (7, 11, 38, 50)))
+    place.add_glowing(sky.fair_weather(_SKY_COLORS, "#FFD0AE"))
     return place.nodes()

@@ -4,7 +4,7 @@ import numpy as np
 
 from modelkit import merge, shapes
 
-from . import crowd, ground
+from . import crowd, ground, sky
 from .baking import Light
 from .blocks import arch, blob, block, both_sides, decal, panel, patch, ring, rod, slab, turned, wall
 from .furnishings import DARK_TIMBER, IRON, TIMBER, awning, bunting, bush, cactus, planter, pole, tuft
@@ -141,4 +141,5 @@ def mexico():
     place.add_trimming(ground.peak(radius, height, "#6DB56A", "#4F9A8C").moved(x, 0, z) for radius, height, x, z in (
         (20, 14, -26, 66), (16, 17, 2, 80), (22, 14, 30, 66)))
     _add_bunting(place)
+    place.add_glowing(sky.fair_weather())
     return place.nodes()

@@ -2,9 +2,9 @@
 
 import numpy as np
 
-from modelkit import merge, rgb, shapes
+from modelkit import merge, shapes
 
-from . import ground
+from . import ground, sky
 from .baking import Light, seen_from
 from .blocks import blob, both_sides, decal, patch, ring, rod, slab, turned
 from .far_west import water_tower
@@ -16,7 +16,6 @@ from .place import Node, Place
 _SUNSET = Light(sun=(0.46, 0.33, 0.2), sky=(0.62, 0.56, 0.7), bounce=(0.7, 0.5, 0.54), haze="#E9808F", shadow="#6B2660",
                 shadow_opacity=0.3)
 _PODIUM_RADIUS, _PODIUM_HEIGHT = 2.15, 0.24
-_SKY_RADIUS = 95
 _SKY_COLORS = {-2: "#FFD58C", 1.5: "#FFC582", 5: "#FA9585", 9: "#CB74AB", 14: "#7C62C9", 21: "#3F50C0", 60: "#22307F"}
 _SUN = (15, 4.6, 88)
 _CLOUDS = ((17, -17, 11), (11, 6, 14), (15, 28, 10), (14, -40, 14))  # width, x, y
@@ -24,21 +23,10 @@ _FRONT_EYES = [(x, y, -7) for x in (-4, 4) for y in (0.6, 4)]
 
 
 def _sky():
-    heights = np.r_[-2, np.arange(0, 22, 1.5), 60]
-    angles = np.radians(np.r_[110, 70, np.arange(45, -46, -3), -70, -110])
-    dome = shapes.grid([[(_SKY_RADIUS * np.sin(a), y, _SKY_RADIUS * np.cos(a)) for a in angles] for y in heights])
-    stops = np.array([rgb(color) for color in _SKY_COLORS.values()])
-    colors = np.stack([np.interp(dome.positions[:, 1], list(_SKY_COLORS), channel) for channel in stops.T], axis=1)
-    glow = dome.colored(colors).blended(
-        "#FFE2A0", lambda x, y, z: 0.9 * np.exp(-((x - _SUN[0]) / 17) ** 2 - ((y - 4) / 7) ** 2))
-    return merge(decal(shapes.oval_outline(5, 5, 40), CREAM, *_SUN).gradient("#FFD67E", "#FFF9DC"), glow)
-
-
-def _cloud(width):
-    puffs = [(-0.55, 0.13, 0.45), (-0.1, 0.26, 0.42), (0.3, 0.17, 0.4), (0.68, 0.08, 0.4)]
-    angle = np.linspace(0, np.pi, 9)
-    cloud = merge(decal(np.c_[x + half * np.cos(angle), height * np.sin(angle)], CREAM) for x, height, half in puffs)
-    return cloud.scaled(width / 2).gradient("#FFC3A0", "#E58FB5")
+    fine = sky.backdrop(_SKY_COLORS, np.r_[-2, np.arange(0, 22, 1.5), 60], np.r_[110, 70, 45:-46:-3, -70, -110])
+    glow = fine.blended("#FFE2A0", lambda x, y, z: 0.9 * np.exp(-((x - _SUN[0]) / 17) ** 2 - ((y - 4) / 7) ** 2))
+    sun = decal(shapes.oval_outline(5, 5, 40), CREAM, *_SUN).gradient("#FFD67E", "#FFF9DC")
+    return merge([sky.cloud(width, "#FFC3A0", "#E58FB5").moved(x, y, 84) for width, x, y in _CLOUDS], sun, glow)
 
 
 def _podium():
@@ -84,7 +72,7 @@ def menu_stage():
         (6, 6.4, -17, 48), (1.5, 6.8, -8, 54), (7, 5, 27, 52), (1.3, 5, 18.5, 50), (11, 3.2, 3, 78), (10, 7, -40, 70),
         (9, 8, 48, 68), (7, 8, -42, 40), (7, 8, 46, 36)))
     _add_festoons(place)
-    place.add_glowing([_cloud(width).moved(x, y, 84) for width, x, y in _CLOUDS], _sky())
+    place.add_glowing(_sky())
     return [Node("Podium", _podium()), *place.nodes(_FRONT_EYES, (0, -_PODIUM_HEIGHT, 0))]
 
 
