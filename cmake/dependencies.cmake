@@ -3,6 +3,9 @@ find_package(PkgConfig REQUIRED)
 
 function(strivix_find name)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    # A library's own feature macros (SDL2_mixer passes on _XOPEN_SOURCE) would clash with the precompiled prelude.
+    list(FILTER ${name}_CFLAGS_OTHER EXCLUDE REGEX "^-D_[A-Z]+_SOURCE")
+    set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}_CFLAGS_OTHER})
     add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 

@@ -94,6 +94,7 @@ public:
         function(std::forward<Args>(args)...);
     }
 
+    Owner GetOwner() const { return Owner(owner_); }
     bool BelongsTo(Owner owner) const { return owner_ == owner.GetLifetime(); }
     bool Is(Owner owner, const MethodId& method) const { return BelongsTo(owner) && method_ == method; }
 

@@ -60,12 +60,14 @@ public:
 
     /// Never runs the completion.
     void Kill() const;
-    /// Jumps to the end and runs the completion at once.
+    /// Jumps to the end and runs the completion at once. A tween that loops for ever has no end, and goes on.
     void Complete() const;
     void Pause() const;
     void Play() const;
     void PlayForwards() const;
     void PlayBackwards() const;
+    /// Jumps to the start values and pauses, calling nothing.
+    void Rewind() const;
     void Restart() const;
 
     /// Whether the handle holds a tween at all, ended or not.
@@ -82,7 +84,9 @@ protected:
     std::shared_ptr<TweenState> state_;
 };
 
-/// Tweens on one time line, itself a tween. A tween that is added belongs to the sequence from then on.
+/// Tweens on one time line, itself a tween. A tween that is added belongs to the sequence from then on:
+/// set it up first. It cannot be speed-based or loop for ever, and ids and targets no longer find it. If its target
+/// dies, the sequence goes on without it. Completing a sequence runs the callbacks that are still ahead.
 class Sequence : public Tween {
 public:
     using Tween::Tween;
@@ -130,7 +134,7 @@ Tween ShakePosition(Ref<Object> object, float seconds, Shake shake);
 Tween ShakeRotation(Ref<Object> object, float seconds, Shake shake);
 Tween PunchScale(Ref<Object> object, Vec3 punch, float seconds, int vibrato = 10);
 
-// By id, by target, or all. These may be called from inside a tween's callback.
+// By id, by target, or all. These may be called from inside a tween's callback. A paused tween is not running.
 void Kill(std::string_view id);
 void Complete(std::string_view id);
 void Pause(std::string_view id);
