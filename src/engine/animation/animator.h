@@ -28,6 +28,7 @@ public:
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
     bool GetBool(std::string_view name) const;
+    bool HasParameter(std::string_view name) const;
 
     /// Goes to a state whatever the transitions say.
     void Play(std::string_view state);

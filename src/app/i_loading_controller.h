@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/common.h"
+#include "app/i_controller_base.h"
+
+namespace strivix {
+
+/// The road from a successful login to the first real screen. `Initialize` sets off.
+class ILoadingController : public IControllerBase {
+public:
+    /// The first screen has been opened.
+    Event<> onLoadingSuccess;
+    /// A step has failed, and the chain has stopped. The message is translated.
+    Event<const std::string&> onLoadingFail;
+};
+
+}  // namespace strivix
