@@ -28,14 +28,12 @@ def write_skinned(path, meshes):
     glb.write(path)
 
 
-def worn(name, slot, design):
-    return name, catalogue.part(design, DETAIL), TINTED if slot == "Head" else BAKED
-
-
 def write_avatar(folder):
     """The body that parts are put on. It comes dressed in a placeholder for each slot."""
     bare = [("Body", body(Face(), DETAIL), TINTED), ("Eyebrows", eyebrows(Face(), DETAIL), TINTED)]
-    placeholders = [worn(f"{slot}Placeholder", slot, design) for slot, design in catalogue.DEFAULTS.items()]
+    # The game tints only the parts that it puts on, so the placeholder's hair has its colour baked in.
+    placeholders = [(f"{slot}Placeholder", cast.tinted(catalogue.part(design, DETAIL), "brown"), BAKED)
+                    for slot, design in catalogue.DEFAULTS.items()]
     write_skinned(folder / "avatar.glb", bare + placeholders)
 
 
@@ -43,7 +41,8 @@ def write_parts(folder):
     parts = [(item["key"], item["slot"], catalogue.DESIGNS[item["key"]]) for item in catalogue.ITEMS]
     parts += [(f"Default_{slot}", slot, design) for slot, design in catalogue.DEFAULTS.items()]
     for key, slot, design in parts:
-        write_skinned(folder / "parts" / f"{key}.glb", [worn("Mesh", slot, design)])
+        material = TINTED if slot == "Head" else BAKED
+        write_skinned(folder / "parts" / f"{key}.glb", [("Mesh", catalogue.part(design, DETAIL), material)])
 
 
 def write_cast(folder):

@@ -43,6 +43,7 @@ class Gait:
         return (self.swing * forward, self.spread, self.elbow + 16 * forward, 12)
 
 
+JOG = Gait(0.13, 0.11, 8, 0.014, 24, elbow=66)
 RUN = Gait(0.3, 0.27, 15, 0.035, 56, face={"brows": (0, 8)})
 SPRINT = Gait(0.37, 0.33, 32, 0.04, 78, face=SHOUT)
 DRIBBLE = Gait(0.26, 0.18, 14, 0.026, 34, spread=46, elbow=62, droop=7, face=FIERCE)
@@ -74,6 +75,7 @@ def keeper_shuffle():
 
 CLIPS = {
     "Idle": idle,
+    "Jog": lambda: cycle(19, JOG),
     "Run": lambda: cycle(16, RUN),
     "Sprint": lambda: cycle(12, SPRINT),
     "Tired": lambda: cycle(22, TIRED),
