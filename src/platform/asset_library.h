@@ -31,8 +31,8 @@ public:
     /// Deletes the label's cached bundles. What is mounted stays.
     virtual void ClearCache(std::string_view label) = 0;
 
-    /// The engine's name for the asset (a content file, template, picture, model or material), as the manifests give
-    /// it. Nothing for an unknown key, and before the first successful download.
+    /// The engine's key for the asset (for `Content::Data`, or a `Template`, `Picture` or `ModelKey`), as the manifests
+    /// give it. Nothing for an unknown key, and before the first successful download.
     virtual std::optional<std::string> Locate(std::string_view key) const = 0;
     /// The same answer, on a later frame.
     virtual void LocateAsync(std::string_view key, engine::Callback<const std::optional<std::string>&> onDone) = 0;

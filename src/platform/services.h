@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace strivix::platform {
 
 class Analytics;
@@ -46,5 +48,9 @@ struct Services {
 
 /// The services of the current world. Throws if none were installed.
 Services& Get();
+bool IsInstalled();
+
+/// The current world keeps them until all its objects are gone.
+void Install(std::shared_ptr<Services> services);
 
 }  // namespace strivix::platform

@@ -29,7 +29,7 @@ struct Catalogue {
     ENGINE_RECORD(bundles, assets)
 };
 
-/// Bytes by path under the content folder.
+/// Bytes by the path under which the engine finds them: "data/levels/career.json".
 using BundleFiles = std::map<std::string, std::string>;
 
 /// Equal files give equal bytes, so a bundle's hash changes only with its content.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -32,6 +33,7 @@ struct HttpRequest {
     std::string path{};
     std::string sessionToken{};
     std::string body{};
+    std::chrono::milliseconds timeout{};  ///< 0 waits for as long as bytes keep coming
 };
 
 struct HttpResponse {

@@ -1,5 +1,7 @@
 #include "server/content_host.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/core/crypto.h"
@@ -10,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kRemoteFolder = "remote";
 constexpr std::string_view kManifestsFolder = "manifests";
 constexpr std::string_view kBinaryType = "application/octet-stream";
 
@@ -25,13 +28,21 @@ void AddManifest(const fs::path& file, protocol::Catalogue& catalogue, Problems&
     }
 }
 
-void AddFile(const fs::path& file, const std::string& path, protocol::BundleFiles& bundle, Problems& problems) {
-    std::optional<std::string> bytes = engine::ReadFile(file);
-    if (bytes && protocol::IsPlainPath(path)) {
-        bundle.emplace(path, std::move(*bytes));
-    } else {
-        problems.push_back(fmt::format("{}: cannot be read, or has an unusual name", file.string()));
+// `taken` holds the paths of all bundles, which share one tree once they are mounted.
+protocol::BundleFiles ReadBundle(const fs::path& folder, std::set<std::string>& taken, Problems& problems) {
+    protocol::BundleFiles files;
+    for (const fs::path& file : engine::ListFiles(folder)) {
+        const std::string path = file.lexically_relative(folder).generic_string();
+        std::optional<std::string> bytes = engine::ReadFile(file);
+        if (!bytes || !protocol::IsPlainPath(path)) {
+            problems.push_back(fmt::format("{}: cannot be read, or has an unusual name", file.string()));
+        } else if (!taken.insert(path).second) {
+            problems.push_back(fmt::format("{}: another bundle has the same path", file.string()));
+        } else {
+            files.emplace(path, std::move(*bytes));
+        }
     }
+    return files;
 }
 
 std::string_view ContentTypeOf(const fs::path& file) {
@@ -51,22 +62,26 @@ protocol::HttpResponse Download(std::string bytes, std::string_view type) {
 
 }  // namespace
 
-PackedContent PackRemoteContent(const fs::path& contentFolder, Problems& problems) {
-    const fs::path remote = contentFolder / "remote";
-    PackedContent packed;
-    std::map<std::string, protocol::BundleFiles> bundles;
-    for (const fs::path& file : engine::ListFiles(remote)) {
-        const std::string bundle = file.lexically_relative(remote).begin()->string();
-        if (bundle == kManifestsFolder) {
-            AddManifest(file, packed.catalogue, problems);
-        } else {
-            AddFile(file, file.lexically_relative(contentFolder).generic_string(), bundles[bundle], problems);
-        }
+std::vector<fs::path> BundleFolders(const fs::path& contentFolder) {
+    std::vector<fs::path> folders;
+    std::error_code absent;
+    for (const fs::directory_entry& entry : fs::directory_iterator(contentFolder / kRemoteFolder, absent)) {
+        if (entry.is_directory() && entry.path().filename() != kManifestsFolder) folders.push_back(entry.path());
     }
-    for (const auto& [name, files] : bundles) {
-        std::string bytes = protocol::PackBundle(files);
+    std::ranges::sort(folders);
+    return folders;
+}
+
+PackedContent PackRemoteContent(const fs::path& contentFolder, Problems& problems) {
+    PackedContent packed;
+    for (const fs::path& file : engine::ListFiles(contentFolder / kRemoteFolder / kManifestsFolder, ".json")) {
+        AddManifest(file, packed.catalogue, problems);
+    }
+    std::set<std::string> paths;
+    for (const fs::path& folder : BundleFolders(contentFolder)) {
+        std::string bytes = protocol::PackBundle(ReadBundle(folder, paths, problems));
         const std::string hash = engine::HashToHex(bytes);
-        packed.catalogue.bundles.push_back({.name = name, .hash = hash, .size = std::ssize(bytes)});
+        packed.catalogue.bundles.push_back({.name = folder.filename(), .hash = hash, .size = std::ssize(bytes)});
         packed.bundles.emplace(hash, std::move(bytes));
     }
     return packed;

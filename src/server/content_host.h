@@ -19,6 +19,9 @@ struct PackedContent {
     std::map<std::string, std::string, std::less<>> bundles;  // bytes by hash
 };
 
+/// Each is laid out like the content folder itself, so the content check can mount them.
+std::vector<std::filesystem::path> BundleFolders(const std::filesystem::path& contentFolder);
+
 PackedContent PackRemoteContent(const std::filesystem::path& contentFolder, Problems& problems);
 
 /// Answers downloads: the catalogue, its bundles, and the files of content/hosted.

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 constexpr std::size_t kPngWidthOffset = 16;
 constexpr std::size_t kPngHeightOffset = 20;
 constexpr int kMaxSide = 8192;  // pixels
@@ -97,7 +98,10 @@ std::string StretchedSvg(std::string_view svg, Vec2 naturalSize, int width, int 
 
 std::optional<PictureInfo> PictureInfo::Read(std::string_view bytes) {
     PictureInfo info;
-    if (!bytes.starts_with(kPngSignature)) {
+    if (bytes.starts_with(kJpegSignature)) {
+        // Its size lies at no fixed place, and only downloads are JPEG files.
+        if (const auto photo = Bitmap::Decode(bytes, 0, 0)) info.size = Vec2(photo->Width(), photo->Height());
+    } else if (!bytes.starts_with(kPngSignature)) {
         const std::string_view tag = RootTag(bytes);
         const auto slice = Numbers(Attribute(tag, "data-slice"));
         if (slice.size() == 4) info.slice = {slice[0], slice[1], slice[2], slice[3]};
@@ -127,6 +131,7 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view text, int width, int heig
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int width, int height) {
+    if (bytes.starts_with(kJpegSignature)) return TakeSurface(IMG_LoadJPG_RW(OpenBytes(bytes).get()));
     return bytes.starts_with(kPngSignature) ? FromPng(bytes) : FromSvg(bytes, width, height);
 }
 

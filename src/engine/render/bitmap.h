@@ -36,7 +36,7 @@ struct PictureInfo {
     SliceBorders slice;  ///< From the SVG root's data-slice="left top right bottom".
     bool scalable = false;
 
-    /// Nothing if the bytes are neither a PNG file nor an SVG file with a size.
+    /// Nothing if the bytes are neither a PNG or JPEG file nor an SVG file with a size.
     static std::optional<PictureInfo> Read(std::string_view bytes);
 };
 

@@ -46,7 +46,6 @@ Handle Open(const std::string& url, const HttpConnection::Options& options, Tran
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -94,6 +93,7 @@ protocol::HttpResponse HttpConnection::Send(const protocol::HttpRequest& request
     const std::string url = options_.baseUrl + request.path;
     Transfer transfer{.progress = progress, .deadline = deadline_};
     const Handle curl = Open(url, options_, transfer);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     const Headers headers =
         request.method == protocol::Method::Post ? PreparePost(curl.get(), request) : PrepareGet(curl.get(), url);
     if (const CURLcode result = curl_easy_perform(curl.get()); result != CURLE_OK) {

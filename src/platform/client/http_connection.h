@@ -19,7 +19,6 @@ public:
     struct Options {
         std::string baseUrl{};                        // put before each request's path
         std::filesystem::path trustedCertificates{};  // PEM, in place of the system's
-        std::chrono::milliseconds timeout{0};         // for a whole request; 0 for as long as bytes keep coming
     };
 
     explicit HttpConnection(Options options);
