@@ -217,7 +217,8 @@ private:
     bool active_ = true;
     bool activeInScene_ = false;
     bool doomed_ = false;
-    bool isScene_ = false;  ///< A scene is a hidden object whose children are its top-level objects.
+    bool retiring_ = false;  ///< Its destruction has begun, and it cannot be activated or moved any more.
+    bool isScene_ = false;   ///< A scene is a hidden object whose children are its top-level objects.
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;

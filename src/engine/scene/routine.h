@@ -11,7 +11,7 @@ namespace engine {
 class Component;
 struct RoutineState;
 
-/// What a routine waits for. Every wait lasts at least until the next frame.
+/// What a routine waits for. No wait is over at once: all but EndOfFrame last at least until the next frame.
 struct Wait {
     enum class Kind { Frame, EndOfFrame, Seconds, RealSeconds, Condition };
 
