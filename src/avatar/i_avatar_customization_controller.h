@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/common.h"
+#include "app/i_controller_base.h"
+
+namespace strivix {
+
+/// Keeps the player's items consistent, and knows what they add to the character's stats.
+class IAvatarCustomizationController : public IControllerBase {
+public:
+    // The equipped items' bonuses, as last computed in the menu.
+    virtual float DashImpact() const = 0;
+    virtual float ShootImpact() const = 0;
+    virtual float SpeedImpact() const = 0;
+
+    // Whether items were withdrawn from the player, and the coins owed for them.
+    virtual bool GetItemsRemoved() const = 0;
+    virtual int GetItemsRemovedValue() const = 0;
+    virtual void SetItemsRemoves(bool value) = 0;
+
+    /// Repairs the owned items against the catalogue.
+    virtual void ItemSecurity() = 0;
+    /// Schedules the reminder of items that can be unlocked.
+    virtual void ItemNotification() = 0;
+};
+
+}  // namespace strivix

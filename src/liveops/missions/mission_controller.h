@@ -1,0 +1,13 @@
+#pragma once
+
+#include "liveops/missions/i_mission_controller.h"
+
+namespace strivix {
+
+class MissionController final : public Component, public IMissionController {
+public:
+    // PENDING
+    void Initialize(IControllerManager* controllerManager) override {}
+};
+
+}  // namespace strivix

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/common.h"
+#include "app/i_controller_base.h"
+
+namespace strivix {
+
+/// The promotional popups that title data describes.
+class IPopupPanelController : public IControllerBase {
+public:
+    /// The popup that a link asked for, to be opened from the main menu.
+    virtual void SetPopupPanelIdFromDeepLink(int id) = 0;
+};
+
+}  // namespace strivix
