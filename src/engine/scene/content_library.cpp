@@ -84,7 +84,7 @@ std::shared_ptr<const Json> ContentLibrary::Document(std::string_view path, std:
 
 std::shared_ptr<void> ContentLibrary::Record(std::string_view path, const std::type_info& type,
                                              Reader::RecordLoader load, std::vector<std::string>& errors) {
-    const std::pair key(std::string(path), std::type_index(type));
+    const std::pair key{std::string(path), std::type_index(type)};
     if (const auto cached = records_.find(key); cached != records_.end()) {
         if (!cached->second) errors.push_back(fmt::format("{}: refers to itself", path));
         return cached->second;
