@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 
-#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/render/camera.h"
@@ -14,7 +13,6 @@
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "engine/ui/inspection.h"
 
 namespace {
 
@@ -41,7 +39,6 @@ struct Options {
     std::optional<Triple> target;
     std::optional<float> fieldOfView;
     Triple velocity{};
-    std::vector<std::string> triggers;
     std::string antialiasing = "Automatic";
     int timedFrames = 0;
 };
@@ -65,7 +62,6 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--target", options.target, "X,Y,Z that it looks at; the meshes' centre by default")->delimiter(',');
     app.add_option("--fov", options.fieldOfView, "Its vertical field of view");
     app.add_option("--velocity", options.velocity, "X,Y,Z at which the first template moves")->delimiter(',');
-    app.add_option("--trigger", options.triggers, "Triggers to set on every animator at the start");
     app.add_option("--antialiasing", options.antialiasing, "Automatic, Off, EdgeFilter or Multisample");
     app.add_option("--time", options.timedFrames, "Draws this many more frames, and prints how long one takes");
 }
@@ -130,9 +126,6 @@ private:
             if (!mover_) mover_ = instance;
         }
         for (const std::string& key : options_.models) Object::Create(key)->Add<Model>()->SetModel(key);
-        for (const Ref<Animator>& animator : Scenes::FindAll<Animator>()) {
-            for (const std::string& trigger : options_.triggers) animator->SetTrigger(trigger);
-        }
     }
 
     void AddCamera() const {
@@ -159,7 +152,6 @@ private:
 
     static gl::Counters Draw() {
         DrawCameras();
-        DrawCanvases();
         return gl::TakeCounters();
     }
 

@@ -34,6 +34,10 @@ Motion Launch(const ParticleSettings& settings, float bearing) {
             return {outward * out * settings.radius, leaning(out * settings.angle)};
         }
         case EmitterShape::Ring: return {outward * settings.radius, leaning(settings.angle)};
+        case EmitterShape::Circle: {
+            const Vec3 upright(outward.x, outward.z, 0);
+            return {upright * settings.radius, upright};
+        }
         case EmitterShape::Box: break;
     }
     return {(Vec3{Draw({0, 1}), Draw({0, 1}), Draw({0, 1})} - 0.5f) * settings.box, kUp};

@@ -9,9 +9,12 @@
 namespace engine {
 
 /// Where particles start and which way they leave, in the emitter's axes.
-///   Sphere  within `radius`, outwards        Cone  on a disc of `radius`, within `angle` of +y
-///   Ring    on a level circle, at `angle` from +y (90 is straight outwards)        Box  within `box`, along +y
-ENGINE_ENUM(EmitterShape, Sphere, Cone, Ring, Box)
+///   Sphere  within `radius`, outwards
+///   Cone    on a level disc of `radius`, within `angle` of +y
+///   Ring    on a level circle, at `angle` from +y (90 is straight outwards)
+///   Circle  on a circle in the xy plane, outwards
+///   Box     within `box`, along +y
+ENGINE_ENUM(EmitterShape, Sphere, Cone, Ring, Circle, Box)
 
 /// How a particle's picture is turned: to the camera, level with the ground, with its right edge leading, or
 /// turning over like paper.

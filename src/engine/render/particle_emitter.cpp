@@ -25,6 +25,11 @@ bool ParticleEmitter::IsPlaying() const {
     return state_ == State::Emitting || (state_ == State::Fading && cloud_.Count() > 0);
 }
 
+void ParticleEmitter::HideFromCameras() {
+    seenByCameras_ = false;
+    settings_.worldSpace = false;
+}
+
 std::vector<ParticleQuad> ParticleEmitter::FlatQuads() const {
     return Tinted(cloud_.Quads(settings_, Mat4(1), Viewpoint{}));
 }

@@ -27,7 +27,7 @@ public:
     ParticleSettings& Settings() { return settings_; }
 
     /// For whoever draws it in the cameras' place: its particles in its own space, as seen along +z.
-    void HideFromCameras() { seenByCameras_ = false; }
+    void HideFromCameras();
     std::vector<ParticleQuad> FlatQuads() const;
 
     void AddTo(DrawList& list) const override;
