@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Automatic is Multisample on a GPU, and the cheaper EdgeFilter where the processor does the drawing.
+/// Automatic is Multisample on a GPU, and without one the best that the processor can afford at the screen's size.
 ENGINE_ENUM(Antialiasing, Automatic, Off, EdgeFilter, Multisample)
 
 }  // namespace engine

@@ -15,10 +15,13 @@ struct Atmosphere {
     Color rimLight{0.26f, 0.29f, 0.34f, 1};     ///< On the edges of glossy things.
     Color shadowColor{0.04f, 0.10f, 0.22f, 0.32f};
     float shadowHeight = 0.025f;  ///< The y of the plane that catches shadows: just above the ground and its markings.
+    float shadowRadius = 0;       ///< For a podium: shadows end this far from the centre. 0 for no end.
+    Vec3 center{0};               ///< Where the Lighting stands.
     Color fogColor{1, 1, 1, 0};   ///< Alpha is the fog's strength at its far end.
     float fogStart = 40;          ///< Distances from the camera.
     float fogEnd = 120;
-    ENGINE_RECORD(sunDirection, sunColor, skyLight, groundLight, rimLight, shadowColor, shadowHeight, fogColor, fogStart, fogEnd)
+    ENGINE_RECORD(sunDirection, sunColor, skyLight, groundLight, rimLight, shadowColor, shadowHeight, shadowRadius,
+                  fogColor, fogStart, fogEnd)
 };
 
 }  // namespace engine

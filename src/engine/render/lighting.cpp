@@ -11,7 +11,9 @@ ENGINE_COMPONENT(Lighting);
 Atmosphere Lighting::For(LayerMask layers) {
     Atmosphere atmosphere;
     for (const Ref<Lighting>& lighting : LiveList<Lighting>::All()) {
-        if (layers.Contains(lighting->Self()->GetLayer())) atmosphere = lighting->atmosphere_;
+        if (!layers.Contains(lighting->Self()->GetLayer())) continue;
+        atmosphere = lighting->atmosphere_;
+        atmosphere.center = lighting->Self()->Position();
     }
     return atmosphere;
 }

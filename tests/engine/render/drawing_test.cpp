@@ -51,6 +51,20 @@ TEST_F(Drawing, ShowsTheFrontOfAModelWithEveryKindOfAntialiasing) {
     }
 }
 
+TEST_F(Drawing, EachRigidMeshOfAFileKeepsItsOwnVertices) {
+    std::string json = test::kFlagJson;
+    const auto replace = [&](std::string_view from, std::string_view to) {
+        json.replace(json.find(from), from.size(), to);
+    };
+    replace(R"("skin": 0})", R"("translation": [2, 0, 0]}, {"mesh": 1})");
+    replace(R"("meshes": [)", R"("meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}, )");
+    Content::AddFile("models/pair.glb", test::FlagGlb(json));
+    Spawn(R"({"Model": {"model": "pair"}})");
+
+    EXPECT_EQ(SeenAt({-2, 0.1f, 0}), kWhitePixel);
+    EXPECT_LT(SeenAt({0, 0.1f, 0}).r, 30);
+}
+
 TEST_F(Drawing, TintsOnlyTheMaskedVerticesOfOneRenderer) {
     Spawn(R"({"position": [2, 0, 0], "Model": {"model": "flag"}})");
     const auto renderer = Spawn(R"({"Model": {"model": "flag"}})")->GetInChildren<MeshRenderer>();

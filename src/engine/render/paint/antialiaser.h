@@ -12,7 +12,7 @@ namespace engine {
 /// The framebuffer that the world is drawn into, and the step that smooths its edges on the way to the screen.
 class Antialiaser {
 public:
-    explicit Antialiaser(Antialiasing method);
+    explicit Antialiaser(Antialiasing wish) : wish_(wish) {}
 
     /// Binds the framebuffer.
     void Begin(int width, int height);
@@ -20,7 +20,8 @@ public:
     void FinishToScreen();
 
 private:
-    Antialiasing method_;
+    Antialiasing wish_;
+    Antialiasing method_ = Antialiasing::Off;
     std::optional<gl::Framebuffer> multisampled_;
     std::optional<gl::Framebuffer> plain_;
     FullScreenPass edgeFilter_{shaders::EdgeFilter()};

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kOutlineSetback = 4;  // in outline widths
-constexpr float kLowestSun = 0.2f;        // the sine of its elevation; any lower and shadows have no end
+constexpr float kLowestSun = 0.2f;    // the sine of its elevation; any lower and shadows have no end
 constexpr float kShortestFog = 0.01f;
 
 template <class Vertex>
@@ -60,7 +60,7 @@ MeshPainter::MeshPainter()
       skinnedGeometry_(MakeGeometry<SkinnedBatch::Vertex>()) {}
 
 void MeshPainter::Prepare(const DrawList& list, const Atmosphere& atmosphere) {
-    std::erase_if(rigidMeshes_, [](const auto& entry) { return entry.first.expired(); });
+    std::erase_if(rigidMeshes_, [](const auto& entry) { return entry.second.source.expired(); });
     skinned_.Clear();
     runs_.clear();
     for (const MeshDraw& draw : list.Meshes()) runs_.push_back(RunFor(draw));
@@ -79,10 +79,10 @@ MeshPainter::Run MeshPainter::RunFor(const MeshDraw& draw) {
 }
 
 const gl::VertexArray& MeshPainter::Uploaded(const std::shared_ptr<const MeshData>& mesh) {
-    if (const auto found = rigidMeshes_.find(mesh); found != rigidMeshes_.end()) return found->second;
+    if (const auto found = rigidMeshes_.find(mesh.get()); found != rigidMeshes_.end()) return found->second.geometry;
     gl::VertexArray geometry = MakeGeometry<MeshVertex>();
     geometry.Upload(mesh->vertices, mesh->indices, gl::Usage::Static);
-    return rigidMeshes_.emplace(mesh, std::move(geometry)).first->second;
+    return rigidMeshes_.emplace(mesh.get(), RigidMesh{mesh, std::move(geometry)}).first->second.geometry;
 }
 
 template <class Wanted, class Alike>
@@ -116,6 +116,8 @@ void MeshPainter::DrawShadows(const Atmosphere& atmosphere) {
     silhouette_.Set("color", atmosphere.shadowColor);
     silhouette_.Set("widening", 0.0f);
     silhouette_.Set("setback", Vec3(0));
+    const float perRadius = atmosphere.shadowRadius > 0 ? 1 / atmosphere.shadowRadius : 0;
+    silhouette_.Set("disc", Vec3(atmosphere.center.x, atmosphere.center.z, perRadius));
     gl::Apply({.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .stencil = gl::Stencil::OncePerPixel});
     const Mat4 flattening = Flattening(atmosphere);
     const auto casts = [](const Run& run) { return run.source->castsShadow && !run.surface.blended; };
@@ -127,6 +129,7 @@ void MeshPainter::DrawShadows(const Atmosphere& atmosphere) {
 // An outline is the far side of the mesh, a little wider than the near side that covers it.
 void MeshPainter::DrawOutlines(const Viewpoint& viewpoint) {
     silhouette_.Use();
+    silhouette_.Set("disc", Vec3(0));
     const auto outlined = [](const Run& run) { return run.source->outline.width > 0; };
     const auto alike = [](const Run& a, const Run& b) { return a.source->outline == b.source->outline; };
     for (const Run& run : Joined(outlined, alike)) {

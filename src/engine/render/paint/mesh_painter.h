@@ -35,6 +35,11 @@ private:
         const MeshDraw* source = nullptr;
     };
 
+    struct RigidMesh {
+        std::weak_ptr<const MeshData> source;
+        gl::VertexArray geometry;
+    };
+
     Run RunFor(const MeshDraw& draw);
     const gl::VertexArray& Uploaded(const std::shared_ptr<const MeshData>& mesh);
     /// The runs that pass `wanted`, with neighbours in one buffer joined where they are `alike`.
@@ -46,7 +51,7 @@ private:
     gl::Program matte_;
     gl::Program glossy_;
     gl::Program silhouette_;
-    std::map<std::weak_ptr<const MeshData>, gl::VertexArray, std::owner_less<>> rigidMeshes_;
+    std::map<const MeshData*, RigidMesh> rigidMeshes_;
     SkinnedBatch skinned_;
     gl::VertexArray skinnedGeometry_;
     std::vector<Run> runs_;  ///< One for each of the list's meshes.

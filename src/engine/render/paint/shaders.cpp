@@ -91,15 +91,22 @@ void main() {
 const std::string kSilhouetteVertex = R"(
 uniform float widening;
 uniform vec3 setback;  // keeps an outline behind the body's own creases
+uniform vec3 disc;     // the x and z of its centre, and 1 / its radius: a shadow fades out at its edge
+out vec2 onDisc;
 
-void main() { gl_Position = viewProjection * (world * vec4(position, 1.0) + vec4(WorldNormal() * widening + setback, 0.0)); }
+void main() {
+    vec3 place = (world * vec4(position, 1.0)).xyz + WorldNormal() * widening + setback;
+    gl_Position = viewProjection * vec4(place, 1.0);
+    onDisc = (place.xz - disc.xy) * disc.z;
+}
 )";
 
 const std::string kSilhouetteFragment = R"(
 uniform vec4 color;
+in vec2 onDisc;
 out vec4 pixel;
 
-void main() { pixel = color; }
+void main() { pixel = vec4(color.rgb, color.a * clamp(5.0 - 5.0 * dot(onDisc, onDisc), 0.0, 1.0)); }
 )";
 
 const std::string kSpriteVertex = R"(
@@ -157,7 +164,8 @@ void main() {
     float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
     float falling = Brightness(-0.5, 0.5) - Brightness(0.5, -0.5);
     vec2 along = vec2(rising + falling, falling - rising);
-    vec2 reach = along / (max(abs(along.x), abs(along.y)) + 0.03) * texel * 0.75;
+    float shorter = min(abs(along.x), abs(along.y)) + 0.04;
+    vec2 reach = clamp(along / shorter * 0.35, -1.5, 1.5) * texel;  // the shallower the steps, the further
     pixel = (texture(picture, uv + reach) + texture(picture, uv - reach)) * 0.5;
 }
 )";
