@@ -16,6 +16,8 @@ from .shirts import Shirt
 from .skeleton import both_sides, on_right_arm
 
 SIDE_COLORS = {"sky": SKY, "coral": CORAL}
+_SIDE_SHORTS = {"sky": "#1E8FE8", "coral": "#DE3548"}
+_KIT_HATS = ("cap", "beanie", "headband")
 
 
 @dataclass(frozen=True)
@@ -53,8 +55,11 @@ def star_in_club_kit(star):
 
 
 def star_in_side_kit(star, side):
+    """The match camera sees more hat than shirt, so a cloth hat takes the side's colour too."""
     color = SIDE_COLORS[side]
-    return _star(star, Shirt(color, pattern="band", number=star["number"]), Shorts(CREAM, color), color)
+    shirt = Shirt(color, pattern="band", number=star["number"])
+    look = _star(star, shirt, Shorts(_SIDE_SHORTS[side], CREAM), color)
+    return replace(look, head=Headwear(look.head.style, color)) if look.head.style in _KIT_HATS else look
 
 
 def _star(star, shirt, shorts, socks):

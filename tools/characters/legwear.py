@@ -1,8 +1,9 @@
 """Shorts and boots. Socks come with the boots."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from modelkit import merge, shade, shapes
+from modelkit.rotation import normalized
 
 from .palette import CREAM, GOLD
 from .sculpt import above, below, cloth, loft, printed, stroke, turned
@@ -41,8 +42,9 @@ def shorts(design, detail):
     leg = _SHORTS_PATTERNS[design.pattern](cloth(loft(rows, 10, detail), design.primary),
                                            design.secondary, rows[1][0])
     opening = cloth(loft([(rows[0][0] + 0.05, 0, 0, 0), rows[0]], 10, detail), shade(design.primary, 0.8))
-    return merge(bound(cloth(loft(_SEAT, 10, detail), design.primary), "Hips"),
-                 both_sides(on_right_leg(merge(leg, opening))))
+    seat = cloth(loft(_SEAT, 10, detail), design.primary)
+    seat = replace(seat, normals=normalized(seat.normals * (1, 0.1, 1)))  # lit like the legs, to hide the join
+    return merge(bound(seat, "Hips"), both_sides(on_right_leg(merge(leg, opening))))
 
 
 def waistband(design, detail):
