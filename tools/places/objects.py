@@ -15,6 +15,7 @@ from .place import Node
 
 _BALL_RADIUS = 0.2
 _PHI = (1 + 5 ** 0.5) / 2
+_MARKER_HEIGHT = 0.035  # above the plane on which the engine draws shadows
 _MARKER = Material("marker", unlit=True)
 
 
@@ -109,12 +110,12 @@ def shield_bubble():
 
 
 def marker_ring():
-    return [Node("Ring", ring(0.5, 0.62, "#FFFFFF").moved(y=0.02), _MARKER)]
+    return [Node("Ring", ring(0.5, 0.62, "#FFFFFF").moved(y=_MARKER_HEIGHT), _MARKER)]
 
 
 def marker_arrow():
     """Flat, pointing along +z from just outside the ring."""
-    return [Node("Arrow", patch([(0, 1.25), (-0.28, 0.76), (0, 0.87), (0.28, 0.76)], "#FFFFFF", y=0.02), _MARKER)]
+    return [Node("Arrow", patch([(0, 1.25), (-0.28, 0.76), (0, 0.87), (0.28, 0.76)], "#FFFFFF", y=_MARKER_HEIGHT), _MARKER)]
 
 
 def marker_pointer():
