@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/json/record.h"
 #include "engine/scene/world.h"
 
 namespace strivix::platform {
