@@ -1,0 +1,224 @@
+// strivix-server under load, under attack and when it is killed.
+#include "platform/server_process.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <latch>
+#include <random>
+#include <thread>
+
+#include "platform/client/http_connection.h"
+#include "protocol/cloud_functions.h"
+#include "protocol/content.h"
+#include "protocol/leaderboards.h"
+#include "support/service_caller.h"
+
+namespace strivix {
+namespace {
+
+using namespace protocol;
+using engine::Json;
+using platform::HttpConnection;
+
+class ServerProcessTest : public testing::Test {
+protected:
+    std::vector<std::string> Arguments() const { return {"--data", folder / "data", "--content", folder.Location()}; }
+
+    engine::TemporaryFolder folder;
+};
+
+TEST_F(ServerProcessTest, EveryAcknowledgedSaveOfTwoHundredClientsSurvivesAKill) {
+    constexpr int kClients = 200;
+    constexpr int kRoundsBeforeKill = 3;
+    const auto document = [](int client, int round) { return fmt::format("{} {:x<8000}", client, round); };
+    std::vector<int> acknowledged(kClients, 0);
+    {
+        ServerProcess server(Arguments());
+        HttpConnection connection({server.Url()});
+        std::latch start(kClients);
+        std::latch underway(kClients);
+        const auto play = [&](int client) {
+            start.arrive_and_wait();
+            const auto caller = ServiceCaller::LoggedIn(connection, std::to_string(client));
+            int& round = acknowledged[client];
+            while (round < kRoundsBeforeKill) EXPECT_TRUE(caller.Save(document(client, ++round)).Ok());
+            underway.count_down();
+            while (caller.Save(document(client, round + 1)).Ok()) ++round;
+        };
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < kClients; ++client) clients.emplace_back(play, client);
+        underway.wait();
+        server.Stop(SIGKILL);
+    }
+    const ServerProcess server(Arguments());
+    HttpConnection connection({server.Url()});
+    for (int client = 0; client < kClients; ++client) {
+        const std::string save = ServiceCaller::LoggedIn(connection, std::to_string(client)).Load();
+        const int round = acknowledged[client];
+        // The save that was on its way may have been stored too.
+        EXPECT_TRUE(save == document(client, round) || save == document(client, round + 1)) << save.substr(0, 12);
+    }
+}
+
+TEST_F(ServerProcessTest, KeepsItsDataToItselfAndStopsCleanly) {
+    ServerProcess server(Arguments());
+    EXPECT_EQ(HttpConnection({server.Url()}).Send({.path = "/health"}).status, kHttpOk);
+    EXPECT_THROW(ServerProcess{Arguments()}, std::runtime_error);
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST_F(ServerProcessTest, HttpsWorksOnlyWithATrustedCertificate) {
+    const std::string certificate = folder / "cert.pem";
+    const std::string key = folder / "key.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 "
+        "-out '{}' -keyout '{}' 2>/dev/null",
+        certificate, key);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> arguments = Arguments();
+    arguments.insert(arguments.end(), {"--cert", certificate, "--key", key});
+    const ServerProcess server(arguments);
+
+    HttpConnection trusting({server.Url(), certificate});
+    EXPECT_TRUE(ServiceCaller::LoggedIn(trusting, "device").Save("1").Ok());
+    EXPECT_EQ(HttpConnection({server.Url()}).Send({.path = "/health"}).status, kHttpNoAnswer);
+}
+
+// Damages valid requests: their values, their JSON text, or the HTTP around them.
+class Mutator {
+public:
+    explicit Mutator(unsigned seed) : random_(seed) {}
+
+    std::string Mutate(const std::vector<HttpRequest>& samples) {
+        HttpRequest request = samples[Below(samples.size())];
+        const std::size_t layer = Below(4);
+        if (layer == 0) DamageText(request.body);
+        if (layer <= 1) return layer == 0 ? ToWire(request, "") : ToWire(WithOddValue(request), "");
+        if (layer == 2) return ToWire(request, kOddHeaders[Below(kOddHeaders.size())]);
+        std::string wire = ToWire(request, "");
+        DamageText(wire);
+        return wire;
+    }
+
+private:
+    static constexpr std::array kOddHeaders{
+        "Range: bytes=900-99999\r\n",    "Range: bytes=-5,3-1\r\n",
+        "Range: bytes=0-1,2-3\r\n",      "Range: bytes=99999999999999999999-\r\n",
+        "Content-Encoding: gzip\r\n",    "Transfer-Encoding: chunked\r\n",
+        "Content-Length: -1\r\n",        "Content-Length: 99999999999999999999\r\n",
+        "Accept-Encoding: br, gzip\r\n", "Content-Type: multipart/form-data; boundary=x\r\n",
+        "Authorization: Bearer \r\n",    "Content-Type: application/x-www-form-urlencoded\r\n"};
+
+    static std::string ToWire(const HttpRequest& request, std::string_view header) {
+        return fmt::format("{} {} HTTP/1.1\r\n{}Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                           request.method == Method::Get ? "GET" : "POST", request.path, header, request.sessionToken,
+                           request.body.size(), request.body);
+    }
+
+    std::size_t Below(std::size_t bound) { return random_() % bound; }
+
+    void DamageText(std::string& text) {
+        const std::size_t at = Below(text.size() + 1);
+        switch (Below(4)) {
+            case 0: text.replace(at, 1, 1, static_cast<char>(random_())); break;
+            case 1: text.erase(at, 1 + Below(8)); break;
+            case 2: text.insert(at, 1 + Below(9000), "[{\"9 /.%\n"[Below(9)]); break;
+            default: text.resize(at);
+        }
+    }
+
+    HttpRequest WithOddValue(HttpRequest request) {
+        static const Json kOddValues =
+            *Json::Parse(R"([null, true, -1, 0, 7, 2147483647, -2147483648, 9223372036854775807,
+            1e308, 0.5, "", "\u0000", "../../data/service", "'; DROP TABLE players; --", "\ud83d\ude00", "MMR", [], {},
+            [null], [[]], [""], {"": ""}, {"pvp": "1"}, [{"name": 3}]])");
+        Json body = Json::Parse(request.body).value_or(Json());
+        if (body.Members().empty()) body.Set("extra", {});
+        body.EditMembers()[Below(body.Members().size())].value = kOddValues.Items()[Below(kOddValues.Items().size())];
+        request.body = body.Dump();
+        return request;
+    }
+
+    std::mt19937 random_;
+};
+
+// The answer's status; kHttpNoAnswer if the server only hung up.
+int SendRaw(const std::string& url, std::string_view bytes) {
+    const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_usec = 100'000};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string start(std::string_view("HTTP/1.1 200").size(), ' ');
+    ssize_t received = recv(connection, start.data(), start.size(), MSG_PEEK);
+    // A server that waits for the rest of a cut request learns that none will come.
+    if (received < 0) shutdown(connection, SHUT_WR);
+    for (; received < 0 && errno == EAGAIN;) received = recv(connection, start.data(), start.size(), MSG_PEEK);
+    close(connection);
+    return received == std::ssize(start) ? std::stoi(start.substr(start.find(' '))) : kHttpNoAnswer;
+}
+
+std::vector<HttpRequest> SampleRequests(const ServiceCaller& caller, const std::string& victim) {
+    return {caller.Write(LoginWithCustomId{"someone", true, "ES"}),
+            caller.Write(LoginWithEmail{"nobody@example.org", "password"}),
+            caller.Write(LoginWithProvider{.code = "local:a"}),
+            caller.Write(LinkCustomId{"another", true}),
+            caller.Write(LinkProvider{.code = "local:a"}),
+            caller.Write(LinkEmail{"a@example.org", "short"}),
+            caller.Write(Unlink{}),
+            caller.Write(GetAccountInfo{victim}),
+            caller.Write(GetPlayerProfile{victim}),
+            caller.Write(UpdateDisplayName{"Ana&FCB"}),
+            caller.Write(SetProfileLanguage{"ca"}),
+            caller.Write(GetPlayerSegments{}),
+            caller.Write(RegisterForPush{"token"}),
+            caller.Write(GetTime{}),
+            caller.Write(GetTitleData{{"links", "Localization_en"}}),
+            caller.Write(GetUserData{{"save"}, victim}),
+            caller.Write(UpdateUserData{{{"save", "{}"}}, {"old"}}),
+            caller.Write(GetStatistics{}),
+            caller.Write(UpdateStatistics{{{"goals", 3}}}),
+            caller.Write(GetLeaderboard{"goals"}),
+            caller.Write(GetLeaderboardAroundPlayer{"goals"}),
+            caller.Write(ExecuteCloudFunction{"PlayerTicketManager", Json::Object{{"command", "get"}}}),
+            {.path = std::string(kCataloguePath)},
+            {.path = std::string(kStatusFilePath)}};
+}
+
+TEST_F(ServerProcessTest, TenThousandMutatedRequestsBringNoCrashAndNoServerError) {
+    constexpr unsigned kAttackers = 20;
+    constexpr int kRequestsEach = 500;
+    ServerProcess server(Arguments());
+    HttpConnection connection({server.Url()});
+    const auto victim = ServiceCaller::LoggedIn(connection, "victim");
+    victim.Save("precious");
+
+    std::array<std::atomic<int>, 10> byHundreds{};
+    const auto attack = [&](unsigned seed) {
+        const auto samples = SampleRequests(ServiceCaller::LoggedIn(connection, std::to_string(seed)), victim.playerId);
+        Mutator mutator(seed);
+        for (int i = 0; i < kRequestsEach; ++i) {
+            const std::string request = mutator.Mutate(samples);
+            const int status = SendRaw(server.Url(), request);
+            ASSERT_LT(status, kHttpServerError) << request.substr(0, 500);
+            ++byHundreds.at(status / 100);
+        }
+    };
+    {
+        std::vector<std::jthread> attackers;
+        for (unsigned seed = 0; seed < kAttackers; ++seed) attackers.emplace_back(attack, seed);
+    }
+    EXPECT_GT(byHundreds[2], 1000) << "too few requests reached an operation";
+    EXPECT_GT(byHundreds[4], 4000);
+    EXPECT_EQ(victim.Load(), "precious");
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace strivix

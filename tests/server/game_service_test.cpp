@@ -1,0 +1,104 @@
+#include "server/game_service.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "protocol/cloud_functions.h"
+#include "server/statistics.h"
+#include "server/user_data.h"
+#include "support/service_caller.h"
+
+namespace strivix::server {
+namespace {
+
+using namespace protocol;
+using engine::Json;
+
+Json Rate(Call& call, const Json& parameter, std::vector<std::string>& logs) {
+    Statistics(call.Records()).Set(call.PlayerId(), kRatingStatistic, static_cast<int>(parameter["to"].AsInteger()));
+    logs.emplace_back("rated");
+    if (parameter["giveUp"].AsBool()) throw CloudFunctionError("no tickets");
+    return Json::Object{{"player", call.PlayerId()}};
+}
+
+class GameServiceTest : public testing::Test {
+protected:
+    engine::Database OpenFile() { return engine::Database((folder / "data/service.db").string()); }
+
+    engine::TemporaryFolder folder;
+    ServiceOptions options{.dataFolder = folder / "data",
+                           .contentFolder = folder / "content",
+                           .trustsLocalSignIn = true,
+                           .cloudFunctions = {{"Rate", Rate}}};
+    GameService service{options};
+    ServiceCaller player = ServiceCaller::LoggedIn(service, "secret-device");
+};
+
+TEST_F(GameServiceTest, ACloudFunctionActsForTheCallerWhollyOrNotAtAll) {
+    const auto done = player.Call(ExecuteCloudFunction{"Rate", Json::Object{{"to", 30}}});
+    EXPECT_EQ(done.result, R"({"player":")" + player.playerId + "\"}");
+    EXPECT_FALSE(done.error);
+
+    const auto failed = player.Call(ExecuteCloudFunction{"Rate", Json::Object{{"to", 60}, {"giveUp", true}}});
+    EXPECT_EQ(failed.error.value().message, "no tickets");
+    EXPECT_THAT(failed.logs, testing::ElementsAre("rated"));
+    EXPECT_EQ(player.Call(GetStatistics{}).statistics.at(0).value, 30);
+    EXPECT_EQ(player.Call(ExecuteCloudFunction{"Other"}).error.value().name, "FunctionNotFound");
+}
+
+TEST_F(GameServiceTest, StoresAndLogsNoSecret) {
+    std::string written;
+    const engine::ScopedLogSink log([&](auto, std::string_view line) { written += line; });
+    player.Call(LinkEmail{"ana@example.org", "secret-password"});
+    player.Call(LinkProvider{.code = "local:secret-code"});
+    player.Call(RegisterForPush{"secret-push"});
+    written += player.Send(LoginWithEmail{"ana@example.org", "secret-guess"}).body;
+
+    for (const auto& file : engine::ListFiles(options.dataFolder)) written += engine::ReadFile(file).value();
+    EXPECT_TRUE(written.find("$argon2id$") != std::string::npos);
+    EXPECT_TRUE(written.find("secret-") == std::string::npos);
+    EXPECT_TRUE(written.find(player.token) == std::string::npos);
+}
+
+TEST_F(GameServiceTest, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldState) {
+    player.Save("old");
+    OpenFile().Execute(
+        "CREATE TRIGGER full BEFORE INSERT ON user_data WHEN new.key = 'z' BEGIN SELECT raise(FAIL, 'disk full'); END");
+    const engine::ScopedLogSink quiet([](auto, auto) {});
+    EXPECT_EQ(player.Send(UpdateUserData{.data = {{"save", "new"}, {"z", "new"}}}).status, kHttpServerError);
+    EXPECT_EQ(player.Load(), "old");
+}
+
+TEST_F(GameServiceTest, OnlyAPlayersOldestSessionsEnd) {
+    const auto other = ServiceCaller::LoggedIn(service, "other");
+    const auto second = ServiceCaller::LoggedIn(service, "secret-device");
+    for (int i = 0; i < 19; ++i) ServiceCaller::LoggedIn(service, "secret-device");
+    EXPECT_EQ(player.Send(GetTime{}).status, kHttpUnauthorized);
+    EXPECT_TRUE(second.Send(GetTime{}).Ok());
+    EXPECT_TRUE(other.Send(GetTime{}).Ok());
+}
+
+TEST_F(GameServiceTest, RefusesANewerOrDamagedDatabaseWithoutTouchingIt) {
+    OpenFile().Execute("PRAGMA user_version = 999");
+    EXPECT_THAT([&] { GameService{options}; }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("999")));
+
+    const std::string rubbish(4096, 'x');
+    PutFile(folder / "damaged/service.db", rubbish);
+    EXPECT_ANY_THROW(GameService({.dataFolder = folder / "damaged"}));
+    EXPECT_EQ(engine::ReadFile(folder / "damaged/service.db"), rubbish);
+}
+
+TEST_F(GameServiceTest, NoPathLeavesTheHostedFolder) {
+    PutFile(folder / "content/hosted/a/b.txt", "hello");
+    PutFile(folder / "content/hosted_not/b.txt", "private");
+    std::filesystem::create_symlink(folder / "content/hosted_not", folder / "content/hosted/link");
+    EXPECT_EQ(service.Send({.path = "/a/b.txt?r=1"}).body, "hello");
+    const std::string absolute = "/" + (folder / "content/hosted_not/b.txt").string();
+    for (const std::string& path :
+         std::vector<std::string>{"/../hosted_not/b.txt", "/link/b.txt", "/a", "", absolute}) {
+        EXPECT_EQ(service.Send({.path = path}).status, kHttpNotFound) << path;
+    }
+}
+
+}  // namespace
+}  // namespace strivix::server
