@@ -1,0 +1,80 @@
+#include "engine/physics/meetings.h"
+
+#include <algorithm>
+
+#include "engine/core/fault.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+bool Meetings::Party::IsPresent() const {
+    return collider && collider->session_ == session;
+}
+
+void Meetings::Note(const Touch& touch) {
+    Collider& first = *touch.first->collider;
+    Collider& second = *touch.second->collider;
+    const PairKey key = KeyOf(first, second);
+    const auto place = std::ranges::lower_bound(current_, key, {}, &Meeting::key);
+    if (place != current_.end() && place->key == key) return;
+    current_.insert(place, {key,
+                            {&first, first.session_},
+                            {&second, second.session_},
+                            first.revision_ + second.revision_,
+                            touch.point,
+                            touch.normal,
+                            kind_ == Kind::Contact ? touch.RelativeVelocity() : Vec3{}});
+}
+
+void Meetings::Announce() {
+    for (const Meeting& meeting : previous_) {
+        if (Find(current_, meeting.key) == nullptr) TellBoth(meeting, Change::Exit);
+    }
+    for (const Meeting& meeting : current_) {
+        const Meeting* before = Find(previous_, meeting.key);
+        TellBoth(meeting, before != nullptr && before->revision == meeting.revision ? Change::Stay : Change::Enter);
+    }
+    std::swap(previous_, current_);
+    current_.clear();
+}
+
+const Meetings::Meeting* Meetings::Find(const std::vector<Meeting>& meetings, PairKey key) {
+    const auto place = std::ranges::lower_bound(meetings, key, {}, &Meeting::key);
+    return place != meetings.end() && place->key == key ? &*place : nullptr;
+}
+
+void Meetings::TellBoth(const Meeting& meeting, Change change) const {
+    TellFirst(meeting, change);
+    TellFirst(meeting.Reversed(), change);
+}
+
+void Meetings::TellFirst(const Meeting& meeting, Change change) const {
+    if (!meeting.first.IsPresent() || !meeting.second.IsPresent()) return;
+    const auto& listeners = meeting.first.collider->Listeners();
+    if (listeners.empty() || !filter_.Allows(*meeting.first.collider, *meeting.second.collider)) return;
+    for (const Ref<ContactListener>& listener : listeners) {
+        if (listener) Guarded("a physics event", [&] { Tell(*listener, meeting, change); });
+    }
+}
+
+void Meetings::Tell(ContactListener& listener, const Meeting& meeting, Change change) const {
+    const Ref<Collider>& other = meeting.second.collider;
+    if (kind_ == Kind::Trigger) {
+        switch (change) {
+            case Change::Enter: return listener.OnTriggerEnter(other);
+            case Change::Stay: return listener.OnTriggerStay(other);
+            case Change::Exit: return listener.OnTriggerExit(other);
+        }
+    }
+    const Ref<RigidBody> body = other->Body();
+    const Contact contact{meeting.first.collider, other,          body ? body->Self() : other->Self(),
+                          meeting.point,          meeting.normal, meeting.relativeVelocity};
+    switch (change) {
+        case Change::Enter: return listener.OnContactEnter(contact);
+        case Change::Stay: return listener.OnContactStay(contact);
+        case Change::Exit: return listener.OnContactExit(contact);
+    }
+}
+
+}  // namespace engine

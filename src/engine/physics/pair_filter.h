@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+
+#include "engine/scene/layer.h"
+
+namespace engine {
+
+class Collider;
+
+/// Names two colliders whatever their order. Keys sort by when the colliders were made.
+using PairKey = std::pair<int, int>;
+PairKey KeyOf(const Collider& a, const Collider& b);
+
+/// Which colliders pass through each other.
+class PairFilter {
+public:
+    void Ignore(const Collider& a, const Collider& b, bool ignore);
+    void Ignore(Layer a, Layer b, bool ignore);
+    void Forget(const Collider& collider);
+    bool Allows(const Collider& a, const Collider& b) const;
+
+private:
+    std::set<PairKey> pairs_;
+    std::array<LayerMask, 32> layersMet_;
+};
+
+}  // namespace engine

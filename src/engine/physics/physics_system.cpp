@@ -1,0 +1,122 @@
+#include "engine/physics/physics_system.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSimulatedPose = 1;
+constexpr float kLeastInertia = 1e-4f;
+
+/// For a mass of 1, about the origin of the shape's frame. A capsule counts as the box round it.
+Vec3 InertiaOf(const Shape& shape) {
+    const bool sphere = !shape.isBox && shape.halfCore.y == 0;
+    const Vec3 half = sphere ? Vec3(shape.radius) : shape.GetBounds().Size() * 0.5f;
+    const Vec3 spread = half * half / (sphere ? 5.0f : 3.0f) + shape.center * shape.center;
+    return glm::max(Vec3(spread.y + spread.z, spread.x + spread.z, spread.x + spread.y), kLeastInertia);
+}
+
+/// A body turns as its first solid would.
+void WeighBodies(std::span<const Fixture> fixtures) {
+    for (auto fixture = fixtures.rbegin(); fixture != fixtures.rend(); ++fixture) {
+        if (fixture->dynamic && !fixture->trigger) fixture->mover->unitInertia = InertiaOf(fixture->local);
+    }
+}
+
+}  // namespace
+
+void PhysicsSystem::Run(Phase phase) {
+    if (phase == Phase::Physics) return Step();
+    if (phase != Phase::Input && phase != Phase::AfterFixedSteps) return;
+    AbsorbWrites();
+    Show(phase == Phase::Input ? kSimulatedPose : Time::FixedStepFraction());
+}
+
+void PhysicsSystem::Add(RigidBody& body) {
+    bodies_.push_back({&body, body.Self().Pointer()});
+}
+
+void PhysicsSystem::Remove(RigidBody& body) {
+    std::erase_if(bodies_, [&body](const Entry& entry) { return entry.body == &body; });
+}
+
+void PhysicsSystem::Add(Collider& collider) {
+    colliders_.insert(std::ranges::lower_bound(colliders_, collider.InstanceId(), {}, &Collider::InstanceId), &collider);
+}
+
+void PhysicsSystem::Remove(Collider& collider) {
+    std::erase(colliders_, &collider);
+}
+
+const PhysicsSystem::Entry* PhysicsSystem::EntryOver(const Object* object) const {
+    for (; object != nullptr; object = object->Parent().Pointer()) {
+        const auto entry = std::ranges::find(bodies_, object, &Entry::object);
+        if (entry != bodies_.end()) return &*entry;
+    }
+    return nullptr;
+}
+
+RigidBody* PhysicsSystem::BodyOver(const Object* object) const {
+    const Entry* entry = EntryOver(object);
+    return entry != nullptr ? entry->body : nullptr;
+}
+
+void PhysicsSystem::AbsorbWrites() {
+    for (Entry& entry : bodies_) {
+        entry.body->motion_.AbsorbWrites(*entry.object);
+        Link(entry);
+    }
+    std::ranges::sort(bodies_, {}, [](const Entry& entry) { return std::pair(entry.depth, entry.body->InstanceId()); });
+}
+
+void PhysicsSystem::Link(Entry& entry) const {
+    entry.depth = 0;
+    entry.mover = entry.body;
+    for (const Entry* above = &entry; (above = EntryOver(above->object->Parent().Pointer())) != nullptr;) {
+        ++entry.depth;
+        if (entry.mover->IsKinematic()) entry.mover = above->body;
+    }
+}
+
+void PhysicsSystem::Show(float fraction) {
+    for (const Entry& entry : bodies_) {
+        if (entry.mover == entry.body) {
+            entry.body->motion_.Show(*entry.object, fraction);
+        } else {
+            entry.body->motion_.Place(*entry.object);
+        }
+    }
+}
+
+void PhysicsSystem::Step() {
+    AbsorbWrites();
+    Show(kSimulatedPose);
+    movers_.clear();
+    for (const Entry& entry : bodies_) {
+        if (entry.mover == entry.body) movers_.push_back(&entry.body->motion_);
+    }
+    fixtures_.clear();
+    for (Collider* collider : colliders_) fixtures_.push_back(FixtureOf(*collider));
+    WeighBodies(fixtures_);
+    simulation_.Step(movers_, fixtures_);
+    Show(kSimulatedPose);
+    simulation_.Announce();
+}
+
+Fixture PhysicsSystem::FixtureOf(Collider& collider) const {
+    Fixture fixture{.collider = &collider, .trigger = collider.IsTrigger(), .shape = collider.WorldShape()};
+    if (const Entry* entry = EntryOver(collider.Self().Pointer())) {
+        fixture.body = &entry->body->motion_;
+        fixture.mover = &entry->mover->motion_;
+        fixture.dynamic = !entry->body->IsKinematic();
+        fixture.local = fixture.shape.RelativeTo(fixture.mover->pose);
+    } else {
+        fixture.bounds = fixture.shape.GetBounds();
+    }
+    return fixture;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/simulation.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+/// Keeps the live bodies and colliders, and carries poses between their objects and the simulation.
+class PhysicsSystem final : public System {
+public:
+    void Run(Phase phase) override;
+
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    /// In the order in which they were made.
+    const std::vector<Collider*>& Colliders() const { return colliders_; }
+    /// The nearest live body at or above an object; null for none.
+    RigidBody* BodyOver(const Object* object) const;
+
+    PairFilter filter;
+
+private:
+    struct Entry {
+        RigidBody* body;
+        Object* object;
+        int depth = 0;              ///< How many bodies are above it.
+        RigidBody* mover = nullptr;  ///< Itself, unless it is kinematic and has a body above to carry it.
+    };
+
+    const Entry* EntryOver(const Object* object) const;
+    void AbsorbWrites();
+    void Link(Entry& entry) const;
+    void Show(float fraction);
+    void Step();
+    Fixture FixtureOf(Collider& collider) const;
+
+    std::vector<Entry> bodies_;  ///< Parents first.
+    std::vector<Collider*> colliders_;
+    std::vector<Motion*> movers_;
+    std::vector<Fixture> fixtures_;
+    Simulation simulation_{filter};
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/physics/simulation.h"
+
+#include <algorithm>
+
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+/// How far a body may go in one slice: less than a ball is wide.
+constexpr float kMaxTravel = 0.25f;
+constexpr float kShortestSlice = Time::kFixedDelta / 16;
+/// Points this near to a surface's plane lie in it, and normals this alike are the same.
+constexpr float kInPlane = 1e-3f;
+constexpr float kSameNormal = 0.99999f;
+
+bool Near(const Bounds& a, const Bounds& b, float margin) {
+    return a.min.x - margin <= b.max.x && b.min.x - margin <= a.max.x && a.min.z - margin <= b.max.z &&
+           b.min.z - margin <= a.max.z && a.min.y - margin <= b.max.y && b.min.y - margin <= a.max.y;
+}
+
+void FollowMovers(std::span<Fixture> fixtures) {
+    for (Fixture& fixture : fixtures) {
+        if (fixture.mover == nullptr) continue;
+        fixture.shape = fixture.local.PlacedAt(fixture.mover->pose);
+        fixture.bounds = fixture.shape.GetBounds();
+    }
+}
+
+/// Whether `edge` is only where the next piece of a flat floor or wall begins, which must not be felt as a bump.
+bool IsSeam(const Touch& edge, const Touch& face) {
+    return edge.first == face.first && !edge.first->shape.isBox && edge.second != face.second &&
+           edge.second->mover == nullptr && face.second->mover == nullptr && face.gap <= edge.gap &&
+           glm::dot(edge.normal, face.normal) < kSameNormal &&
+           std::abs(glm::dot(edge.point - face.point, face.normal)) < kInPlane;
+}
+
+}  // namespace
+
+void Simulation::Step(std::span<Motion* const> movers, std::span<Fixture> fixtures) {
+    for (Motion* mover : movers) mover->BeginStep();
+    FollowMovers(fixtures);
+    for (float remaining = Time::kFixedDelta; remaining > 0;) {
+        FindTouches(fixtures);
+        for (const Touch& touch : touches_) contacts_.Note(touch);
+        solver_.Solve(touches_);
+        for (Motion* mover : movers) mover->Restrain();
+
+        const float slice = SliceLength(movers, remaining);
+        for (Motion* mover : movers) mover->Advance(slice);
+        remaining -= slice;
+        FollowMovers(fixtures);
+        FindOverlaps(fixtures);
+    }
+    for (Motion* mover : movers) mover->EndStep();
+}
+
+void Simulation::Announce() {
+    overlaps_.Announce();
+    contacts_.Announce();
+}
+
+void Simulation::FindTouches(std::span<const Fixture> fixtures) {
+    touches_.clear();
+    approaches_.clear();
+    for (const Fixture& first : fixtures) {
+        if (first.trigger || !first.dynamic) continue;
+        for (const Fixture& second : fixtures) {
+            if (second.trigger || second.mover == first.mover || (second.dynamic && &second < &first)) continue;
+            if (Near(first.bounds, second.bounds, 2 * kMaxTravel)) AddTouches(first, second);
+        }
+    }
+    DropSeams();
+}
+
+void Simulation::AddTouches(const Fixture& first, const Fixture& second) {
+    if (!filter_.Allows(*first.collider, *second.collider)) return;
+    for (const Separation& separation : FindSeparations(first.shape, second.shape)) {
+        (separation.gap <= kContactSkin ? touches_ : approaches_).push_back({separation, &first, &second});
+    }
+}
+
+void Simulation::DropSeams() {
+    for (auto edge = touches_.begin(); edge != touches_.end();) {
+        const bool seam = std::ranges::any_of(touches_, [&](const Touch& face) { return IsSeam(*edge, face); });
+        edge = seam ? touches_.erase(edge) : edge + 1;
+    }
+}
+
+float Simulation::SliceLength(std::span<Motion* const> movers, float remaining) const {
+    float slice = remaining;
+    const auto limit = [&slice](float distance, float speed) {
+        if (speed * slice > distance) slice = distance / speed;
+    };
+    for (const Motion* mover : movers) limit(kMaxTravel, glm::length(mover->velocity));
+    for (const Touch& approach : approaches_) limit(approach.gap, approach.ClosingSpeed());
+    return std::min(std::max(slice, kShortestSlice), remaining);
+}
+
+void Simulation::FindOverlaps(std::span<const Fixture> fixtures) {
+    for (size_t i = 0; i < fixtures.size(); ++i) {
+        const Fixture& first = fixtures[i];
+        for (const Fixture& second : fixtures.subspan(i + 1)) {
+            if (!Near(first.bounds, second.bounds, 0)) continue;
+            if (!(first.trigger || second.trigger) || first.body == second.body) continue;
+            if (Overlap(first.shape, second.shape) && filter_.Allows(*first.collider, *second.collider)) {
+                overlaps_.Note({{}, &first, &second});
+            }
+        }
+    }
+}
+
+}  // namespace engine
