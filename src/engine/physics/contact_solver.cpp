@@ -84,7 +84,12 @@ void Store(const btRigidBody& body, Motion& motion) {
 /// The solver gives up on a ball that a heavy body squeezes against a wall. The wall has the last word.
 void KeepOutOfScenery(const Touch& touch) {
     const float excess = touch.ClosingSpeed() - std::max(touch.gap, 0.0f) / Time::kFixedDelta;
-    if (excess > 0) touch.first->mover->velocity += touch.normal * excess;
+    Motion& motion = *touch.first->mover;
+    if (excess > 0) motion.velocity += touch.normal * excess;
+
+    const Vec3 pushed = touch.first->local.PlacedAt(motion.pose).center - touch.first->shape.center;
+    const float sunk = std::min(touch.gap, 0.0f) * (1 - kRecovery) - touch.gap - glm::dot(pushed, touch.normal);
+    if (sunk > 0) motion.pose.position += touch.normal * sunk * motion.freePosition;
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "physics_test.h"
+
+namespace engine {
+namespace {
+
+class TriggerTest : public PhysicsTest {
+protected:
+    /// Adds "+" and "-" with its letter to `heard`.
+    Ref<Script> Listen(Ref<Object> object, char letter) {
+        const Ref<Script> script = object->Add<Script>();
+        script->triggerEnter = [this, letter](auto) { heard += {'+', letter}; };
+        script->triggerExit = [this, letter](auto) { heard += {'-', letter}; };
+        return script;
+    }
+
+    std::string heard;
+};
+
+TEST_F(TriggerTest, FollowsTheRules) {
+    Ref<SphereCollider> foot;
+    Ref<SphereCollider> solid;
+    Ref<RigidBody> ball;
+    const auto leave = [&] { ball->Self()->SetPosition({9, 0, 0}); };
+    const auto toggle = [&] {
+        solid->SetEnabled(false);
+        solid->SetEnabled(true);
+    };
+    const auto ignore = [&] { Physics::IgnorePair(solid, foot); };
+    const struct {
+        const char* rule;
+        std::vector<std::function<void()>> steps;
+        const char* heard;
+    } cases[] = {
+        {"staying is no new enter", {[] {}}, ""},
+        {"leaving", {leave}, "-f-r-b"},
+        {"disabling fires no exit", {[&] { foot->SetEnabled(false); }, leave}, ""},
+        {"nor does destroying", {[&] { solid->Destroy(); }, [] {}}, ""},
+        {"enabling enters again", {toggle}, "+f+r+b"},
+        {"so does resizing", {[&] { foot->SetRadius(0.6f); }}, "+f+r+b"},
+        {"but not to the same size", {[&] { foot->SetRadius(0.5f); }}, ""},
+        {"shrinking away exits", {[&] { foot->SetRadius(0.1f); }}, "-f-r-b"},
+        {"ignoring is silent and survives disabling", {ignore, toggle, leave}, ""},
+        {"until it is lifted", {ignore, [&] { Physics::IgnorePair(foot, solid, false); }}, "+f+r+b"},
+        {"two triggers meet", {[&] { solid->SetTrigger(true); }}, "+f+r+b"},
+        {"turning kinematic changes nothing", {[&] { ball->SetKinematic(true); }, leave}, "-f-r-b"},
+        {"a listener hears while disabled", {[&] { ball->Self()->Get<Script>()->SetEnabled(false); }, leave}, "-f-r-b"},
+        {"disabling drops what is undelivered",
+         {[&] {
+             foot->Self()->Get<Script>()->triggerEnter = [&](auto) { solid->SetEnabled(false); };
+             toggle();
+         }},
+         "+r"},
+        {"layers can be ignored", {[&] { Physics::IgnoreLayers({}, {}); }, toggle}, ""},
+    };
+    for (const auto& each : cases) {
+        const Ref<RigidBody> runner = AddRunner({});
+        runner->SetKinematic(true);
+        foot = AddTrigger(runner->Self(), {0, 0, 0.5f}, 0.5f);
+        ball = AddBall({0, 0, 1});
+        ball->SetUsesGravity(false);
+        solid = ball->Self()->Get<SphereCollider>();
+        Listen(foot->Self(), 'f');
+        Listen(runner->Self(), 'r');
+        Listen(ball->Self(), 'b');
+        RunSteps();
+        ASSERT_EQ(std::exchange(heard, ""), "+f+r+b");
+
+        for (const auto& step : each.steps) {
+            step();
+            RunSteps();
+        }
+        EXPECT_EQ(std::exchange(heard, ""), each.heard) << each.rule;
+        runner->Self()->Destroy();
+        ball->Self()->Destroy();
+        RunSteps();
+    }
+}
+
+TEST_F(TriggerTest, ACarriedBallEntersTheGoalOnce) {
+    AddFloor();
+    const Ref<Object> goal = AddBox({0, 1, 5}, {4, 2, 2});
+    goal->Get<Collider>()->SetTrigger(true);
+    const Ref<RigidBody> runner = AddRunner({});
+    const Ref<RigidBody> ball = AddBall({0, 0.2f, 0.6f});
+    ball->Self()->SetParent(runner->Self());
+    ball->SetKinematic(true);
+    std::vector<float> entries;
+    goal->Add<Script>()->triggerEnter = [&](Ref<Collider> other) {
+        if (other->Body() == ball) entries.push_back(ball->Position().z);
+    };
+    runner->Self()->Add<Script>()->fixedUpdate = [&] { runner->SetVelocity({0, 0, 2}); };
+
+    RunFor(2.4);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NEAR(entries[0], 4 - kBallRadius + 0.02f, 0.021f);
+    EXPECT_EQ(ball->Velocity(), Vec3{});
+    EXPECT_NEAR(ball->Self()->LocalPosition().z, 0.6f, 1e-5f);
+}
+
+TEST_F(TriggerTest, AFastBallSkipsNoThinTrigger) {
+    const Ref<Object> line = AddBox({5, 0, 0}, {0.01f, 50, 50});
+    line->Get<Collider>()->SetTrigger(true);
+    Listen(line, 'l');
+    const Ref<RigidBody> ball = AddBall({});
+    for (int shot = 0; shot < 30; ++shot) {
+        ball->Self()->SetPosition({shot * 0.02f, 0, 0});
+        ball->SetVelocity({30, 0, 0});
+        RunSteps(15);
+        ASSERT_EQ(std::exchange(heard, ""), "+l-l");
+    }
+}
+
+}  // namespace
+}  // namespace engine
