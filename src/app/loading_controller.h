@@ -6,6 +6,8 @@
 namespace strivix {
 
 class LoadingView;
+enum class PolicyShowType;
+struct QVD_CustomGameData;
 
 /// A chain of steps, each started by the end of the one before: version, texts, policy, game data, the checks on the
 /// save, the avatar catalogue, remote assets and the location prompt.
@@ -27,6 +29,8 @@ private:
     void Fail();
     void AdvanceFill(Action then = {});
     std::string Translate(std::string_view key) const;
+    /// The defaults when title data has none.
+    Shared<QVD_CustomGameData> GameData() const;
 
     void ProcessVersioning();
     void CheckForUpdate();
@@ -36,18 +40,22 @@ private:
     void ProcessGameData();
     void GetPlayFabTime();
     void ProcessDataClearCheck();
+    void ResetCareerIf(bool inSegment);
     void ProcessInitalAssigments();
     void ProcessAvatarInventoryData();
     void ProcessAddressables();
     void ShowDownloadProgress();
     void OnAssetsLoaded();
+    void OnAssetsFailed();
 
     // The arrival: loading_controller_arrival.cpp.
     void OnSuccessfulLoad();
     void LoadingController_onLoadingSuccess();
     void AskForLocation();
     void ProcessSuccessLoading();
+    void OpenConsentScreen(PolicyShowType reason);
     void OpenFirstScreen();
+    void OpenMenu();
     void ScheduleSeasonReminders();
 
     IControllerManager* controllerManager = nullptr;

@@ -5,9 +5,9 @@
 
 #include "app/common.h"
 #include "app/utilities/list_helpers.h"
-#include "app/utilities/mono_singleton.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 
 namespace strivix {
 
@@ -63,7 +63,7 @@ public:
 
     void AddBehaviour(Shared<Behaviour> behaviour) {
         const Behaviour& added = *behaviour;
-        const std::string name = PlainTypeName(typeid(added));
+        const std::string name = NameOfType(typeid(added));
         if (Contains(m_behaviours, behaviour)) return LogError("This state already contains {}", name);
         if (&added.GetOwner() != this) LogError("This state doesn't own {}", name);
         m_behaviours.push_back(behaviour);

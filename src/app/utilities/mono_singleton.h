@@ -1,15 +1,12 @@
 #pragma once
 
 #include <map>
-#include <typeinfo>
 
 #include "app/common.h"
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 
 namespace strivix {
-
-/// The class's name without its namespace.
-std::string PlainTypeName(const std::type_info& type);
 
 /// The base of a component that exists once. The derived class calls SetInstance when it is created.
 template <class T>
@@ -19,7 +16,7 @@ public:
     static Ref<T> Instance() {
         if (!_instance) {
             LogWarning("{} is not attached to an active object, or does not call SetInstance when it is created",
-                       PlainTypeName(typeid(T)));
+                       NameOfType(typeid(T)));
         }
         return _instance;
     }
@@ -39,14 +36,14 @@ public:
         const auto found = _instances.find(key);
         if (found != _instances.end() && found->second) return found->second;
         LogError("{} is not attached to an active object, or does not call SetInstance with its key when it is created",
-                 PlainTypeName(typeid(T)));
+                 NameOfType(typeid(T)));
         return nullptr;
     }
 
     /// Throws std::invalid_argument while another instance holds the key.
     static void SetInstance(const Key& key, Ref<T> instance) {
         Ref<T>& holder = _instances[key];
-        if (holder) throw std::invalid_argument(PlainTypeName(typeid(T)) + " already has an instance with this key");
+        if (holder) throw std::invalid_argument(NameOfType(typeid(T)) + " already has an instance with this key");
         holder = instance;
     }
 

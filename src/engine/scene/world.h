@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -43,10 +44,15 @@ public:
     virtual void Run(Phase phase) {}
 };
 
+/// How the device is held. A desktop's is Unknown.
+enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, Automatic };
+
 /// What the game and the program that runs it tell each other.
 struct Host {
     Vec2 screenSize{1280, 720};  ///< Pixels.
     Vec4 unsafeMargins{};        ///< Pixels hidden by notches: left, bottom, right, top.
+    Orientation orientation = Orientation::Unknown;
+    std::optional<glm::ivec2> requestedFullScreenSize;  ///< Pixels; the program takes it out when it has obeyed.
     int targetFrameRate = 60;
     bool keepScreenAwake = false;
     bool quitRequested = false;
