@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/json/record.h"
 #include "engine/scene/component.h"
 #include "engine/scene/content_key.h"
 #include "engine/ui/pointer.h"
@@ -23,6 +24,8 @@ struct ControlLook {
     std::optional<Color> lockedColor;       ///< Replaces the face's colour.
     std::optional<Color> lockedTextColor;   ///< Replaces the labels' colours.
     Color lockedTint{0.62f, 0.62f, 0.68f};  ///< For everything whose colour is not replaced.
+
+    ENGINE_RECORD(pressedPicture, pressedTint, pressedScale, sink, lockedColor, lockedTextColor, lockedTint)
 };
 
 /// What buttons, toggles, sliders and text fields share. One that is not interactable looks locked and does not act,

@@ -56,7 +56,7 @@ public:
     const TextEffect& Glow() const { return glow_; }
     void SetGlow(const TextEffect& glow);
 
-    /// The size that the text needs at the widget's present width.
+    /// The width that the text needs unwrapped, and the height that it needs at the widget's present width.
     Vec2 PreferredSize() const;
     /// Whether some of the text does not fit, even after shrinking.
     bool IsClipped() const;

@@ -62,6 +62,10 @@ void UiMesh::Clip(const Rect& area) {
     if (bounds.max.y > area.max.y) Clip(area.max, {0, -1});
 }
 
+void UiMesh::MapUvInto(const Rect& region) {
+    for (UiVertex& vertex : vertices) vertex.uv = glm::mix(region.min, region.max, glm::clamp(vertex.uv, 0.0f, 1.0f));
+}
+
 Rect UiMesh::Bounds() const {
     if (indices.empty()) return {};
     Rect bounds{vertices[indices[0]].position, vertices[indices[0]].position};

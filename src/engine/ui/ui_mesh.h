@@ -9,7 +9,7 @@ namespace engine {
 
 struct UiVertex {
     Vec2 position{0};
-    Vec2 uv{0};  ///< (0, 0) is the picture's bottom left corner; beyond 0..1 the picture repeats.
+    Vec2 uv{0};  ///< (0, 0) is the picture's bottom left corner. Clamped to 0..1.
     Color color;
 };
 
@@ -28,6 +28,8 @@ struct UiMesh {
     void Clip(Vec2 point, Vec2 normal);
     void Clip(const Rect& area);
     Rect Bounds() const;
+    /// Points the texture coordinates at the part of a texture that holds the picture.
+    void MapUvInto(const Rect& region);
 };
 
 }  // namespace engine

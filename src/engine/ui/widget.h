@@ -39,6 +39,7 @@ public:
     Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
 
+    /// Empty outside any canvas.
     Ref<Canvas> RootCanvas() const;
     /// Runs the layout groups and size fitters at and below it now, rather than at the end of the frame.
     void RebuildLayout();
@@ -48,6 +49,7 @@ public:
 protected:
     void OnBuild(Reader& reader) override;
     void OnCreate() override;
+    void OnEnable() override { slots_ = {}; }
 
 private:
     friend class LayoutPass;
@@ -68,7 +70,8 @@ private:
     void PlaceDescendants() const;
     /// Takes a move of the object, by whatever means, into the anchored position.
     void FollowObject(const Widget* parent, Vec2 anchorPoint) const;
-    void Changed();
+    template <class Edit>
+    void Change(Edit edit);
     void SetLength(int axis, float length);
     void TakeSlot(int axis, Slot slot);
 
@@ -84,10 +87,10 @@ private:
     Vec2 extraSize_{0};
     mutable Vec2 position_{0};
     glm::bvec2 hasOwnLength_{false};  ///< Where it has none, a layout group chooses.
-    std::array<std::optional<Slot>, 2> slots_;
 
     // The last placement.
     mutable Rect rect_;
+    mutable std::array<std::optional<Slot>, 2> slots_;
     mutable Vec2 anchorPoint_{0};
     mutable Vec2 objectPosition_{0};
     mutable int parentId_ = 0;

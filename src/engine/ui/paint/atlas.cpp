@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -69,18 +71,20 @@ void Atlas::DropUnusedLargePictures() {
     largePixels_ = 0;
 }
 
-const AtlasRegion& Atlas::Picture(const std::string& key, glm::ivec2 size, const Rasteriser& rasterise) {
+const AtlasRegion& Atlas::Picture(const std::string& key, const PictureFile& file, Vec2 pixels) {
     Sizes& sizes = pictures_[key];
-    size = glm::clamp(size, 1, kPageSide);
+    glm::ivec2 size(glm::clamp(glm::round(file.info.scalable ? pixels : file.info.size), 1.0f, float{kPageSide}));
     if (sizes.size() >= kMostExactSizes && !sizes.contains({size.x, size.y})) {
         size = {RoundUpToStep(size.x), RoundUpToStep(size.y)};
     }
     const auto [entry, isNew] = sizes.try_emplace({size.x, size.y});
     if (!isNew) return entry->second;
 
-    if (std::optional<Bitmap> bitmap = rasterise(size)) {
+    if (std::optional<Bitmap> bitmap = Bitmap::Decode(file.bytes, size.x, size.y)) {
         bitmap->Premultiply();
         entry->second = Store(*bitmap);
+    } else if (sizes.size() == 1) {
+        LogWarning("The picture \"{}\" cannot be drawn", key);
     }
     return entry->second;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <compare>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/render/assets.h"
 #include "engine/render/gl.h"
 #include "engine/ui/paint/shelf_packer.h"
 #include "engine/ui/text/font.h"
@@ -27,8 +26,6 @@ struct AtlasGlyph {
 /// Large pictures get textures of their own.
 class Atlas {
 public:
-    using Rasteriser = std::function<std::optional<Bitmap>(glm::ivec2 size)>;
-
     Atlas();
 
     /// Starts afresh if the last frame filled the page, and lets go of large pictures that nothing shows.
@@ -37,8 +34,8 @@ public:
     int Generation() const { return generation_; }
 
     const AtlasRegion& White() const { return white_; }
-    /// The picture at `size` pixels, or a little larger once it has been asked for in many sizes.
-    const AtlasRegion& Picture(const std::string& key, glm::ivec2 size, const Rasteriser& rasterise);
+    /// The picture at this size, or a little larger once it has been asked for in many sizes.
+    const AtlasRegion& Picture(const std::string& key, const PictureFile& file, Vec2 pixels);
     const AtlasGlyph& Glyph(const Font& font, uint32_t glyph, const GlyphLook& look);
 
 private:

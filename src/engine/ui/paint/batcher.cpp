@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/ui/plane.h"
+
 namespace engine {
 namespace {
 
@@ -60,10 +62,6 @@ Pixel Premultiplied(Color color) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(1)};
 }
 
-Vec2 Transformed(const Mat4& matrix, Vec2 point) {
-    return Vec2(matrix[0]) * point.x + Vec2(matrix[1]) * point.y + Vec2(matrix[3]);
-}
-
 Vec2 NearestPixelCorner(Vec2 point) {
     return glm::floor(point + 0.5f);
 }
@@ -92,11 +90,11 @@ void Batcher::Add(const Artwork& artwork, const Placement& placement) {
 
 void Batcher::Place(const UiMesh& mesh, const Artwork& artwork, const Placement& placement) {
     const bool snapsVertices = placement.snaps && artwork.snap == Artwork::Snap::Vertices;
-    const Vec2 origin = Transformed(placement.toScreen, artwork.origin);
+    const Vec2 origin = Project(placement.toScreen, artwork.origin);
     const Vec2 shift = placement.snaps && !snapsVertices ? NearestPixelCorner(origin) - origin : Vec2(0);
     placed_ = mesh;
     for (UiVertex& vertex : placed_.vertices) {
-        vertex.position = Transformed(placement.toScreen, vertex.position) + shift;
+        vertex.position = Project(placement.toScreen, vertex.position) + shift;
         if (snapsVertices) vertex.position = NearestPixelCorner(vertex.position);
     }
 }

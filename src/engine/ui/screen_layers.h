@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/ui/ui_node.h"
+
+namespace engine {
+
+/// A node with all that it inherits from the nodes above it.
+struct ScreenLayer {
+    const UiNode* node = nullptr;
+    int sortOrder = 0;
+    float alpha = 1;
+    bool blocksTouches = true;
+    bool interactable = true;
+    Rect clip;                           ///< Pixels.
+    const UiNode* shapedMask = nullptr;  ///< The innermost mask that is no plain rectangle.
+
+    const UiNode* pressedBy = nullptr;  ///< The control, at or above it, that a finger holds down.
+    const UiNode* lockedBy = nullptr;   ///< The nearest control, at or above it, if that is locked.
+
+    /// The part of its rectangle that no mask hides, in pixels.
+    Rect VisibleRect() const;
+    bool StopsTouchAt(Vec2 screenPoint) const;
+};
+
+/// Every node that draws or listens, from the back to the front. Void once the game has run.
+std::vector<ScreenLayer> CollectScreenLayers();
+/// The layer of any active object on a canvas, whether or not it draws.
+std::optional<ScreenLayer> FindScreenLayer(const Object& object);
+/// The frontmost object that stops a touch there, or null.
+Object* HitTest(const std::vector<ScreenLayer>& layers, Vec2 screenPoint);
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/ui/scroll_view.h"
+
+#include "engine/scene/description.h"
+#include "engine/scene/time.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSpeedLeftAfterASecond = 0.1f;
+constexpr float kRestingSpeed = 4;  // units a second
+constexpr float kSpringSeconds = 0.1f;
+constexpr float kFingerSmoothing = 20;  // a second
+constexpr float kUnitsPerNotch = 140;
+constexpr float kStretchiness = 0.55f;
+constexpr float kSmallestHandleShare = 0.1f;
+
+/// How far the content follows a finger that is `pull` beyond the end: ever less, and never a whole viewport.
+float Stretch(float pull, float viewLength) {
+    return pull * kStretchiness / (1 + std::abs(pull) * kStretchiness / std::max(viewLength, 1.0f));
+}
+
+/// The content moves against the scrolling, so its position is at `travel.max` when the scrolling is at 0.
+Vec2 Normalise(Vec2 position, const Rect& travel) {
+    const auto along = [&](int axis, float whenAllShows) {
+        const float length = travel.Size()[axis];
+        return length > 0 ? (travel.max[axis] - position[axis]) / length : whenAllShows;
+    };
+    return {along(0, 0), along(1, 1)};
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(ScrollView);
+ENGINE_COMPONENT(Scrollbar);
+
+void ScrollView::Describe(Description& description) {
+    ENGINE_FIELDS(description, content_, scrollbar_, horizontal_, vertical_, elastic_, inertia_, onScrolled);
+}
+
+Ref<Widget> ScrollView::Viewport() const {
+    return content_->Self()->Parent()->GetOrAdd<Widget>();
+}
+
+Rect ScrollView::Travel() const {
+    UpdateLayouts();
+    const Vec2 position = content_->AnchoredPosition();
+    const Rect view = Viewport()->LocalRect();
+    // Content that is smaller than the viewport rests where its pivot says.
+    const Vec2 size = glm::max(content_->Size() * Vec2(content_->Self()->LocalScale()), view.Size());
+    const Vec2 corner = Vec2(content_->Self()->LocalPosition()) - size * content_->Pivot();
+    const Vec2 highest = position + (view.min - corner);
+    return {highest - (size - view.Size()), highest};
+}
+
+Vec2 ScrollView::NormalizedPosition() const {
+    return Normalise(content_->AnchoredPosition(), Travel());
+}
+
+void ScrollView::SetPosition(int axis, float position) {
+    if (!std::isfinite(position)) return;
+    if (!Self()->IsActiveInScene()) content_->RebuildLayout();
+    const Rect travel = Travel();
+    Vec2 place = content_->AnchoredPosition();
+    place[axis] = Lerp(travel.max[axis], travel.min[axis], position);
+    content_->SetAnchoredPosition(place);
+    velocity_[axis] = 0;
+}
+
+Vec2 ScrollView::PositionCentering(Ref<Widget> item) const {
+    const Rect travel = Travel();
+    const Ref<Widget> view = Viewport();
+    const Vec2 offCentre = view->ScreenToLocal(item->ScreenRect().Center()) - view->LocalRect().Center();
+    return glm::clamp(Normalise(content_->AnchoredPosition() - offCentre, travel), 0.0f, 1.0f);
+}
+
+bool ScrollView::WantsDrag(Vec2 travel) const {
+    return Scrolls(std::abs(travel.x) > std::abs(travel.y) ? 0 : 1);
+}
+
+void ScrollView::OnWheel(float notches) {
+    const Rect travel = Travel();
+    const int axis = vertical_ ? 1 : 0;
+    if (!Scrolls(axis) || travel.Size()[axis] <= 0) return;
+    const float step = notches * kUnitsPerNotch / travel.Size()[axis];
+    SetPosition(axis, NormalizedPosition()[axis] + (vertical_ ? step : -step));
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& pointer) {
+    finger_ = pointer.finger;
+    grip_ = content_->AnchoredPosition() - Viewport()->ScreenToLocal(pointer.position - pointer.delta);
+}
+
+void ScrollView::OnDrag(const PointerEvent& pointer) {
+    if (finger_ != pointer.finger) return;
+    const Rect travel = Travel();
+    const Vec2 wanted = Viewport()->ScreenToLocal(pointer.position) + grip_;
+    Vec2 place = content_->AnchoredPosition();
+    for (const int axis : {0, 1}) {
+        if (!Scrolls(axis)) continue;
+        place[axis] = glm::clamp(wanted[axis], travel.min[axis], travel.max[axis]);
+        if (elastic_) place[axis] += Stretch(wanted[axis] - place[axis], Viewport()->Size()[axis]);
+    }
+    content_->SetAnchoredPosition(place);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent& pointer) {
+    if (finger_ == pointer.finger) finger_.reset();
+}
+
+void ScrollView::OnDisable() {
+    finger_.reset();
+    StopMoving();
+}
+
+void ScrollView::OnLateUpdate() {
+    const float seconds = Time::UnscaledDelta();
+    if (!content_ || seconds <= 0) return;
+    if (!finger_) Coast(seconds);
+
+    const Vec2 position = content_->AnchoredPosition();
+    const Vec2 moved = position - std::exchange(lastPosition_, position);
+    if (finger_ && inertia_) velocity_ = Lerp(velocity_, moved / seconds, seconds * kFingerSmoothing);
+    if (scrollbar_) scrollbar_->Show(NormalizedPosition(), Viewport()->Size() / (Viewport()->Size() + Travel().Size()));
+    if (moved != Vec2(0)) onScrolled.Raise(NormalizedPosition());
+}
+
+void ScrollView::Coast(float seconds) {
+    const Rect travel = Travel();
+    const Vec2 before = content_->AnchoredPosition();
+    const Vec2 rest = glm::clamp(before, travel.min, travel.max);
+    Vec2 place = before;
+    for (const int axis : {0, 1}) {
+        if (!Scrolls(axis)) continue;
+        place[axis] = CoastAxis(axis, before[axis], rest[axis], seconds);
+        if (!elastic_) place[axis] = glm::clamp(place[axis], travel.min[axis], travel.max[axis]);
+    }
+    if (place != before) content_->SetAnchoredPosition(place);
+}
+
+float ScrollView::CoastAxis(int axis, float position, float rest, float seconds) {
+    constexpr float kNearEnough = 0.1f;
+    float& speed = velocity_[axis];
+    if (std::abs(position - rest) > kNearEnough) return SmoothDamp(position, rest, speed, kSpringSeconds, seconds);
+
+    speed = inertia_ && std::abs(speed) > kRestingSpeed ? speed * std::pow(kSpeedLeftAfterASecond, seconds) : 0;
+    return position + speed * seconds;
+}
+
+void Scrollbar::Describe(Description& description) {
+    ENGINE_FIELDS(description, handle_, horizontal_);
+}
+
+Ref<ScrollView> Scrollbar::View() const {
+    return Self()->GetInParent<ScrollView>();
+}
+
+float Scrollbar::Value() const {
+    return Clamp01(View()->NormalizedPosition()[Axis()]);
+}
+
+void Scrollbar::SetValue(float value) {
+    View()->SetPosition(Axis(), value);
+}
+
+void Scrollbar::Show(Vec2 position, Vec2 shareInView) {
+    const bool needed = shareInView[Axis()] < 1;
+    handle_->Self()->SetActive(needed);
+    if (!needed) return;
+
+    const float share = std::max(shareInView[Axis()], kSmallestHandleShare);
+    Anchors anchors;
+    anchors.min[Axis()] = Clamp01(position[Axis()]) * (1 - share);
+    anchors.max[Axis()] = anchors.min[Axis()] + share;
+    handle_->SetAnchors(anchors.min, anchors.max);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Canvas;
+class CanvasGroup;
+class Component;
+class Control;
+class Graphic;
+class LayoutGroup;
+class LayoutItem;
+class Mask;
+class Object;
+class SizeFitter;
+class Widget;
+
+/// An active object's enabled UI components, sorted out once so that the passes over the tree need no look-ups.
+/// Void as soon as Object::HierarchyVersion changes.
+struct UiNode {
+    /// Gives a widget to every object that lacks one.
+    static UiNode Build(Object& object);
+
+    /// The widget's rectangle as the last layout left it.
+    const Rect& Area() const;
+
+    Object* object = nullptr;
+    Widget* widget = nullptr;
+    const Canvas* canvas = nullptr;  ///< Disabled too, since that hides the tree.
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    const Control* control = nullptr;
+    const LayoutGroup* layout = nullptr;
+    const LayoutItem* item = nullptr;
+    const SizeFitter* fitter = nullptr;
+    std::vector<Graphic*> graphics;
+    bool hasAnyGraphic = false;  ///< Disabled ones count.
+    bool listens = false;        ///< To pointers or drags.
+    std::vector<UiNode> children;
+
+private:
+    void Note(Component& component);
+};
+
+}  // namespace engine
