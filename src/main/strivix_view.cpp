@@ -13,6 +13,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ private:
 
     static gl::Counters Draw() {
         DrawCameras();
+        DrawCanvases();
         return gl::TakeCounters();
     }
 

@@ -13,6 +13,15 @@ class Camera;
 struct PictureInfo;
 struct UiMesh;
 
+/// Multiplies an image's colour, from the top to the bottom or from the left to the right.
+struct ImageGradient {
+    Color from;
+    Color to;
+    bool horizontal = false;
+
+    ENGINE_RECORD(from, to, horizontal)
+};
+
 /// A picture tinted by the colour, or the plain colour when there is no picture. A picture that has slice borders
 /// keeps them as it stretches.
 class Image : public Graphic {
@@ -51,15 +60,6 @@ protected:
 private:
     friend class Control;
 
-    /// Multiplies the colour, from the top to the bottom or from the left to the right.
-    struct Gradient {
-        Color from;
-        Color to;
-        bool horizontal = false;
-
-        ENGINE_RECORD(from, to, horizontal)
-    };
-
     void SetPressedPicture(Picture picture);
     Rect DrawnArea(const PaintRequest& request) const;
     Rect FilledPart(const Rect& area) const;
@@ -75,7 +75,7 @@ private:
     bool cover_ = false;
     bool tiled_ = false;
     float pictureScale_ = 1;  ///< Of slice borders and tiles.
-    std::optional<Gradient> gradient_;
+    std::optional<ImageGradient> gradient_;
 
     FillMethod fillMethod_ = FillMethod::None;
     float fillAmount_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/description.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ ENGINE_COMPONENT(ToggleGroup);
 
 void Toggle::Describe(Description& description) {
     Control::Describe(description);
-    ENGINE_FIELDS(description, on_, group_, whenOn_, whenOff_, onValueChanged);
+    ENGINE_FIELDS(description, on_, group_, whenOn_, whenOff_, tinted_, onColor_, offColor_, onValueChanged);
 }
 
 void Toggle::OnCreate() {
@@ -72,6 +73,7 @@ void Toggle::Switch(bool on, bool announce) {
 void Toggle::Show() {
     if (whenOn_) whenOn_->SetActive(on_);
     if (whenOff_) whenOff_->SetActive(!on_);
+    if (tinted_) tinted_->SetColor(on_ ? onColor_ : offColor_);
 }
 
 void ToggleGroup::Describe(Description& description) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Graphic;
 class ToggleGroup;
 
 /// A check box, a switch, or one of a group's choices.
@@ -42,6 +43,9 @@ private:
     Ref<ToggleGroup> group_;
     Ref<Object> whenOn_;   ///< Active while it is on.
     Ref<Object> whenOff_;  ///< Active while it is off.
+    Ref<Graphic> tinted_;  ///< Takes one of the two colours.
+    Color onColor_;
+    Color offColor_;
 };
 
 /// Keeps at most one of its toggles on. The old one's event comes before the new one's.
