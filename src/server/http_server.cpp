@@ -98,6 +98,9 @@ void HttpServer::Route(protocol::Endpoint& endpoint) {
     });
     server_->Post(".*", [&endpoint](const httplib::Request& in, httplib::Response& out,
                                     const httplib::ContentReader& read) { ServePost(endpoint, in, out, read); });
+    server_->set_error_handler([](const httplib::Request&, httplib::Response& out) {
+        if (out.body.empty()) Refuse(out, ErrorCode::InvalidRequest, "The request is malformed.");
+    });
     // The service catches its own exceptions, so one that arrives here is the library choking on the request.
     server_->set_exception_handler([](const httplib::Request&, httplib::Response& out, const std::exception_ptr&) {
         Refuse(out, ErrorCode::InvalidRequest, "The request is malformed.");

@@ -1,9 +1,11 @@
 // The game's clients, on their real threads, against the embedded service and against a strivix-server process.
+#include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <thread>
 
 #include "engine/core/clock.h"
+#include "engine/render/assets.h"
 #include "engine/scene/content.h"
 #include "engine/scene/world.h"
 #include "main/desktop/desktop.h"
@@ -295,8 +297,9 @@ TEST_P(ClientTest, OnlyChangedOrDamagedBundlesAreFetchedAgain) {
 }
 
 TEST_P(ClientTest, DownloadsPicturesAndServesThemFromTheCacheOffline) {
-    const std::string drawing = R"(<svg width="4" height="2"></svg>)";
-    PutFile(content / "hosted/banner.jpg", drawing);
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 24, SDL_PIXELFORMAT_RGB24);
+    IMG_SaveJPG(photo, (content / "hosted/banner.jpg").c_str(), 80);
+    SDL_FreeSurface(photo);
     const auto load = [&](std::string_view address) {
         return Await<std::string>([&](auto done) { platform::Get().images.Load(address, done, done); });
     };
@@ -306,7 +309,8 @@ TEST_P(ClientTest, DownloadsPicturesAndServesThemFromTheCacheOffline) {
     const std::string key = load("/banner.jpg");
     desktop->SetOnline(false);
     EXPECT_EQ(load("/banner.jpg"), key);
-    EXPECT_EQ(engine::Content::ReadFile("pictures/" + key + ".svg"), drawing);
+    ASSERT_TRUE(engine::LoadPicture(key));
+    EXPECT_EQ(engine::LoadPicture(key)->info.size, engine::Vec2(4, 2));
 }
 
 TEST_P(ClientTest, RemoteConfigAppliesOnceActivatedAndOutlivesAFailedFetch) {
