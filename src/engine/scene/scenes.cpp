@@ -26,6 +26,16 @@ Ref<Object> WalkScenes(Search search, const Visit& visit) {
     return {};
 }
 
+template <class Test>
+std::vector<Ref<Object>> AllWhere(Search search, const Test& test) {
+    std::vector<Ref<Object>> found;
+    WalkScenes(search, [&](Object& object) {
+        if (test(object)) found.emplace_back(&object);
+        return false;
+    });
+    return found;
+}
+
 bool PathEndsWith(const Object& object, std::string_view path) {
     if (!path.ends_with(object.Name())) return false;
     path.remove_suffix(object.Name().size());
@@ -81,13 +91,12 @@ Ref<Object> FindTagged(std::string_view tag, Search search) {
     return WalkScenes(search, [&](const Object& object) { return object.Tag() == tag; });
 }
 
+std::vector<Ref<Object>> FindObjects(std::string_view path, Search search) {
+    return AllWhere(search, [&](const Object& object) { return PathEndsWith(object, path); });
+}
+
 std::vector<Ref<Object>> FindAllTagged(std::string_view tag, Search search) {
-    std::vector<Ref<Object>> found;
-    WalkScenes(search, [&](Object& object) {
-        if (object.Tag() == tag) found.emplace_back(&object);
-        return false;
-    });
-    return found;
+    return AllWhere(search, [&](const Object& object) { return object.Tag() == tag; });
 }
 
 }  // namespace engine::Scenes

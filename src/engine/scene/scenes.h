@@ -31,6 +31,7 @@ std::vector<Ref<Object>> Roots(Search search = Search::Active);
 
 /// By name, or by the end of a path such as "Panel/Play"; a leading "/" means from the top.
 Ref<Object> FindObject(std::string_view path, Search search = Search::Active);
+std::vector<Ref<Object>> FindObjects(std::string_view path, Search search = Search::Active);
 Ref<Object> FindTagged(std::string_view tag, Search search = Search::Active);
 std::vector<Ref<Object>> FindAllTagged(std::string_view tag, Search search = Search::Active);
 

@@ -1,0 +1,227 @@
+#include "main/driver/commands.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "main/driver/autoplay.h"
+#include "main/driver/driver.h"
+#include "main/driver/expectation.h"
+#include "main/driver/game_reports.h"
+#include "main/driver/screen_report.h"
+
+namespace strivix {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kDefaultPatience = 30;  // Seconds.
+constexpr double kTapPatience = 2;       // Long enough for a screen to finish sliding in.
+constexpr double kSecondsBetweenTaps = 0.3;
+constexpr int kTappingFinger = 950;
+
+/// The commands that do something; each takes its own arguments.
+class Commands {
+public:
+    Commands(Driver& driver, Arguments& arguments) : driver_(driver), arguments_(arguments) {}
+
+    void Wait() { driver_.RunFor(arguments_.Number()); }
+
+    void Until() {
+        const Target target = arguments_.NextTarget();
+        Await([&] { return IsVisible(target); }, "it did not appear");
+    }
+
+    void UntilGone() {
+        const Target target = arguments_.NextTarget();
+        Await([&] { return !IsVisible(target); }, "it stayed");
+    }
+
+    void UntilScene() {
+        const std::string name = arguments_.Word();
+        Await([&] { return Scenes::ActiveName() == name; }, "the scene did not load");
+    }
+
+    void Expect() {
+        if (const Expectation expectation(arguments_); !expectation.Holds()) expectation.Fail();
+    }
+
+    void UntilTrue() {
+        const Expectation expectation(arguments_);
+        if (!driver_.RunUntil([&] { return expectation.Holds(); }, arguments_.Number(kDefaultPatience))) {
+            expectation.Fail();
+        }
+    }
+
+    void CheckTexts() {
+        if (const auto faults = FaultyLabels(); !faults.empty()) throw CommandFailure(Join(faults, "; "));
+    }
+
+    void Tap() { TapAt(Reach(arguments_.NextTarget())); }
+
+    void DoubleTap() {
+        const Vec2 point = Reach(arguments_.NextTarget());
+        TapAt(point);
+        TapAt(point);
+    }
+
+    void TapIfThere() {
+        if (const Aim aim = AimAt(arguments_.NextTarget()); aim.point) TapAt(*aim.point);
+    }
+
+    void TapUntil() {
+        const Target tapped = arguments_.NextTarget();
+        const Target awaited = arguments_.NextTarget();
+        const auto tapUnlessThere = [&] {
+            if (driver_.RunUntil([&] { return IsVisible(awaited); }, kSecondsBetweenTaps)) return true;
+            if (const Aim aim = AimAt(tapped); aim.point) TapAt(*aim.point);
+            return false;
+        };
+        Await(tapUnlessThere, "it did not appear");
+    }
+
+    void Hold() {
+        const Vec2 point = Reach(arguments_.NextTarget());
+        Slide(point, point, arguments_.Number());
+    }
+
+    void Drag() {
+        const Vec2 from = Point();
+        const Vec2 to = Point();
+        Slide(from, to, arguments_.Number(0.3));
+    }
+
+    void Touch() {
+        constexpr std::array kPhases{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+        const int finger = static_cast<int>(arguments_.Number());
+        const TouchPhase phase = kPhases[arguments_.Choice({"down", "move", "up"})];
+        Feed(finger, phase, Point());
+    }
+
+    void Key() {
+        const std::string key = arguments_.Word();
+        RunningGame::SetKey(key, arguments_.Choice({"up", "down"}) == 1);
+        driver_.RunFrames();
+    }
+
+    void Type() { Edit({TextEdit::Kind::Insert, arguments_.Rest()}); }
+    void Submit() { Edit({TextEdit::Kind::Submit}); }
+
+    void Erase() {
+        for (double count = arguments_.Number(1); count > 0; --count) Edit({TextEdit::Kind::Backspace});
+    }
+
+    void Autoplay() { SetAutoplay(arguments_.OnOrOff()); }
+    void SkipTime() { driver_.SkipTime(arguments_.Number()); }
+    void Network() { driver_.Game().GetDesktop().SetOnline(arguments_.OnOrOff()); }
+    void Focus() { driver_.Game().SetFocus(arguments_.OnOrOff()); }
+    void Shot() { driver_.SaveScreenshot(arguments_.Word()); }
+
+    void Steer() {
+        std::string error;
+        const std::optional<Json> change = Json::Parse(arguments_.Rest(), &error);
+        if (!change || !driver_.Game().GetDesktop().SteerByJson(*change, &error)) throw CommandFailure(error);
+    }
+
+private:
+    void Await(const std::function<bool()>& condition, std::string_view failure) {
+        if (driver_.RunUntil(condition, arguments_.Number(kDefaultPatience))) return;
+        throw CommandFailure(fmt::format("{}; {}", failure, ScreenSummary()));
+    }
+
+    /// Waits briefly for the target to be within reach and at rest.
+    Vec2 Reach(const Target& target) {
+        constexpr float kRestingPixels = 4;
+        Aim aim;
+        const auto settled = [&] {
+            const Aim before = std::exchange(aim, AimAt(target));
+            return aim.point && before.point && glm::distance(*aim.point, *before.point) < kRestingPixels;
+        };
+        driver_.RunUntil(settled, kTapPatience);
+        if (!aim.point) throw CommandFailure(fmt::format("{}; {}", aim.obstacle, ScreenSummary()));
+        return *aim.point;
+    }
+
+    Vec2 Point() { return FlipY(Vec2{arguments_.Number(), arguments_.Number()}); }
+
+    void Feed(int finger, TouchPhase phase, Vec2 point) {
+        Input::Get().FeedTouch(finger, phase, point);
+        driver_.RunFrames();
+    }
+
+    void TapAt(Vec2 point) { Slide(point, point, 0); }
+
+    void Slide(Vec2 from, Vec2 to, double seconds) {
+        const int steps = RoundToInt(seconds / Driver::kFrameSeconds);
+        Feed(kTappingFinger, TouchPhase::Began, from);
+        for (int step = 1; step <= steps; ++step) {
+            Feed(kTappingFinger, TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / steps));
+        }
+        Feed(kTappingFinger, TouchPhase::Ended, to);
+    }
+
+    void Edit(TextEdit edit) {
+        if (!Input::Get().WantsText()) throw CommandFailure("no text field is being edited");
+        Input::Get().FeedText(std::move(edit));
+        driver_.RunFrames();
+    }
+
+    Driver& driver_;
+    Arguments& arguments_;
+};
+
+const std::map<std::string_view, void (Commands::*)()> kCommands{
+    {"wait", &Commands::Wait},
+    {"until", &Commands::Until},
+    {"until-gone", &Commands::UntilGone},
+    {"until-scene", &Commands::UntilScene},
+    {"until-true", &Commands::UntilTrue},
+    {"expect", &Commands::Expect},
+    {"check-texts", &Commands::CheckTexts},
+    {"tap", &Commands::Tap},
+    {"double-tap", &Commands::DoubleTap},
+    {"tap-if", &Commands::TapIfThere},
+    {"tap-until", &Commands::TapUntil},
+    {"hold", &Commands::Hold},
+    {"drag", &Commands::Drag},
+    {"touch", &Commands::Touch},
+    {"key", &Commands::Key},
+    {"type", &Commands::Type},
+    {"erase", &Commands::Erase},
+    {"submit", &Commands::Submit},
+    {"autoplay", &Commands::Autoplay},
+    {"skip-time", &Commands::SkipTime},
+    {"network", &Commands::Network},
+    {"focus", &Commands::Focus},
+    {"steer", &Commands::Steer},
+    {"shot", &Commands::Shot},
+};
+
+const std::map<std::string_view, Json (*)()> kReports{
+    {"screen", &ScreenReport},
+    {"match", &MatchReport},
+    {"save", &SaveReport},
+};
+
+}  // namespace
+
+Json RunCommand(Driver& driver, std::string_view line) {
+    Arguments arguments(line);
+    const std::string name = arguments.Word();
+    Json answer = Json::Object();
+    if (const auto report = kReports.find(name); report != kReports.end()) {
+        answer = report->second();
+    } else if (const auto command = kCommands.find(name); command != kCommands.end()) {
+        (Commands(driver, arguments).*command->second)();
+    } else {
+        throw CommandFailure(fmt::format("there is no command \"{}\"", name));
+    }
+    if (!arguments.AtEnd()) throw CommandFailure(fmt::format("too many arguments: {}", arguments.Rest()));
+    return answer;
+}
+
+}  // namespace strivix

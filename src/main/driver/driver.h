@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/json/json.h"
+#include "engine/render/display.h"
+#include "main/launch/running_game.h"
+
+namespace strivix {
+
+struct DriverOptions {
+    DesktopOptions desktop{.locale = "en-GB"};
+    uint64_t seed = 1;
+    engine::DateTime start = engine::VirtualClock::DefaultStart();
+    engine::Vec2 screenSize{1280, 720};
+    /// Starts as a returning player with this save, past consent, tutorial and first-time guidance.
+    std::optional<engine::Json> save;
+    bool developer = false;
+};
+
+/// A command that did not do what it was asked to.
+class CommandFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The real game without a window, on a virtual clock. Against a server it runs in real time.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    /// Nothing runs until the first frame, so the world outside can still be arranged.
+    explicit Driver(const DriverOptions& options);
+
+    /// Runs one line of a script (see docs/driver.md). The answer has "ok" and "faults", and "error" if it failed.
+    engine::Json Execute(std::string_view line);
+
+    void RunFrames(int count = 1);
+    void RunFor(double seconds);
+    /// Returns whether the condition came true in time.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+    /// Moves the clock of device and embedded service alike, without running the game.
+    void SkipTime(double seconds);
+    void SaveScreenshot(const std::string& file);
+
+    RunningGame& Game() { return *game_; }
+    const engine::Clock& GetClock() const { return *clock_; }
+
+private:
+    std::unique_ptr<engine::Clock> clock_;
+    engine::VirtualClock* virtualClock_ = nullptr;  ///< The same clock, unless it is the real one.
+    std::optional<engine::Display> display_;        ///< Made for the first screenshot; it must outlive the game.
+    std::unique_ptr<RunningGame> game_;
+};
+
+}  // namespace strivix

@@ -1,0 +1,92 @@
+#include "main/driver/screen_report.h"
+
+#include <ranges>
+
+#include <fmt/format.h>
+
+#include "engine/core/pattern.h"
+#include "engine/core/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/widget.h"
+
+namespace strivix {
+
+using namespace engine;
+
+namespace {
+
+Json Describe(const std::vector<ScreenItem>& items) {
+    Json list = Json::Array();
+    for (const ScreenItem& item : items) {
+        const Vec2 corner = FlipY({item.rect.min.x, item.rect.max.y});
+        const Json::Array rect{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(item.rect.Size().x),
+                               RoundToInt(item.rect.Size().y)};
+        list.Append(Json::Object{{"path", item.object->Path()}, {"text", item.text}, {"rect", rect}});
+    }
+    return list;
+}
+
+/// Styles may set a text in capitals, so case does not count.
+std::vector<ScreenItem> Matches(const Target& target) {
+    std::vector<ScreenItem> matches;
+    if (target.isText) {
+        matches = VisibleLabels();
+        std::erase_if(matches, [&](const ScreenItem& label) { return !EqualsIgnoreCase(label.text, target.name); });
+        return matches;
+    }
+    for (const Ref<Object>& object : Scenes::FindObjects(target.name)) {
+        const Ref<Widget> widget = object->Get<Widget>();
+        if (widget && IsOnScreen(object)) matches.push_back({object, {}, widget->ScreenRect()});
+    }
+    return matches;
+}
+
+}  // namespace
+
+Vec2 FlipY(Vec2 point) {
+    return {point.x, World::Current().host.screenSize.y - point.y};
+}
+
+Json ScreenReport() {
+    return Json::Object{{"scene", Scenes::ActiveName()},
+                        {"labels", Describe(VisibleLabels())},
+                        {"controls", Describe(ReachableControls())}};
+}
+
+std::string ScreenSummary() {
+    std::vector<std::string> texts;
+    std::vector<std::string> controls;
+    for (const ScreenItem& label : VisibleLabels()) texts.push_back(label.text);
+    for (const ScreenItem& control : ReachableControls()) controls.push_back(control.object->Name());
+    return fmt::format("scene {} shows [{}] and takes touches on [{}]", Scenes::ActiveName(), Join(texts, " | "),
+                       Join(controls, ", "));
+}
+
+bool IsVisible(const Target& target) {
+    return !Matches(target).empty();
+}
+
+Aim AimAt(const Target& target) {
+    Aim aim{.obstacle = "it is not on screen"};
+    for (const ScreenItem& match : Matches(target)) {
+        const Ref<Object> taker = ObjectUnder(match.rect.Center());
+        if (taker && (match.object->IsWithin(taker) || taker->IsWithin(match.object))) return {match.rect.Center()};
+        aim.obstacle = taker ? taker->Path() + " would take the touch" : "nothing there takes touches";
+    }
+    return aim;
+}
+
+std::vector<std::string> FaultyLabels() {
+    static const Pattern keyLike(R"(^[A-Za-z][A-Za-z0-9]+([._][A-Za-z0-9]+)+ ?$|\{\d(:\d+)?\})");
+    std::vector<std::string> faults;
+    for (const ScreenItem& label : VisibleLabels()) {
+        const char* fault = label.clipped ? "is clipped" : keyLike.IsMatch(label.text) ? "is not translated" : nullptr;
+        if (fault != nullptr) faults.push_back(fmt::format("{} (\"{}\") {}", label.object->Path(), label.text, fault));
+    }
+    return faults;
+}
+
+}  // namespace strivix

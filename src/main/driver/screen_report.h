@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/json/json.h"
+#include "main/driver/arguments.h"
+
+namespace strivix {
+
+/// {"scene", "labels", "controls"}: what is visible, and what a touch would reach.
+engine::Json ScreenReport();
+/// The same in one line, for a failure's message.
+std::string ScreenSummary();
+
+bool IsVisible(const Target& target);
+
+/// Where to touch a target, or why it cannot be touched.
+struct Aim {
+    std::optional<engine::Vec2> point;
+    std::string obstacle;
+};
+Aim AimAt(const Target& target);
+
+/// Visible labels that are clipped, or that show a text's key rather than the text.
+std::vector<std::string> FaultyLabels();
+
+/// Scripts count pixels from the top left, and the engine from the bottom left.
+engine::Vec2 FlipY(engine::Vec2 point);
+
+}  // namespace strivix

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.h"
+
+namespace strivix {
+
+/// The commands of a script file, with its includes filled in, or those that arrive on standard input.
+class Script {
+public:
+    struct Line {
+        std::string text;
+        std::string place;  ///< "file:line"; empty for standard input.
+    };
+
+    /// "-" is standard input. Throws if a file cannot be read.
+    explicit Script(const std::string& source);
+
+    bool IsInteractive() const { return interactive_; }
+    /// What follows "# options:" on the file's first line.
+    const std::vector<std::string>& Options() const { return options_; }
+
+    /// Nothing at the end. Comments and blank lines are skipped.
+    std::optional<Line> Next();
+    size_t Position() const { return next_; }
+    void Seek(size_t position) { next_ = position; }
+
+private:
+    void Include(const engine::Path& file, int depth);
+
+    bool interactive_;
+    std::vector<std::string> options_;
+    std::vector<Line> lines_;
+    size_t next_ = 0;
+};
+
+}  // namespace strivix

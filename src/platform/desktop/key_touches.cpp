@@ -1,0 +1,116 @@
+#include "platform/desktop/key_touches.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/widget.h"
+
+namespace strivix::platform {
+
+using namespace engine;
+
+namespace {
+
+/// Clear of the ids of real fingers and the mouse.
+constexpr int kFirstFinger = 1000;
+
+/// The marker's centre, if a touch there would reach the control that it is on or in.
+std::optional<Vec2> ReachablePoint(const Component& marker) {
+    if (!marker.IsLive() || !IsOnScreen(marker.Self())) return std::nullopt;
+    const Vec2 point = marker.Self()->Get<Widget>()->ScreenRect().Center();
+    const Ref<Object> taker = ObjectUnder(point);
+    return taker && marker.Self()->IsWithin(taker) ? std::optional(point) : std::nullopt;
+}
+
+std::optional<Vec2> ButtonPoint(std::string_view key) {
+    for (const Ref<KeyButton>& button : Scenes::FindAll<KeyButton>()) {
+        if (button->key != key) continue;
+        if (const std::optional<Vec2> point = ReachablePoint(*button)) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(KeyButton);
+ENGINE_COMPONENT(KeyStick);
+
+void KeyButton::Describe(Description& description) {
+    ENGINE_FIELDS(description, key);
+}
+
+void KeyStick::Describe(Description& description) {
+    ENGINE_FIELDS(description, reach);
+}
+
+void KeyTouches::SetKey(std::string_view key, bool down) {
+    if (down == heldKeys_.contains(key)) return;
+    const Vec2 arrowsBefore = ArrowPush();
+    down ? Press(key) : Release(key);
+    if (ArrowPush() != arrowsBefore) push_ = ArrowPush();
+}
+
+bool KeyTouches::CanPress(std::string_view key) {
+    return ButtonPoint(key).has_value();
+}
+
+void KeyTouches::ReleaseAll() {
+    while (!heldKeys_.empty()) Release(std::string(*heldKeys_.begin()));
+    push_ = {};
+}
+
+void KeyTouches::Run(Phase phase) {
+    if (phase == Phase::SceneLoads) WorkStick();  // Just ahead of the input, so that a push shows in this frame.
+}
+
+Vec2 KeyTouches::ArrowPush() const {
+    const auto held = [this](std::string_view key) { return heldKeys_.contains(key) ? 1.0f : 0.0f; };
+    return Normalized(Vec2(held("Right") - held("Left"), held("Up") - held("Down")));
+}
+
+void KeyTouches::Press(std::string_view key) {
+    heldKeys_.emplace(key);
+    if (const std::optional<Vec2> point = ButtonPoint(key)) buttonFingers_.emplace(key, PutDown(*point));
+}
+
+void KeyTouches::Release(std::string_view key) {
+    if (const auto held = buttonFingers_.find(key); held != buttonFingers_.end()) {
+        Input::Get().FeedTouch(held->second.id, TouchPhase::Ended, held->second.position);
+        buttonFingers_.erase(held);
+    }
+    heldKeys_.erase(heldKeys_.find(key));
+}
+
+// While the arrows are held, the finger lifts when the stick goes away and lands again when it comes back.
+void KeyTouches::WorkStick() {
+    const bool pushed = push_ != Vec2{};
+    if (!stickFinger_) return pushed ? GripStick() : void();
+    if (pushed && stick_ && ReachablePoint(*stick_)) {
+        const float reach = stick_->reach * stick_->Self()->Get<Widget>()->RootCanvas()->ScaleFactor();
+        Input::Get().FeedTouch(stickFinger_->id, TouchPhase::Moved, stickFinger_->position + push_ * reach);
+    } else {
+        Input::Get().FeedTouch(stickFinger_->id, TouchPhase::Ended, stickFinger_->position);
+        stickFinger_.reset();
+    }
+}
+
+void KeyTouches::GripStick() {
+    for (const Ref<KeyStick>& stick : Scenes::FindAll<KeyStick>()) {
+        const std::optional<Vec2> point = ReachablePoint(*stick);
+        if (!point) continue;
+        stick_ = stick;
+        stickFinger_ = PutDown(*point);
+        return;
+    }
+}
+
+KeyTouches::Finger KeyTouches::PutDown(Vec2 position) {
+    const Finger finger{kFirstFinger + fingersUsed_++, position};
+    Input::Get().FeedTouch(finger.id, TouchPhase::Began, position);
+    return finger;
+}
+
+}  // namespace strivix::platform

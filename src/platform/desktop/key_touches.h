@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+namespace strivix::platform {
+
+/// Marks an on-screen control that a key presses. Of several with one key, the first that a touch would reach is used.
+class KeyButton final : public engine::Component {
+public:
+    void Describe(engine::Description& description) override;
+
+    std::string key;  ///< "Space", "X", "Left Shift", "C" or "Escape".
+};
+
+/// Marks where a thumb lands on the stick that the arrow keys push.
+class KeyStick final : public engine::Component {
+public:
+    void Describe(engine::Description& description) override;
+
+    float reach = 160;  ///< How far a full push drags it, in canvas units.
+};
+
+/// Turns keys into fingers on the on-screen controls, since a mouse cannot steer and shoot at once.
+/// The game sees only touches.
+class KeyTouches final : public engine::System {
+public:
+    static KeyTouches& Get() { return engine::World::Use<KeyTouches>(); }
+
+    void SetKey(std::string_view key, bool down);
+    /// Pushes the stick as no arrow key could; `push` is at most 1 long, and zero lets go.
+    void SetStick(engine::Vec2 push) { push_ = push; }
+    /// Whether pressing the key now would land on a control.
+    static bool CanPress(std::string_view key);
+    void ReleaseAll();
+
+    void Run(engine::Phase phase) override;
+
+private:
+    struct Finger {
+        int id;
+        engine::Vec2 position;
+    };
+
+    engine::Vec2 ArrowPush() const;
+    void Press(std::string_view key);
+    void Release(std::string_view key);
+    void WorkStick();
+    void GripStick();
+    Finger PutDown(engine::Vec2 position);
+
+    std::set<std::string, std::less<>> heldKeys_;
+    std::map<std::string, Finger, std::less<>> buttonFingers_;
+    engine::Vec2 push_{};
+    engine::Ref<KeyStick> stick_;
+    std::optional<Finger> stickFinger_;  ///< Its position is where it landed.
+    int fingersUsed_ = 0;
+};
+
+}  // namespace strivix::platform

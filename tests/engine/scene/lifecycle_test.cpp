@@ -1,0 +1,173 @@
+#include "engine/scene/probe.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/service_channel.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+#include "support/world_test.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Probe);
+ENGINE_COMPONENT(EarlyProbe);
+
+namespace {
+
+class Lifecycles : public WorldTest {
+protected:
+    Lifecycles() { Probe::TakeTrace(); }
+};
+
+Routine NoteAfter(Ref<Probe> probe, Wait wait, std::string step) {
+    co_await wait;
+    probe->Note(step);
+}
+
+TEST_F(Lifecycles, AFrameRunsItsStepsInOrder) {
+    ServiceChannel service;
+    const auto old = Spawn(R"({"name": "a", "Probe": {}})")->Get<Probe>();
+    RunFrames();
+    old->notesFrames = true;
+    old->StartRoutine(NoteAfter(old, EndOfFrame(), "end"));
+    old->StartRoutine(NoteAfter(old, NextFrame(), "routine"));
+    Tweens::Delay(0, {old, [&] { old->Note("tween"); }});
+    service.Answer({old, [&] { old->Note("answer"); }});
+    old->reactions["update"] = [&] { old->Self()->Destroy(); };
+    Spawn(R"({"name": "b", "Probe": {}})");
+    Probe::TakeTrace();
+    RunFrames();
+
+    EXPECT_EQ(Probe::TakeTrace(), "a.fixed a.answer b.start a.update a.tween a.routine a.late a.end a.disable a.destroy ");
+}
+
+TEST_F(Lifecycles, CreatesAtOnceWithFieldsWiredAndStartsOnlyOnceEnabled) {
+    const auto root = Spawn(R"({"name": "a", "Probe": {"partner": "b"}, "children": [
+        {"name": "b", "Probe": {"enabled": false}}, {"name": "c", "active": false, "Probe": {}}]})");
+    EXPECT_EQ(Probe::TakeTrace(), "a.create-wired a.enable b.create ");
+
+    root->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(Probe::TakeTrace(), "a.start ");
+
+    root->Get<Probe>()->partner->SetEnabled(true);
+    root->SetActive(false);
+    root->SetActive(true);
+    RunFrames();
+    world.SetFocus(false);
+    EXPECT_EQ(Probe::TakeTrace(), "b.enable a.disable b.disable a.enable b.enable b.start a.blur b.blur ");
+}
+
+TEST_F(Lifecycles, DestructionWaitsForTheEndOfTheFrame) {
+    const auto root = Spawn(R"({"children": [{"name": "a", "Probe": {}, "children": [{"name": "b", "Probe": {}}]}]})");
+    const Ref<Object> child = root->Child(0);
+    child->Destroy();
+    child->Destroy();
+    child->Child(0)->Get<Probe>()->Destroy();
+    EXPECT_EQ(root->ChildCount(), 1);
+
+    Probe::TakeTrace();
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "b.disable b.destroy a.disable a.destroy ");
+    EXPECT_FALSE(child);
+    EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(Lifecycles, NothingPendingOutlivesItsComponent) {
+    ServiceChannel service;
+    Event<> event;
+    Probe* probe = Spawn(R"({"name": "a", "Probe": {}})")->Get<Probe>().Pointer();
+    const auto touch = [probe] { probe->Note("dangling"); };
+    Tweens::Move(probe->Self(), kUp, 0.1f).OnComplete({probe, touch});
+    Tweens::Delay(0.1f, {probe, touch});
+    probe->CallAfter(0.1f, touch);
+    probe->StartRoutine(NoteAfter(probe, Seconds(0.1f), "dangling"));
+    event.Add(probe, touch);
+    probe->reactions["disable"] = [&] { service.Answer({probe, touch}); };
+    probe->Self()->Destroy();
+    RunFrames();
+    Probe::TakeTrace();
+
+    event.Raise();
+    RunFor(1);
+    EXPECT_EQ(Probe::TakeTrace(), "");
+}
+
+TEST_F(Lifecycles, AStepThatThrowsIsAbandonedAlone) {
+    const auto root = Spawn(R"({"name": "a", "Probe": {"notesFrames": true}})");
+    root->Get<Probe>()->reactions["update"] = [] { Ref<Object>()->Destroy(); };
+    RunFrames(1, 0.001);
+
+    EXPECT_EQ(Probe::TakeTrace(), "a.create a.enable a.start a.update a.late ");
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(Lifecycles, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
+    const auto parent = Spawn(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2, "active": false})");
+    const auto child = Spawn(R"({"position": [5, 2, 3]})");
+    child->SetParent(parent);
+    parent->SetParent(child);
+
+    EXPECT_FALSE(child->IsActiveInScene());
+    EXPECT_FALSE(parent->Parent());
+    EXPECT_LT(glm::distance(child->LocalPosition(), Vec3(0, 0, 2)), 1e-5f);
+    EXPECT_EQ(Angle(child->Rotation(), kNoRotation), 0);
+    parent->SetPosition({NAN, 0, 0});
+    parent->SetPosition({});
+    EXPECT_LT(glm::distance(child->Position(), Vec3(4, 0, 0)), 1e-5f);
+}
+
+TEST_F(Lifecycles, SceneLoadsQueueAndEndOnLaterFrames) {
+    Content::AddFile("scenes/One.json", R"({"objects": [{"name": "old", "Probe": {}}, {"name": "kept"}]})");
+    Content::AddFile("scenes/Two.json", R"({"createFirst": ["EarlyProbe"], "objects": [
+        {"name": "a", "Probe": {}}, {"name": "b", "EarlyProbe": {}}]})");
+    Content::AddFile("scenes/Extra.json", R"({"objects": [{"name": "extra", "active": false, "Probe": {}}]})");
+    Scenes::Load("One");
+    RunFrames();
+    Scenes::FindObject("kept")->KeepAcrossScenes();
+    Scenes::OnLoaded().Add([](const std::string& name, LoadMode) { Probe::trace += name + " "; });
+    Probe::TakeTrace();
+
+    Scenes::Load("Two");
+    Scenes::Load("Extra", LoadMode::Additive);
+    EXPECT_EQ(Scenes::ActiveName(), "One");
+    EXPECT_TRUE(RunUntil([] { return !Scenes::IsLoading(); }));
+
+    EXPECT_EQ(Probe::TakeTrace(),
+              "old.disable old.destroy b.create b.enable a.create a.enable Two b.start a.start Extra ");
+    EXPECT_EQ(Scenes::ActiveName(), "Two");
+    EXPECT_TRUE(Scenes::FindObject("/kept"));
+    EXPECT_EQ(Scenes::FindAll<Probe>().size(), 2u);
+    EXPECT_EQ(Scenes::FindAll<Probe>(Search::All).size(), 3u);
+}
+
+TEST_F(Lifecycles, AnUnreadableSceneLeavesTheOldOneInPlace) {
+    const auto old = Spawn("{}");
+    Content::AddFile("scenes/Broken.json", "{");
+    Scenes::Load("Broken");
+    RunFrames();
+
+    EXPECT_TRUE(old);
+    EXPECT_FALSE(Scenes::IsLoading());
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST(ServiceChannel, AnswersOnALaterFrameInOrderAndFinishesItsWorkBeforeItEnds) {
+    VirtualClock clock;
+    World world(clock, {});
+    std::string answers;
+    bool saved = false;
+    {
+        ServiceChannel service;
+        const Callback<char> note(kNoOwner, [&](char letter) { answers += letter; });
+        service.Request([] { return usleep(20'000), 'a'; }, note);
+        service.Answer({kNoOwner, [&] { answers += 'b'; }});
+        EXPECT_EQ(answers, "");
+        while (!service.IsIdle()) world.RunFrame();
+        service.Request([&] { return usleep(20'000), saved = true, 'c'; }, note);
+    }
+    world.RunFrame();
+    EXPECT_EQ(answers, "ab");
+    EXPECT_TRUE(saved);
+}
+
+}  // namespace
+}  // namespace engine
