@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/common.h"
+
+namespace strivix {
+
+struct CopyEntry {
+    std::string key;
+    std::string value;
+    ENGINE_RECORD(key, value)
+};
+
+/// Title data "Localization_<short code>": every text of one language.
+struct LocalisedCopyData {
+    std::string languageKey;
+    bool isLocalCache = false;  ///< It stands in until the backend's copy can be fetched.
+    std::vector<CopyEntry> copyList;
+    ENGINE_RECORD(languageKey, isLocalCache, copyList)
+};
+
+}  // namespace strivix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "app/localisation/i_localisation_provider.h"
+
+namespace strivix {
+
+/// Chooses the language at start-up, and fetches each language's copy from the title data once.
+class PlayFabLocalisation final : public Tracked, public ILocalisationProvider {
+public:
+    void Initialize(IControllerManager* controllerManager) override;
+
+    void SetLanguage(const std::string& languageCode) override;
+    Language CurrentLanguageSetting() const override { return language; }
+    Language CalculatedCurrentLanguageSetting() const override { return language; }
+    std::string GetLangCode() const override { return langCode; }
+    std::string GetCurrentLanguage() const override { return langCode; }
+
+    std::string GetCopyForLanguage(std::string_view key, Language language) const override;
+
+    void LoadOnlineData() override;
+    void LoadCopyData(Language language) override;
+    void LoadCopyData(Language language, const LocalisedCopyData& data) override;
+    /// An offline copy is replaced by the backend's at the next load with a connection.
+    void LoadCopyData(Language language, const LocalisedCopyData& data, bool isOfflineData);
+    bool HasCopyDataForLanguage(Language language) const override;
+
+private:
+    struct Copy {
+        std::unordered_map<std::string, std::string> texts;
+        bool isLocalCache = false;
+    };
+
+    void ChooseStartLanguage();
+    std::string SettleStoredLanguage(const std::string& deviceCode);
+    void SendProfileLanguage();
+
+    const Copy* FindCopy(Language language) const;
+    void OnCopyFetched(Language language, const std::string& document);
+    void ReportLoaded(Language language);
+    void LanguageChangeComplete();
+    void AbandonLanguageChange(Language unavailable);
+
+    IControllerManager* controllerManager = nullptr;
+    /// By short code. There is no map at all until the first load.
+    std::optional<std::map<std::string_view, Copy>> localisedCopyData;
+    Language language = Language::English;
+    std::string langCode;  ///< Empty until the start language is chosen.
+    std::string _regionCode;
+    bool screensAwaitCopy = false;  ///< They are told of the language when its copy arrives.
+    std::string fallbackCode;       ///< While a change waits for its copy: the language to return to if it fails.
+};
+
+}  // namespace strivix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/common.h"
+#include "app/ui/guidance/canvas_reorder.h"
+
+namespace strivix {
+
+/// The base of the first-time guidance of a screen (template "widgets/guidance"): a backdrop, the part being explained
+/// lifted above it, and a speech box. The derived class decides which step comes when.
+class NarrativeBase : public Component {
+public:
+    void Describe(Description& description) override;
+
+protected:
+    void OnCreate() override;
+
+    /// The step with this code; empty if there is none.
+    template <class Step>
+    Ref<CanvasReorder> FindStep(Step step) const {
+        return FindStepByCode(static_cast<int>(step));
+    }
+    /// Drops the current step, blocks the screen, and shows this one. An empty one only does the first two.
+    void ShowStep(Ref<CanvasReorder> step);
+    /// Lifts the current step and types its message.
+    Routine DisplayMessage();
+    /// Leaves the screen usable. An override reports the step first.
+    virtual void StopCurrentFTUE();
+
+    std::vector<Ref<CanvasReorder>> ftueSteps;  ///< Unless a file lists them, all those below its object.
+    Ref<Object> leftTextBox;
+    Ref<Object> rightTextBox;
+    Ref<Label> leftdescriptionText;
+    Ref<Label> rightdescriptionText;
+    Color transparent = kClear;
+    Color translucent = kClear;
+    Ref<Image> bg;
+    float delay = 0.01f;  ///< Seconds for each character.
+    Ref<Button> skipButton;
+
+    Ref<CanvasReorder> currentFtue;
+    Routine co_message;
+    int stepCounter = 0;      ///< Steps started so far.
+    float stepStartTime = 0;  ///< Game time.
+    float startTime = 0;      ///< Of the whole guidance; the derived class sets it.
+
+private:
+    Ref<CanvasReorder> FindStepByCode(int code) const;
+    void DropStep();
+    void HideTextBoxes();
+};
+
+}  // namespace strivix

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/common.h"
+#include "engine/tween/ease.h"
+
+namespace strivix {
+
+/// The banner that slides down from the top of a match with a short message (template "widgets/tips").
+class TipsView : public Component {
+public:
+    /// The text comes translated.
+    static void ShowTip(const std::string& _tip, const Picture& image = {});
+    static bool IsTipsVisible();
+    static void CloseTips();
+
+    void Describe(Description& description) override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void showTip(const std::string& _tip, const Picture& image);
+    void closeTips();
+    void SlideUp(float delay);
+
+    static inline Ref<TipsView> _instance;
+
+    Ref<Widget> tipsPanel;
+    Ref<Image> tipsImage;
+    Ref<Label> tipsText;
+    Ref<Button> closeButton;
+    float UpY = 114;
+    float DownY = -114;
+    Ease tipsDisplayEase = Ease::Unset;
+    Ease tipsHideEase = Ease::Unset;
+    float tipsPanelMotionTime = 0;  ///< Seconds.
+    float tipsStayTime = 0;
+};
+
+}  // namespace strivix
