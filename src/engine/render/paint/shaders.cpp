@@ -95,8 +95,10 @@ uniform vec3 disc;     // the x and z of its centre, and 1 / its radius: a shado
 out vec2 onDisc;
 
 void main() {
-    vec3 place = (world * vec4(position, 1.0)).xyz + WorldNormal() * widening + setback;
+    vec3 place = (world * vec4(position, 1.0)).xyz + WorldNormal() * widening;
+    vec4 behind = viewProjection * vec4(place + setback, 1.0);
     gl_Position = viewProjection * vec4(place, 1.0);
+    if (setback != vec3(0.0)) gl_Position.z = behind.z / behind.w * gl_Position.w;
     onDisc = (place.xz - disc.xy) * disc.z;
 }
 )";
