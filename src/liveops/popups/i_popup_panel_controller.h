@@ -9,6 +9,7 @@ namespace strivix {
 class IPopupPanelController : public IControllerBase {
 public:
     /// The popup that a link asked for, to be opened from the main menu.
+    virtual int PopupPanelIdFromDeepLink() const = 0;
     virtual void SetPopupPanelIdFromDeepLink(int id) = 0;
 };
 

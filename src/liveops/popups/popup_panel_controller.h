@@ -8,7 +8,12 @@ class PopupPanelController final : public Tracked, public IPopupPanelController 
 public:
     // PENDING
     void Initialize(IControllerManager* controllerManager) override {}
-    void SetPopupPanelIdFromDeepLink(int id) override {}
+
+    int PopupPanelIdFromDeepLink() const override { return popupPanelIdFromDeepLink; }
+    void SetPopupPanelIdFromDeepLink(int id) override { popupPanelIdFromDeepLink = id; }
+
+private:
+    int popupPanelIdFromDeepLink = -1;
 };
 
 }  // namespace strivix
