@@ -13,7 +13,9 @@
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/widget.h"
 
 namespace {
 
@@ -124,9 +126,14 @@ private:
         while (Scenes::IsLoading()) world_.RunFrame();
         for (const std::string& key : options_.templates) {
             const Ref<Object> instance = Instantiate(key);
+            if (instance->GetInChildren<Widget>() && !instance->GetInChildren<Canvas>()) PutOnCanvas(instance);
             if (!mover_) mover_ = instance;
         }
         for (const std::string& key : options_.models) Object::Create(key)->Add<Model>()->SetModel(key);
+    }
+
+    static void PutOnCanvas(Ref<Object> object) {
+        object->SetParent(Object::Create("Canvas")->Add<Canvas>()->Self(), Keep::LocalPose);
     }
 
     void AddCamera() const {

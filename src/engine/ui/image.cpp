@@ -24,6 +24,14 @@ Vec4 BordersOf(const PictureInfo& picture) {
     return {picture.slice.left, picture.slice.bottom, picture.slice.right, picture.slice.top};
 }
 
+bool IsSolidRectangle(const UiMesh& mesh, const Rect& area) {
+    UiMesh rectangle;
+    rectangle.AddQuad(area, kWholePicture, kWhite);
+    return mesh.indices == rectangle.indices &&
+           std::ranges::equal(mesh.vertices, rectangle.vertices, {}, &UiVertex::position, &UiVertex::position) &&
+           std::ranges::all_of(mesh.vertices, [](const UiVertex& vertex) { return vertex.color.a >= 1; });
+}
+
 AtlasRegion CameraRegion(Camera& camera, Vec2 pixels) {
     if (!camera.IsLive()) return {};
     return {camera.DrawPicture(RoundToInt(pixels.x), RoundToInt(pixels.y)), kWholePicture};
@@ -118,6 +126,7 @@ Artwork Image::Paint(const PaintRequest& request, Atlas& atlas) {
     UiMesh& mesh = artwork.MeshFor(region.texture);
     BuildMesh(mesh, request);
     mesh.MapUvInto(region.uv);
+    artwork.solid = region.opaque && IsSolidRectangle(mesh, request.area);
     return artwork;
 }
 
@@ -150,8 +159,10 @@ Rect Image::FilledPart(const Rect& area) const {
     const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
     const float empty = area.Size()[axis] * (1 - fillAmount_);
     Rect part = area;
-    if (fillReversed_) part.min[axis] += empty;
-    else part.max[axis] -= empty;
+    if (fillReversed_)
+        part.min[axis] += empty;
+    else
+        part.max[axis] -= empty;
     return part;
 }
 
@@ -165,7 +176,8 @@ Vec2 Image::RasterSize(const PictureInfo& picture, const PaintRequest& request) 
 
 void Image::CutToFill(UiMesh& mesh, const Rect& area) const {
     if (fillMethod_ == FillMethod::Radial) {
-        KeepSector(mesh, area.Center(), kStraightUp - fillStart_, fillAmount_ * (fillReversed_ ? kFullTurn : -kFullTurn));
+        KeepSector(mesh, area.Center(), kStraightUp - fillStart_,
+                   fillAmount_ * (fillReversed_ ? kFullTurn : -kFullTurn));
     } else if (fillMethod_ != FillMethod::None) {
         mesh.Clip(FilledPart(area));
     }

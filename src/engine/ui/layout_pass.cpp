@@ -34,7 +34,7 @@ std::optional<float> LayoutPass::FittedLength(const UiNode& node, int axis) {
 LayoutCell LayoutPass::CellOf(const UiNode& node, int axis) {
     const float flexible = node.item ? node.item->Flexible() : 0;
     if (const std::optional<float> fitted = FittedLength(node, axis)) return {.length = *fitted};
-    if (node.widget->hasOwnLength_[axis]) return {.length = node.widget->extraSize_[axis], .flexible = flexible};
+    if (const std::optional<float> own = node.widget->OwnLength(axis)) return {.length = *own, .flexible = flexible};
 
     const std::optional<float> preferred = PreferredLength(node, axis);
     return {.length = preferred.value_or(0), .flexible = preferred || flexible > 0 ? flexible : 1, .automatic = true};

@@ -34,7 +34,8 @@ void Widget::OnBuild(Reader& reader) {
         const bool onEdge = !stretches && (middle[axis] == 0 || middle[axis] == 1);
         pivotShare_[axis] = pivot_ ? pivot_->share[axis] : onEdge ? middle[axis] : 0.5f;
         extraSize_[axis] = stretches ? -margin_.Total()[axis] : size[axis];
-        position_[axis] += glm::mix(margin_.low[axis], -margin_.high[axis], stretches ? pivotShare_[axis] : middle[axis]);
+        position_[axis] +=
+            glm::mix(margin_.low[axis], -margin_.high[axis], stretches ? pivotShare_[axis] : middle[axis]);
         hasOwnLength_[axis] = !stretches && size[axis] != 0;
     }
 }
@@ -179,6 +180,11 @@ void Widget::PlaceDescendants() const {
             widget->PlaceDescendants();
         }
     }
+}
+
+std::optional<float> Widget::OwnLength(int axis) const {
+    if (!hasOwnLength_[axis]) return std::nullopt;
+    return anchors_.min[axis] == anchors_.max[axis] ? extraSize_[axis] : rect_.Size()[axis];
 }
 
 void Widget::SetLength(int axis, float length) {

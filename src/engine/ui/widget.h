@@ -72,6 +72,7 @@ private:
     void FollowObject(const Widget* parent, Vec2 anchorPoint) const;
     template <class Edit>
     void Change(Edit edit);
+    std::optional<float> OwnLength(int axis) const;
     void SetLength(int axis, float length);
     void TakeSlot(int axis, Slot slot);
 

@@ -22,7 +22,8 @@ struct Artwork {
 
     std::vector<Layer> layers;
     Snap snap = Snap::Whole;
-    Vec2 origin{0};  ///< The point that Snap::Whole puts on a pixel's corner.
+    Vec2 origin{0};      ///< The point that Snap::Whole puts on a pixel's corner.
+    bool solid = false;  ///< It is one rectangle that nothing shows through.
 
     /// The mesh to add to for drawing on top with this texture.
     UiMesh& MeshFor(const std::shared_ptr<const gl::Texture>& texture) {

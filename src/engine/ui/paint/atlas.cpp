@@ -12,6 +12,7 @@ constexpr int kPageSide = 4096;
 constexpr int kLargestSharedArea = 600 * 600;
 constexpr int kLargestSharedSide = 1024;
 constexpr int kPixelsBetweenCleanUps = 12'000'000;
+constexpr int kNearlyOpaque = 250;  // Blending shapes over one another leaves rounding errors.
 
 /// A picture that is being resized would otherwise be rasterised in every frame.
 constexpr size_t kMostExactSizes = 10;
@@ -104,17 +105,18 @@ const AtlasGlyph& Atlas::Glyph(const Font& font, uint32_t glyph, const GlyphLook
 
 AtlasRegion Atlas::Store(const Bitmap& bitmap) {
     const glm::ivec2 size(bitmap.Width(), bitmap.Height());
+    const bool opaque = std::ranges::all_of(bitmap.Pixels(), [](Pixel pixel) { return pixel.a >= kNearlyOpaque; });
     if (size.x * size.y <= kLargestSharedArea && std::max(size.x, size.y) <= kLargestSharedSide) {
         if (const std::optional<glm::ivec2> place = packer_.Place(size + 2)) {
             page_->Upload(place->x, place->y, WithGutter(bitmap));
             const Vec2 topLeft = Vec2(*place + 1) / static_cast<float>(kPageSide);
             const Vec2 bottomRight = Vec2(*place + 1 + size) / static_cast<float>(kPageSide);
-            return {page_, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+            return {page_, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, opaque};
         }
         full_ = true;  // This frame still refers to the page, so the newcomer waits outside until the next.
     }
     largePixels_ += size.x * size.y;
-    return {std::make_shared<gl::Texture>(bitmap), {{0, 1}, {1, 0}}};
+    return {std::make_shared<gl::Texture>(bitmap), {{0, 1}, {1, 0}}, opaque};
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 struct AtlasRegion {
     std::shared_ptr<const gl::Texture> texture;  ///< Null if there is nothing to draw.
     Rect uv;                                     ///< `min` is the picture's bottom left corner.
+    bool opaque = false;
 };
 
 struct AtlasGlyph {

@@ -75,6 +75,12 @@ Batcher::Batcher()
                                   {2, gl::Attribute::Type::Float, offsetof(Vertex, uv)},
                                   {4, gl::Attribute::Type::NormalizedByte, offsetof(Vertex, color)}}) {}
 
+void Batcher::Begin(Vec2 screenSize) {
+    screenSize_ = screenSize;
+    DropTriangles();
+    maskShapes_.clear();
+}
+
 int Batcher::AddMaskShape(MaskShape shape) {
     maskShapes_.push_back(std::move(shape));
     return static_cast<int>(maskShapes_.size()) - 1;
@@ -84,7 +90,10 @@ void Batcher::Add(const Artwork& artwork, const Placement& placement) {
     for (const Artwork::Layer& layer : artwork.layers) {
         Place(layer.mesh, artwork, placement);
         placed_.Clip(placement.clip);
-        if (!placed_.indices.empty()) Append(layer.texture, placement);
+        // Every full-screen layer is dear to a software rasteriser, and screens lie stacked on one another.
+        const bool hidesScreen = HidesScreen(artwork, placement);
+        if (hidesScreen) DropTriangles();
+        if (!placed_.indices.empty()) Append(layer.texture, placement, /*blends=*/!hidesScreen);
     }
 }
 
@@ -99,9 +108,16 @@ void Batcher::Place(const UiMesh& mesh, const Artwork& artwork, const Placement&
     }
 }
 
-void Batcher::Append(const std::shared_ptr<const gl::Texture>& texture, const Placement& placement) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().maskShape != placement.maskShape) {
-        batches_.push_back({texture, placement.maskShape, static_cast<int>(indices_.size())});
+bool Batcher::HidesScreen(const Artwork& artwork, const Placement& placement) const {
+    if (!artwork.solid || !placement.snaps || placement.maskShape || placement.tint.a < 1) return false;
+    const Rect screen{Vec2(0.5f), screenSize_ - 0.5f};
+    return placed_.Bounds().Intersection(screen) == screen;
+}
+
+void Batcher::Append(const std::shared_ptr<const gl::Texture>& texture, const Placement& placement, bool blends) {
+    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (!last || last->texture != texture || last->maskShape != placement.maskShape || last->blends != blends) {
+        batches_.push_back({texture, placement.maskShape, static_cast<int>(indices_.size()), 0, blends});
     }
     batches_.back().indexCount += static_cast<int>(placed_.indices.size());
     for (const int index : placed_.indices) indices_.push_back(static_cast<uint32_t>(vertices_.size() + index));
@@ -110,20 +126,20 @@ void Batcher::Append(const std::shared_ptr<const gl::Texture>& texture, const Pl
     }
 }
 
-void Batcher::Flush(Vec2 screenSize) {
-    if (!batches_.empty()) {
-        gl::Apply({.blend = gl::Blend::Premultiplied});
-        triangles_.Upload(vertices_, indices_, gl::Usage::Stream);
-    }
+void Batcher::Flush() {
+    if (!batches_.empty()) triangles_.Upload(vertices_, indices_, gl::Usage::Stream);
     for (const Batch& batch : batches_) {
-        UseProgramFor(batch).Set("screenSize", screenSize);
+        gl::Apply({.blend = batch.blends ? gl::Blend::Premultiplied : gl::Blend::Off});
+        UseProgramFor(batch).Set("screenSize", screenSize_);
         batch.texture->Bind();
         triangles_.Draw(batch.firstIndex, batch.indexCount);
     }
+}
+
+void Batcher::DropTriangles() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
-    maskShapes_.clear();
 }
 
 gl::Program& Batcher::UseProgramFor(const Batch& batch) {

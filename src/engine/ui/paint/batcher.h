@@ -33,10 +33,11 @@ class Batcher {
 public:
     Batcher();
 
+    void Begin(Vec2 screenSize);
     int AddMaskShape(MaskShape shape);
     void Add(const Artwork& artwork, const Placement& placement);
-    /// Draws everything added since the last call into the bound target.
-    void Flush(Vec2 screenSize);
+    /// Draws everything added since Begin into the bound target.
+    void Flush();
 
 private:
     struct Vertex {
@@ -50,15 +51,19 @@ private:
         std::optional<int> maskShape;
         int firstIndex = 0;
         int indexCount = 0;
+        bool blends = true;
     };
 
     void Place(const UiMesh& mesh, const Artwork& artwork, const Placement& placement);
-    void Append(const std::shared_ptr<const gl::Texture>& texture, const Placement& placement);
+    bool HidesScreen(const Artwork& artwork, const Placement& placement) const;
+    void Append(const std::shared_ptr<const gl::Texture>& texture, const Placement& placement, bool blends);
+    void DropTriangles();
     gl::Program& UseProgramFor(const Batch& batch);
 
     gl::Program plain_;
     gl::Program masked_;
     gl::VertexArray triangles_;
+    Vec2 screenSize_{0};
     UiMesh placed_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;

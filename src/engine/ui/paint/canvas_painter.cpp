@@ -53,8 +53,10 @@ Color ShownColor(const Graphic& graphic, const ScreenLayer& layer) {
 
     const ControlLook& look = layer.lockedBy->control->Look();
     std::optional<Color> replacement;
-    if (dynamic_cast<const Label*>(&graphic)) replacement = look.lockedTextColor;
-    else if (layer.lockedBy == layer.node) replacement = look.lockedColor;
+    if (dynamic_cast<const Label*>(&graphic))
+        replacement = look.lockedTextColor;
+    else if (layer.lockedBy == layer.node)
+        replacement = look.lockedColor;
     return replacement ? replacement->WithAlpha(replacement->a * color.a) : color * look.lockedTint;
 }
 
@@ -62,12 +64,13 @@ Color ShownColor(const Graphic& graphic, const ScreenLayer& layer) {
 class CanvasPainter final : public System {
 public:
     void Draw() {
+        batcher_.Begin(World::Current().host.screenSize);
         atlas_.BeginFrame();
         lastMask_ = nullptr;
         for (const ScreenLayer& layer : CollectScreenLayers()) {
             if (layer.alpha > kInvisibleAlpha && !layer.clip.Empty()) Guarded("drawing a widget", [&] { Add(layer); });
         }
-        batcher_.Flush(World::Current().host.screenSize);
+        batcher_.Flush();
     }
 
 private:

@@ -1,0 +1,97 @@
+#include "engine/render/display.h"
+#include "engine/render/gl.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/paint/atlas.h"
+#include "ui_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBackground{0, 0, 0, 255};
+
+class Painting : public UiTest {
+protected:
+    /// A canvas unit is a sixth of a pixel.
+    Painting() { world.host.screenSize = {320, 180}; }
+
+    gl::Counters Draw() {
+        RunFrames();
+        gl::Framebuffer::BindScreen(display_.Width(), display_.Height());
+        gl::Clear(kBlack);
+        gl::TakeCounters();
+        DrawCanvases();
+        return gl::TakeCounters();
+    }
+
+    /// In pixels from the middle, y up.
+    Pixel At(int x, int y) const { return display_.Capture().At(160 + x, 89 - y); }
+
+private:
+    Display display_{{.width = 320, .height = 180, .offscreen = true}};
+};
+
+TEST_F(Painting, TheGalleryFitsEveryScreenInAFewDrawCalls) {
+    Scenes::Load("Gallery");
+    RunFrames(3);
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)}) {
+        world.host.screenSize = size;
+        EXPECT_LE(Draw().drawCalls, 10);
+        EXPECT_GT(VisibleLabels().size(), 30u);
+        for (const ScreenItem& label : VisibleLabels()) EXPECT_FALSE(label.clipped) << label.text;
+    }
+}
+
+TEST_F(Painting, FillsAndMasksShowTheRightPart) {
+    struct Case {
+        std::string mask;
+        std::string image;
+        glm::ivec2 shown;
+        glm::ivec2 hidden;
+    };
+    const Case cases[] = {
+        {"null", R"("fillMethod": "Horizontal", "fillAmount": 0.25)", {-30, 0}, {-20, 0}},
+        {"null", R"("fillMethod": "Vertical", "fillAmount": 0.25, "fillReversed": true)", {0, 30}, {0, 20}},
+        {"null", R"("fillMethod": "Radial", "fillAmount": 0.25)", {20, 20}, {20, -20}},
+        {"null", R"("fillMethod": "Radial", "fillAmount": 0.75)", {-20, -20}, {-20, 20}},
+        {"null", R"("picture": "kit/circle", "tiled": true)", {-29, -29}, {-49, -49}},
+        {"{}", R"("takesTouches": false)", {24, 24}, {26, 0}},
+        {R"({"radius": 150})", R"("takesTouches": false)", {0, 22}, {22, 22}},
+        {R"({"picture": "kit/ring_thick"})", R"("takesTouches": false)", {0, 21}, {0, 0}},
+    };
+    for (const auto& [mask, image, shown, hidden] : cases) {
+        Show(R"({"Widget": {"size": 300}, "Mask": )" + mask +
+             R"(, "children": [{"Widget": {"size": 600}, "Image": {"color": "#F00", )" + image + "}}]}");
+        Draw();
+        EXPECT_EQ(At(shown.x, shown.y), kRed) << mask << image;
+        EXPECT_EQ(At(hidden.x, hidden.y), kBackground) << mask << image;
+        canvas->Destroy();
+    }
+}
+
+TEST_F(Painting, OnlyAnOpaqueCoverSparesWhatIsBehindIt) {
+    Show(R"({"Image": {"color": "#F00"}}, {"name": "Cover", "Image": {"color": "#000"}})");
+    EXPECT_EQ(Draw().triangles, 2);
+    The<Image>("Cover")->SetAlpha(0.5f);
+    Draw();
+    EXPECT_NEAR(At(0, 0).r, 127, 1);
+}
+
+TEST_F(Painting, AFullAtlasStartsAfreshAndResizingDoesNotFillIt) {
+    const auto file = LoadPicture("kit/square");
+    Atlas atlas;
+    const int first = atlas.Generation();
+    for (float side = 100; side < 500; ++side) atlas.Picture("growing", *file, Vec2(side));
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.Generation(), first);
+
+    for (int i = 0; i < 70; ++i) EXPECT_TRUE(atlas.Picture(std::to_string(i), *file, Vec2(500)).texture);
+    atlas.BeginFrame();
+    EXPECT_NE(atlas.Generation(), first);
+    EXPECT_EQ(atlas.Picture("new", *file, Vec2(500)).texture, atlas.White().texture);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
+#include "ui_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Touches : public UiTest {
+protected:
+    /// Shows the objects, and notes their buttons' clicks and their toggles' changes.
+    void Watch(const std::string& objects) {
+        Show(objects);
+        for (const Ref<Button>& button : canvas->GetAllInChildren<Button>()) {
+            button->onClick.Add(button, [this, button] { heard.push_back(button->Self()->Name()); });
+        }
+        for (const Ref<Toggle>& toggle : canvas->GetAllInChildren<Toggle>()) {
+            toggle->onValueChanged.Add(
+                toggle, [this, toggle](bool on) { heard.push_back(toggle->Self()->Name() + (on ? " on" : " off")); });
+        }
+    }
+
+    std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+
+    void WatchList() {
+        Watch(
+            R"({"name": "List", "template": "kit/scroll_column", "with": {"spacing": 0}, "Widget": {"size": [600, 400]},
+                  "overrides": {"Content": {"children": [
+                    {"name": "Row{i}", "repeat": 10, "Widget": {"size": [0, 100]}, "Button": {}},
+                    {"name": "Shelf", "Widget": {"size": [0, 100]}, "template": "kit/scroll_row",
+                     "overrides": {"Content": {"children": [{"Widget": {"size": [2000, 100]}}]}}}]}}})");
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Touches, AClickNeedsTheReleaseOverThePressedControl) {
+    Watch(R"({"name": "Play", "template": "kit/button"},
+             {"name": "Quit", "template": "kit/button", "Widget": {"anchor": "left"}})");
+    Swipe(CentreOf("Play"), CentreOf("Quit") - CentreOf("Play"));
+    Finger(TouchPhase::Began, CentreOf("Play"));
+    EXPECT_EQ(The<Image>("Play")->ShownPicture(), Picture("kit/button_pressed"));
+    Finger(TouchPhase::Cancelled, CentreOf("Play"));
+    EXPECT_EQ(The<Image>("Play")->ShownPicture(), Picture("kit/button"));
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    Swipe(CentreOf("Play"), {60, 0});
+    EXPECT_THAT(Heard(), ElementsAre("Play"));
+}
+
+TEST_F(Touches, EachWayOfSwitchingAButtonOffDiffers) {
+    struct Case {
+        std::string fields;
+        std::vector<std::string> clicked;
+    };
+    const Case cases[] = {
+        {R"("Button": {"interactable": false})", {}},
+        {R"("Button": {"enabled": false})", {}},
+        {R"("Image": {"enabled": false})", {"Back"}},
+        {R"("CanvasGroup": {"interactable": false})", {}},
+        {R"("CanvasGroup": {"blocksTouches": false})", {"Back"}},
+        {R"("CanvasGroup": {"alpha": 0})", {"Front"}},
+        {R"("scale": 0)", {"Back"}},
+    };
+    for (const auto& [fields, clicked] : cases) {
+        Watch(R"({"name": "Back", "Button": {}}, {"name": "Front", "template": "kit/button", )" + fields + "}");
+        Tap("Back");
+        EXPECT_EQ(Heard(), clicked) << fields;
+    }
+}
+
+TEST_F(Touches, ANestedCanvasLiftsAControlAboveACoverUntilItIsRemoved) {
+    Watch(
+        R"({"name": "Play", "template": "kit/button", "with": {"literal": "<b>Play"}}, {"name": "Cover", "Button": {}})");
+    const Ref<Canvas> lift = canvas->FindChild("Play")->Add<Canvas>();
+    lift->SetSortsItself(true);
+    lift->SetSortOrder(16);
+    Tap("Play");
+    ASSERT_EQ(ReachableControls().size(), 1u);
+    EXPECT_EQ(ReachableControls().front().text, "Play");
+
+    lift->Destroy();
+    RunFrames();
+    Tap("Play");
+    EXPECT_THAT(Heard(), ElementsAre("Play", "Cover"));
+}
+
+TEST_F(Touches, TwoFingersWorkTwoControlsAtOnce) {
+    Watch(R"({"name": "Aim", "template": "kit/slider"},
+             {"name": "Shoot", "template": "kit/button", "Widget": {"anchor": "right"}})");
+    Finger(TouchPhase::Began, CentreOf("Aim"), 0);
+    Finger(TouchPhase::Began, CentreOf("Shoot"), 1);
+    EXPECT_EQ(The<Slider>("Aim")->Value(), 0.5f);
+    Finger(TouchPhase::Moved, CentreOf("Shoot"), 0);
+    Finger(TouchPhase::Ended, CentreOf("Shoot"), 1);
+    EXPECT_EQ(The<Slider>("Aim")->Value(), 1);
+    Finger(TouchPhase::Ended, CentreOf("Shoot"), 0);
+    EXPECT_THAT(Heard(), ElementsAre("Shoot"));
+}
+
+TEST_F(Touches, AHandlerMayRemoveItsOwnScreen) {
+    Watch(R"({"name": "Close", "template": "kit/button"})");
+    Finger(TouchPhase::Began, CentreOf("Close"), 1);
+    The<Button>("Close")->SetOnClick({canvas, [this] { canvas->Destroy(); }});
+    Tap("Close");
+    Finger(TouchPhase::Ended, {960, 540}, 1);
+    EXPECT_FALSE(canvas);
+}
+
+TEST_F(Touches, ADragScrollsAListWithoutClickingItsRowsAndItCoastsToItsEnd) {
+    WatchList();
+    const Ref<ScrollView> list = The<ScrollView>("List");
+    EXPECT_EQ(list->NormalizedPosition().y, 1);
+    EXPECT_FALSE(IsOnScreen(canvas->FindDescendant("Row4")));
+    Tap("Row4");
+    Swipe(CentreOf("Row3"), {0, 300});
+    EXPECT_NEAR(list->NormalizedPosition().y, 0.55, 0.05);
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    RunFor(3);
+    EXPECT_NEAR(list->NormalizedPosition().y, 0, 0.001);
+    EXPECT_EQ(list->Velocity(), Vec2(0));
+    Tap("Row9");
+    EXPECT_THAT(Heard(), ElementsAre("Row9"));
+
+    list->SetVerticalPosition(list->PositionCentering(The<Widget>("Row5")).y);
+    EXPECT_EQ(CentreOf("Row5"), CentreOf("List"));
+}
+
+TEST_F(Touches, ListsInsideListsShareDragsByDirection) {
+    WatchList();
+    const Ref<ScrollView> list = The<ScrollView>("List");
+    list->SetVerticalPosition(0);
+    Swipe(CentreOf("Shelf"), {-200, -20});
+    EXPECT_GT(The<ScrollView>("Shelf")->NormalizedPosition().x, 0.1);
+    EXPECT_EQ(list->NormalizedPosition().y, 0);
+    Swipe(CentreOf("Shelf"), {-20, -200});
+    EXPECT_GT(list->NormalizedPosition().y, 0.2);
+}
+
+TEST_F(Touches, AGroupTurnsTheOldToggleOffFirstAndKeepsOneOnUnlessAllowed) {
+    Watch(R"({"name": "Tabs", "template": "kit/tabs", "children": [
+              {"name": "A", "template": "kit/tab", "with": {"on": true}}, {"name": "B", "template": "kit/tab"}]})");
+    Tap("B");
+    Tap("B");
+    The<Toggle>("B")->SetOn(true);
+    EXPECT_THAT(Heard(), ElementsAre("A off", "B on"));
+
+    The<ToggleGroup>("Tabs")->SetAllowAllOff(true);
+    Tap("B");
+    EXPECT_THAT(Heard(), ElementsAre("B off"));
+    EXPECT_FALSE(The<ToggleGroup>("Tabs")->Current());
+}
+
+TEST_F(Touches, AFieldEditsByCharacterWithinItsLimitUntilSomethingElseIsTouched) {
+    Watch(R"({"name": "Name", "template": "kit/text_field", "with": {"maxLength": 6}},
+             {"name": "Done", "template": "kit/button", "Widget": {"anchor": "bottom"}})");
+    const Ref<TextField> field = The<TextField>("Name");
+    field->onEndEdit.Add(field, [this](const std::string& text) { heard.push_back(text); });
+    Tap("Name");
+    EXPECT_TRUE(Input::Get().WantsText());
+    using enum TextEdit::Kind;
+    for (const TextEdit& edit : {TextEdit{Insert, "Cœur\n😀!"}, {Left}, {Backspace}, {Home}, {Insert, "<b>"}}) {
+        Input::Get().FeedText(edit);
+    }
+    RunFrames();
+    Tap("Done");
+    EXPECT_THAT(Heard(), ElementsAre("<Cœu😀", "Done"));
+    EXPECT_FALSE(Input::Get().WantsText());
+}
+
+}  // namespace
+}  // namespace engine
