@@ -108,6 +108,12 @@ void Display::ToggleFullScreen() {
     SDL_SetWindowFullscreen(native_->window, IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Display::EnterFullScreen(glm::ivec2 pixels) {
+    const SDL_DisplayMode mode{.w = pixels.x, .h = pixels.y};
+    SDL_SetWindowDisplayMode(native_->window, &mode);
+    SDL_SetWindowFullscreen(native_->window, SDL_WINDOW_FULLSCREEN);
+}
+
 void Display::SetIcon(const Bitmap& icon) {
     auto* pixels = const_cast<Pixel*>(icon.Pixels().data());  // SDL only reads them
     const int pitch = icon.Width() * static_cast<int>(sizeof(Pixel));

@@ -38,6 +38,8 @@ public:
 
     bool IsFullScreen() const;
     void ToggleFullScreen();
+    /// Fills the screen at this resolution, or the nearest that it has.
+    void EnterFullScreen(glm::ivec2 pixels);
     void SetIcon(const Bitmap& icon);
 
     /// What has been drawn since the last Present.

@@ -56,6 +56,7 @@ void GameWindow::Run() {
         display_.Present();
         FollowTextEntry();
         host_.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        if (const auto size = std::exchange(host_.requestedFullScreenSize, {})) display_.EnterFullScreen(*size);
         WaitForNextFrame();
     }
     game_.SetFocus(false);  // As on a phone, leaving is when reminders are scheduled.
