@@ -46,13 +46,13 @@ public:
     Ref<IAvatarCustomizationController> getAvatarCustomizationController() const override {
         return avatarCustomizationController;
     }
-    Ref<IAddressableController> getAddressableController() const override { return addressableController; }
+    Ref<AddressableController> getAddressableController() const override { return addressableController; }
     Ref<ILocalisationProvider> getLocalisationProvider() const override { return localisationProvider; }
     Ref<IAudioController> getAudioController() const override { return audioController; }
     Ref<IMissionController> getMissionController() const override { return missionController; }
     Ref<IQVDDailyRewardsController> getQVDDailyRewardsController() const override { return qVDDailyRewardsController; }
     Ref<IWatchAndGainController> getWatchAndGainController() const override { return watchAndGainController; }
-    Ref<IAnalyticsDataController> getAnalyticsDataController() const override { return analyticsDataController; }
+    Ref<AnalyticsDataController> getAnalyticsDataController() const override { return analyticsDataController; }
     Ref<ReviewController> getReviewController() const override { return reviewController; }
     Ref<QVDScheduledNotifications> getQVDScheduledNotifications() const override { return qvDScheduledNotifications; }
     Ref<IClubManagerController> getClubManagerController() const override { return clubManagerController; }
@@ -113,13 +113,13 @@ private:
     Ref<ILoadingController> loadingController;
     Ref<IDashboardController> dashboardController;
     Ref<IAvatarCustomizationController> avatarCustomizationController;
-    Ref<IAddressableController> addressableController;
+    Ref<AddressableController> addressableController;
     Ref<ILocalisationProvider> localisationProvider;
     Ref<IAudioController> audioController;
     Ref<IMissionController> missionController;
     Ref<IQVDDailyRewardsController> qVDDailyRewardsController;
     Ref<IWatchAndGainController> watchAndGainController;
-    Ref<IAnalyticsDataController> analyticsDataController;
+    Ref<AnalyticsDataController> analyticsDataController;
     Ref<ReviewController> reviewController;
     Ref<QVDScheduledNotifications> qvDScheduledNotifications;
     Ref<IClubManagerController> clubManagerController;

@@ -5,9 +5,9 @@
 
 namespace strivix {
 
-class IAddressableController;
+class AddressableController;
 class IAnalyticsController;
-class IAnalyticsDataController;
+class AnalyticsDataController;
 class IAudioController;
 class IAvatarCustomizationController;
 class IClubManagerController;
@@ -73,13 +73,13 @@ public:
     virtual Ref<ILoadingController> getLoadingController() const = 0;
     virtual Ref<IDashboardController> getDashboardController() const = 0;
     virtual Ref<IAvatarCustomizationController> getAvatarCustomizationController() const = 0;
-    virtual Ref<IAddressableController> getAddressableController() const = 0;
+    virtual Ref<AddressableController> getAddressableController() const = 0;
     virtual Ref<ILocalisationProvider> getLocalisationProvider() const = 0;
     virtual Ref<IAudioController> getAudioController() const = 0;
     virtual Ref<IMissionController> getMissionController() const = 0;
     virtual Ref<IQVDDailyRewardsController> getQVDDailyRewardsController() const = 0;
     virtual Ref<IWatchAndGainController> getWatchAndGainController() const = 0;
-    virtual Ref<IAnalyticsDataController> getAnalyticsDataController() const = 0;
+    virtual Ref<AnalyticsDataController> getAnalyticsDataController() const = 0;
     virtual Ref<ReviewController> getReviewController() const = 0;
     virtual Ref<QVDScheduledNotifications> getQVDScheduledNotifications() const = 0;
     virtual Ref<IClubManagerController> getClubManagerController() const = 0;

@@ -29,6 +29,12 @@ struct GamePlayNarative {
     }
 };
 
+/// The remote asset "narrative_data": the dialogues of the menus.
+struct NarrativeData {
+    std::vector<Shared<GamePlayNarative>> narrative;
+    ENGINE_RECORD(narrative)
+};
+
 struct Narrative {
     int levelNo = 0;
     Picture CharacterImage;

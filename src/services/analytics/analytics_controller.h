@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+
+#include "services/analytics/i_analytics_controller.h"
+
+namespace strivix {
+
+class AnalyticsController final : public Tracked, public IAnalyticsController {
+public:
+    struct EventHolder {
+        std::string eventName;
+        AnalyticsParameters eventParams;
+    };
+
+    void Initialise(IControllerManager* controllerManager) override;
+
+    void TrackEvent(std::string_view eventName, AnalyticsParameters eventParams = {}) override;
+    void TrackEventUnqueued(std::string_view eventName, const AnalyticsParameters& eventParams) override;
+
+    void LogException(std::string_view message) override;
+    void LogCustomException(const CrashKeys& keysData, std::string_view message = {}) override;
+    void LogURLException(std::string_view message, const FailedRequest& request) override;
+
+    void SetAnalyticsServiceConsent(bool consent) override;
+    void SetAttributionConsent(bool consent) override;
+
+    /// What has not left yet, oldest first.
+    const std::deque<EventHolder>& PendingEvents() const { return pendingEvents; }
+
+private:
+    void SendNext();
+    AnalyticsParameters GetBaseData() const;
+    std::optional<std::string> getFavoriteTeamsName(const std::string& favTeamId) const;
+    void ReportBrokenLimits(const EventHolder& event);
+
+    IControllerManager* controllerManager = nullptr;
+    std::deque<EventHolder> pendingEvents;
+    std::string sessionID;  ///< The UTC time at which this run began.
+};
+
+}  // namespace strivix
