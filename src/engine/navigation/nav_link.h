@@ -9,7 +9,7 @@ class NavLink final : public Component {
 public:
     Ref<Object> Start() const { return start_; }
     Ref<Object> End() const { return end_; }
-    /// The link stays where the two are now.
+    /// The link does not follow them as they move.
     void SetEnds(Ref<Object> start, Ref<Object> end);
     bool IsTwoWay() const { return twoWay_; }
     int Area() const { return area_; }
@@ -21,6 +21,7 @@ public:
     void Describe(Description& description) override;
 
 private:
+    void OnBuild(Reader& reader) override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -22,13 +22,14 @@ struct NavSettings {
     float agentHeight = 1.5f;
     float stepHeight = 0.3f;
     float cellSize = 0.15f;
+    ENGINE_RECORD(agentRadius, agentHeight, stepHeight, cellSize)
 };
 
 /// Where agents can walk: a rectangle round its object, and the solid scenery at and below that object.
 /// It bakes when it is enabled.
 class NavSurface final : public Component {
 public:
-    /// The rectangle's x and z; zero for none.
+    /// The rectangle's x and z, beyond which nothing is walkable; zero for none.
     void SetSize(Vec2 size);
     /// Takes in scenery that has changed.
     void Bake();

@@ -20,6 +20,12 @@ struct NavPath {
 /// Questions for the mesh of the live NavSurface.
 namespace Navigation {
 
+inline constexpr int kAreaCount = 32;
+
+constexpr bool IsArea(int area) {
+    return area >= 0 && area < kAreaCount;
+}
+
 /// The nearest walkable point within `radius`.
 std::optional<Vec3> Sample(Vec3 point, float radius);
 NavPath FindPath(Vec3 from, Vec3 to);

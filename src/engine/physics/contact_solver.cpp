@@ -18,7 +18,7 @@ constexpr float kLeastWallBounce = 0.5f;
 constexpr float kLeastFloorBounce = 2;
 /// One solve undoes this share of an overlap, counted up to a depth, so that it cannot push a ball through a wall.
 constexpr float kRecovery = 0.4f;
-constexpr float kMaxDepth = 0.2f;
+constexpr float kMaxDepth = 0.1f;
 constexpr float kSolvedResidual = 1e-10f;
 
 float Combined(float a, float b, Combine how) {

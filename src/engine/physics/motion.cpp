@@ -15,7 +15,7 @@ constexpr float kRestSpeed = 0.1f;
 constexpr float kRestSpin = 0.7f;
 constexpr int kStepsToRest = 20;
 /// What the shortest slices of a step can still keep out of a wall.
-constexpr float kMaxSpeed = 100;
+constexpr float kMaxSpeed = 60;
 /// A travelling body may cover any distance in a step; what it hits must not leave at that speed.
 constexpr float kMaxShoveSpeed = 12;
 

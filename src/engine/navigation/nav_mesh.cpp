@@ -1,0 +1,140 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSearchNodes = 2048;
+constexpr int kMaxPathLength = 256;
+constexpr uint16_t kOpen = 1;
+
+}  // namespace
+
+struct NavMesh::Detour {
+    std::unique_ptr<dtNavMesh> mesh;
+    dtNavMeshQuery query;
+    dtQueryFilter filter;
+};
+
+/// The links, as the parallel arrays that Detour takes.
+struct NavMesh::Connections {
+    std::vector<Vec3> ends;
+    std::vector<uint8_t> areas;
+    std::vector<uint8_t> directions;
+    std::vector<float> ownCosts;  ///< Detour knows only areas' costs, so each gets an area beyond the game's.
+
+    uint8_t AreaFor(const Link& link) {
+        if (link.costOverride < 0) return link.area;
+        const auto index = std::ranges::find(ownCosts, link.costOverride) - ownCosts.begin();
+        if (Navigation::kAreaCount + index == DT_MAX_AREAS) return link.area;
+        if (index == std::ssize(ownCosts)) ownCosts.push_back(link.costOverride);
+        return Navigation::kAreaCount + index;
+    }
+};
+
+NavMesh::NavMesh(NavPolygons polygons) : polygons_(std::move(polygons)), detour_(std::make_unique<Detour>()) {
+    Assemble({});
+}
+
+NavMesh::~NavMesh() = default;
+
+void NavMesh::SetLinks(std::span<const Link> links) {
+    Connections connections;
+    for (const Link& link : links) {
+        const std::optional<Spot> start = Nearest(link.start, kFooting);
+        const std::optional<Spot> end = Nearest(link.end, kFooting);
+        if (!start || !end) continue;
+        connections.ends.insert(connections.ends.end(), {start->position, end->position});
+        connections.areas.push_back(connections.AreaFor(link));
+        connections.directions.push_back(link.twoWay ? DT_OFFMESH_CON_BIDIR : 0);
+    }
+    int area = Navigation::kAreaCount;
+    for (const float cost : connections.ownCosts) SetAreaCost(area++, cost);
+    Assemble(connections);
+}
+
+void NavMesh::SetAreaCost(int area, float cost) {
+    detour_->filter.setAreaCost(area, cost);
+}
+
+void NavMesh::Assemble(const Connections& connections) {
+    const std::vector<uint16_t> flags(std::max(polygons_.areas.size(), connections.areas.size()), kOpen);
+    const std::vector<float> radii(connections.areas.size(), kFooting.x);
+    const auto& [min, max] = polygons_.bounds;
+    dtNavMeshCreateParams params{.verts = polygons_.vertices.data(),
+                                 .vertCount = static_cast<int>(polygons_.vertices.size() / 3),
+                                 .polys = polygons_.polygons.data(),
+                                 .polyFlags = flags.data(),
+                                 .polyAreas = polygons_.areas.data(),
+                                 .polyCount = static_cast<int>(polygons_.areas.size()),
+                                 .nvp = NavPolygons::kMaxCorners,
+                                 .offMeshConVerts = reinterpret_cast<const float*>(connections.ends.data()),
+                                 .offMeshConRad = radii.data(),
+                                 .offMeshConFlags = flags.data(),
+                                 .offMeshConAreas = connections.areas.data(),
+                                 .offMeshConDir = connections.directions.data(),
+                                 .offMeshConCount = static_cast<int>(connections.areas.size()),
+                                 .bmin = {min.x, min.y, min.z},
+                                 .bmax = {max.x, max.y, max.z},
+                                 .walkableHeight = polygons_.settings.agentHeight,
+                                 .walkableRadius = polygons_.settings.agentRadius,
+                                 .walkableClimb = polygons_.settings.stepHeight,
+                                 .cs = polygons_.settings.cellSize,
+                                 .ch = polygons_.cellHeight};
+    unsigned char* data = nullptr;
+    int size = 0;
+    auto mesh = std::make_unique<dtNavMesh>();
+    if (!dtCreateNavMeshData(&params, &data, &size) || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        throw std::runtime_error("A navigation mesh could not be assembled");
+    }
+    detour_->query.init(mesh.get(), kMaxSearchNodes);
+    detour_->mesh = std::move(mesh);
+}
+
+std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, Vec3 reach) const {
+    Spot spot;
+    detour_->query.findNearestPoly(&point.x, &reach.x, &detour_->filter, &spot.polygon, &spot.position.x);
+    unsigned char area = 0;
+    if (dtStatusFailed(detour_->mesh->getPolyArea(spot.polygon, &area))) return std::nullopt;
+    spot.area = area;
+    return spot;
+}
+
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
+    const std::optional<Spot> start = Nearest(from, kFooting);
+    const std::optional<Spot> wanted = Nearest(to, kFooting);
+    const std::optional<Spot> end = wanted ? wanted : Nearest(to, kAnywhere);
+    if (!start || !end) return {};
+
+    std::array<dtPolyRef, kMaxPathLength> corridor;
+    int length = 0;
+    detour_->query.findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &detour_->filter,
+                            corridor.data(), &length, kMaxPathLength);
+    if (length == 0) return {};
+
+    std::array<Vec3, kMaxPathLength> corners;
+    int count = 0;
+    detour_->query.findStraightPath(&start->position.x, &end->position.x, corridor.data(), length, &corners[0].x,
+                                    nullptr, nullptr, &count, kMaxPathLength);
+    if (count == 0) return {};
+    const bool arrives = wanted && corridor[length - 1] == end->polygon;
+    return {arrives ? PathStatus::Complete : PathStatus::Partial, {corners.begin(), corners.begin() + count}};
+}
+
+std::optional<Vec3> NavMesh::Raycast(Vec3 from, Vec3 to) const {
+    const std::optional<Spot> start = Nearest(from, kFooting);
+    if (!start) return from;
+    dtRaycastHit hit{};
+    detour_->query.raycast(start->polygon, &start->position.x, &to.x, &detour_->filter, 0, &hit);
+    if (hit.t >= 1) return std::nullopt;
+    return start->position + Flat(to - start->position) * hit.t;
+}
+
+}  // namespace engine
