@@ -19,6 +19,7 @@ constexpr float kLeastFloorBounce = 2;
 /// One solve undoes this share of an overlap, counted up to a depth, so that it cannot push a ball through a wall.
 constexpr float kRecovery = 0.4f;
 constexpr float kMaxDepth = 0.1f;
+constexpr float kOverwhelmingMass = 10;  ///< Times the other's.
 constexpr float kSolvedResidual = 1e-10f;
 
 float Combined(float a, float b, Combine how) {
@@ -82,14 +83,19 @@ void Store(const btRigidBody& body, Motion& motion) {
 }
 
 /// The solver gives up on a ball that a heavy body squeezes against a wall. The wall has the last word.
-void KeepOutOfScenery(const Touch& touch) {
-    const float excess = touch.ClosingSpeed() - std::max(touch.gap, 0.0f) / Time::kFixedDelta;
+void KeepOutOfScenery(Touch touch) {
     Motion& motion = *touch.first->mover;
+    const Vec3 pushed = touch.first->local.PlacedAt(motion.pose).center - touch.first->shape.center;
+    touch.point += pushed;
+    const float excess = touch.ClosingSpeed() - std::max(touch.gap, 0.0f) / Time::kFixedDelta;
     if (excess > 0) motion.velocity += touch.normal * excess;
 
-    const Vec3 pushed = touch.first->local.PlacedAt(motion.pose).center - touch.first->shape.center;
     const float sunk = std::min(touch.gap, 0.0f) * (1 - kRecovery) - touch.gap - glm::dot(pushed, touch.normal);
     if (sunk > 0) motion.pose.position += touch.normal * sunk * motion.freePosition;
+}
+
+bool Shoves(const Motion& hitter, const Motion& hit) {
+    return hitter.IsTravelling() || hitter.mass > hit.mass * kOverwhelmingMass;
 }
 
 }  // namespace
@@ -159,8 +165,8 @@ void ContactSolver::Solve(std::span<const Touch> touches) {
     for (const Touch& touch : touches) {
         problem_->Add(touch);
         if (touch.second->mover == nullptr) continue;
-        if (touch.second->mover->IsTravelling()) touch.first->mover->NoteShove();
-        if (touch.first->mover->IsTravelling()) touch.second->mover->NoteShove();
+        if (Shoves(*touch.second->mover, *touch.first->mover)) touch.first->mover->NoteShove();
+        if (Shoves(*touch.first->mover, *touch.second->mover)) touch.second->mover->NoteShove();
     }
     problem_->SolveAndClear();
     for (const Touch& touch : touches) {

@@ -16,7 +16,8 @@ constexpr float kRestSpin = 0.7f;
 constexpr int kStepsToRest = 20;
 /// What the shortest slices of a step can still keep out of a wall.
 constexpr float kMaxSpeed = 60;
-/// A travelling body may cover any distance in a step; what it hits must not leave at that speed.
+/// A travelling body may cover any distance in a step, and a ball that rattles between a heavy body and a wall gains
+/// speed at every hit. Neither may make a shot of it.
 constexpr float kMaxShoveSpeed = 12;
 
 Placement PlacementOf(const Object& object) {

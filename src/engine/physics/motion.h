@@ -40,7 +40,7 @@ public:
     void EndStep();
 
     bool IsTravelling() const { return glm::any(travelling_); }
-    /// It was hit by a body that travels.
+    /// It was hit by a body that travels, or by a far heavier one.
     void NoteShove() { shoved_ = true; }
     Vec3 VelocityAt(Vec3 point) const { return velocity + glm::cross(spin, point - pose.position); }
 
