@@ -14,7 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/inspection.h"
+#include "engine/ui/draw_screen.h"
 #include "engine/ui/widget.h"
 
 namespace {
@@ -159,8 +159,7 @@ private:
     }
 
     static gl::Counters Draw() {
-        DrawCameras();
-        DrawCanvases();
+        DrawScreen();
         return gl::TakeCounters();
     }
 

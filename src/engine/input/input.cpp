@@ -30,6 +30,11 @@ void Input::FeedTouch(int finger, TouchPhase phase, Vec2 position) {
     nextTouches_.push_back({finger, phase, position});
 }
 
+void Input::FeedWheel(float notches, Vec2 position) {
+    nextWheel_ += notches;
+    wheelPosition_ = position;
+}
+
 void Input::FeedKey(std::string key, bool down) {
     if (World::Current().host.developer) nextKeyChanges_.push_back({std::move(key), down});
 }

@@ -43,6 +43,8 @@ public:
     Vec2 PointerPosition() const { return pointerPosition_; }
     /// Notches of the wheel this frame; positive is away from the player.
     float Wheel() const { return wheel_; }
+    /// Where the mouse was when the wheel last turned.
+    Vec2 WheelPosition() const { return wheelPosition_; }
     std::span<const TextEdit> TextEdits() const { return textEdits_; }
 
     /// Keys go by their printed names: "A", "1", "Space", "Left Shift", "Up". Only a developer's reach the game.
@@ -55,7 +57,7 @@ public:
     bool WantsText() const { return wantsText_; }
 
     void FeedTouch(int finger, TouchPhase phase, Vec2 position);
-    void FeedWheel(float notches) { nextWheel_ += notches; }
+    void FeedWheel(float notches, Vec2 position);
     void FeedText(TextEdit edit) { nextTextEdits_.push_back(std::move(edit)); }
     void FeedKey(std::string key, bool down);
     /// Cancels every finger and releases every key, as when the window loses focus.
@@ -79,6 +81,7 @@ private:
     Vec2 pointerPosition_{};
     float wheel_ = 0;
     float nextWheel_ = 0;
+    Vec2 wheelPosition_{};
     std::vector<TextEdit> textEdits_;
     std::vector<TextEdit> nextTextEdits_;
     std::vector<std::string> heldKeys_;

@@ -19,6 +19,7 @@ struct PaintRequest {
     Vec2 pivot{0.5f};
     Color color;
     float pixelsPerUnit = 1;
+    bool turned = false;
     int atlasGeneration = 0;
 
     bool operator==(const PaintRequest&) const = default;

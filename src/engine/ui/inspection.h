@@ -25,7 +25,4 @@ std::vector<ScreenItem> ReachableControls();
 /// Whether the object's widget is active, on screen, and not faded or scaled to nothing.
 bool IsOnScreen(Ref<Object> object);
 
-/// Draws every canvas over what the cameras drew. Needs a current GL context.
-void DrawCanvases();
-
 }  // namespace engine

@@ -59,12 +59,15 @@ void PointerRouter::Route() {
         if (touch.phase == TouchPhase::Began) capture = {.pressPosition = touch.position};
         const PointerEvent pointer{touch.finger, touch.position, touch.delta, capture.pressPosition};
 
-        if (touch.phase == TouchPhase::Began) Press(capture, pointer);
-        else if (touch.delta != Vec2(0)) Move(capture, pointer);
-        if (touch.IsOver()) Release(captures_.extract(touch.finger).mapped(), pointer, touch.phase == TouchPhase::Ended);
+        if (touch.phase == TouchPhase::Began)
+            Press(capture, pointer);
+        else if (touch.delta != Vec2(0))
+            Move(capture, pointer);
+        if (touch.IsOver())
+            Release(captures_.extract(touch.finger).mapped(), pointer, touch.phase == TouchPhase::Ended);
     }
     if (input.Wheel() != 0) {
-        Tell(NearestListening<DragListener>(HitAt(input.PointerPosition())), &DragListener::OnWheel, input.Wheel());
+        Tell(NearestListening<DragListener>(HitAt(input.WheelPosition())), &DragListener::OnWheel, input.Wheel());
     }
 }
 
@@ -88,7 +91,8 @@ void PointerRouter::Move(Capture& capture, const PointerEvent& pointer) {
 void PointerRouter::BeginDrag(Capture& capture, const PointerEvent& pointer) {
     capture.dragging = true;
     capture.dragged = ChooseDragged(capture.hit, pointer.position - pointer.pressPosition);
-    if (capture.dragged && capture.dragged != capture.pressed) SendPointerUp(std::exchange(capture.pressed, {}), pointer);
+    if (capture.dragged && capture.dragged != capture.pressed)
+        SendPointerUp(std::exchange(capture.pressed, {}), pointer);
     Tell(capture.dragged, &DragListener::OnBeginDrag, pointer);
 }
 

@@ -5,9 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/inspection.h"
+#include "engine/ui/draw_screen.h"
 #include "platform/desktop/key_touches.h"
 
 namespace strivix {
@@ -52,8 +51,7 @@ void RunningGame::SetFocus(bool focused) {
 }
 
 void DrawFrame() {
-    DrawCameras();
-    DrawCanvases();
+    DrawScreen();
 }
 
 }  // namespace strivix

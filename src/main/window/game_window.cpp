@@ -81,7 +81,7 @@ void GameWindow::Handle(const SDL_Event& event) {
 
 void GameWindow::HandleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEWHEEL) {
-        Input::Get().FeedWheel(event.wheel.preciseY);
+        Input::Get().FeedWheel(event.wheel.preciseY, MouseToScreen(event.wheel.mouseX, event.wheel.mouseY));
     } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
         FeedMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
@@ -92,8 +92,12 @@ void GameWindow::HandleMouse(const SDL_Event& event) {
 }
 
 void GameWindow::FeedMouse(TouchPhase phase, int x, int y) {
+    Input::Get().FeedTouch(kMouseFinger, phase, MouseToScreen(x, y));
+}
+
+Vec2 GameWindow::MouseToScreen(int x, int y) const {
     const Vec2 fromTop = Vec2(x, y) * display_.PixelsPerWindowUnit();
-    Input::Get().FeedTouch(kMouseFinger, phase, {fromTop.x, host_.screenSize.y - fromTop.y});
+    return {fromTop.x, host_.screenSize.y - fromTop.y};
 }
 
 void GameWindow::HandleFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {

@@ -26,6 +26,7 @@ private:
     void HandleFinger(const SDL_TouchFingerEvent& finger, engine::TouchPhase phase);
     void HandleKey(const SDL_KeyboardEvent& key);
     void FeedMouse(engine::TouchPhase phase, int x, int y);
+    engine::Vec2 MouseToScreen(int x, int y) const;
     void FollowTextEntry();
     void WaitForNextFrame();
 

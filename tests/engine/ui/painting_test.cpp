@@ -1,6 +1,8 @@
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/gl.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/draw_screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/paint/atlas.h"
@@ -19,10 +21,8 @@ protected:
 
     gl::Counters Draw() {
         RunFrames();
-        gl::Framebuffer::BindScreen(display_.Width(), display_.Height());
-        gl::Clear(kBlack);
         gl::TakeCounters();
-        DrawCanvases();
+        DrawScreen();
         return gl::TakeCounters();
     }
 
@@ -62,7 +62,7 @@ TEST_F(Painting, FillsAndMasksShowTheRightPart) {
         {R"({"picture": "kit/ring_thick"})", R"("takesTouches": false)", {0, 21}, {0, 0}},
     };
     for (const auto& [mask, image, shown, hidden] : cases) {
-        Show(R"({"Widget": {"size": 300}, "Mask": )" + mask +
+        Show(R"({"Image": {"color": "#000"}}, {"Widget": {"size": 300}, "Mask": )" + mask +
              R"(, "children": [{"Widget": {"size": 600}, "Image": {"color": "#F00", )" + image + "}}]}");
         Draw();
         EXPECT_EQ(At(shown.x, shown.y), kRed) << mask << image;
@@ -79,16 +79,29 @@ TEST_F(Painting, OnlyAnOpaqueCoverSparesWhatIsBehindIt) {
     EXPECT_NEAR(At(0, 0).r, 127, 1);
 }
 
+TEST_F(Painting, AnImageShowsItsCameraAfreshInEveryFrameAndTheRightWayUp) {
+    const Ref<Camera> camera =
+        Spawn(R"({"Camera": {"toPicture": true, "background": "#F00", "backgroundBottom": "#00F"}})")->Get<Camera>();
+    Show(R"({"Image": {"color": "#000"}}, {"name": "View", "Widget": {"size": 600}, "Image": {}})");
+    The<Image>("View")->SetCamera(camera);
+    Draw();
+    EXPECT_GT(At(0, 48).r, 230);
+    EXPECT_GT(At(0, -48).b, 230);
+    camera->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(At(0, 0), kBackground);
+}
+
 TEST_F(Painting, AFullAtlasStartsAfreshAndResizingDoesNotFillIt) {
     const auto file = LoadPicture("kit/square");
     Atlas atlas;
     const int first = atlas.Generation();
     for (float side = 100; side < 500; ++side) atlas.Picture("growing", *file, Vec2(side));
-    atlas.BeginFrame();
+    atlas.BeginFrame(1);
     EXPECT_EQ(atlas.Generation(), first);
 
     for (int i = 0; i < 70; ++i) EXPECT_TRUE(atlas.Picture(std::to_string(i), *file, Vec2(500)).texture);
-    atlas.BeginFrame();
+    atlas.BeginFrame(1);
     EXPECT_NE(atlas.Generation(), first);
     EXPECT_EQ(atlas.Picture("new", *file, Vec2(500)).texture, atlas.White().texture);
 }

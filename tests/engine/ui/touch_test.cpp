@@ -136,6 +136,9 @@ TEST_F(Touches, ADragScrollsAListWithoutClickingItsRowsAndItCoastsToItsEnd) {
 
     list->SetVerticalPosition(list->PositionCentering(The<Widget>("Row5")).y);
     EXPECT_EQ(CentreOf("Row5"), CentreOf("List"));
+    Input::Get().FeedWheel(10, CentreOf("List"));
+    RunFrames();
+    EXPECT_EQ(list->NormalizedPosition().y, 1);
 }
 
 TEST_F(Touches, ListsInsideListsShareDragsByDirection) {

@@ -15,7 +15,7 @@ constexpr int kPixelsBetweenCleanUps = 12'000'000;
 constexpr int kNearlyOpaque = 250;  // Blending shapes over one another leaves rounding errors.
 
 /// A picture that is being resized would otherwise be rasterised in every frame.
-constexpr size_t kMostExactSizes = 10;
+constexpr size_t kMostExactSizes = 20;
 constexpr float kStepsPerDoubling = 3;
 
 int RoundUpToStep(int length) {
@@ -47,8 +47,8 @@ Atlas::Atlas() : page_(std::make_shared<gl::Texture>(kPageSide, kPageSide)), pac
     Reset();
 }
 
-void Atlas::BeginFrame() {
-    if (full_) Reset();
+void Atlas::BeginFrame(float canvasScale) {
+    if (std::exchange(canvasScale_, canvasScale) != canvasScale || full_) Reset();
     if (largePixels_ > kPixelsBetweenCleanUps) DropUnusedLargePictures();
 }
 
@@ -61,6 +61,7 @@ void Atlas::Reset() {
     for (auto& [key, sizes] : pictures_) {
         std::erase_if(sizes, [this](const auto& entry) { return entry.second.texture == page_; });
     }
+    DropUnusedLargePictures();
     white_ = Store(Bitmap(1, 1, {255, 255, 255, 255}));
     white_.uv = {white_.uv.Center(), white_.uv.Center()};
 }

@@ -29,8 +29,9 @@ class Atlas {
 public:
     Atlas();
 
-    /// Starts afresh if the last frame filled the page, and lets go of large pictures that nothing shows.
-    void BeginFrame();
+    /// Starts afresh if the last frame filled the page or everything has changed size, and lets go of large pictures
+    /// that nothing shows.
+    void BeginFrame(float canvasScale);
     /// Regions from another generation are void.
     int Generation() const { return generation_; }
 
@@ -52,6 +53,7 @@ private:
     AtlasRegion white_;
     std::map<std::string, Sizes> pictures_;
     std::map<GlyphKey, AtlasGlyph> glyphs_;
+    float canvasScale_ = 1;
     int generation_ = 0;
     int largePixels_ = 0;  ///< Stored outside the page since the last clean-up.
     bool full_ = false;

@@ -36,6 +36,8 @@ public:
     void Begin(Vec2 screenSize);
     int AddMaskShape(MaskShape shape);
     void Add(const Artwork& artwork, const Placement& placement);
+    /// Whether what has been added hides the whole screen.
+    bool IsOpaque() const { return !batches_.empty() && !batches_.front().blends; }
     /// Draws everything added since Begin into the bound target.
     void Flush();
 

@@ -1,9 +1,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
-#include "engine/ui/inspection.h"
+#include "engine/ui/draw_screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/paint/batcher.h"
@@ -31,6 +32,10 @@ float RasterStepFor(float scale) {
 
 Vec2 ScalesOf(const Mat4& matrix) {
     return {glm::length(Vec2(matrix[0])), glm::length(Vec2(matrix[1]))};
+}
+
+bool IsTurned(const Mat4& matrix) {
+    return std::abs(matrix[0].y) > kScaleTolerance || std::abs(matrix[1].x) > kScaleTolerance;
 }
 
 bool IsUpright(const Mat4& matrix, float scale) {
@@ -64,12 +69,15 @@ Color ShownColor(const Graphic& graphic, const ScreenLayer& layer) {
 class CanvasPainter final : public System {
 public:
     void Draw() {
-        batcher_.Begin(World::Current().host.screenSize);
-        atlas_.BeginFrame();
+        const Vec2 screenSize = World::Current().host.screenSize;
+        batcher_.Begin(screenSize);
+        atlas_.BeginFrame(Canvas::ScaleFactor());
         lastMask_ = nullptr;
         for (const ScreenLayer& layer : CollectScreenLayers()) {
             if (layer.alpha > kInvisibleAlpha && !layer.clip.Empty()) Guarded("drawing a widget", [&] { Add(layer); });
         }
+        if (!batcher_.IsOpaque()) DrawCameras();
+        gl::Framebuffer::BindScreen(RoundToInt(screenSize.x), RoundToInt(screenSize.y));
         batcher_.Flush();
     }
 
@@ -90,7 +98,8 @@ private:
         for (Graphic* graphic : node.graphics) {
             const Color color = ShownColor(*graphic, layer);
             if (color.a <= kInvisibleAlpha) continue;
-            const PaintRequest request{node.Area(), node.widget->Pivot(), color, pixelsPerUnit, atlas_.Generation()};
+            const PaintRequest request{node.Area(),   node.widget->Pivot(), color,
+                                       pixelsPerUnit, IsTurned(toScreen),   atlas_.Generation()};
             batcher_.Add(graphic->ArtworkFor(request, atlas_), placement);
         }
     }
@@ -118,7 +127,7 @@ private:
 
 }  // namespace
 
-void DrawCanvases() {
+void DrawScreen() {
     World::Use<CanvasPainter>().Draw();
 }
 

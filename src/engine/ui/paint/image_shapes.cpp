@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace engine::image_shapes {
 namespace {
@@ -13,6 +14,34 @@ constexpr float kHalfTurn = 180;
 /// A quarter turn anticlockwise from the direction `degrees`.
 Vec2 NormalOf(float degrees) {
     return {-std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))};
+}
+
+struct Edge {
+    int from = 0;
+    int to = 0;
+    int opposite = 0;  ///< The third corner of its triangle.
+};
+
+std::vector<Edge> OutlineOf(const UiMesh& mesh) {
+    std::map<std::pair<int, int>, Edge> unshared;
+    for (size_t i = 0; i < mesh.indices.size(); ++i) {
+        const auto corner = [&](size_t step) { return mesh.indices[i - i % 3 + (i + step) % 3]; };
+        const Edge edge{corner(0), corner(1), corner(2)};
+        const auto [entry, isNew] = unshared.try_emplace(std::minmax(edge.from, edge.to), edge);
+        if (!isNew) unshared.erase(entry);
+    }
+    std::vector<Edge> outline;
+    for (const auto& [ends, edge] : unshared) outline.push_back(edge);
+    return outline;
+}
+
+void AddFringe(UiMesh& mesh, const Edge& edge, Vec2 outwards) {
+    const int outer = static_cast<int>(mesh.vertices.size());
+    for (const UiVertex end : {mesh.vertices[edge.from], mesh.vertices[edge.to]}) {
+        mesh.AddVertex(end.position + outwards, end.color.WithAlpha(0), end.uv);
+    }
+    mesh.AddTriangle(edge.from, edge.to, outer + 1);
+    mesh.AddTriangle(outer + 1, outer, edge.from);
 }
 
 }  // namespace
@@ -79,6 +108,17 @@ void KeepSector(UiMesh& mesh, Vec2 centre, float startDegrees, float sweepDegree
     mesh.Clip(centre, to - from > kHalfTurn ? -NormalOf(from) : NormalOf(from));
     mesh.Clip(centre, -NormalOf(to));
     mesh.Append(wholeHalf);
+}
+
+void SoftenEdges(UiMesh& mesh, float width, bool straightOnesToo) {
+    for (const Edge& edge : OutlineOf(mesh)) {
+        const Vec2 start = mesh.vertices[edge.from].position;
+        const Vec2 along = Normalized(mesh.vertices[edge.to].position - start);
+        if (!straightOnesToo && (along.x == 0 || along.y == 0)) continue;
+        const Vec2 left(-along.y, along.x);
+        const bool insideIsLeft = glm::dot(mesh.vertices[edge.opposite].position - start, left) > 0;
+        AddFringe(mesh, edge, left * (insideIsLeft ? -width : width));
+    }
 }
 
 void Shade(UiMesh& mesh, Vec2 start, Color from, Vec2 end, Color to) {

@@ -19,6 +19,8 @@ void AddTiled(UiMesh& mesh, const Rect& area, Vec2 tileSize, Color color);
 
 /// Keeps the sector around `centre` that starts at `startDegrees` (0 is +x) and sweeps anticlockwise if positive.
 void KeepSector(UiMesh& mesh, Vec2 centre, float startDegrees, float sweepDegrees);
+/// Adds a fading fringe to the slanted parts of the outline, or to all of it, which would otherwise show steps.
+void SoftenEdges(UiMesh& mesh, float width, bool straightOnesToo);
 /// Multiplies the colours by a blend from `from` at `start` to `to` at `end`.
 void Shade(UiMesh& mesh, Vec2 start, Color from, Vec2 end, Color to);
 
