@@ -28,7 +28,6 @@ private:
     Action FailWith(std::string logLine);
     void Fail();
     void AdvanceFill(Action then = {});
-    std::string Translate(std::string_view key) const;
     /// The defaults when title data has none.
     Shared<QVD_CustomGameData> GameData() const;
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "app/utilities/x_debug.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -34,7 +35,10 @@ void AddOptions(CLI::App& app, Options& options) {
 }
 
 void Play(const Options& options) {
-    if (options.verbose) SetLogLevel(LogLevel::Info);
+    if (options.verbose) {
+        SetLogLevel(LogLevel::Info);
+        XDebug::AddAllMasks();
+    }
     Display display(
         {.title = "Strivix", .width = options.size[0], .height = options.size[1], .fullScreen = options.fullScreen});
     SystemClock clock;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
 #include "engine/json/record.h"
 #include "main/driver/driver.h"
@@ -173,7 +174,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> all = script.Options();  // The command line has the last word.
         all.insert(all.end(), given.begin(), given.end());
         Parse(app, all);
-        if (options.verbose) SetLogLevel(LogLevel::Info);
+        if (options.verbose) {
+            SetLogLevel(LogLevel::Info);
+            XDebug::AddAllMasks();
+        }
         return Run(options, std::move(script), {argv, argv + argc}).ToTheEnd() ? 0 : 1;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);

@@ -1,9 +1,10 @@
 #include "app/utilities/date_rules.h"
 
-#include "app/common.h"
+#include "app/main_application.h"
 #include "app/utilities/server_time.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "services/data/playfab_data_provider.h"
 
 namespace strivix {
 namespace {
@@ -15,8 +16,11 @@ DateTime Now(bool isUTC) {
 }
 
 /// The further patterns that title data allows; none until it is loaded.
-std::span<const std::string> AcceptedFormats() {
-    return {};  // PENDING
+std::vector<std::string> AcceptedFormats() {
+    const IControllerManager* hub = MainApplication::Hub();
+    const auto provider = hub ? hub->getPlayfabDataProvider().As<PlayfabDataProvider>() : nullptr;
+    const auto accepted = provider ? provider->GetAcceptedFormats() : nullptr;
+    return accepted ? accepted->formats : std::vector<std::string>();
 }
 
 /// The year 1 is what a failed parse once left in saves, so it counts as not read.

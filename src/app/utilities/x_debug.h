@@ -27,6 +27,8 @@ public:
 
     static void AddMask(Mask inMask) { mDebugMask |= static_cast<int>(inMask); }
     static void RemoveMask(Mask inMask) { mDebugMask &= ~static_cast<int>(inMask); }
+    /// Every channel that carries lines, for a developer who wants to see everything.
+    static void AddAllMasks() { mDebugMask |= ~static_cast<int>(Mask::Break); }
     static void ClearMask() { mDebugMask = 0; }
     static bool CanLog(Mask inMask) { return (mDebugMask & static_cast<int>(inMask)) != 0; }
 
