@@ -47,6 +47,7 @@ public:
 
     void Run() {
         graph_.model = LoadModel(file_.clips);
+        if (!graph_.model) return reader_.Fail(fmt::format("the model \"{}\" cannot be read", file_.clips.key));
         for (const auto& [name, kind] : file_.parameters) graph_.parameters.push_back({name, kind});
         for (const auto& [name, state] : file_.states) graph_.states.push_back({name});
         graph_.start = StateNamed(file_.start);
@@ -93,7 +94,7 @@ private:
 
     Graph::Clip ClipNamed(const std::string& name, float speed) {
         Graph::Clip clip;
-        if (const ClipData* data = graph_.model ? graph_.model->FindClip(name) : nullptr) {
+        if (const ClipData* data = graph_.model->FindClip(name)) {
             clip.duration = std::max(data->duration, kShortestClip);
             for (const ClipChannel& keys : data->channels) clip.tracks.push_back({BoneNamed(keys.bone), &keys});
         } else if (!name.empty()) {
