@@ -1,14 +1,18 @@
 """The skull's shape, which faces and hair are fitted to."""
 
+from dataclasses import replace
+
 import numpy as np
 
 from modelkit import merge, shapes
+from modelkit.rotation import normalized
 
 from .sculpt import blob, pair
 
 CENTRE_Y = 1.36
 HALF_WIDTH, HALF_HEIGHT, HALF_DEPTH = 0.32, 0.29, 0.295
 _BLUSH = (1.0, 0.76, 0.74)
+_JAW_LIFT = (1, 0.4, 1)  # flattens downward normals, or a high sun would leave the smile in the dark
 
 
 def _girth(height):
@@ -36,6 +40,7 @@ def bare_head(detail):
     azimuth = np.linspace(0, 360, 20 * detail, endpoint=False)
     elevation = np.linspace(-90, 90, 10 * detail + 1)[:, None]
     skull = shapes.grid(surface(azimuth, elevation), closed=True).blended(_BLUSH, _cheeks)
+    skull = replace(skull, normals=normalized(np.maximum(skull.normals, skull.normals * _JAW_LIFT)))
     ear = blob((0.055, 0.034, 0.068), detail, 8, 3).rotated(x=90, y=22).moved(0.328, 1.31, 0.02)
     ear = ear.blended(_BLUSH, lambda x, y, z: (z - 0.02) * 24)
     nose = blob((0.036, 0.027, 0.032), detail, 6, 4).colored((1, 0.88, 0.85)).moved(0, 1.272, 0.296)
