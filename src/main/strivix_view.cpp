@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/render/camera.h"
@@ -42,6 +43,8 @@ struct Options {
     std::optional<Triple> target;
     std::optional<float> fieldOfView;
     Triple velocity{};
+    std::vector<std::string> triggers;
+    std::string state;
     std::string antialiasing = "Automatic";
     int timedFrames = 0;
 };
@@ -65,6 +68,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--target", options.target, "X,Y,Z that it looks at; the meshes' centre by default")->delimiter(',');
     app.add_option("--fov", options.fieldOfView, "Its vertical field of view");
     app.add_option("--velocity", options.velocity, "X,Y,Z at which the first template moves")->delimiter(',');
+    app.add_option("--trigger", options.triggers, "Triggers to set on every animator at the start");
+    app.add_option("--state", options.state, "A state for every animator to start in");
     app.add_option("--antialiasing", options.antialiasing, "Automatic, Off, EdgeFilter or Multisample");
     app.add_option("--time", options.timedFrames, "Draws this many more frames, and prints how long one takes");
 }
@@ -130,6 +135,10 @@ private:
             if (!mover_) mover_ = instance;
         }
         for (const std::string& key : options_.models) Object::Create(key)->Add<Model>()->SetModel(key);
+        for (const Ref<Animator>& animator : Scenes::FindAll<Animator>()) {
+            if (!options_.state.empty()) animator->Play(options_.state);
+            for (const std::string& trigger : options_.triggers) animator->SetTrigger(trigger);
+        }
     }
 
     static void PutOnCanvas(Ref<Object> object) {

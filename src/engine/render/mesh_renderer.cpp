@@ -71,10 +71,11 @@ void MeshRenderer::AddTo(DrawList& list) const {
     for (std::size_t i = 0; i < materials_.size(); ++i) {
         const auto& [source, color, tint] = materials_[i];
         if (color.a <= 0) continue;
+        const bool alphaIsOpacity = source->blended && source->tintName.empty();
         list.AddMesh({.mesh = {model_, mesh_},
                       .part = mesh_->parts[i],
                       .surface = {.color = color,
-                                  .tint = source->tintName.empty() ? std::nullopt : std::optional(tint),
+                                  .tint = alphaIsOpacity ? std::nullopt : std::optional(tint),
                                   .gloss = gloss_,
                                   .unlit = source->unlit,
                                   .blended = source->blended || color.a < 1,

@@ -111,7 +111,10 @@ TEST_F(Drawing, SpritesSortByOrderThenDistanceAndObeyLayers) {
 }
 
 TEST_F(Drawing, APictureCameraLeavesTheScreenAloneAndItsBackgroundClear) {
-    Spawn(R"({"position": [0, 51, 0], "SpriteRenderer": {"color": "red", "size": [9, 2]}})");
+    std::string untinted = test::kFlagJson;  // Its vertices' alpha must not reach the picture.
+    untinted.replace(untinted.find("tint"), 4, "note");
+    Content::AddFile("models/untinted.glb", test::FlagGlb(untinted));
+    Spawn(R"({"position": [0, 50, 0], "rotation": [0, 180, 0], "Model": {"model": "untinted", "castsShadow": false}})");
     const auto camera = Spawn(R"({"position": [0, 50, -2], "Camera": {"toPicture": true, "order": 5}})")->Get<Camera>();
     EXPECT_EQ(Camera::Main(), camera_);
     EXPECT_EQ(SeenAt({0, 2, 0}), kBlackPixel);
@@ -123,7 +126,7 @@ TEST_F(Drawing, APictureCameraLeavesTheScreenAloneAndItsBackgroundClear) {
     gl::Clear(kWhite);
     show.Use();
     show.Draw({.blend = gl::Blend::Premultiplied});
-    EXPECT_EQ(display_.Capture().At(160, 40), kRedPixel);
+    EXPECT_LT(display_.Capture().At(160, 100).r, 40);
     EXPECT_EQ(display_.Capture().At(160, 200), kWhitePixel);
 }
 

@@ -10,6 +10,10 @@ namespace {
 constexpr int kMultisampledPixelsPerCore = 1280 * 720 / 4;
 constexpr int kFilteredPixelsPerCore = 1280 * 720 / 2;
 
+constexpr std::chrono::milliseconds kSlowFrame{37};
+constexpr std::chrono::milliseconds kPause{200};  // A longer gap is a load or a lone screenshot, not slow drawing.
+constexpr int kSlowFramesBorne = 45;
+
 Antialiasing Chosen(Antialiasing wish, int pixels) {
     if (wish != Antialiasing::Automatic) return wish;
     if (!gl::IsSoftwareRenderer()) return Antialiasing::Multisample;
@@ -22,12 +26,26 @@ Antialiasing Chosen(Antialiasing wish, int pixels) {
 
 void Antialiaser::Begin(int width, int height) {
     if (!plain_ || plain_->Width() != width || plain_->Height() != height) {
-        method_ = Chosen(wish_, width * height);
         plain_.emplace(width, height);
-        multisampled_.reset();
-        if (method_ == Antialiasing::Multisample) multisampled_.emplace(width, height, gl::kSamples);
+        Use(Chosen(wish_, width * height));
+    } else if (wish_ == Antialiasing::Automatic && HasBeenSlow()) {  // The cores may be shared, or the GPU weak.
+        Use(method_ == Antialiasing::Multisample ? Antialiasing::EdgeFilter : Antialiasing::Off);
     }
     (multisampled_ ? multisampled_ : plain_)->Bind();
+}
+
+void Antialiaser::Use(Antialiasing method) {
+    method_ = method;
+    slowFrames_ = 0;
+    multisampled_.reset();
+    if (method == Antialiasing::Multisample) multisampled_.emplace(plain_->Width(), plain_->Height(), gl::kSamples);
+}
+
+bool Antialiaser::HasBeenSlow() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto frame = now - std::exchange(lastFrame_, now);
+    slowFrames_ = frame > kSlowFrame && frame < kPause ? slowFrames_ + 1 : std::max(slowFrames_ - 1, 0);
+    return slowFrames_ >= kSlowFramesBorne;
 }
 
 void Antialiaser::FinishToScreen() {

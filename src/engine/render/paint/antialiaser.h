@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "engine/render/antialiasing.h"
@@ -20,10 +21,15 @@ public:
     void FinishToScreen();
 
 private:
+    void Use(Antialiasing method);
+    bool HasBeenSlow();
+
     Antialiasing wish_;
     Antialiasing method_ = Antialiasing::Off;
     std::optional<gl::Framebuffer> multisampled_;
     std::optional<gl::Framebuffer> plain_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    int slowFrames_ = 0;  ///< Less one for each quick frame since.
     FullScreenPass edgeFilter_{shaders::EdgeFilter()};
 };
 
