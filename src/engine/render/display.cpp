@@ -7,6 +7,13 @@
 
 #include "engine/render/gl.h"
 
+#if __has_feature(address_sanitizer)
+// Keeps the graphics drivers loaded to the end, or the leak check could not tell their memory from ours.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <numeric>
 
+#include "engine/render/coarse_mesh.h"
 #include "engine/render/model_data.h"
 
 namespace engine {
@@ -279,6 +280,7 @@ ModelData ModelData::FromGltf(std::string_view bytes) {
     model.materials.emplace_back();  // for the parts that name none
     for (const auto& mesh : file.meshes) model.meshes.push_back(ReadMesh(file, mesh));
     for (const auto& skin : file.skins) model.skins.push_back(ReadSkin(file, skin, nodePlaces));
+    if (!model.skins.empty()) std::ranges::for_each(model.meshes, AddCoarseTriangles);
     for (const auto& animation : file.animations) model.clips.push_back(ReadClip(file, animation));
     return model;
 }

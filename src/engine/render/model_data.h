@@ -41,12 +41,15 @@ struct MeshPart {
     int firstIndex = 0;
     int indexCount = 0;
     int material = 0;  ///< Index into ModelData::materials, always valid.
+    int firstCoarseIndex = 0;
+    int coarseIndexCount = 0;
 };
 
 struct MeshData {
     std::string name;
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;  ///< Seen from the front, a triangle runs clockwise.
+    std::vector<std::uint32_t> indices;        ///< Seen from the front, a triangle runs clockwise.
+    std::vector<std::uint32_t> coarseIndices;  ///< Of a skinned mesh, for distant shadows; wound either way.
     std::vector<MeshPart> parts;
     Bounds bounds;
 };

@@ -11,6 +11,7 @@ namespace {
 constexpr float kOutlineSetback = 4;  // in outline widths
 constexpr float kLowestSun = 0.2f;    // the sine of its elevation; any lower and shadows have no end
 constexpr float kShortestFog = 0.01f;
+constexpr float kCoarseShadowDistance = 20;
 
 template <class Vertex>
 gl::VertexArray MakeGeometry() {
@@ -63,19 +64,22 @@ void MeshPainter::Prepare(const DrawList& list, const Atmosphere& atmosphere) {
     std::erase_if(rigidMeshes_, [](const auto& entry) { return entry.second.source.expired(); });
     skinned_.Clear();
     runs_.clear();
-    for (const MeshDraw& draw : list.Meshes()) runs_.push_back(RunFor(draw));
+    for (const MeshDraw& draw : list.Meshes()) runs_.push_back(RunFor(draw, list.View()));
+    skinnedShadows_ = {&skinnedGeometry_, skinned_.AppendShadows()};
+    skinnedShadows_.indexCount = static_cast<int>(skinned_.Indices().size()) - skinnedShadows_.firstIndex;
     skinnedGeometry_.Upload(skinned_.Vertices(), skinned_.Indices(), gl::Usage::Stream);
     for (gl::Program* program : {&matte_, &glossy_, &silhouette_}) SetSceneUniforms(*program, list.View(), atmosphere);
 }
 
-MeshPainter::Run MeshPainter::RunFor(const MeshDraw& draw) {
+MeshPainter::Run MeshPainter::RunFor(const MeshDraw& draw, const Viewpoint& viewpoint) {
     if (draw.joints.empty()) {
         return {&Uploaded(draw.mesh), draw.part.firstIndex, draw.part.indexCount, draw.world, draw.surface, &draw};
     }
     Surface surface = draw.surface;  // its colours go into the vertices
     surface.color = {1, 1, 1, 1};
     surface.tint.reset();
-    return {&skinnedGeometry_, skinned_.Append(draw), draw.part.indexCount, Mat4(1), surface, &draw};
+    const bool distant = glm::distance(Vec3(draw.world[3]), viewpoint.position) > kCoarseShadowDistance;
+    return {&skinnedGeometry_, skinned_.Append(draw, distant), draw.part.indexCount, Mat4(1), surface, &draw};
 }
 
 const gl::VertexArray& MeshPainter::Uploaded(const std::shared_ptr<const MeshData>& mesh) {
@@ -120,9 +124,10 @@ void MeshPainter::DrawShadows(const Atmosphere& atmosphere) {
     silhouette_.Set("disc", Vec3(atmosphere.center.x, atmosphere.center.z, perRadius));
     gl::Apply({.blend = gl::Blend::Alpha, .depth = gl::Depth::Test, .stencil = gl::Stencil::OncePerPixel});
     const Mat4 flattening = Flattening(atmosphere);
-    const auto casts = [](const Run& run) { return run.source->castsShadow && !run.surface.blended; };
-    for (const Run& run : Joined(casts, [](const Run&, const Run&) { return true; })) {
-        Draw(silhouette_, run, flattening * run.world);
+    if (skinnedShadows_.indexCount > 0) Draw(silhouette_, skinnedShadows_, flattening);
+    for (const Run& run : runs_) {
+        const bool casts = run.source->castsShadow && !run.surface.blended;
+        if (casts && run.geometry != &skinnedGeometry_) Draw(silhouette_, run, flattening * run.world);
     }
 }
 

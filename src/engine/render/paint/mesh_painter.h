@@ -40,7 +40,7 @@ private:
         gl::VertexArray geometry;
     };
 
-    Run RunFor(const MeshDraw& draw);
+    Run RunFor(const MeshDraw& draw, const Viewpoint& viewpoint);
     const gl::VertexArray& Uploaded(const std::shared_ptr<const MeshData>& mesh);
     /// The runs that pass `wanted`, with neighbours in one buffer joined where they are `alike`.
     template <class Wanted, class Alike>
@@ -55,6 +55,7 @@ private:
     SkinnedBatch skinned_;
     gl::VertexArray skinnedGeometry_;
     std::vector<Run> runs_;  ///< One for each of the list's meshes.
+    Run skinnedShadows_;
 };
 
 }  // namespace engine

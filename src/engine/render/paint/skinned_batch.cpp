@@ -30,9 +30,10 @@ SkinnedBatch::Vertex Posed(const MeshVertex& vertex, const MeshDraw& draw) {
 void SkinnedBatch::Clear() {
     vertices_.clear();
     indices_.clear();
+    shadowIndices_.clear();
 }
 
-int SkinnedBatch::Append(const MeshDraw& draw) {
+int SkinnedBatch::Append(const MeshDraw& draw, bool coarseShadow) {
     const int firstIndex = static_cast<int>(indices_.size());
     if (draw.part.indexCount == 0) return firstIndex;
     const auto indices =
@@ -42,6 +43,18 @@ int SkinnedBatch::Append(const MeshDraw& draw) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     for (std::uint32_t i = lowest; i <= highest; ++i) vertices_.push_back(Posed(draw.mesh->vertices[i], draw));
     for (const std::uint32_t index : indices) indices_.push_back(base + index - lowest);
+    if (draw.castsShadow && !draw.surface.blended) {
+        const auto coarse =
+            std::span(draw.mesh->coarseIndices).subspan(draw.part.firstCoarseIndex, draw.part.coarseIndexCount);
+        for (const std::uint32_t index : coarseShadow ? coarse : indices)
+            shadowIndices_.push_back(base + index - lowest);
+    }
+    return firstIndex;
+}
+
+int SkinnedBatch::AppendShadows() {
+    const int firstIndex = static_cast<int>(indices_.size());
+    indices_.insert(indices_.end(), shadowIndices_.begin(), shadowIndices_.end());
     return firstIndex;
 }
 

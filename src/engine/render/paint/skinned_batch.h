@@ -20,7 +20,9 @@ public:
 
     void Clear();
     /// Returns where the part's indices begin.
-    int Append(const MeshDraw& draw);
+    int Append(const MeshDraw& draw, bool coarseShadow);
+    /// Adds the triangles of all the shadows that the appended parts cast, and returns where they begin.
+    int AppendShadows();
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
@@ -28,6 +30,7 @@ public:
 private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::vector<std::uint32_t> shadowIndices_;
 };
 
 }  // namespace engine
