@@ -210,4 +210,23 @@ inline constexpr int MISSION_PENDING_TO_COLLECT = 27;
 inline constexpr int AVATAR_ITEMS_NOTIFICATION = 28;
 inline constexpr int WATCH_AND_GAIN_AVAILABLE = 29;
 
+// Rewarded-video placements and analytics labels.
+inline constexpr char AD_EVENT_ENERGY[] = "AdEventEnergy";
+inline constexpr char AD_LOOTBOX[] = "AdLootbox";
+inline constexpr char AD_DOUBLE_REWARD[] = "AdDoubleReward";
+inline constexpr char AD_REROLL[] = "AdReRoll";
+inline constexpr char AD_CONTINUE[] = "AdContinue";
+inline constexpr char AD_PVP_TICKET[] = "AdPvPTicket";
+inline constexpr char AD_WATCH_AND_GAIN[] = "AdWatchAndGain";
+inline constexpr char STORE_PANEL_LOOTBOX_ANALYTICS_LABEL[] = "Store_chests";
+inline constexpr char STORE_PANEL_SE_LOOTBOX_ANALYTICS_LABEL[] = "Store_events";
+inline constexpr char STORE_PANEL_COINS_ANALYTICS_LABEL[] = "Store_gold";
+inline constexpr char STORE_PANEL_GEMS_ANALYTICS_LABEL[] = "Store_tokens";
+inline constexpr char DASHBOARD_ANALYTICS_LABEL[] = "Dashboard";
+inline constexpr char LOCKER_ROOM_ANALYTICS_LABEL[] = "Locker_Room";
+inline constexpr char GAME_MODE_SELECTOR_ANALYTICS_LABEL[] = "Game_mode";
+inline constexpr char CAREER_MODE_ANALYTICS_LABEL[] = "Adventure";
+inline constexpr char PVP_MENU_ANALYTICS_LABEL[] = "PVP";
+inline constexpr char EVENTS_LANDING_ANALYTICS_LABEL[] = "Events";
+
 }  // namespace strivix::Constants

@@ -5,6 +5,7 @@
 #include "app/localisation/i_localisation_provider.h"
 #include "app/records/player_policy_details.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/pattern.h"
 #include "engine/core/text.h"
 #include "engine/core/version.h"
 #include "platform/device.h"
@@ -159,6 +160,12 @@ PolicyShowType PolicyController::MustShowPlayerRequiresConsent() const {
         return termsOutdated ? PolicyShowType::TYC_AND_PRIVACY_UPDATED : PolicyShowType::PRIVACY_UPDATED;
     }
     return termsOutdated ? PolicyShowType::TYC_UPDATED : PolicyShowType::NO_SHOW;
+}
+
+std::string_view PolicyController::getCultureInfo(std::string_view numberString) {
+    static const Pattern kWithPoint(R"(^(:?[\d,]+\.)*\d+$)");
+    static const Pattern kWithComma(R"(^(:?[\d.]+,)*\d+$)");
+    return !kWithPoint.IsMatch(numberString) && kWithComma.IsMatch(numberString) ? "pt-pt" : "en-US";
 }
 
 }  // namespace strivix

@@ -16,13 +16,17 @@ public:
     Shared<PrivacyPolicyDetails> GetLatestPrivacyPolicy(std::string_view language = {}) override;
     Shared<PrivacyPolicyDetails> GetPolicy(std::string_view version, std::string_view language) override;
 
-    void SetPolicyAccepted(const std::string& versionPrivacy, const std::string& versionTyC, std::vector<bool> consents) override;
+    void SetPolicyAccepted(const std::string& versionPrivacy, const std::string& versionTyC,
+                           std::vector<bool> consents) override;
     void SetPolicyAccepted(Shared<PlayerPolicyDetails> policyDetails) override;
     std::vector<bool> GetLatestConsents() const override;
     std::string GetLatestPolicyVersionAccepted() const override;
 
     PolicyShowType MustShowPlayerRequiresConsent() const override;
     bool HasDataConsent() const override { return true; }
+
+    /// The culture whose decimal separator a number uses: "pt-pt" for a comma, otherwise "en-US".
+    static std::string_view getCultureInfo(std::string_view numberString);
 
 private:
     void ReportMissingLanguage(const std::string& language) const;
