@@ -42,4 +42,7 @@ public:
     Event<Action> OnSelectedLanguageChanged;
 };
 
+/// The hub's; empty while there is no hub.
+Ref<ILocalisationProvider> FindLocalisationProvider();
+
 }  // namespace strivix

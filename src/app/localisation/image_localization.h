@@ -24,7 +24,7 @@ private:
 
     const std::string& BaseName();
     bool FindImage();
-    void Fetch(const std::string& address, Callback<const std::string&> onPicture, Callback<bool> onComplete);
+    void ShowRemote(const std::string& address, const Picture& picture);
 
     bool isRemoteOnly = false;
     std::string baseName;  ///< The object's name unless set.

@@ -35,13 +35,15 @@ private:
 
     void ChooseStartLanguage();
     std::string SettleStoredLanguage(const std::string& deviceCode);
+    void BeginLanguageChange(Language previous);
+    void LanguageChangeComplete();
+    void AbandonLanguageChange(Language unavailable);
     void SendProfileLanguage();
 
     const Copy* FindCopy(Language language) const;
+    void Fetch(Language language);
     void OnCopyFetched(Language language, const std::string& document);
-    void ReportLoaded(Language language);
-    void LanguageChangeComplete();
-    void AbandonLanguageChange(Language unavailable);
+    void ReportLoaded(Language loaded);
 
     IControllerManager* controllerManager = nullptr;
     /// By short code. There is no map at all until the first load.
@@ -49,8 +51,9 @@ private:
     Language language = Language::English;
     std::string langCode;  ///< Empty until the start language is chosen.
     std::string _regionCode;
+    bool started = false;
     bool screensAwaitCopy = false;  ///< They are told of the language when its copy arrives.
-    std::string fallbackCode;       ///< While a change waits for its copy: the language to return to if it fails.
+    std::optional<Language> fallback;       ///< While a change waits for its copy: the language to return to if it fails.
 };
 
 }  // namespace strivix

@@ -68,6 +68,7 @@ private:
 
     Ref<AlertPanel> popupWithSingleOption;
     Ref<AlertPanel> popupWithDoubleOption;
+    Ref<AlertPanel> popupWithNoOption;  ///< Only ever dismissed.
     Ref<AlertPanel> popupdeletedata;
     Ref<AlertPanel> popupWithAdOption;
     Ref<AlertPanel> popupWithThreeOptions;

@@ -50,6 +50,7 @@ private:
     /// `open` shows the view, and is handed the action that the view calls when it ends.
     void Host(Owner view, Clock clock, Callback<Action> open, Action callback);
     void Release(Owner view, Clock clock, Action callback);
+    void MarkOpen(Owner view);
     void FadeRoot(Clock clock, Action then);
 
     static inline Ref<OverlayView> _instance;

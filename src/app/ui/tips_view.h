@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 namespace strivix {
 
@@ -21,7 +21,7 @@ private:
 
     void showTip(const std::string& _tip, const Picture& image);
     void closeTips();
-    void SlideUp(float delay);
+    Tween SlideTo(float y, Ease ease);
 
     static inline Ref<TipsView> _instance;
 

@@ -86,12 +86,17 @@ private:
     void FadeHide();
     void JumpBackShow();
     void JumpBackHide();
-    bool HasChildPanel() const;
-    Tween Stage(Tween tween, Ease ease, Action then);
+    void FadeIn(Action then);
+    void FadeOut();
+    void RunStage(Tween tween, Ease ease, Action then);
     void EndShow();
     void EndHide();
+    void SetChildPanel(Ref<Widget> panel);
+    bool HasChildPanel() const;
 
+    void Narrate(IControllerManager* hub, const GamePlayNarative& narrative, Action onCompleteCallback);
     void FollowLanguage();
+    void StopFollowingLanguage();
     void OnLanguageChanged(Action callback);
     void LogScreenChange(std::string screenName);
 

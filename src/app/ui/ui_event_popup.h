@@ -23,6 +23,7 @@ private:
     Ref<CanvasGroup> _container;
     Ref<CanvasGroup> _parentContainer;
     Action backCallback;
+    bool closing = false;
 };
 
 }  // namespace strivix

@@ -2,7 +2,11 @@
 
 #include "app/common.h"
 #include "app/localisation/translate.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+
+namespace strivix {
+enum class AudioSoundKey;
+}  // namespace strivix
 
 namespace strivix::UIHelper {
 
@@ -14,5 +18,12 @@ void SetupButton(Ref<Button> button, Action action);
 void FadeInPanel(Ref<Object> dataPanel, float time = 0.5f, Ease easeMode = Ease::OutExpo);
 /// Shows the picture, or hides the image's object if there is none.
 void ShowOrHide(Ref<Image> image, const Picture& picture);
+/// Silent without a hub.
+void PlaySound(AudioSoundKey sound);
+
+// A box that jumps out of its backdrop and back, even while the game is paused. Popping in cancels a popping out,
+// and with it the action that would have run once both were hidden.
+void PopIn(Ref<CanvasGroup> backdrop, Ref<CanvasGroup> box);
+Tween PopOut(Ref<CanvasGroup> backdrop, Ref<CanvasGroup> box, Action then = {});
 
 }  // namespace strivix::UIHelper

@@ -20,7 +20,7 @@ private:
     Vec3 maxScale{1.5f};
     Curve scaleCurve{{{0, 0}, {1, 1}}};
     bool animateMovement = false;
-    Ref<Widget> finalPosition;
+    Ref<Widget> finalPosition;  ///< Beside the arrow, and anchored as it is.
     Curve movementCurve{{{0, 0}, {1, 1}}};
     float animationTime = 1;  ///< Seconds each way.
     bool _isInitializeAnimation = false;

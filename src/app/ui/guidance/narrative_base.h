@@ -46,7 +46,7 @@ protected:
 private:
     Ref<CanvasReorder> FindStepByCode(int code) const;
     void DropStep();
-    void HideTextBoxes();
+    void ClearBackdrop();
 };
 
 }  // namespace strivix
