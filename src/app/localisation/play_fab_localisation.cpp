@@ -13,9 +13,9 @@
 #include "engine/core/text.h"
 #include "platform/device.h"
 #include "platform/services.h"
-#include "@PROVIDER@"
-#include "@LOGIN@"
-#include "@PFLOGIN@"
+#include "services/data/i_playfab_data_provider.h"
+#include "services/login/i_login_controller.h"
+#include "services/login/i_playfab_login_controller.h"
 
 namespace strivix {
 namespace {
@@ -24,7 +24,9 @@ constexpr float kStartDelay = 0.5f;  // Seconds.
 constexpr std::string_view kTitleDataPrefix = "Localization_";
 constexpr std::string_view kUnloadedTag = "<color=#FF0000FF>";
 
-void Note(std::string_view line) { XDebug::Log(fmt::format("[Localisation]:{}", line), Mask::Localization); }
+void Note(std::string_view line) {
+    XDebug::Log(fmt::format("[Localisation]:{}", line), Mask::Localization);
+}
 
 }  // namespace
 
@@ -105,7 +107,8 @@ void PlayFabLocalisation::LoadOnlineData() {
 
 void PlayFabLocalisation::LoadCopyData(Language language) {
     if (language == Language::Unknown) {
-        return XDebug::LogWarning("[PlayFabLocalisation] Can't load copy data for Language.Unknown", Mask::Localization);
+        return XDebug::LogWarning("[PlayFabLocalisation] Can't load copy data for Language.Unknown",
+                                  Mask::Localization);
     }
     if (!localisedCopyData) localisedCopyData.emplace();
     const Copy* copy = FindCopy(language);
@@ -169,13 +172,15 @@ std::string PlayFabLocalisation::GetCopyForLanguage(std::string_view key, Langua
     const std::string_view code = LanguageToLanguageCode(language);
     const Copy* copy = FindCopy(language);
     if (!copy) {
-        XDebug::LogError(fmt::format("[PlayFabLocalisation] localization entry for [{}] in language {} not found", key, code),
-                         Mask::Localization);
+        XDebug::LogError(
+            fmt::format("[PlayFabLocalisation] localization entry for [{}] in language {} not found", key, code),
+            Mask::Localization);
         return fmt::format("{}{}", kUnloadedTag, key);
     }
     const auto text = copy->texts.find(std::string(key));
     if (text != copy->texts.end() && !IsBlank(text->second)) return text->second;
-    XDebug::LogWarning(fmt::format("[PlayFabLocalisation] no text for [{}] in language {}", key, code), Mask::Localization);
+    XDebug::LogWarning(fmt::format("[PlayFabLocalisation] no text for [{}] in language {}", key, code),
+                       Mask::Localization);
     return std::string(key);
 }
 

@@ -5,7 +5,6 @@
 #include "app/ui/alerts/screen_fade.h"
 #include "app/ui/ui_helper.h"
 #include "engine/scene/description.h"
-#include "@AUDIOKEYS@"
 
 namespace strivix {
 
@@ -22,7 +21,9 @@ void AlertView::OnCreate() {
     Self()->KeepAcrossScenes();
 }
 
-void AlertView::ActivateOverlay() { Instantiate("OverlayCanvas"); }
+void AlertView::ActivateOverlay() {
+    Instantiate("OverlayCanvas");
+}
 
 // ---- Alerts
 
@@ -97,10 +98,13 @@ void AlertView::ShowStatic(bool _enable) {
 
 // ---- The busy indicator
 
-void AlertView::ShowActivityIndicator(const std::string& indicatorText) { ShowActivityIndicator(Vec2(0), indicatorText); }
+void AlertView::ShowActivityIndicator(const std::string& indicatorText) {
+    ShowActivityIndicator(Vec2(0), indicatorText);
+}
 
 void AlertView::ShowActivityIndicator(Vec2 indicatorContainerAnchoredPosition, const std::string& indicatorText) {
-    if (_instance) _instance->_activityIndicator->ShowActivityIndicator(indicatorText, indicatorContainerAnchoredPosition);
+    if (_instance)
+        _instance->_activityIndicator->ShowActivityIndicator(indicatorText, indicatorContainerAnchoredPosition);
 }
 
 void AlertView::HideActivityIndicator() {

@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
-#include "@ASSETS@"
-#include "@PROVIDER@"
+#include "services/assets/addressable_controller.h"
+#include "services/data/i_playfab_data_provider.h"
 
 namespace strivix {
 namespace {
@@ -23,7 +23,9 @@ Ref<IPlayfabDataProvider> FindBalances() {
 
 ENGINE_COMPONENT(CurrencyItem);
 
-void CurrencyItem::Describe(Description& description) { ENGINE_FIELDS(description, _amountText, _icon); }
+void CurrencyItem::Describe(Description& description) {
+    ENGINE_FIELDS(description, _amountText, _icon);
+}
 
 void CurrencyItem::Init(IControllerManager* controllerManager, int coinId, const Picture& coinSprite) {
     _controllerManager = controllerManager;
@@ -32,7 +34,8 @@ void CurrencyItem::Init(IControllerManager* controllerManager, int coinId, const
 }
 
 void CurrencyItem::UpdateCurrency() {
-    const Shared<DynamicCurrencyDetails> balance = _controllerManager->getCurrentPlayerData()->GetDynamicCurrencyDetails(_coinId);
+    const Shared<DynamicCurrencyDetails> balance =
+        _controllerManager->getCurrentPlayerData()->GetDynamicCurrencyDetails(_coinId);
     _amountText->SetText(std::to_string(balance ? balance->collectedCount : 0));
 }
 
@@ -44,7 +47,9 @@ void CurrencyCounter::Describe(Description& description) {
     ENGINE_FIELDS(description, coinsValue, tokensValue, _currencyContainer, _currencyPrefab);
 }
 
-void CurrencyCounter::OnCreate() { onCurrencyUpdate.Add(this, &CurrencyCounter::UpdateCurrency); }
+void CurrencyCounter::OnCreate() {
+    onCurrencyUpdate.Add(this, &CurrencyCounter::UpdateCurrency);
+}
 
 void CurrencyCounter::OnEnable() {
     if (const auto balances = FindBalances()) UpdateCurrency(balances->GetCoins(), balances->GetTokens());

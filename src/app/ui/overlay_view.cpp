@@ -5,10 +5,10 @@
 #include "engine/scene/description.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tweens.h"
-#include "@RATE@"
-#include "@NARR@"
-#include "@REWARD@"
-#include "@HELP@"
+#include "liveops/rating/ui_rate_us.h"
+#include "match_ui/narrative/ui_narative_view.h"
+#include "match_ui/rewards/ui_reward_screen.h"
+#include "menus/help/tutorial.h"
 
 namespace strivix {
 namespace {
@@ -28,16 +28,21 @@ void OverlayView::OnCreate() {
     if (!_instance) _instance = this;
 }
 
-Template OverlayView::GetGenricPopup() { return _instance ? _instance->uiGenericTwoButtonPopup : Template(); }
+Template OverlayView::GetGenricPopup() {
+    return _instance ? _instance->uiGenericTwoButtonPopup : Template();
+}
 
-Template OverlayView::GetLootboxUnlockedUI() { return _instance ? _instance->lootBoxUnlockedUI : Template(); }
+Template OverlayView::GetLootboxUnlockedUI() {
+    return _instance ? _instance->lootBoxUnlockedUI : Template();
+}
 
 void OverlayView::ShowNarrativeEvent(IControllerManager* controllerManager, const GamePlayNarative& gamePlayNarative,
                                      Action callback) {
     if (!_instance) return;
     if (!gamePlayNarative.isAvailable()) {
-        XDebug::LogError("Narrative called, but there is some problem as it it unavailable. Please check narrative data SO",
-                         Mask::Game);
+        XDebug::LogError(
+            "Narrative called, but there is some problem as it it unavailable. Please check narrative data SO",
+            Mask::Game);
         return callback();
     }
     const Ref<UiNarativeView> view = _instance->narrativeViewUI;
@@ -60,7 +65,8 @@ void OverlayView::ShowRewardUI(IControllerManager* controllerManager, std::vecto
 void OverlayView::ShowTutorialUI(IControllerManager* controllerManager, Action aCallBack, bool mandatory) {
     if (!_instance) return;
     const Ref<Tutorial> view = _instance->tutorialScreenUI;
-    _instance->Host(view, Clock::Real, {view, [=](Action end) { view->Display(controllerManager, end, mandatory); }}, aCallBack);
+    _instance->Host(view, Clock::Real, {view, [=](Action end) { view->Display(controllerManager, end, mandatory); }},
+                    aCallBack);
 }
 
 void OverlayView::ShowRateUS(IControllerManager* controllerManager, Action aCallback) {

@@ -10,7 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
-#include "@ANALYTICS@"
+#include "services/analytics/analytics_data_controller.h"
 
 namespace strivix {
 namespace {
@@ -46,7 +46,9 @@ Ref<ILocalisationProvider> ProviderOf(const IControllerManager* hub) {
 
 }  // namespace
 
-void UIBasePanel::Describe(Description& description) { ENGINE_FIELDS(description, narrativeIndex); }
+void UIBasePanel::Describe(Description& description) {
+    ENGINE_FIELDS(description, narrativeIndex);
+}
 
 void UIBasePanel::initializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager,
                                  AnimationType animationType, Ease preferredActivationEase,
@@ -68,13 +70,18 @@ void UIBasePanel::initializeView(Ref<CanvasGroup> parentPanel, IControllerManage
 
 void UIBasePanel::initializeJumpBackView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager,
                                          Ref<Widget> box, bool shouldIgnoreTimeScale) {
-    initializeView(parentPanel, controllerManager, Constants::ALERT_UI_ANIMATION_TYPE, Constants::ALERT_UI_ACTIVATE_EASE,
-                   Constants::ALERT_UI_DEACTIVATE_EASE, Constants::ALERT_UI_TRANSITION_TIME, box, shouldIgnoreTimeScale);
+    initializeView(parentPanel, controllerManager, Constants::ALERT_UI_ANIMATION_TYPE,
+                   Constants::ALERT_UI_ACTIVATE_EASE, Constants::ALERT_UI_DEACTIVATE_EASE,
+                   Constants::ALERT_UI_TRANSITION_TIME, box, shouldIgnoreTimeScale);
 }
 
-void UIBasePanel::OnActivated() { parentPanel->SetBlocksTouches(true); }
+void UIBasePanel::OnActivated() {
+    parentPanel->SetBlocksTouches(true);
+}
 
-void UIBasePanel::OnDeactivated() { StopFollowingLanguage(); }
+void UIBasePanel::OnDeactivated() {
+    StopFollowingLanguage();
+}
 
 // ---- Texts
 
@@ -119,11 +126,13 @@ void UIBasePanel::PrintDic() {
 
 // ---- Analytics
 
-void UIBasePanel::LogDashboard() { LogScreenChange("Dashboard _"); }
+void UIBasePanel::LogDashboard() {
+    LogScreenChange("Dashboard _");
+}
 
 void UIBasePanel::LogScreenChange(std::string screenName) {
     const auto analytics = controllerManager ? controllerManager->getAnalyticsDataController() : nullptr;
-    if (analytics && analytics->@CANLOG@) {
+    if (analytics && analytics->canLog) {
         analytics->LogScreenViewed(lastScreen, screenName, static_cast<int>(Time::Now() - time_log));
     }
     lastScreen = std::move(screenName);

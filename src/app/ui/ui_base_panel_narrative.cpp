@@ -4,8 +4,8 @@
 #include "app/ui/overlay_view.h"
 #include "app/ui/ui_base_panel.h"
 #include "app/utilities/x_debug.h"
-#include "@ASSETS@"
-#include "@PROVIDER@"
+#include "services/assets/addressable_controller.h"
+#include "services/data/i_playfab_data_provider.h"
 
 namespace strivix {
 namespace {

@@ -4,7 +4,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widget.h"
-#include "@AUDIOKEYS@"
 
 namespace strivix {
 namespace {

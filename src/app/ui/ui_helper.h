@@ -3,10 +3,7 @@
 #include "app/common.h"
 #include "app/localisation/translate.h"
 #include "engine/tween/tween.h"
-
-namespace strivix {
-enum class AudioSoundKey;
-}  // namespace strivix
+#include "match_ui/audio/audio_keys.h"
 
 namespace strivix::UIHelper {
 

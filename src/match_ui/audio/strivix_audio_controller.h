@@ -8,6 +8,7 @@ class StrivixAudioController final : public Component, public IAudioController {
 public:
     // PENDING
     void Initialize(IControllerManager* controllerManager) override {}
+    void PlaySound(AudioSoundKey sound) override;
 };
 
 }  // namespace strivix

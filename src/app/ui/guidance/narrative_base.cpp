@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "@AUDIOKEYS@"
 
 namespace strivix {
 
@@ -22,7 +21,6 @@ void NarrativeBase::OnCreate() {
 }
 
 Ref<CanvasReorder> NarrativeBase::FindStepByCode(int code) const {
-
     const auto found = std::ranges::find(ftueSteps, code, [](const Ref<CanvasReorder>& each) { return each->step; });
     return found == ftueSteps.end() ? nullptr : *found;
 }
