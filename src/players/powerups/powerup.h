@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/common.h"
+#include "players/game_play_enums.h"
+
+namespace strivix {
+
+/// A timed effect on a character's object.
+class Powerup : public Component {
+public:
+    using PowerupEvent = Event<PowerupType>;
+    ENGINE_NESTED_ENUM(DeactivationMode, Automatic, Manual)
+
+    PowerupEvent onPowerupActivated;
+    PowerupEvent onPowerupDeactivated;
+
+    const PowerupType powerupType;
+    DeactivationMode deactivationMode = DeactivationMode::Automatic;
+    float duration = 10;   ///< Seconds, after the warm-up.
+    float warmupTime = 0;  ///< Seconds.
+
+    /// Neither does anything a second time.
+    void Activate();
+    void Deactivate();
+    bool IsActivated() const { return activated; }
+    /// Undoes an effect that is under way, and raises nothing.
+    virtual void ForceDeactivate() {}
+
+    void Describe(Description& description) override;
+
+protected:
+    explicit Powerup(PowerupType type) : powerupType(type) {}
+
+    virtual void OnActivate() {}
+    virtual void OnActivatedUpdate() {}
+    virtual void OnDeactivate() {}
+
+    float Elapsed() const;
+    float Remaining() const { return duration + warmupTime - Elapsed(); }
+
+private:
+    void OnUpdate() override;
+
+    float startTime = 0;
+    bool activated = false;
+};
+
+}  // namespace strivix
