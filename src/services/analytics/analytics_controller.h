@@ -29,7 +29,7 @@ public:
     const std::deque<EventHolder>& PendingEvents() const { return pendingEvents; }
 
 private:
-    void SendNext();
+    Routine SendEvents();
     AnalyticsParameters GetBaseData() const;
     std::optional<std::string> getFavoriteTeamsName(const std::string& favTeamId) const;
     void ReportBrokenLimits(const EventHolder& event);

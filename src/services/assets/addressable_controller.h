@@ -51,12 +51,12 @@ public:
 
 private:
     Routine Download();
-    Routine LoadAllAssetsAsync();
+    void LoadAllAssetsAsync();
+    void Install(Shared<AddressableDataDump> loaded);
     void Fail();
     void TransformLocation(std::string& url);
 
     IControllerManager* controllerManager = nullptr;
-    Ref<Component> monoHandle;
     Shared<AddressableDataDump> sampleData;  ///< The designers' list of ids, and after a download the loaded assets.
     float percentComplete = 0;
     bool downloadInProgress = false;

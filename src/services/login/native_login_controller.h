@@ -25,6 +25,7 @@ private:
     void OnGoogleFaulted(const std::string& error, bool link);
     void OnGoogleCancelled(bool link);
     void LogInAs(const platform::SignInAccount& account);
+    void FailGoogleLogin(const std::string& errorKey);
     void ShowLinkFailure(std::string_view headerKey, std::string_view messageKey);
 
     IControllerManager* controllerManager = nullptr;

@@ -6,7 +6,6 @@
 namespace strivix {
 
 class IInternetConnectionProvider;
-class ILocalisationProvider;
 class IPlayfabDataProvider;
 
 namespace protocol {
@@ -19,8 +18,7 @@ enum class IdentityKind;
 class PlayfabLoginController final : public Tracked, public IPlayfabLoginController, public IControllerBase {
 public:
     PlayfabLoginController(Ref<IInternetConnectionProvider> internetConnectionProvider,
-                           Ref<IPlayfabDataProvider> playfabDataProvider,
-                           Ref<ILocalisationProvider> localisationProvider);
+                           Ref<IPlayfabDataProvider> playfabDataProvider);
 
     void Initialize(IControllerManager* controllerManager) override { this->controllerManager = controllerManager; }
 
@@ -55,10 +53,8 @@ private:
     void Link(protocol::IdentityKind provider, const std::string& code, LinkCallback callback, bool force);
     void UnlinkAndLogOut(const std::string& loginType);
     void ReportFailedDeletion();
-    std::string Translate(std::string_view key) const;
 
     Ref<IPlayfabDataProvider> dataProvider;
-    Ref<ILocalisationProvider> localisationProvider;
     IControllerManager* controllerManager = nullptr;
     bool isLinkingRequired = false;
 };

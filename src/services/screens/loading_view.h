@@ -25,7 +25,6 @@ private:
 
     Ref<Image> LoadingFill;
     Ref<Label> text;
-    IControllerManager* controllerManager = nullptr;
 };
 
 }  // namespace strivix

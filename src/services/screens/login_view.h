@@ -26,14 +26,12 @@ public:
     void Describe(Description& description) override;
 
 private:
-    bool HasAllButtons() const;
     void onLoginWithGooglePressed();
     void onLoginWithApplePressed();
     void onLoginWithEditorPressed();
     void NativeLoginController_OnSuccessfulLogin();
 
     Ref<INativeLoginController> nativeLoginController;
-    IControllerManager* controllerManager = nullptr;
     Ref<Button> googleButton;
     Ref<Button> appleButton;
     Ref<Button> editorButton;  ///< Signs in with the device.

@@ -6,6 +6,7 @@
 namespace strivix {
 
 struct Consent;
+struct Links;
 
 /// Asks for consent: to the whole policy, or to a newer version of it.
 class PolicyView final : public UIBasePanel {
@@ -23,7 +24,9 @@ private:
     Shared<PrivacyPolicyDetails> Policy() const;
 
     void UpdateFirstTimeView();
+    void BuildToggles();
     Ref<Toggle> AddToggle(const Consent& consent, bool isOn);
+    std::vector<Ref<Toggle>> MandatoryToggles() const;
     void SetAcceptUsable(bool usable);
     void onValueChanged();
     void OnAccetpAllPressed();
@@ -36,7 +39,7 @@ private:
     void OnClickTerms();
     void OnClickPrivacy();
     void OnAccetpRecurrent();
-    bool IsSpanish() const;
+    void OpenPage(std::string Links::* english, std::string Links::* spanish) const;
 
     void Accept(std::vector<bool> answers);
     void Close();
@@ -63,7 +66,6 @@ private:
     Ref<Button> _privacyLink;
     Ref<Button> _recurrentAcceptButton;
 
-    IControllerManager* controllerManager = nullptr;
     bool isFromLoading = false;
     std::vector<Ref<Toggle>> currentConsentsObjects;  ///< In the order of the policy's consents.
 };

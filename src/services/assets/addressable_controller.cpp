@@ -1,0 +1,114 @@
+#include "services/assets/addressable_controller.h"
+
+#include "app/constants.h"
+#include "app/i_controller_manager.h"
+#include "app/i_internet_connection_provider.h"
+#include "engine/core/text.h"
+#include "engine/scene/time.h"
+#include "platform/asset_library.h"
+#include "platform/services.h"
+#include "services/analytics/analytics_data_controller.h"
+#include "app/utilities/x_debug.h"
+#include "services/assets/addressable_dump_data.h"
+#include "services/assets/remote_assets.h"
+
+namespace strivix {
+namespace {
+
+constexpr char kDesignersDump[] = "asset_dump";
+constexpr float kProgressStepSeconds = 0.25f;
+/// The library counts the catalogue as nine tenths of a download; the player is shown the last tenth, the bytes.
+constexpr float kCatalogueShare = 0.9f;
+constexpr float kProgressScale = 10;
+
+template <class Record>
+void LoadInto(AddressableDataDump::Single<Record>& entry, Action onDone) {
+    const auto onLoaded = [&entry, onDone](Shared<Record> asset) {
+        entry.asset = std::move(asset);
+        onDone();
+    };
+    RemoteAssets::LoadAssetAsync<Record>(entry.assetId, {onDone.GetOwner(), onLoaded});
+}
+
+}  // namespace
+
+void AddressableController::Initialize(IControllerManager* controllerManager) {
+    this->controllerManager = controllerManager;
+    const auto designersDump = Content::Data<AddressableDumpData>(kDesignersDump);
+    sampleData = New<AddressableDataDump>(designersDump ? designersDump->dataDump : AddressableDataDump());
+    platform::Get().assets.SetLocationTransform({this, &AddressableController::TransformLocation});
+}
+
+void AddressableController::TransformLocation(std::string& url) {
+    if (!url.starts_with("http")) return;
+    if (!std::exchange(remotePathPrinted, true)) XDebug::Log("Azure URL = " + url, Mask::QA);
+    // No cache on the way may answer with an old catalogue.
+    if (Contains(url, "/catalog_")) url = Format("{0}?r={1}", url, Time::Frame());
+}
+
+void AddressableController::RegisterMonoHandle(Ref<Component> monoHandle) {
+    if (!controllerManager->getInternetConnectionProvider()->IsOnline()) return Fail();
+    controllerManager->getAnalyticsDataController()->LogAssetDownload("Start");
+    monoHandle->StartRoutine(Download());
+}
+
+float AddressableController::GetLoadingProgress() const {
+    if (downloadInProgress) return percentComplete;
+    XDebug::LogError("Either the download is complete or not started yet", Mask::Resources);
+    return 0;
+}
+
+void AddressableController::ClearAddresables() { platform::Get().assets.ClearCache(Constants::ADDRESABLE_REMOTE_ASSET_KEY); }
+
+Routine AddressableController::Download() {
+    const double start = Time::Real();
+    const auto download = platform::Get().assets.Download(Constants::ADDRESABLE_REMOTE_ASSET_KEY);
+    XDebug::Log("Wait Download Dependencies...", Mask::Resources);
+    downloadInProgress = true;
+    while (!download->IsDone()) {
+        percentComplete = (download->completion - kCatalogueShare) * kProgressScale;
+        onAddressableLoading.Raise();
+        co_await Seconds(kProgressStepSeconds);
+    }
+    downloadInProgress = false;
+
+    if (download->status == platform::AssetDownload::Status::Succeeded) {
+        XDebug::Log(Format("Downloaded Dependencies (Seconds: {0})", Time::Real() - start), Mask::Resources);
+        LoadAllAssetsAsync();
+    } else {
+        XDebug::LogError("Failed to download addressables", Mask::Resources);
+        ClearAddresables();
+        Fail();
+    }
+}
+
+void AddressableController::LoadAllAssetsAsync() {
+    const auto loaded = New<AddressableDataDump>(*sampleData);
+    loaded->imageData.clear();
+    const auto outstanding = New<int>(0);
+    const auto onOneLoaded = [this, loaded, outstanding] {
+        if (--*outstanding == 0) Install(loaded);
+    };
+    loaded->ForEachSingle([&](std::string_view, auto& entry) {
+        ++*outstanding;
+        LoadInto(entry, {this, onOneLoaded});
+    });
+}
+
+void AddressableController::Install(Shared<AddressableDataDump> loaded) {
+    bool isComplete = true;
+    loaded->ForEachSingle([&](std::string_view, const auto& entry) { isComplete = isComplete && entry.asset; });
+    if (!isComplete) return Fail();
+
+    sampleData = std::move(loaded);
+    XDebug::Log("Data added to dump..", Mask::Resources);
+    onAddressablesLoadedSuccessfully.Raise();
+    controllerManager->getAnalyticsDataController()->LogAssetDownload("Completed");
+}
+
+void AddressableController::Fail() {
+    onAddresablesFailedToLoad.Raise();
+    controllerManager->getAnalyticsDataController()->LogAssetDownload("Failed");
+}
+
+}  // namespace strivix
