@@ -1,5 +1,5 @@
-#include "services/assets/addressable_controller.h"
 #include "app/utilities/x_debug.h"
+#include "services/assets/addressable_controller.h"
 #include "services/assets/addressable_dump_data.h"
 #include "services/assets/remote_assets.h"
 
@@ -9,7 +9,7 @@ namespace {
 using namespace RemoteAssets;
 
 constexpr char kBotNamesKey[] = "bot_name_list";
-constexpr char kBuiltInBotNames[] = "names/DefaultRandomNames.txt";
+constexpr char kBuiltInBotNames[] = "names/DefaultRandomNames.json";
 
 template <class Record>
 Shared<Record> FromDumpOrByKey(const AddressableDataDump::Single<Record>& entry, std::string_view key, bool fromDump) {
@@ -18,7 +18,8 @@ Shared<Record> FromDumpOrByKey(const AddressableDataDump::Single<Record>& entry,
 
 template <class Asset>
 Asset FindIn(const AddressableDataDump::List<Asset>& list, std::string_view key) {
-    const auto entry = std::ranges::find(list, key, [](const auto& listed) -> std::string_view { return listed.assetId; });
+    const auto entry =
+        std::ranges::find(list, key, [](const auto& listed) -> std::string_view { return listed.assetId; });
     return entry == list.end() ? Asset() : entry->asset;
 }
 
@@ -33,33 +34,56 @@ void LoadLater(Asset (*load)(std::string_view), std::string_view key, const Call
 
 }  // namespace
 
-Shared<LevelData> AddressableController::getLevelData(std::string_view key, bool fromDump) const { return FromDumpOrByKey(sampleData->levelsData, key, fromDump); }
+Shared<LevelData> AddressableController::getLevelData(std::string_view key, bool fromDump) const {
+    return FromDumpOrByKey(sampleData->levelsData, key, fromDump);
+}
 
-Shared<MissionDataSO> AddressableController::getMissionsData(std::string_view key, bool fromDump) const { return FromDumpOrByKey(sampleData->missionsData, key, fromDump); }
+Shared<MissionDataSO> AddressableController::getMissionsData(std::string_view key, bool fromDump) const {
+    return FromDumpOrByKey(sampleData->missionsData, key, fromDump);
+}
 
-Shared<NarrativeData> AddressableController::getNarrativeData(std::string_view key, bool fromDump) const { return FromDumpOrByKey(sampleData->narrativeData, key, fromDump); }
+Shared<NarrativeData> AddressableController::getNarrativeData(std::string_view key, bool fromDump) const {
+    return FromDumpOrByKey(sampleData->narrativeData, key, fromDump);
+}
 
-Shared<TeamsConfig> AddressableController::getTeamsConfig(std::string_view key, bool fromDump) const { return FromDumpOrByKey(sampleData->teamsConfig, key, fromDump); }
+Shared<TeamsConfig> AddressableController::getTeamsConfig(std::string_view key, bool fromDump) const {
+    return FromDumpOrByKey(sampleData->teamsConfig, key, fromDump);
+}
 
-Shared<PlayerData> AddressableController::getPlayerData(std::string_view key, bool fromDump) const { return FromDumpOrByKey(sampleData->playerData, key, fromDump); }
+Shared<PlayerData> AddressableController::getPlayerData(std::string_view key, bool fromDump) const {
+    return FromDumpOrByKey(sampleData->playerData, key, fromDump);
+}
 
-Shared<PlayerData> AddressableController::getPlayerMaxData(std::string_view key, bool fromDump) const { return FromDumpOrByKey(sampleData->playerMaxData, key, fromDump); }
+Shared<PlayerData> AddressableController::getPlayerMaxData(std::string_view key, bool fromDump) const {
+    return FromDumpOrByKey(sampleData->playerMaxData, key, fromDump);
+}
 
-Shared<TutorialData> AddressableController::getTutorialData(std::string_view key, bool fromDump) const { return FromDumpOrByKey(sampleData->tutorialData, key, fromDump); }
+Shared<TutorialData> AddressableController::getTutorialData(std::string_view key, bool fromDump) const {
+    return FromDumpOrByKey(sampleData->tutorialData, key, fromDump);
+}
 
-Shared<GamePlayButtonData> AddressableController::getGameplayButtonData(std::string_view key, bool fromDump) const { return FromDumpOrByKey(sampleData->gamePlayButtonData, key, fromDump); }
+Shared<GamePlayButtonData> AddressableController::getGameplayButtonData(std::string_view key, bool fromDump) const {
+    return FromDumpOrByKey(sampleData->gamePlayButtonData, key, fromDump);
+}
 
-Shared<LevelData> AddressableController::getPvpLevelData(std::string_view key, bool /*fromDump*/) const { return LoadRecord<LevelData>(key); }
+Shared<LevelData> AddressableController::getPvpLevelData(std::string_view key, bool /*fromDump*/) const {
+    return LoadRecord<LevelData>(key);
+}
 
-Shared<LevelData> AddressableController::getLevelEventData(std::string_view key, bool /*fromDump*/) const { return LoadRecord<LevelData>(key); }
+Shared<LevelData> AddressableController::getLevelEventData(std::string_view key, bool /*fromDump*/) const {
+    return LoadRecord<LevelData>(key);
+}
 
 Template AddressableController::getPrefabsData(std::string_view key, bool /*fromDump*/) const {
     const Template prefab = LoadTemplate(key);
-    if (!prefab) XDebug::LogWarning(Format("Unable to load Prefab Data key: <color=white>{0}</color>", key), Mask::Resources);
+    if (!prefab)
+        XDebug::LogWarning(Format("Unable to load Prefab Data key: <color=white>{0}</color>", key), Mask::Resources);
     return prefab;
 }
 
-std::optional<std::string> AddressableController::getTextData(std::string_view key) const { return LoadText(key); }
+std::optional<std::string> AddressableController::getTextData(std::string_view key) const {
+    return LoadText(key);
+}
 
 std::optional<std::string> AddressableController::getBotRandomNames() const {
     if (auto names = LoadText(kBotNamesKey)) return names;
@@ -84,14 +108,16 @@ Picture AddressableController::getImageData(std::string_view key, bool fromDump,
     return picture;
 }
 
-Picture AddressableController::getMaterialData(std::string_view key, bool fromDump, Callback<const Picture&> callback) const {
+Picture AddressableController::getMaterialData(std::string_view key, bool fromDump,
+                                               Callback<const Picture&> callback) const {
     if (fromDump) return LoadPicture(key);
     XDebug::Log(Format("Load Asset Async Material data with key {0} from Addressable", key), Mask::Resources);
     LoadLater(LoadPicture, key, callback);
     return {};
 }
 
-void AddressableController::getAvatarAssetData(std::string_view key, bool fromDump, Callback<const Template&> callback) const {
+void AddressableController::getAvatarAssetData(std::string_view key, bool fromDump,
+                                               Callback<const Template&> callback) const {
     fromDump ? callback(LoadTemplate(key)) : LoadLater(LoadTemplate, key, callback);
 }
 

@@ -14,7 +14,7 @@ void WhenReady(std::string_view key, Action action);
 
 Picture LoadPicture(std::string_view key);
 Template LoadTemplate(std::string_view key);
-/// The manifests name a text by its whole path: "names/bots.txt".
+/// The manifests name a text by its whole path: "names/bots.json".
 std::optional<std::string> LoadText(std::string_view key);
 
 template <class T>
@@ -27,10 +27,10 @@ Shared<T> LoadRecord(std::string_view key) {
 template <class T>
 void LoadAssetAsync(const std::string& key, Callback<Shared<T>> onAssetLoaded) {
     WhenReady(key, {onAssetLoaded.GetOwner(), [key, onAssetLoaded] {
-        const Shared<T> asset = LoadRecord<T>(key);
-        if (!asset) LogError("Error loading asset {}", key);
-        onAssetLoaded(asset);
-    }});
+                        const Shared<T> asset = LoadRecord<T>(key);
+                        if (!asset) LogError("Error loading asset {}", key);
+                        onAssetLoaded(asset);
+                    }});
 }
 
 }  // namespace strivix::RemoteAssets
