@@ -15,9 +15,10 @@ ENGINE_ENUM(TutorialMode, Dribble, Sprint, Pass, Shoot, Tackle, Pressure, Switch
 
 struct GamePlayRulesData {
     int totalGameTime = 0;  ///< Seconds.
-    ENGINE_RECORD(totalGameTime)
+    std::string name;       ///< For the log.
+    ENGINE_RECORD(totalGameTime, name)
 
-    void CopyData(const GamePlayRulesData& other) { *this = other; }
+    void CopyData(const GamePlayRulesData& other) { totalGameTime = other.totalGameTime; }
 };
 
 struct PhysicMat {
@@ -27,6 +28,9 @@ struct PhysicMat {
     Combine friction_Combine = Combine::Average;
     Combine bounce_Combine = Combine::Average;
     ENGINE_RECORD(dynamicFriction, staticFriction, bounciness, friction_Combine, bounce_Combine)
+
+    /// The engine knows one friction, and takes the dynamic one.
+    Surface ToSurface() const { return {dynamicFriction, bounciness, friction_Combine, bounce_Combine}; }
 };
 
 struct PhysicMatWithRB : PhysicMat {
@@ -107,6 +111,9 @@ struct Level {
                   BallOffsetForPositioningTowardsScoringTeam, PlayerOffsetPositionForAttack,
                   shouldPlayerAllyReactToBall, playerTeamAssistedShootEnabled, shouldDoubleRewardsWithAds, tutorialMode,
                   totalStepsRequired, elementsTransforms)
+
+    /// The shooting modes, which have no opponent and are won by reaching a number of goals.
+    bool IsAttackMode() const { return levelMode >= LevelMode::ShootOnly && levelMode <= LevelMode::DistanceShoot; }
 };
 
 /// The levels of the career, of online play, of one difficulty of an event or of the tutorial.
@@ -114,6 +121,17 @@ struct LevelData {
     std::string jsonString;
     std::vector<Shared<Level>> levels;
     ENGINE_RECORD(jsonString, levels)
+
+    static constexpr int kCareerLength = 53;
+
+    /// The first level of that number; empty if there is none.
+    Shared<Level> Find(int levelNo) const;
+
+    // Maintenance of the career's list. Both leave a list of any other length alone.
+    /// Numbers the levels, and puts each in its world.
+    void Resolve();
+    /// Turns opening narratives of id 0 into none.
+    void ResolveNarrativeIds();
 };
 
 }  // namespace strivix
