@@ -1,10 +1,21 @@
 #include "app/utilities/scene_helpers.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widget.h"
+#include "players/ai/ai_behaviour_v3.h"
+#include "players/player_controller_v3.h"
 
 namespace strivix {
+
+Ref<PlayerControllerV3> GeneralUtilities::getActivePlayer() {
+    return FirstEnabled(Scenes::FindAll<PlayerControllerV3>());
+}
+
+Ref<AIBehaviourV3> GeneralUtilities::getActiveOpponent() {
+    return FirstEnabled(Scenes::FindAll<AIBehaviourV3>());
+}
 
 void GeneralUtilities::AddCanvasGroupToItem(Ref<Widget> item) {
     item->Self()->GetOrAdd<CanvasGroup>();
