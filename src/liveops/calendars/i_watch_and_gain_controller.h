@@ -6,6 +6,10 @@
 namespace strivix {
 
 /// The calendar of rewards for watching videos.
-class IWatchAndGainController : public IControllerBase {};
+class IWatchAndGainController : public IControllerBase {
+public:
+    virtual void CheckValues() = 0;
+    virtual bool MustAlertBeShown() = 0;
+};
 
 }  // namespace strivix

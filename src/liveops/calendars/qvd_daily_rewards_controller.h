@@ -8,6 +8,9 @@ class QVDDailyRewardsController final : public Component, public IQVDDailyReward
 public:
     // PENDING
     void Initialize(IControllerManager* controllerManager) override {}
+    bool isDailyRewardAvailable() override { return {}; }
+    std::vector<Shared<Reward>> GetLatestDailyReward(bool saveValues) override { return {}; }
+    void ViewInitailize(bool appOpened, Action preRegistration) override {}
 };
 
 }  // namespace strivix

@@ -8,6 +8,8 @@ class WatchAndGainController final : public Component, public IWatchAndGainContr
 public:
     // PENDING
     void Initialize(IControllerManager* controllerManager) override {}
+    void CheckValues() override {}
+    bool MustAlertBeShown() override { return {}; }
 };
 
 }  // namespace strivix

@@ -5,7 +5,14 @@
 
 namespace strivix {
 
+enum class MissionType;
+
 /// The daily and weekly missions.
-class IMissionController : public IControllerBase {};
+class IMissionController : public IControllerBase {
+public:
+    virtual bool GetCompletedMission(MissionType type) = 0;
+    virtual void DailyMissionsClear() = 0;
+    virtual void WeeklyMissionsClear() = 0;
+};
 
 }  // namespace strivix

@@ -8,6 +8,9 @@ class MissionController final : public Component, public IMissionController {
 public:
     // PENDING
     void Initialize(IControllerManager* controllerManager) override {}
+    bool GetCompletedMission(MissionType type) override { return {}; }
+    void DailyMissionsClear() override {}
+    void WeeklyMissionsClear() override {}
 };
 
 }  // namespace strivix

@@ -5,9 +5,12 @@
 
 namespace strivix {
 
+struct PopupPanelData;
+
 /// The promotional popups that title data describes.
 class IPopupPanelController : public IControllerBase {
 public:
+    virtual std::vector<Shared<PopupPanelData>> GetAllValidPopupPanelDataForFootballStarPresentation() = 0;
     /// The popup that a link asked for, to be opened from the main menu.
     virtual int PopupPanelIdFromDeepLink() const = 0;
     virtual void SetPopupPanelIdFromDeepLink(int id) = 0;

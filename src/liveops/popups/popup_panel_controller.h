@@ -8,6 +8,7 @@ class PopupPanelController final : public Tracked, public IPopupPanelController 
 public:
     // PENDING
     void Initialize(IControllerManager* controllerManager) override {}
+    std::vector<Shared<PopupPanelData>> GetAllValidPopupPanelDataForFootballStarPresentation() override { return {}; }
 
     int PopupPanelIdFromDeepLink() const override { return popupPanelIdFromDeepLink; }
     void SetPopupPanelIdFromDeepLink(int id) override { popupPanelIdFromDeepLink = id; }

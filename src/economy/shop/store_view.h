@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/ui/ui_base_panel.h"
+#include "economy/routes.h"
+
+namespace strivix {
+
+/// The store.
+class StoreView : public UIBasePanel {
+public:
+    // PENDING
+    void InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager,
+                        StoreWindow activationWindow, Action onCloseStore = {}, const std::string& autoClickId = {},
+                        bool executeShopFTUE = false) {}
+};
+
+}  // namespace strivix
