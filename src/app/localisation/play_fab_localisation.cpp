@@ -175,7 +175,9 @@ std::string PlayFabLocalisation::GetCopyForLanguage(std::string_view key, Langua
         XDebug::LogError(
             fmt::format("[PlayFabLocalisation] localization entry for [{}] in language {} not found", key, code),
             Mask::Localization);
-        return fmt::format("{}{}", kUnloadedTag, key);
+        // The alert about this very failure must be readable.
+        const std::string_view builtIn = GetDefaultTranslation(key, language);
+        return builtIn.empty() ? fmt::format("{}{}", kUnloadedTag, key) : std::string(builtIn);
     }
     const auto text = copy->texts.find(std::string(key));
     if (text != copy->texts.end() && !IsBlank(text->second)) return text->second;
