@@ -4,6 +4,14 @@
 
 namespace strivix {
 
+ENGINE_ENUM(AudioCategory, SFX, Music)
+
+/// Each name is the id of a track in content/audio/.
+ENGINE_ENUM(AudioMusicKey, GameTheme, HeroChallenge, UltimateChallenge, ResultsScreen, Exploration, Challenge,
+            ChineseTheme, PolynesiaTheme, WildWestTheme, MexicoTheme, MediterraniaTheme, Success, Failure, Perfect,
+            Victory, TrophyTheme, BG_EpicTournament, BG_FarWest, Cheers, BG_Mexico, BG_China, HS_Chill, QVD_Opening,
+            HS_FTUE)
+
 /// Each name is the id of an item in content/audio/.
 ENGINE_ENUM(AudioSoundKey, MenuClick, LevelUpDing, PinActivation, CoachPopup, Whoosh, Ugh, TrickSuccessful, Crowd,
             Dissapointment, Click, Dribble, Stun, SpeedUp, PowerKick, TransitionBetweenGames, Kick, Catch, Hit,

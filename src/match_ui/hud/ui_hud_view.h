@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/common.h"
+
+namespace strivix {
+
+/// The score and the clock.
+class UiHudView final : public Component {
+public:
+    /// An online match shows its length only once both players are there.
+    void StartNetworkGame() { ShowWholeTime(); }
+    void OnPlayerGoal(int playerGoals, int aiCount);
+    void OnAIGoal(int aiGoals, int playerCount);
+    /// `aTime` is the seconds played.
+    void ReceiveCurrentGameTime(float aTime);
+
+    void Describe(Description& description) override;
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void ShowWholeTime();
+
+    Ref<Label> playerGoalCount, aiGoalCount, gameTimer;
+    bool isPvpGame = false;
+};
+
+}  // namespace strivix
