@@ -17,6 +17,8 @@ struct RewardScreenCustomization;
 /// view opens and out after it has ended, and then the callback runs. In a scene without one, nothing happens.
 class OverlayView : public Component {
 public:
+    enum class Clock { Game, Real };
+
     static constexpr int kDefaultTriplePrice = 15;  ///< Tokens.
 
     static Ref<OverlayView> GetInstance() { return _instance; }
@@ -38,17 +40,15 @@ public:
     static Template GetGenricPopup();
     static Template GetLootboxUnlockedUI();
 
+    /// `open` shows the view, and is handed the action that the view calls when it ends.
+    void Host(Owner view, Clock clock, Callback<Action> open, Action callback);
     Ref<CanvasGroup> SceneParent() const { return sceneParent; }
 
     void Describe(Description& description) override;
 
 private:
-    enum class Clock { Game, Real };
-
     void OnCreate() override;
 
-    /// `open` shows the view, and is handed the action that the view calls when it ends.
-    void Host(Owner view, Clock clock, Callback<Action> open, Action callback);
     void Release(Owner view, Clock clock, Action callback);
     void MarkOpen(Owner view);
     void FadeRoot(Clock clock, Action then);

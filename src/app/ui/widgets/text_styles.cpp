@@ -1,0 +1,61 @@
+#include "app/ui/widgets/text_styles.h"
+
+#include "engine/scene/description.h"
+#include "engine/ui/label.h"
+
+namespace strivix {
+namespace {
+
+TextEffect Recoloured(TextEffect effect, Color color) {
+    effect.color = color;
+    return effect;
+}
+
+/// An effect that is switched on must show, so a colour without any alpha counts as opaque.
+Color Visible(Color color) { return color.a == 0 ? color.WithAlpha(1) : color; }
+
+}  // namespace
+
+ENGINE_COMPONENT(TextColor);
+
+void TextColor::Describe(Description& description) { ENGINE_FIELDS(description, outlineColor, underlayColor); }
+
+void TextColor::SetColors() {
+    const Ref<Label> text = Self()->Get<Label>();
+    text->SetOutlineColor(outlineColor);
+    text->SetShadow(Recoloured(text->Shadow(), underlayColor));
+}
+
+ENGINE_COMPONENT(TextScript);
+
+void TextScript::Describe(Description& description) {
+    ENGINE_FIELDS(description, isOutline, outlineColor, isUnderlay, underlayColor, hasGlow, glowColor, idleTextColor,
+                  selectedTextColor);
+    ENGINE_METHOD(description, SetIdleTextColor);
+    ENGINE_METHOD(description, SetSelectedTextColor);
+}
+
+void TextScript::OnStart() {
+    CheckOutLine();
+    CheckUnderlay();
+    CheckGlow();
+}
+
+void TextScript::CheckOutLine() { ChangeBorderColor(Visible(outlineColor)); }
+
+void TextScript::CheckUnderlay() {
+    const Ref<Label> text = Self()->Get<Label>();
+    text->SetShadow(Recoloured(text->Shadow(), isUnderlay ? Visible(underlayColor) : kClear));
+}
+
+void TextScript::CheckGlow() {
+    const Ref<Label> text = Self()->Get<Label>();
+    text->SetGlow(Recoloured(text->Glow(), hasGlow ? Visible(glowColor) : kClear));
+}
+
+void TextScript::ChangeBorderColor(Color color) {
+    const Ref<Label> text = Self()->Get<Label>();
+    text->SetOutline(isOutline ? Recoloured(text->Outline(), color) : TextEffect());
+}
+
+}  // namespace strivix

@@ -1,0 +1,273 @@
+#include "app/ui/alert_view.h"
+#include "app/ui/countdown.h"
+#include "app/ui/currency_counter.h"
+#include "app/ui/guidance/narrative_base.h"
+#include "app/ui/overlay_view.h"
+#include "app/ui/tips_view.h"
+#include "app/ui/ui_base_panel.h"
+#include "app/ui/widgets/horizontal_skewed_image.h"
+#include "engine/input/input.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_mesh.h"
+#include "engine/ui/widget.h"
+#include "support/world_test.h"
+
+namespace strivix {
+namespace {
+
+class TestPanel : public UIBasePanel {
+public:
+    using UIBasePanel::initializeJumpBackView;
+    using UIBasePanel::initializeView;
+};
+
+class TestGuidance : public NarrativeBase {
+public:
+    using NarrativeBase::FindStep;
+    using NarrativeBase::ShowStep;
+    using NarrativeBase::StopCurrentFTUE;
+};
+
+ENGINE_COMPONENT(TestPanel);
+ENGINE_COMPONENT(TestGuidance);
+
+class Screens : public WorldTest {
+protected:
+    static Ref<Object> Find(std::string_view path) { return Scenes::FindObject(path, Search::All); }
+    static Vec2 CentreOf(std::string_view path) { return Find(path)->Get<Widget>()->ScreenRect().Center(); }
+    Action Count(int& counter) { return {kNoOwner, [&counter] { ++counter; }}; }
+
+    void Tap(std::string_view path) {
+        const Vec2 point = CentreOf(path);
+        Input::Get().FeedTouch(0, TouchPhase::Began, point);
+        Input::Get().FeedTouch(0, TouchPhase::Ended, point);
+        RunFrames(2);
+    }
+
+    Ref<TestPanel> SpawnPanel() {
+        Spawn(R"({"Canvas": {}, "children": [{"name": "Panel", "active": false, "CanvasGroup": {}, "TestPanel": {},
+                  "children": [{"name": "Inner", "scale": 0.8}]}]})");
+        const Ref<TestPanel> panel = Find("Panel")->Get<TestPanel>();
+        panel->onPanelActivated.Add(Count(shown));
+        panel->onPanelDeactivated.Add(Count(hidden));
+        return panel;
+    }
+
+    int shown = 0;
+    int hidden = 0;
+};
+
+TEST_F(Screens, AJumpBackPanelSurvivesDoubleTaps) {
+    const Ref<TestPanel> panel = SpawnPanel();
+    for (int round = 1; round <= 2; ++round) {
+        for (int tap = 0; tap < 2; ++tap) {
+            panel->initializeJumpBackView(Find("Panel")->Get<CanvasGroup>(), nullptr, Find("Inner")->Get<Widget>());
+            panel->ActivateView();
+            RunFor(0.25);
+        }
+        RunFor(0.3);
+        EXPECT_EQ(shown, round);
+        EXPECT_FLOAT_EQ(Find("Inner")->LocalScale().x, 0.8f);
+
+        panel->DeactivateView();
+        RunFor(0.1);
+        panel->DeactivateView();
+        RunFor(1);
+        EXPECT_EQ(hidden, round);
+        EXPECT_FALSE(Find("Panel")->IsActive());
+    }
+}
+
+TEST_F(Screens, TheLastRequestDecidesWhetherAFadingPanelShows) {
+    const Ref<TestPanel> panel = SpawnPanel();
+    panel->initializeView(Find("Panel")->Get<CanvasGroup>(), nullptr);
+    panel->ActivateView();
+    panel->DeactivateView();
+    RunFor(0.5);
+    EXPECT_EQ(std::pair(shown, hidden), std::pair(1, 1));
+    EXPECT_FALSE(Find("Panel")->IsActive());
+
+    panel->DeactivateView();
+    panel->ActivateView();
+    RunFor(0.5);
+    EXPECT_TRUE(IsOnScreen(Find("Panel")));
+}
+
+TEST_F(Screens, AnInstantFadeReportsAtOnceAndActivatesNothing) {
+    const Ref<TestPanel> panel = SpawnPanel();
+    panel->initializeView(Find("Panel")->Get<CanvasGroup>(), nullptr, AnimationType::FADE, Ease::Unset, Ease::Unset, 0);
+    panel->ActivateView();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(Find("Panel")->IsActive());
+}
+
+TEST_F(Screens, AnyTwoTapsOnAnAlertRunOnlyTheFirstActionEvenWhilePaused) {
+    AlertView::ActivateOverlay();
+    Time::SetScale(0);
+    std::vector<std::string> ran;
+    const auto note = [&](std::string name) { return Action(kNoOwner, [&ran, name] { ran.push_back(name); }); };
+    const struct {
+        std::string panel;
+        std::vector<std::string> buttons;
+        std::function<void()> show;
+    } alerts[] = {
+        {"OneOption", {"Ok"}, [&] { AlertView::ShowPopupWithOneOption("H", "M", note("Ok")); }},
+        {"TwoOptions", {"Ok", "Cancel"}, [&] { AlertView::ShowPopupWithTwoOptions("H", "M", note("Ok"), note("Cancel")); }},
+        {"AdOption", {"Ok", "Cancel"}, [&] { AlertView::ShowPopupWithAdOption("H", "M", note("Ok"), note("Cancel")); }},
+        {"DeleteData", {"Ok", "Cancel"}, [&] { AlertView::ShowDeletePopup("H", "M", note("Ok"), note("Cancel")); }},
+        {"ThreeOptions", {"First", "Second", "Third"},
+         [&] { AlertView::ShowPopupWithThreeOptions("H", "M", {{"a", note("First")}, {"b", note("Second")}, {"c", note("Third")}}); }},
+    };
+    for (const auto& [panel, buttons, show] : alerts) {
+        for (const std::string& first : buttons) {
+            for (const std::string& second : buttons) {
+                show();
+                RunFor(0.3);
+                Tap(panel + "/Box/Buttons/" + first);
+                Tap(panel + "/Box/Buttons/" + second);
+                EXPECT_TRUE(ran.empty()) << "before it had closed";
+                RunFor(0.5);
+                EXPECT_EQ(std::exchange(ran, {}), std::vector{first}) << panel << ", then " << second;
+                EXPECT_FALSE(Find(panel)->IsActive());
+            }
+        }
+    }
+}
+
+TEST_F(Screens, AnAlertReplacesOneOfItsKindAndDismissingRunsNothing) {
+    AlertView::ActivateOverlay();
+    int first = 0;
+    int second = 0;
+    AlertView::ShowPopupWithOneOption("H", "M", Count(first));
+    RunFor(0.3);
+    Tap("OneOption/Box/Buttons/Ok");
+    AlertView::ShowPopupWithOneOption("H", "M", Count(second));
+    RunFor(0.3);
+    Tap("OneOption/Box/Buttons/Ok");
+    RunFor(0.3);
+    AlertView::ShowPopupWithOneOption("H", "M", Count(second));
+    AlertView::DismissPopups();
+    RunFor(0.3);
+    EXPECT_EQ(std::pair(first, second), std::pair(0, 1));
+    EXPECT_FALSE(Find("OneOption")->IsActive());
+}
+
+TEST_F(Screens, TheCoverAndTheBusyIndicatorComeAndGo) {
+    AlertView::ActivateOverlay();
+    AlertView::ShowFadeInOut(0.25f, Count(shown), Count(hidden));
+    RunFor(0.4);
+    EXPECT_EQ(std::tuple(shown, hidden, AlertView::FadeInStatus()), std::tuple(1, 0, true));
+    RunFor(0.35);
+    EXPECT_EQ(std::tuple(hidden, Find("Cover")->IsActive()), std::tuple(1, false));
+
+    AlertView::ShowActivityIndicator();
+    AlertView::HideActivityIndicator();
+    AlertView::ShowActivityIndicator();
+    RunFor(0.5);
+    EXPECT_TRUE(IsOnScreen(Find("Spinner")));
+    AlertView::HideActivityIndicator();
+    RunFor(0.3);
+    EXPECT_FALSE(Find("Busy")->IsActive());
+}
+
+TEST_F(Screens, TheOverlayStaysUntilItsLastViewEnds) {
+    const Ref<OverlayView> overlay = Instantiate<OverlayView>("overlay");
+    std::vector<Action> ends;
+    for (const char* view : {"First", "Second"}) {
+        overlay->Host(Object::Create(view), OverlayView::Clock::Game, {kNoOwner, [&](Action end) { ends.push_back(end); }}, Count(hidden));
+    }
+    RunFor(0.3);
+    ASSERT_EQ(ends.size(), 2u);
+    for (const int ended : {1, 2}) {
+        ends[ended - 1]();
+        EXPECT_EQ(hidden, ended - 1);
+        RunFor(0.3);
+        EXPECT_EQ(hidden, ended);
+        EXPECT_EQ(IsOnScreen(overlay->SceneParent()->Self()), ended == 1);
+    }
+}
+
+TEST_F(Screens, GuidanceLiftsItsTargetAndRestoresItEvenIfItWasHiddenMeanwhile) {
+    Spawn(R"({"Canvas": {}, "children": [
+        {"name": "Target", "template": "kit/button"},
+        {"name": "Guidance", "template": "widgets/guidance", "TestGuidance": {"style": "guidance"}, "children": [
+            {"active": false, "CanvasReorder": {"step": 2, "gameobjectPath": ["Target"], "message": "ok"}},
+            {"active": false, "CanvasReorder": {"step": 3}}]}]})");
+    const Ref<TestGuidance> guidance = Find("Guidance")->Get<TestGuidance>();
+    const Ref<Object> target = Find("Target");
+    const Color color = target->Get<Image>()->GetColor();
+
+    guidance->ShowStep(guidance->FindStep(2));
+    RunFor(0.5);
+    EXPECT_EQ(ObjectUnder(CentreOf("Target")), target);
+    EXPECT_NE(target->Get<Image>()->GetColor(), color);
+    EXPECT_EQ(Find("RightSpeech/Bubble/Text")->Get<Label>()->Text(), "ok");
+
+    target->SetActive(false);
+    guidance->ShowStep(guidance->FindStep(3));
+    target->SetActive(true);
+    RunFor(0.5);
+    EXPECT_EQ(ObjectUnder(CentreOf("Target")), Find("GuidanceBackdrop"));
+    EXPECT_EQ(target->Get<Image>()->GetColor(), color);
+
+    guidance->StopCurrentFTUE();
+    RunFrames();
+    EXPECT_EQ(ObjectUnder(CentreOf("Target")), target);
+}
+
+TEST_F(Screens, ATipLeavesByItselfOrWhenClosed) {
+    Instantiate("widgets/tips");
+    RunFrames();
+    for (const bool close : {false, true}) {
+        TipsView::ShowTip("Shoot!");
+        RunFor(1);
+        EXPECT_TRUE(TipsView::IsTipsVisible());
+        if (close) Tap("Banner/Close");
+        RunFor(close ? 0.5 : 2.5);
+        EXPECT_FALSE(TipsView::IsTipsVisible());
+    }
+}
+
+TEST_F(Screens, AHiddenCurrencyBarStillFollowsTheBalances) {
+    Instantiate("widgets/currency_bar", Instantiate("kit/canvas"))->SetActive(false);
+    CurrencyCounter::onCurrencyUpdate.Raise(1250, 40);
+    EXPECT_EQ(Find("Coins/Amount")->Get<Label>()->Text(), "1250");
+    EXPECT_EQ(Find("Tokens/Amount")->Get<Label>()->Text(), "40");
+}
+
+TEST_F(Screens, ASkewedImageLeansAboutItsAnchorAndFitsItsSoftEdges) {
+    HorizontalSkewedImage image;
+    image.SetPicture("kit/square");
+    image.SetSkew(45);
+    image.m_SkewAnchorOrigin = HorizontalSkewAnchorOrigin::Top;
+    image.m_UseSoftEdge = true;
+    image.m_LeftSoftEdgeThickness = 50;
+    image.m_RightSoftEdgeThickness = 150;
+    UiMesh mesh;
+    image.BuildMesh(mesh, {.area = {{0, 0}, {100, 40}}});
+
+    const float expectedX[] = {-40, 0, 100, 60, -15, 25, 25, -15};
+    ASSERT_EQ(mesh.vertices.size(), std::size(expectedX));
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        EXPECT_NEAR(mesh.vertices[i].position.x, expectedX[i], 0.001f) << i;
+        EXPECT_EQ(mesh.vertices[i].color.a, i < 4 ? 0 : 1) << i;
+    }
+}
+
+TEST(Countdown, ShowsDaysOnlyWhereAskedAndNeverANegativeTime) {
+    EXPECT_EQ(Countdown::Full(TimeSpan(1, 2, 3, 4)), "1d02h03m04s");
+    EXPECT_EQ(Countdown::DaysOrClock(TimeSpan(3, 2, 3, 4), "days"), "3 days");
+    EXPECT_EQ(Countdown::HoursMinutesSeconds(TimeSpan(1, 2, 3, 4)), "02:03:04");
+    EXPECT_EQ(Countdown::Full(-TimeSpan(2, 3, 4)), "00:00:00");
+    EXPECT_EQ(Countdown::MinutesSeconds(90), "01:30");
+}
+
+}  // namespace
+}  // namespace strivix
