@@ -53,7 +53,7 @@ protected:
 
     Ref<TestPanel> SpawnPanel() {
         Spawn(R"({"Canvas": {}, "children": [{"name": "Panel", "active": false, "CanvasGroup": {}, "TestPanel": {},
-                  "children": [{"name": "Inner", "scale": 0.8}]}]})");
+                  "children": [{"name": "Inner", "scale": 0.8, "Widget": {}}]}]})");
         const Ref<TestPanel> panel = Find("Panel")->Get<TestPanel>();
         panel->onPanelActivated.Add(Count(shown));
         panel->onPanelDeactivated.Add(Count(hidden));
