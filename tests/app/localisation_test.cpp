@@ -5,8 +5,8 @@
 #include "app/localisation/translate.h"
 #include "app/main_application.h"
 #include "app/ui/ui_base_panel.h"
-#include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "platform/device.h"
@@ -27,8 +27,11 @@ protected:
     void StartWithScreen() {
         options.save = Json::Parse("{}");
         Start();
-        const auto hasTexts = [] { return FindLocalisationProvider() && FindLocalisationProvider()->HasCopyDataForCurrentLanguage(); };
+        const auto hasTexts = [] {
+            return FindLocalisationProvider() && FindLocalisationProvider()->HasCopyDataForCurrentLanguage();
+        };
         ASSERT_TRUE(driver->RunUntil(hasTexts, 10));
+        textsArrivedAt = Time::Now();
 
         const Ref<Object> canvas = Instantiate("kit/canvas");
         canvas->KeepAcrossScenes();
@@ -49,11 +52,13 @@ protected:
 
     Ref<OneLabelScreen> screen;
     Ref<Label> label;
+    float textsArrivedAt = 0;
 };
 
 TEST_F(Localisation, StartsInTheDevicesLanguageAndSwitchesLive) {
     options.desktop.locale = "ca-ES";
     ASSERT_NO_FATAL_FAILURE(StartWithScreen());
+    EXPECT_LT(textsArrivedAt, 0.5f) << "the login should have beaten the provider's start delay";
     EXPECT_EQ(label->Text(), "Cancel·la");
     ExpectSwitch("es-es", "Cancelar");
     ExpectSwitch("fr-fr", "Annuler");
@@ -84,8 +89,11 @@ TEST_F(Localisation, AMissingNarrativeDoesNotStopTheRoad) {
 }
 
 TEST(DeviceLanguage, IsOneOfTheFourAndKeepsTheCountry) {
-    const std::pair<platform::DeviceLocale, std::string_view> cases[] = {
-        {{"en", "GB"}, "en-us gb"}, {{"ES", "MX"}, "es-es mx"}, {{"fr", "CA"}, "fr-fr ca"}, {{"de", "DE"}, "en-us de"}, {{}, "en-us us"}};
+    const std::pair<platform::DeviceLocale, std::string_view> cases[] = {{{"en", "GB"}, "en-us gb"},
+                                                                         {{"ES", "MX"}, "es-es mx"},
+                                                                         {{"fr", "CA"}, "fr-fr ca"},
+                                                                         {{"de", "DE"}, "en-us de"},
+                                                                         {{}, "en-us us"}};
     for (const auto& [locale, expected] : cases) {
         const auto [language, country] = ISOHelper::GetLanguageAndCountryCodes(locale);
         EXPECT_EQ(language + " " + country, expected);
@@ -96,8 +104,10 @@ using WordFilter = WorldTest;
 
 TEST_F(WordFilter, RefusesEveryLanguagesWordsButNotNamesThatContainThem) {
     const Ref<ProfanityController> filter = Instantiate<ProfanityController>("word_filter");
-    for (const char* name : {"Sh1thead", "el CABRÓN", "putain9", "collons"}) EXPECT_FALSE(filter->ValidateComplex(name)) << name;
-    for (const char* name : {"Scunthorpe", "Cassie", "Dominique", "Computer", " "}) EXPECT_TRUE(filter->ValidateComplex(name)) << name;
+    for (const char* name : {"Sh1thead", "el CABRÓN", "putain9", "collons"})
+        EXPECT_FALSE(filter->ValidateComplex(name)) << name;
+    for (const char* name : {"Scunthorpe", "Cassie", "Dominique", "Computer", " "})
+        EXPECT_TRUE(filter->ValidateComplex(name)) << name;
     filter->SetFilter(Language::Spanish);
     EXPECT_EQ(filter->Replace("un  cabrón"), "un ******");
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/widget.h"
 #include "support/world_test.h"
@@ -42,7 +43,9 @@ class Screens : public WorldTest {
 protected:
     static Ref<Object> Find(std::string_view path) { return Scenes::FindObject(path, Search::All); }
     static Vec2 CentreOf(std::string_view path) { return Find(path)->Get<Widget>()->ScreenRect().Center(); }
-    Action Count(int& counter) { return {kNoOwner, [&counter] { ++counter; }}; }
+    Action Count(int& counter) {
+        return {kNoOwner, [&counter] { ++counter; }};
+    }
 
     void Tap(std::string_view path) {
         const Vec2 point = CentreOf(path);
@@ -119,11 +122,17 @@ TEST_F(Screens, AnyTwoTapsOnAnAlertRunOnlyTheFirstActionEvenWhilePaused) {
         std::function<void()> show;
     } alerts[] = {
         {"OneOption", {"Ok"}, [&] { AlertView::ShowPopupWithOneOption("H", "M", note("Ok")); }},
-        {"TwoOptions", {"Ok", "Cancel"}, [&] { AlertView::ShowPopupWithTwoOptions("H", "M", note("Ok"), note("Cancel")); }},
+        {"TwoOptions",
+         {"Ok", "Cancel"},
+         [&] { AlertView::ShowPopupWithTwoOptions("H", "M", note("Ok"), note("Cancel")); }},
         {"AdOption", {"Ok", "Cancel"}, [&] { AlertView::ShowPopupWithAdOption("H", "M", note("Ok"), note("Cancel")); }},
         {"DeleteData", {"Ok", "Cancel"}, [&] { AlertView::ShowDeletePopup("H", "M", note("Ok"), note("Cancel")); }},
-        {"ThreeOptions", {"First", "Second", "Third"},
-         [&] { AlertView::ShowPopupWithThreeOptions("H", "M", {{"a", note("First")}, {"b", note("Second")}, {"c", note("Third")}}); }},
+        {"ThreeOptions",
+         {"First", "Second", "Third"},
+         [&] {
+             AlertView::ShowPopupWithThreeOptions("H", "M",
+                                                  {{"a", note("First")}, {"b", note("Second")}, {"c", note("Third")}});
+         }},
     };
     for (const auto& [panel, buttons, show] : alerts) {
         for (const std::string& first : buttons) {
@@ -181,7 +190,8 @@ TEST_F(Screens, TheOverlayStaysUntilItsLastViewEnds) {
     const Ref<OverlayView> overlay = Instantiate<OverlayView>("overlay");
     std::vector<Action> ends;
     for (const char* view : {"First", "Second"}) {
-        overlay->Host(Object::Create(view), OverlayView::Clock::Game, {kNoOwner, [&](Action end) { ends.push_back(end); }}, Count(hidden));
+        overlay->Host(Object::Create(view), OverlayView::Clock::Game,
+                      {kNoOwner, [&](Action end) { ends.push_back(end); }}, Count(hidden));
     }
     RunFor(0.3);
     ASSERT_EQ(ends.size(), 2u);
@@ -240,6 +250,30 @@ TEST_F(Screens, AHiddenCurrencyBarStillFollowsTheBalances) {
     CurrencyCounter::onCurrencyUpdate.Raise(1250, 40);
     EXPECT_EQ(Find("Coins/Amount")->Get<Label>()->Text(), "1250");
     EXPECT_EQ(Find("Tokens/Amount")->Get<Label>()->Text(), "40");
+}
+
+TEST_F(Screens, AZoomedViewIsNarrowedToCoverItsOldWidthAndScrollsAgain) {
+    Spawn(R"({"Canvas": {}, "children": [{"name": "View", "template": "kit/scroll_row",
+              "Widget": {"anchor": "center", "size": [1000, 400]}, "ZoomController": {"maxZoom": 2}}]})");
+    RunFor(0.3);
+    Input::Get().FeedWheel(50, CentreOf("View"));
+    RunFrames();
+    EXPECT_FALSE(Find("View")->Get<ScrollView>()->IsEnabled());
+    RunFor(2);
+    EXPECT_NEAR(Find("View")->LocalScale().x, 2, 0.01f);
+    EXPECT_NEAR(Find("View")->Get<Widget>()->Size().x, 500, 30);
+    EXPECT_TRUE(Find("View")->Get<ScrollView>()->IsEnabled());
+}
+
+TEST_F(Screens, WhatIsToBeShownLaterStaysHiddenUntilThen) {
+    Spawn(R"({"DelayAction": {"actionList": [{"action": "Activate", "delayTime": 2, "target": "Late"},
+                                             {"action": "Destroy", "target": "Gone"}]},
+              "children": [{"name": "Late"}, {"name": "Gone"}]})");
+    RunFor(1.9);
+    EXPECT_FALSE(Find("Late")->IsActive());
+    EXPECT_FALSE(Find("Gone"));
+    RunFor(0.2);
+    EXPECT_TRUE(Find("Late")->IsActive());
 }
 
 TEST_F(Screens, ASkewedImageLeansAboutItsAnchorAndFitsItsSoftEdges) {
