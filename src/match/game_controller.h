@@ -173,6 +173,9 @@ public:
     MatchPlay& Play() const { return *play; }
     bool CanPlayerPerformPowerup(PowerupType powerupType);
     bool isCharacterIsInAITeam(Ref<PlayerBase> character) const;
+    bool isNodeOccupiedByAlly(Ref<Object> node, Ref<AllyBehaviour> ally) const;
+    void OnBallDetectedInPlayerAllyVicinity(Ref<AllyBehaviour> playerAlly, bool wasIdleCheck = false);
+    void DismissCaptureEventForCurrentTarget(bool keepPreviousControl = false);
 
     void Describe(Description& description) override;
 

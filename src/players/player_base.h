@@ -239,7 +239,6 @@ protected:
     /// Eases `m_Speed` towards 0, for a step of this many seconds.
     void SlowDown(float step);
     void SetFootEnabled(bool enabled);
-    void SetHasBall(bool hasBall);
     static PlayerState IdleState(bool withBall) { return withBall ? PlayerState::IDLE_WITH_BALL : PlayerState::IDLE; }
     float m_DashTotalDuration() const { return m_DashTotalSamples / kFramesPerSecond; }
 
@@ -285,6 +284,9 @@ private:
 
     Allies OtherAllies() const;
     float MoveParameter();
+    float ShareOfTopSpeed(Vec3 velocity, bool withBall) const;
+    void SlideToAStop();
+    static Vec3 WithinBoards(Vec3 ballPosition);
 
     Vec3 AimDash(bool isTackle, bool forceSuccess);
     void EndDash(bool isTackle);
@@ -293,12 +295,14 @@ private:
     void DashCollider_OnTrigger_Enter(Ref<Collider> source, Ref<Collider> other);
 
     void OnCollidedWithBall(Ref<Collider> source, Ref<Collider> other);
+    void DropClaimOnBall();
     bool NoticesBall(Ref<Collider> other);
     bool IsPowerfulFreeBall() const;
     bool CanShoot() const;
-    Vec3 ShotForce() const;
+    Vec3 ShotForce();
     void ProcessShoot();
     void ReleasePass();
+    void PlaceBallAtFoot(float lift);
     void StopKicking();
 
     void EndStun();
@@ -309,16 +313,19 @@ private:
     void DisableListeningToPowerups();
     Routine PrepareTeleport(Ref<PlayerBase> opponent, bool isAttacking);
     void StopForTeleport();
+    void DropBallAhead();
     void EndTeleport();
     void AbandonTeleport();
 
     void BeginCelebrating(std::string_view trigger);
+    void Celebrate(int motionEndSample, std::string_view trigger);
+    int Lead();
     Allies DismissAllies();
 
     Ref<TriggerBroadcast> m_DashCollider;
     Ref<TriggerBroadcast> _footPosTriggerBroadcast;
     // Frames of the clips.
-    float m_ShootEventSample = 0, m_PowerShootEventSample = 0, m_ShootTotalSamples = 0, m_DashTotalSamples = 0;
+    float m_ShootEventSample = 0, m_PowerShootEventSample = 0, m_DashTotalSamples = 0;
 
     ShotInPlay shot;
     PassInPlay pass;

@@ -24,6 +24,7 @@ public:
 
     void InitCharacter(bool forceChangeState = true, bool enableAllPowerups = true) override;
     void BeginGame() override;
+    void EndGame(bool winState) override;
     void ResetGame() override;
     void AcquireBallForDribble(Ref<Object> target) override;
     void ForceStopPlayerAndReleaseBall() override;
@@ -69,7 +70,7 @@ private:
 
     void Joystick_onJoystickAction(bool isPressed);
     void OnGamePlayUIButtonClick(ButtonType type);
-    bool IsJoystickHeld();
+    bool IsJoystickHeld() const;
     Vec3 JoystickHeading() const;
     Vec3 WantedHeading();
     void CheckJoystick();
@@ -82,6 +83,7 @@ private:
     std::string playerIdleTween() const { return TimerId("playerIdle"); }
 
     Routine RecoverStamina();
+    void ShowMarkers(bool shown);
 
     Ref<VariableJoystick> variableJoystick;
     Ref<Object> arrow;

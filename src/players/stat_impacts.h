@@ -17,7 +17,7 @@ struct StatImpacts {
     void Blend(PlayerData& data, const PlayerData& minData, const PlayerData& maxData) const;
     /// Moves them from where they are towards the game's fixed limits.
     void Raise(PlayerData& data) const;
-    void Raise(GamePlayButtonData& buttons) const;
+    void Raise(GamePlayButtonData& data) const;
 };
 
 }  // namespace strivix

@@ -42,6 +42,10 @@ public:
     /// A wall's material is a plain colour.
     void SetWallMaterials(Color sideWallMaterial, Color frontWallMaterial);
 
+    /// The two ends of a goalkeeper's patrol.
+    Ref<Object> getBestBottomNodeTowardsFieldCenterFromLeve21Nodes() const;
+    Ref<Object> getBestTopNodeTowardsFieldCenterFromLevel2Nodes() const;
+
     void GenerateOffmeshLink(Ref<Object> start, Ref<Object> end);
     /// Removes the links.
     void ResetData();

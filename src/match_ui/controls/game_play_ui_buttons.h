@@ -94,14 +94,19 @@ public:
     void Describe(Description& description) override;
 
 private:
-    void OnCreate() override;
+    static constexpr char kPowerupRecharge[] = "powerupRecharge";
+
     void OnEnable() override { ListenToEvents(); }
     void OnStart() override;
     void OnDisable() override { DisableEvents(); }
 
     const GamePlayButtonData& gamePlayButtonData() const;
     void Follow(Ref<PlayerControllerV3> newPlayer);
+    void FindIndicator();
     void InitTeamButtons();
+    /// Locks a button and dims all its images, or undoes that.
+    static void SetReady(Ref<Button> button, bool ready);
+    Routine FillOver(Ref<Image> image, float seconds);
 
     void ShowButtonsWithBall();
     void ShowButtonsWithoutBall();
@@ -109,13 +114,16 @@ private:
     bool HasTeammates() const;
 
     Routine ShootButtonFiller();
-    void ShowCharge(float fill);
+    bool CanCharge() const;
+    void StopCharging();
+    void ShowCharge(float fill, Color color);
     void ShowIndicator(float length);
     ShotType ChargedShot() const;
 
     void OnDashClick();
     Routine DashCooling(float duration);
     void SetDashInteractable(bool status);
+    void StopDashArc();
 
     Routine BoostUtilization();
     Routine BoostRecovery();

@@ -18,8 +18,8 @@ public:
     bool snapX = false;  ///< To -1, 0 or 1.
     bool snapY = false;
 
-    float Horizontal() const { return snapX ? Snap(input.x, AxisOptions::Horizontal) : input.x; }
-    float Vertical() const { return snapY ? Snap(input.y, AxisOptions::Vertical) : input.y; }
+    float Horizontal() const { return snapX ? Snap(input.x) : input.x; }
+    float Vertical() const { return snapY ? Snap(input.y) : input.y; }
     Vec2 Direction() const { return {Horizontal(), Vertical()}; }
     bool IsPressed() const { return isPressed; }
 
@@ -52,7 +52,7 @@ protected:
 
 private:
     void Release();
-    float Snap(float value, AxisOptions axis) const;
+    float Snap(float value) const;
 
     float handleRange = 1;  ///< How far the handle travels, in radii of the background.
     float deadZone = 0;

@@ -20,7 +20,6 @@ public:
     void Describe(Description& description) override;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnGrip(Vec2 screenPoint) override;
@@ -28,17 +27,18 @@ private:
     void HandleInput(float magnitude, Vec2 normalised, Vec2 radius) override;
 
     void StartGame();
-    void GoHome();
-    Vec2 ScreenPointToAnchoredPosition(Vec2 screenPoint) const;
+    void NoteHome();
+    Vec2 Home() const;
     Vec2 KeptWithinReach(Vec2 position) const;
     void Highlight();
     void StartFade();
     Routine Fade();
+    void SetBackgroundAlpha(float alpha);
 
     JoystickType joystickType = JoystickType::Fixed;
-    float moveThreshold = 1;  ///< The push beyond which a dynamic stick drags its background along.
-    float fadeTime = 2;       ///< Idle seconds before it fades.
-    Vec2 fixedPos{};          ///< The background's home in the normal layout.
+    float moveThreshold = 1;       ///< The push beyond which a dynamic stick drags its background along.
+    float fadeTime = 2;            ///< Idle seconds before it fades.
+    std::optional<Vec2> fixedPos;  ///< The background's home in the normal layout.
     bool hasGameStarted = false;
     bool isJoystickInverted = false;
 };

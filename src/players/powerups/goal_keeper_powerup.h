@@ -24,8 +24,10 @@ public:
 
 private:
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnDeactivate() override { RemoveKeeper(); }
+    void OnDestroy() override { RemoveKeeper(); }
 
+    void RemoveKeeper();
     void OnKeeperHit(Ref<Collider> source, const Contact& contact);
     void KnockOut(Ref<Collider> keeperCollider);
 

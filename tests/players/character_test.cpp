@@ -1,0 +1,287 @@
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/time.h"
+#include "match/ball/ball_controller_v2.h"
+#include "match/data/player_data.h"
+#include "players/ai/ally_behaviour.h"
+#include "players/player_controller_v3.h"
+#include "support/world_test.h"
+
+namespace strivix {
+namespace {
+
+using enum PlayerState;
+
+constexpr Vec3 kCentre{4, 0.5f, 0};
+constexpr Vec2 kStickCentre{230, 210};
+
+/// The user's character facing +x on a bare pitch with one wall, and a ball that goes to whoever touches it.
+class CharacterTest : public WorldTest {
+protected:
+    CharacterTest() {
+        world.host.screenSize = {1920, 1080};
+        Spawn(R"({"children": [{"position": [4, 0, 0], "BoxCollider": {"size": [30, 1, 20]}},
+                               {"position": [4, 2, -7.6], "BoxCollider": {"size": [30, 3, 2]}}]})");
+        Instantiate("controls/joystick", Instantiate("kit/canvas"));
+        ball = Instantiate("match/ball", {12, 0.65f, 5}, kNoRotation)->Get<BallControllerV2>();
+        user = AddCharacter("User", kCentre);
+        RunFrames();
+        GamePlayEvents::startGame.Raise();
+    }
+
+    Ref<PlayerControllerV3> AddCharacter(std::string name, Vec3 position) {
+        const auto character =
+            Instantiate("characters/user", position, FromEuler({0, 90, 0}))->Get<PlayerControllerV3>();
+        character->Self()->SetName(std::move(name));
+        character->InitCharacter();
+        character->onCollidedWithBall.Add(character, [this, character] {
+            if (!ball->IsAcquired() && !character->IsShooting()) character->AcquireBallForDribble(ball->Self());
+        });
+        character->BeginGame();
+        return character;
+    }
+
+    void GiveBall() {
+        ball->Self()->SetPosition(user->FootPos()->Position());
+        ASSERT_TRUE(RunUntil([&] { return user->HasBall(); }, 0.1));
+    }
+
+    void Push(Vec2 way) {
+        Input::Get().FeedTouch(0, std::exchange(phase, TouchPhase::Moved), kStickCentre + way * 145.0f);
+    }
+
+    /// How long it stays in the state that it is in.
+    float SecondsInState() {
+        const float start = Time::Now();
+        RunUntil([&, state = user->mPlayerState] { return user->mPlayerState != state; });
+        return Time::Now() - start;
+    }
+
+    bool FootIsLive() const { return user->FootPos()->Get<Collider>()->IsEnabled(); }
+
+    Ref<BallControllerV2> ball;
+    Ref<PlayerControllerV3> user;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+TEST_F(CharacterTest, AnswersTheStickAtOnceAndTurnsTightly) {
+    Push({1, 0});
+    RunFrames();
+    EXPECT_GT(user->Speed(), 0);
+    RunFor(0.3);
+    EXPECT_GT(user->Speed(), 0.9f * user->m_PlayerData->velocityWithoutBall);
+
+    const float turnedAt = user->Position().x;
+    Push({0, 1});
+    RunFor(0.2);
+    EXPECT_LT(Angle(user->Self()->Forward(), kForward), 5);
+    EXPECT_LT(user->Position().x - turnedAt, 0.45f);
+
+    Push({0, 0.1f});
+    RunFor(1);
+    EXPECT_NEAR(user->Speed(), 0.3f * user->m_PlayerData->velocityWithoutBall, 0.01f);
+}
+
+TEST_F(CharacterTest, KeepsTheBallAtItsFootAndStandsStillAgainstAWall) {
+    GiveBall();
+    Push({0, -1});
+    RunFor(2.5);
+    const Vec3 stopped = user->Position();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        ASSERT_LT(glm::distance(user->Position(), stopped), 0.002f);
+        ASSERT_LT(glm::distance(ball->Position(), stopped), 1);
+    }
+    user->Shoot(ShotType::NormalShot);
+    RunFor(1);
+    EXPECT_GT(ball->Position().z, -6.8f) << "the ball was lost in the wall";
+}
+
+TEST_F(CharacterTest, AShotLeavesOnItsClipsEvent) {
+    struct Case {
+        ShotType type;
+        float releaseSeconds, speed;
+    };
+    for (const Case& shot : {Case{ShotType::NormalShot, 0.2f, 8}, Case{ShotType::PowerShot, 0.4f, 12}}) {
+        GiveBall();
+        const float start = Time::Now();
+        user->Shoot(shot.type);
+        ASSERT_TRUE(RunUntil([&] { return !user->HasBall(); }));
+        EXPECT_NEAR(Time::Now() - start, shot.releaseSeconds, 0.04f);
+        EXPECT_NEAR(ball->getBallSpeed(), shot.speed, 0.01f);
+        EXPECT_TRUE(RunUntil([&] { return user->IsIdle(); }, 1));
+        ball->ResetBall(user->Self(), 5);
+    }
+}
+
+TEST_F(CharacterTest, AStoppedKickDoesNotFireOnItsClipsEvent) {
+    const auto mate = AddCharacter("Mate", {4, 0.5f, 4});
+    int kicks = 0;
+    GamePlayEvents::onShoot.Add(user, [&] { ++kicks; });
+    for (const bool passing : {false, true}) {
+        GiveBall();
+        passing ? user->PerformPass(mate) : user->Shoot(ShotType::PowerShot);
+        RunFrames(2);
+        user->Stun(false, {}, false, nullptr, false);
+        ball->ResetBall(user->Self(), 5);
+        RunFor(0.5);
+        EXPECT_EQ(kicks, 0);
+        EXPECT_TRUE(user->IsStunned());
+        RunFor(1);
+    }
+}
+
+TEST_F(CharacterTest, APassReachesItsReceiver) {
+    const auto mate = AddCharacter("Mate", {9, 0.5f, 3});
+    bool left = false;
+    GiveBall();
+    user->PerformPass(mate, {user, [&](bool success) { left = success; }});
+    EXPECT_TRUE(RunUntil([&] { return mate->HasBall(); }, 2));
+    EXPECT_TRUE(left);
+}
+
+TEST_F(CharacterTest, TimedStatesLastAsLongAsTheirClips) {
+    const PlayerData& data = *user->m_PlayerData;
+    const std::pair<std::function<void()>, float> cases[] = {
+        {[&] { user->PerformTackle(nullptr); }, 0.35f},
+        {[&] { user->PerformDash(nullptr); }, 0.375f},
+        {[&] { user->PerformBlock(false); }, 0.9f},
+        {[&] { user->PerformBlock(true); }, 2.1f},
+        {[&] { user->Stun(false); }, data.stunTime + 0.767f},
+        {[&] { user->Stun(false, {}, true); }, data.dashStunTime + 2.1f},
+        {[&] { user->Stun(false, {}, true, nullptr, false); }, data.stunTime + 0.5f},
+    };
+    for (const auto& [begin, seconds] : cases) {
+        begin();
+        EXPECT_NEAR(SecondsInState(), seconds, 0.03f);
+        EXPECT_TRUE(user->IsIdle() && FootIsLive());
+    }
+}
+
+TEST_F(CharacterTest, ADashBendsOnlyTowardsABallThatIsNearlyAhead) {
+    for (const auto& [ballAngle, dashAngle] : {std::pair{30.0f, 30.0f}, {60.0f, 0.0f}}) {
+        user->ResetPlayer(Spawn(R"({"position": [4, 0.5, 0], "rotation": [0, 90, 0]})"));
+        ball->Self()->SetPosition(kCentre + AngleAxis(ballAngle, kUp) * Vec3(6, 0.15f, 0));
+        user->PerformDash(nullptr);
+        RunFor(0.6);
+        const Vec3 expected = kCentre + AngleAxis(dashAngle, kUp) * kRight * user->m_PlayerData->dashRange;
+        EXPECT_LT(glm::distance(user->Position(), expected), 0.05f);
+    }
+}
+
+TEST_F(CharacterTest, AForcedStopThatWasCancelledDoesNotSpoilTheNext) {
+    user->PerformDash(nullptr);
+    user->ForceStopDash();
+    user->StopDash();
+    RunFor(1);
+    user->PerformDash(nullptr);
+    user->ForceStopDash();
+    RunFor(1);
+    EXPECT_LT(glm::distance(user->Position(), kCentre), 0.05f);
+    EXPECT_TRUE(user->IsIdle());
+}
+
+TEST_F(CharacterTest, AResetUndoesAStunWhoseTimerWasKilled) {
+    user->Stun(false);
+    Tweens::KillAll();
+    GamePlayEvents::resetGame.Raise();
+    EXPECT_TRUE(FootIsLive());
+    EXPECT_TRUE(user->Self()->Get<Animator>()->GetBool("StunEnded"));
+}
+
+TEST_F(CharacterTest, ABoostThatRunsOutIsFollowedByARestAtHalfSpeed) {
+    const PlayerData& data = *user->m_PlayerData;
+    Push({-1, 0});
+    user->ApplyBoost(true);
+    RunFor(0.7);
+    EXPECT_NEAR(glm::length(user->getCurrentVelocity()), data.velocityWithoutBall * data.boostSpeedMultiplier, 0.1f);
+    user->ApplyBoost(false, true);
+    user->ApplyBoost(true);
+    RunFor(1);
+    EXPECT_NEAR(glm::length(user->getCurrentVelocity()), data.velocityWithoutBall / 2, 0.1f);
+    RunFor(data.recoveryTimeAfterBoostComplete);
+    EXPECT_TRUE(user->IsRunning());
+}
+
+TEST_F(CharacterTest, ATeleportSwapsBothAndLeavesTheBall) {
+    const auto rival = AddCharacter("Rival", {10, 0.5f, -3});
+    GiveBall();
+    user->Teleport(rival, true);
+    rival->Teleport(user, false);
+    EXPECT_NEAR(SecondsInState(), 1.05f, 0.06f);
+    RunFor(0.2);
+    EXPECT_LT(glm::distance(user->Position(), Vec3(10, 0.5f, -3)), 0.05f);
+    EXPECT_LT(glm::distance(rival->Position(), kCentre), 0.05f);
+    EXPECT_FALSE(rival->IsPerformingPowerup());
+    EXPECT_FALSE(user->HasBall());
+}
+
+TEST_F(CharacterTest, AResetAtAnyMomentOfATeleportLeavesTheBallFree) {
+    const auto rival = AddCharacter("Rival", {10, 0.5f, -3});
+    for (int frames = 0; frames < 5; ++frames) {
+        GamePlayEvents::startGame.Raise();
+        user->Teleport(rival, true);
+        RunFrames(frames);
+        GamePlayEvents::resetGame.Raise();
+        RunFor(1.2);
+        const Vec3 before = ball->Position();
+        ball->Shoot({-1, 0, 0});
+        RunFrames(5);
+        EXPECT_NE(ball->Position(), before) << frames;
+    }
+}
+
+TEST_F(CharacterTest, APowerShotKnocksBackAnyoneWithoutAShield) {
+    const auto rival = AddCharacter("Rival", {8, 0.5f, 0});
+    for (const bool shielded : {true, false}) {
+        if (shielded) rival->ActivateShield();
+        GiveBall();
+        user->Shoot(ShotType::PowerShot);
+        ASSERT_TRUE(RunUntil([&] { return ball->getBallVelocity().x < -1; }, 2));
+        EXPECT_EQ(rival->IsBlocked(), !shielded);
+        ball->ResetBall(user->Self(), -5);
+        RunFor(4);
+        EXPECT_FALSE(rival->IsShieldActivated());
+    }
+}
+
+TEST_F(CharacterTest, ALongCelebrationRunsTowardsTheMiddleAndStops) {
+    user->Self()->SetPosition({12, 0.5f, 0.59f});
+    user->StartWinCelebration(30, "Aeroplane");
+    GamePlayEvents::resetGame.Raise();
+    RunFor(2);
+    EXPECT_NEAR(user->Position().x, 12 - user->m_PlayerData->velocityWithBall, 0.15f);
+    EXPECT_TRUE(user->IsIn(CELEBRATING));
+}
+
+TEST_F(CharacterTest, APassGoesToAFreeTeammate) {
+    const auto rival = AddCharacter("Rival", {0, 0.5f, 0});
+    const auto addAlly = [&](Vec3 position) {
+        const auto ally = AddCharacter("Mate", position)->Self()->Get<AllyBehaviour>();
+        user->RegisterAlly(ally);
+        return ally;
+    };
+    const auto covered = addAlly({-3, 0.5f, 0});
+    addAlly({4, 0.5f, 1.5f});  // Too near.
+    EXPECT_EQ(user->getBestAllyPositionForPass(rival, false), nullptr);
+    EXPECT_EQ(user->getBestAllyPositionForPass(rival, true), covered);
+    addAlly({9, 0.5f, 1});
+    const auto wide = addAlly({4, 0.5f, -5});
+    EXPECT_EQ(user->getBestAllyPositionForPass(rival, true), wide);
+}
+
+TEST_F(CharacterTest, StatsRaiseACopyOfTheTuningWithinItsLimits) {
+    const Shared<PlayerData> base = user->m_PlayerData;
+    user->ApplyStats(150, -10, 50, {});
+    EXPECT_EQ(user->m_PlayerData->dashRange, 5);
+    EXPECT_EQ(user->m_PlayerData->powerShootSpeed, base->powerShootSpeed);
+    EXPECT_EQ(user->m_PlayerData->velocityWithBall, (base->velocityWithBall + 6) / 2);
+
+    user->ApplyStats(0, 0, 25, {}, New<PlayerData>(PlayerData{.velocityWithBall = 8}), base);
+    EXPECT_EQ(user->m_PlayerData->velocityWithBall, 5);
+    EXPECT_EQ(user->m_PlayerData->dashRange, base->dashRange);
+}
+
+}  // namespace
+}  // namespace strivix
