@@ -20,7 +20,7 @@ using enum PlayerState;
 
 namespace {
 
-constexpr float kStaminaRecovery = 0.345f;  ///< A second.
+constexpr float staminaRecovery = 0.345f;  ///< A second.
 constexpr float kLeastArrowPush = 0.01f;
 
 }  // namespace
@@ -195,7 +195,7 @@ void PlayerControllerV3::StopStaminaRecovery() {
 
 Routine PlayerControllerV3::RecoverStamina() {
     while (stamina < 1) {
-        stamina += Time::Delta() * kStaminaRecovery;
+        stamina += Time::Delta() * staminaRecovery;
         co_await NextFrame();
     }
 }

@@ -14,8 +14,8 @@ namespace {
 // The lengths of the clips, in seconds.
 constexpr float kStunClip = 23 / PlayerBase::kFramesPerSecond;
 constexpr float kDashStunClip = 2.1f;
-constexpr float kPowerBlockClip = 2.1f;
-constexpr float kNormalBlockClip = 0.9f;
+constexpr float m_PowerBlockDuration = 2.1f;
+constexpr float m_NormalBlockDuration = 0.9f;
 
 constexpr float kUnanimatedStun = 0.5f;
 
@@ -71,7 +71,7 @@ void PlayerBase::EndStun() {
 
 void PlayerBase::PerformBlock(bool isPower) {
     if (IsPerformingPowerup()) return;
-    const float seconds = isPower ? kPowerBlockClip : kNormalBlockClip;
+    const float seconds = isPower ? m_PowerBlockDuration : m_NormalBlockDuration;
     XDebug::Log(Format("Performing Block for {0} seconds", seconds), Mask::Game);
     if (IsBoosting()) ForceStopBoost();
     ChangePlayerState(BLOCK);

@@ -15,9 +15,9 @@ using enum PlayerState;
 namespace {
 
 // Seconds.
-constexpr float kDashMove = 0.5f;
-constexpr float kTackleMove = 14 / PlayerBase::kFramesPerSecond;
-constexpr float kTackleClip = 26 / PlayerBase::kFramesPerSecond;
+constexpr float m_DashMovementDiration = 0.5f;
+constexpr float m_FailedDashMovementDuration = 14 / PlayerBase::kFramesPerSecond;
+constexpr float m_FailedDashTotalDuration = 26 / PlayerBase::kFramesPerSecond;
 constexpr float kAimAhead = 0.25f;
 constexpr float kTurn = 0.1f;
 
@@ -43,7 +43,7 @@ void PlayerBase::PerformDash(IControllerManager*, bool isPerformingTackle, bool 
     m_Animator->SetTrigger(isPerformingTackle ? failedDashState : dashState);
     if (!isPerformingTackle) SetDashing(true);
 
-    const float seconds = isPerformingTackle ? kTackleMove : kDashMove;
+    const float seconds = isPerformingTackle ? m_FailedDashMovementDuration : m_DashMovementDiration;
     dashTween = Tweens::MoveBody(m_Rigidbody, target, seconds)
                     .SetEase(m_PlayerData->DashMotionEase)
                     .SetId(dashTweenId())
@@ -100,10 +100,10 @@ void PlayerBase::ForceStopDash() {
 
 void PlayerBase::ForceStopTackle() {
     if (isForceStoppingTackle) return;
-    XDebug::LogError(
-        Format("{0}: Tackle forcestopped, changing to idle {1}", Name(), kTackleClip - dashTween.Elapsed()),
-        Mask::Game);
-    CutDashShort(true, kTackleClip);
+    XDebug::LogError(Format("{0}: Tackle forcestopped, changing to idle {1}", Name(),
+                            m_FailedDashTotalDuration - dashTween.Elapsed()),
+                     Mask::Game);
+    CutDashShort(true, m_FailedDashTotalDuration);
 }
 
 void PlayerBase::CutDashShort(bool isTackle, float clipSeconds) {
