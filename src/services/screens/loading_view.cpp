@@ -56,7 +56,7 @@ void LoadingView::UpdateLoading(float increment, Action callback, bool requireTw
 }
 
 void LoadingView::UpdateLabelForDownloading(float progress) {
-    text->SetText(Translate("Downloading Assets") + " " + ToText(progress * 100, "F2") + "%");
+    text->SetText(Translate("Downloading Assets") + " " + ToText(progress * 100, "F2", Culture::Invariant()) + "%");
 }
 
 void LoadingView::OnLoadingSuccess() {

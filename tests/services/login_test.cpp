@@ -1,0 +1,123 @@
+#include "app/records/inbox.h"
+#include "engine/core/log.h"
+#include "engine/core/preferences.h"
+#include "app/utilities/x_debug.h"
+#include "engine/core/text.h"
+#include "services/login/i_login_controller.h"
+#include "services/login/i_native_login_controller.h"
+#include "services/login/playfab_login_controller.h"
+#include "services/services_test.h"
+
+namespace strivix {
+namespace {
+
+class LoginTest : public ServicesTest {
+protected:
+    static INativeLoginController& Native() { return *Hub().getLoginController()->getNativeLoginController(); }
+    static IPlayfabLoginController& Backend() { return *Hub().getLoginController()->getPlayfabLoginController(); }
+    static std::string PlayerId() { return Provider().GetPlayerDataFromCache()->playfabTitleId; }
+
+    void LogInWith(const std::string& button) {
+        Drive("until Login/Card\nwait 1\ntap Login/Card/" + button + "\nuntil-gone Login/Card");
+        RunThroughLoading();
+    }
+
+    void LogOut() {
+        Native().OnLogout("3", "4");
+        Drive("until Login/Card");
+    }
+};
+
+TEST_F(LoginTest, AnotherAccountsUnsentSaveIsNotTaken) {
+    StartReturning(R"({"gameData": {"totalCoins": 40}})");
+    SecurePreferences::SetString("playerData", R"({"playfabTitleId": "OTHER", "gameData": {"totalCoins": 9000}})");
+    RunThroughLoading();
+    EXPECT_EQ(Provider().GetCoins(), 40);
+}
+
+TEST_F(LoginTest, AnUnreadableStoredSaveFailsTheLoginRatherThanBeingReplaced) {
+    StartReturning(R"({"gameData": {"totalCoins": "many"}})");
+    Drive("wait 3");
+    ExpectText("some.error.occured");
+    EXPECT_FALSE(Provider().HasKey("playerData"));
+}
+
+TEST_F(LoginTest, AStoredTypeThatCannotLogInOpensTheLoginScreen) {
+    StartReturning();
+    SecurePreferences::SetString("loginType", "2");
+    LogInWith("Device");
+    EXPECT_EQ(Provider().GetPlayerDataFromCache()->username, "Robin");
+}
+
+TEST_F(LoginTest, OfflineItOffersToTryAgain) {
+    StartReturning();
+    Drive("network off\nwait 3");
+    ExpectText("offline");
+    Drive("network on\ntap \"OK\"");
+    RunThroughLoading();
+    EXPECT_EQ(Provider().GetCurrentLevelNo(), 2);
+}
+
+TEST_F(LoginTest, LogoutWipesTheDeviceAndTheNextAccountStartsAfresh) {
+    StartReturning();
+    Outside().EmbeddedService()->SetUserData(Outside().SeedReturningPlayer([](auto&) { return R"({"username": "Robin"})"; }), "userSupportData", R"({"inboxes": [{"messageId": 7}]})");
+    RunThroughLoading();
+    ASSERT_EQ(Provider().GetInboxesSupportData().size(), 1);
+    const std::string first = PlayerId();
+    Provider().SetString("email", "kept@example.org");
+    Preferences::SetInt("plain", 1);
+
+    LogOut();
+    EXPECT_EQ(Provider().GetString("email"), "kept@example.org");
+    EXPECT_FALSE(Provider().HasKey("loginType") || Preferences::HasKey("plain"));
+
+    Drive(R"(steer {"signIn": "Accept"})");
+    LogInWith("Google");
+    EXPECT_NE(PlayerId(), first);
+    EXPECT_EQ(Provider().GetString("loginType"), "1");
+    EXPECT_NE(Provider().GetPlayerDataFromCache()->emailId, "");
+    EXPECT_TRUE(Provider().GetInboxesSupportData().empty());
+}
+
+TEST_F(LoginTest, AnIdentityThatIsTakenLinksOnlyByForce) {
+    Start();
+    Drive(R"(steer {"signIn": "Accept"})");
+    LogInWith("Google");
+    LogOut();
+    LogInWith("Device");
+
+    std::vector<std::pair<bool, std::string>> answers;
+    for (const bool force : {false, true}) {
+        Native().LoginWithGoogle(/*link=*/true, {kNoOwner, [&](bool linked, const std::string& message) { answers.emplace_back(linked, message); }}, force);
+        Drive("wait 0.5");
+    }
+    EXPECT_EQ(answers, (decltype(answers){{false, "link"}, {true, ""}}));
+}
+
+TEST_F(LoginTest, DeletionUnlinksOnlyOnceTheBlankedSaveIsStored) {
+    StartLoaded(R"({"emailId": "robin@example.org"})");
+    const std::string deleted = PlayerId();
+    Drive(R"(steer {"failing": ["UpdateUserData"]})");
+    Backend().DeleteAccount("3");
+    ExpectText("unable.to.delete.account");
+    EXPECT_TRUE(Outside().backend.IsLoggedIn());
+
+    Drive("tap \"OK\"\nsteer {\"failing\": []}\nwait 1");
+    Backend().DeleteAccount("3");
+    LogInWith("Device");
+    EXPECT_NE(PlayerId(), deleted);
+}
+
+TEST_F(LoginTest, NoCredentialReachesTheLog) {
+    std::string log;
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += line; });
+    for (const Mask channel : EnumValues<Mask>()) XDebug::AddMask(channel);
+    StartLoaded();
+    dynamic_cast<PlayfabLoginController&>(Backend()).LinkAccountWithCustomID(true, {});
+    Drive("wait 0.5");
+    EXPECT_TRUE(Contains(log, PlayerId()));
+    EXPECT_FALSE(Contains(log, Outside().device.Info().uniqueId));
+}
+
+}  // namespace
+}  // namespace strivix

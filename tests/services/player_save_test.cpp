@@ -1,0 +1,131 @@
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "app/main_application.h"
+#include "protocol/data.h"
+#include "services/services_test.h"
+
+namespace strivix {
+namespace {
+
+class PlayerSaveTest : public ServicesTest {
+protected:
+    /// Starts with nothing counted and nothing unsent.
+    void StartClean() {
+        StartLoaded();
+        Provider().SetPlayerData({}, {}, /*forcedSave=*/true);
+        driver->RunFrames(2);
+        ASSERT_FALSE(CoinsOnDevice());
+    }
+
+    static void SaveCoins(int coins, bool forced = false) {
+        Save().totalCoins = coins;
+        Provider().SetPlayerData({}, {}, forced);
+    }
+
+    static std::optional<int> CoinsIn(const std::string& document) {
+        if (document == PlayfabDataProvider::kNothingUnsent) return std::nullopt;
+        return FromJsonText<StrivixPlayer>(document).value().gameData->totalCoins;
+    }
+
+    static std::optional<int> CoinsOnDevice() { return CoinsIn(Provider().GetString("playerData")); }
+
+    std::optional<int> CoinsOnBackend() {
+        std::string document;
+        Outside().backend.Call(protocol::GetUserData{.keys = {"userPersonalData"}}, {kNoOwner, [&](const protocol::DataResult& result) { document = result.data.at("userPersonalData"); }});
+        driver->RunFrames(2);
+        return CoinsIn(document);
+    }
+};
+
+TEST_F(PlayerSaveTest, FiveSavesStayOnTheDeviceAndTheSixthUploads) {
+    StartClean();
+    const auto before = CoinsOnBackend();
+    for (int coins = 1; coins <= 5; ++coins) SaveCoins(coins);
+    EXPECT_EQ(CoinsOnDevice(), 5);
+    EXPECT_EQ(CoinsOnBackend(), before);
+
+    SaveCoins(6);
+    EXPECT_EQ(CoinsOnBackend(), 6);
+    EXPECT_FALSE(CoinsOnDevice());
+}
+
+TEST_F(PlayerSaveTest, AnUploadDoesNotDiscardASaveThatOvertookIt) {
+    StartClean();
+    SaveCoins(1, /*forced=*/true);
+    SaveCoins(2);
+    EXPECT_EQ(CoinsOnBackend(), 1);
+    EXPECT_EQ(CoinsOnDevice(), 2);
+}
+
+TEST_F(PlayerSaveTest, AfterAFailedUploadTheNextSaveTriesAgain) {
+    StartClean();
+    Drive("network off");
+    for (int coins = 1; coins <= 6; ++coins) SaveCoins(coins);
+    Drive("wait 0.1\nnetwork on");
+    EXPECT_EQ(CoinsOnDevice(), 6);
+    SaveCoins(7);
+    EXPECT_EQ(CoinsOnBackend(), 7);
+}
+
+/// What a game that is about to be killed shares with the test.
+struct Ledger {
+    std::atomic<int> foundAtStart;
+    std::atomic<int> lastSaved;  ///< Set once the save call has returned.
+    std::atomic<int> savesThisRun;
+};
+
+class KillTest : public PlayerSaveTest {
+protected:
+    /// Logs in, then saves ever higher balances with none to two frames between them.
+    [[noreturn]] void SaveUntilKilled(Ledger& ledger, const std::string& trouble) {
+        alarm(60);
+        Start();
+        if (!driver->RunUntil([] { return MainApplication::Hub() && Hub().getCurrentPlayer(); }, 10)) _exit(1);
+        ledger.foundAtStart = Provider().GetCoins();
+        Drive(trouble);
+        for (int coins = Provider().GetCoins() + 1;; ++coins) {
+            SaveCoins(coins, /*forced=*/coins % 11 == 0);
+            ledger.lastSaved = coins;
+            ++ledger.savesThisRun;
+            driver->RunFrames(coins % 3);
+        }
+    }
+
+    void RunAndKill(Ledger& ledger, const std::string& trouble, int saves, int microseconds) {
+        ledger.savesThisRun = 0;
+        const pid_t game = fork();
+        if (game == 0) SaveUntilKilled(ledger, trouble);
+        while (ledger.savesThisRun < saves) {
+            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
+            usleep(50);
+        }
+        usleep(microseconds);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+};
+
+TEST_F(KillTest, TheNextStartFindsTheLastSaveWheneverTheGameDies) {
+    constexpr int kRounds = 48;
+    const std::array<std::string, 4> troubles{"", "network off", R"(steer {"failing": ["UpdateUserData"]})", R"(steer {"unanswered": ["UpdateUserData"]})"};
+    void* shared = mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Ledger& ledger = *new (shared) Ledger{.foundAtStart = 0, .lastSaved = Constants::STARTING_COIN, .savesThisRun = 0};
+
+    options.save = Json::Object();
+    for (int round = 0; round < kRounds; ++round) {
+        const int promised = ledger.lastSaved;
+        ASSERT_NO_FATAL_FAILURE(RunAndKill(ledger, troubles[round % troubles.size()], 1 + round % 13, round * 97));
+        // One more if the kill came in the middle of a save that had already been written.
+        EXPECT_TRUE(ledger.foundAtStart == promised || ledger.foundAtStart == promised + 1) << "round " << round << " found " << ledger.foundAtStart << " after " << promised;
+        options.save.reset();
+    }
+    munmap(shared, sizeof(Ledger));
+}
+
+}  // namespace
+}  // namespace strivix
