@@ -34,7 +34,7 @@ TEST_F(PolicyViewTest, AcceptWaitsForTheMandatoryConsentsAndEveryAnswerIsStored)
     EXPECT_FALSE(CanAccept());
     Drive("tap \"First\"");
     EXPECT_TRUE(CanAccept());
-    Drive("tap \"First\"\ntap \"Fifth\"");
+    Drive("tap \"First\"\ndrag 1000 480 1000 200\nwait 2\ntap \"Fifth\"");
     EXPECT_FALSE(CanAccept());
 
     Drive("tap AcceptNecessary");
