@@ -1,7 +1,8 @@
+#include "app/i_scene_controller.h"
 #include "app/records/inbox.h"
+#include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
-#include "app/utilities/x_debug.h"
 #include "engine/core/text.h"
 #include "services/login/i_login_controller.h"
 #include "services/login/i_native_login_controller.h"
@@ -35,6 +36,23 @@ TEST_F(LoginTest, AnotherAccountsUnsentSaveIsNotTaken) {
     EXPECT_EQ(Provider().GetCoins(), 40);
 }
 
+TEST_F(LoginTest, AnUnsentSaveWaitsWhileAnotherAccountUsesTheDevice) {
+    StartLoaded();
+    Save().totalCoins = 321;
+    Drive(R"(steer {"failing": ["UpdateUserData"], "signIn": "Accept"})");
+    Provider().SetPlayerData();
+    const auto startOverWith = [&](const std::string& loginType) {
+        Provider().SetString("loginType", loginType);
+        Hub().getSceneController()->LoadScene("Boot");
+        Drive("until-scene Boot");
+        RunThroughLoading();
+    };
+    startOverWith("1");
+    EXPECT_EQ(Provider().GetCoins(), Constants::STARTING_COIN);
+    startOverWith("3");
+    EXPECT_EQ(Provider().GetCoins(), 321);
+}
+
 TEST_F(LoginTest, AnUnreadableStoredSaveFailsTheLoginRatherThanBeingReplaced) {
     StartReturning(R"({"gameData": {"totalCoins": "many"}})");
     Drive("wait 3");
@@ -60,7 +78,9 @@ TEST_F(LoginTest, OfflineItOffersToTryAgain) {
 
 TEST_F(LoginTest, LogoutWipesTheDeviceAndTheNextAccountStartsAfresh) {
     StartReturning();
-    Outside().EmbeddedService()->SetUserData(Outside().SeedReturningPlayer([](auto&) { return R"({"username": "Robin"})"; }), "userSupportData", R"({"inboxes": [{"messageId": 7}]})");
+    Outside().EmbeddedService()->SetUserData(
+        Outside().SeedReturningPlayer([](auto&) { return R"({"username": "Robin"})"; }), "userSupportData",
+        R"({"inboxes": [{"messageId": 7}]})");
     RunThroughLoading();
     ASSERT_EQ(Provider().GetInboxesSupportData().size(), 1);
     const std::string first = PlayerId();
@@ -88,7 +108,9 @@ TEST_F(LoginTest, AnIdentityThatIsTakenLinksOnlyByForce) {
 
     std::vector<std::pair<bool, std::string>> answers;
     for (const bool force : {false, true}) {
-        Native().LoginWithGoogle(/*link=*/true, {kNoOwner, [&](bool linked, const std::string& message) { answers.emplace_back(linked, message); }}, force);
+        Native().LoginWithGoogle(
+            /*link=*/true,
+            {kNoOwner, [&](bool linked, const std::string& message) { answers.emplace_back(linked, message); }}, force);
         Drive("wait 0.5");
     }
     EXPECT_EQ(answers, (decltype(answers){{false, "link"}, {true, ""}}));

@@ -46,6 +46,7 @@ void PlayFabLocalisation::ChooseStartLanguage() {
     language = LanguageFromFullCode(SettleStoredLanguage(deviceCode));
     screensAwaitCopy = true;
     SetLanguage(std::string(LanguageToFullCode(language)));
+    OnSelectedLanguageChanged.Raise({});  // The login screen may be open already, in English.
 }
 
 /// Returns the stored language, which becomes the device's if there is none.

@@ -3,12 +3,12 @@
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
 #include "app/i_internet_connection_provider.h"
+#include "app/utilities/x_debug.h"
 #include "engine/core/text.h"
 #include "engine/scene/time.h"
 #include "platform/asset_library.h"
 #include "platform/services.h"
 #include "services/analytics/analytics_data_controller.h"
-#include "app/utilities/x_debug.h"
 #include "services/assets/addressable_dump_data.h"
 #include "services/assets/remote_assets.h"
 
@@ -58,7 +58,9 @@ float AddressableController::GetLoadingProgress() const {
     return 0;
 }
 
-void AddressableController::ClearAddresables() { platform::Get().assets.ClearCache(Constants::ADDRESABLE_REMOTE_ASSET_KEY); }
+void AddressableController::ClearAddresables() {
+    platform::Get().assets.ClearCache(Constants::ADDRESABLE_REMOTE_ASSET_KEY);
+}
 
 Routine AddressableController::Download() {
     const double start = Time::Real();
@@ -100,6 +102,7 @@ void AddressableController::Install(Shared<AddressableDataDump> loaded) {
     loaded->ForEachSingle([&](std::string_view, const auto& entry) { isComplete = isComplete && entry.asset; });
     if (!isComplete) return Fail();
 
+    XDebug::Log("Data loaded successfully.. Adding to dump", Mask::Resources);
     sampleData = std::move(loaded);
     XDebug::Log("Data added to dump..", Mask::Resources);
     onAddressablesLoadedSuccessfully.Raise();

@@ -17,7 +17,9 @@ using namespace LocalisationKeys;
 
 ENGINE_COMPONENT(NativeLoginController);
 
-void NativeLoginController::Initialize(IControllerManager* controllerManager, Ref<IInternetConnectionProvider> internetConnectionProvider, Ref<IPlayfabLoginController> playfabLoginController) {
+void NativeLoginController::Initialize(IControllerManager* controllerManager,
+                                       Ref<IInternetConnectionProvider> internetConnectionProvider,
+                                       Ref<IPlayfabLoginController> playfabLoginController) {
     this->controllerManager = controllerManager;
     this->internetConnectionProvider = internetConnectionProvider;
     this->playfabLoginController = playfabLoginController;
@@ -30,8 +32,14 @@ void NativeLoginController::Initialize(IControllerManager* controllerManager, Re
 void NativeLoginController::Listen() {
     internetConnectionProvider->WentOnline.Add(this, [this] { isOnline = true; });
     internetConnectionProvider->WentOffline.Add(this, [this] { isOnline = false; });
-    playfabLoginController->OnSuccessfulLogin.Add(this, [this](bool isNew, const std::string& type, Shared<StrivixPlayer> player) { OnSuccessfulLogin.Raise(isNew, type, player); });
-    playfabLoginController->OnFailedLogin.Add(this, [this](const std::string& error, const std::string& key, const std::string& type) { OnFailedLogin.Raise(error, key, type); });
+    playfabLoginController->OnSuccessfulLogin.Add(
+        this, [this](bool isNew, const std::string& type, Shared<StrivixPlayer> player) {
+            OnSuccessfulLogin.Raise(isNew, type, player);
+        });
+    playfabLoginController->OnFailedLogin.Add(
+        this, [this](const std::string& error, const std::string& key, const std::string& type) {
+            OnFailedLogin.Raise(error, key, type);
+        });
 }
 
 void NativeLoginController::StopListening() {
@@ -42,7 +50,10 @@ void NativeLoginController::StopListening() {
 }
 
 void NativeLoginController::InitializeNativeLogins() {
-    configuration = {.webClientId = Constants::GOOGLE_CLIENT_ID, .requestIdToken = true, .requestAuthCode = true, .requestEmail = true};
+    configuration = {.webClientId = Constants::GOOGLE_CLIENT_ID,
+                     .requestIdToken = true,
+                     .requestAuthCode = true,
+                     .requestEmail = true};
 }
 
 void NativeLoginController::LoginWithEditor() {
@@ -71,9 +82,11 @@ void NativeLoginController::LoginWithGoogle(bool link, LinkCallback linkingCallb
 }
 
 void NativeLoginController::OnGoogleFaulted(const std::string& error, bool link) {
+    XDebug::Log("Error in google login", Mask::Game);
     XDebug::LogError("Google sign in error.. " + error, Mask::Game);
     if (!error.empty()) controllerManager->getAnalyticsController()->LogException(error);
-    link ? ShowLinkFailure(ERROR, ALERT_SOME_ERROR_OCCURED) : FailGoogleLogin(error.empty() ? ALERT_SOME_ERROR_OCCURED : error);
+    link ? ShowLinkFailure(ERROR, ALERT_SOME_ERROR_OCCURED)
+         : FailGoogleLogin(error.empty() ? ALERT_SOME_ERROR_OCCURED : error);
     OnLoginWithGoogle.Raise(false, nullptr);
 }
 
@@ -95,7 +108,9 @@ void NativeLoginController::LogInAs(const platform::SignInAccount& account) {
     playfabLoginController->LoginWithGoogle(user);
 }
 
-void NativeLoginController::FailGoogleLogin(const std::string& errorKey) { OnFailedLogin.Raise("", errorKey, Constants::LOGIN_TYPE_GOOGLE); }
+void NativeLoginController::FailGoogleLogin(const std::string& errorKey) {
+    OnFailedLogin.Raise("", errorKey, Constants::LOGIN_TYPE_GOOGLE);
+}
 
 void NativeLoginController::ShowLinkFailure(std::string_view headerKey, std::string_view messageKey) {
     AlertView::HideActivityIndicator();

@@ -12,7 +12,7 @@
 #include "platform/services.h"
 #include "pvp/pvp_backend.h"
 #include "services/analytics/analytics_data_controller.h"
-#include "services/data/playfab_data_provider.h"
+#include "services/data/i_playfab_data_provider.h"
 #include "services/login/login_controller.h"
 
 namespace strivix {
@@ -26,22 +26,39 @@ constexpr char kDeviceIdSuffix[] = "zrk1";
 constexpr char kSharedLoginId[] = STRIVIX_SHARED_LOGIN_ID;
 constexpr char kProbePassword[] = STRIVIX_PROBE_PASSWORD;
 
+std::string SetAsideKey(const std::string& playerId) {
+    return Constants::PLAYER_DATA_SAVE_KEY + ("_" + playerId);
+}
+
+/// Empty for anything but a save, such as the mark that nothing is unsent.
+Shared<StrivixPlayer> ReadPlayer(std::string_view document) {
+    const std::optional<StrivixPlayer> player = FromJsonText<StrivixPlayer>(document);
+    return player ? New<StrivixPlayer>(*player) : nullptr;
+}
+
 }  // namespace
 
-PlayfabLoginController::PlayfabLoginController(Ref<IInternetConnectionProvider> internetConnectionProvider, Ref<IPlayfabDataProvider> playfabDataProvider)
+PlayfabLoginController::PlayfabLoginController(Ref<IInternetConnectionProvider> internetConnectionProvider,
+                                               Ref<IPlayfabDataProvider> playfabDataProvider)
     : dataProvider(playfabDataProvider) {
     if (internetConnectionProvider) {
         internetConnectionProvider->ForceUpdateStatus();
     } else {
-        XDebug::LogError("Error => Login wont check the internet connection status as internetconnectionprovider is null", Mask::Networking);
+        XDebug::LogError(
+            "Error => Login wont check the internet connection status as internetconnectionprovider is null",
+            Mask::Networking);
     }
 }
 
-std::string PlayfabLoginController::GetEditorDeviceUID() { return platform::Get().device.Info().uniqueId + kDeviceIdSuffix; }
+std::string PlayfabLoginController::GetEditorDeviceUID() {
+    return platform::Get().device.Info().uniqueId + kDeviceIdSuffix;
+}
 
 template <class Request>
 void PlayfabLoginController::LogIn(const Request& request, Shared<StrivixPlayer> user, const std::string& loginType) {
-    const auto onResult = [=, this](const protocol::LoginResult& result) { ProcessSuccessfulLogin(result, user, loginType); };
+    const auto onResult = [=, this](const protocol::LoginResult& result) {
+        ProcessSuccessfulLogin(result, user, loginType);
+    };
     const auto onError = [this, loginType](const protocol::Error& error) {
         XDebug::LogError("Error " + error.Report(), Mask::Networking);
         OnFailedLogin.Raise(error.message, "", loginType);
@@ -51,7 +68,8 @@ void PlayfabLoginController::LogIn(const Request& request, Shared<StrivixPlayer>
 
 void PlayfabLoginController::LoginWithEditor() {
     const bool shared = controllerManager->getLoginController().As<LoginController>()->loginWithWildCard;
-    const protocol::LoginWithCustomId request{.customId = shared ? kSharedLoginId : GetEditorDeviceUID(), .createAccount = true};
+    const protocol::LoginWithCustomId request{.customId = shared ? kSharedLoginId : GetEditorDeviceUID(),
+                                              .createAccount = true};
     LogIn(request, GeneralUtilities::getDummyPlayer(), Constants::LOGIN_TYPE_EDITOR);
 }
 
@@ -61,21 +79,28 @@ void PlayfabLoginController::LoginWithGoogle(Shared<StrivixGoogleUser> user) {
         const protocol::LoginWithCustomId request{.customId = dataProvider->GetString(Constants::GOOGLE_CUSTOM_ID_KEY)};
         return LogIn(request, user, Constants::LOGIN_TYPE_GOOGLE);
     }
-    const protocol::LoginWithProvider request{.provider = IdentityKind::Google, .code = user->serverAuthCode, .createAccount = true};
+    const protocol::LoginWithProvider request{
+        .provider = IdentityKind::Google, .code = user->serverAuthCode, .createAccount = true};
     LogIn(request, user, Constants::LOGIN_TYPE_GOOGLE);
 }
 
 void PlayfabLoginController::LoginWithApple(Shared<StrivixAppleUser> user, bool directSignIn) {
     if (!directSignIn) {
-        const auto onProbed = [this, user](bool exists) { exists ? WarnOfExistingAccount(user) : LoginWithApple(user, true); };
+        const auto onProbed = [this, user](bool exists) {
+            exists ? WarnOfExistingAccount(user) : LoginWithApple(user, true);
+        };
         return IfEmailExistsOnPlayfab(user->emailId, {this, onProbed});
     }
-    const protocol::LoginWithProvider request{.provider = IdentityKind::Apple, .code = user->idToken, .createAccount = true};
+    const protocol::LoginWithProvider request{
+        .provider = IdentityKind::Apple, .code = user->idToken, .createAccount = true};
     LogIn(request, user, Constants::LOGIN_TYPE_APPLE);
 }
 
 void PlayfabLoginController::WarnOfExistingAccount(Shared<StrivixAppleUser> user) {
-    AlertView::ShowPopupWithTwoOptions(Translate(LocalisationKeys::WARNING), Translate(LocalisationKeys::ID_ALREADY_LINKED), {this, [this] { isLinkingRequired = true; }}, {this, [this, user] { LoginWithApple(user, /*directSignIn=*/true); }});
+    AlertView::ShowPopupWithTwoOptions(Translate(LocalisationKeys::WARNING),
+                                       Translate(LocalisationKeys::ID_ALREADY_LINKED),
+                                       {this, [this] { isLinkingRequired = true; }},
+                                       {this, [this, user] { LoginWithApple(user, /*directSignIn=*/true); }});
 }
 
 // Only the error tells: any but "no such account" counts as a taken address.
@@ -91,40 +116,55 @@ void PlayfabLoginController::IfEmailExistsOnPlayfab(const std::string& email, Ca
     platform::Get().backend.Call(protocol::LoginWithEmail{email, kProbePassword}, {this, onLoggedIn}, {this, onError});
 }
 
-void PlayfabLoginController::ProcessSuccessfulLogin(const protocol::LoginResult& result, Shared<StrivixPlayer> user, const std::string& loginType) {
+void PlayfabLoginController::ProcessSuccessfulLogin(const protocol::LoginResult& result, Shared<StrivixPlayer> user,
+                                                    const std::string& loginType) {
     XDebug::Log("Successfully logged in " + result.playerId, Mask::Networking);
     user->playfabTitleId = result.playerId;
     PVPBackend::OnReceiveDisplayName(result.displayName);
     ChooseSave(result, user, loginType);
-    dataProvider->GetPlayFabTime([](DateTime time) { ServerTime::Init(time); }, [] { XDebug::Log("Timer Error ", Mask::Networking); });
+    dataProvider->GetPlayFabTime([](DateTime time) { ServerTime::Init(time); },
+                                 [] { XDebug::Log("Timer Error ", Mask::Networking); });
     controllerManager->getAnalyticsDataController()->LogLoginSuccess(ToText(result.newlyCreated), loginType);
 
     if (loginType == Constants::LOGIN_TYPE_EDITOR) isLinkingRequired = true;
     dataProvider->SetString(Constants::LOGIN_TYPE_KEY, loginType);
 }
 
-void PlayfabLoginController::ChooseSave(const protocol::LoginResult& result, Shared<StrivixPlayer> user, const std::string& loginType) {
+void PlayfabLoginController::ChooseSave(const protocol::LoginResult& result, Shared<StrivixPlayer> user,
+                                        const std::string& loginType) {
+    const Shared<StrivixPlayer> unsent = ClaimUnsentSave(result.playerId);
     if (result.newlyCreated) {
-        const auto onSaved = [this, loginType](bool uploaded, Shared<StrivixPlayer> saved) { OnSuccessfulLogin.Raise(uploaded, loginType, saved); };
+        const auto onSaved = [this, loginType](bool uploaded, Shared<StrivixPlayer> saved) {
+            OnSuccessfulLogin.Raise(uploaded, loginType, saved);
+        };
         return dataProvider->SetPlayerData(user, {this, onSaved});
     }
-    if (const Shared<StrivixPlayer> unsent = UnsentSave(result.playerId)) return ResumeWith(unsent, result.playerId, loginType);
+    if (unsent) return ResumeWith(unsent, result.playerId, loginType);
 
     const auto onFetched = [this, playerId = result.playerId, loginType](bool success, Shared<StrivixPlayer> player) {
-        success ? ResumeWith(player, playerId, loginType) : OnFailedLogin.Raise("", LocalisationKeys::ALERT_SOME_ERROR_OCCURED, loginType);
+        success ? ResumeWith(player, playerId, loginType)
+                : OnFailedLogin.Raise("", LocalisationKeys::ALERT_SOME_ERROR_OCCURED, loginType);
     };
     dataProvider->GetPlayerData({this, onFetched});
 }
 
-Shared<StrivixPlayer> PlayfabLoginController::UnsentSave(const std::string& playerId) const {
+// One device may see several accounts without a logout between them, as when it plays on a server and then alone.
+// The other's unsent save must neither replace this account's nor be lost, so it waits under a key of its own.
+Shared<StrivixPlayer> PlayfabLoginController::ClaimUnsentSave(const std::string& playerId) {
     const std::string stored = dataProvider->GetString(Constants::PLAYER_DATA_SAVE_KEY);
-    if (stored.empty() || stored == PlayfabDataProvider::kNothingUnsent) return nullptr;
-    const auto player = FromJsonText<StrivixPlayer>(stored);
-    const bool isOwn = player && (player->playfabTitleId.empty() || player->playfabTitleId == playerId);
-    return isOwn ? New<StrivixPlayer>(*player) : nullptr;
+    if (const Shared<StrivixPlayer> player = ReadPlayer(stored)) {
+        if (player->playfabTitleId.empty() || player->playfabTitleId == playerId) return player;
+        dataProvider->SetString(SetAsideKey(player->playfabTitleId), stored);
+    }
+    const std::string setAside = dataProvider->GetString(SetAsideKey(playerId));
+    if (setAside.empty()) return nullptr;
+    dataProvider->SetString(Constants::PLAYER_DATA_SAVE_KEY, setAside);
+    dataProvider->DeleteKey(SetAsideKey(playerId));
+    return ReadPlayer(setAside);
 }
 
-void PlayfabLoginController::ResumeWith(Shared<StrivixPlayer> player, const std::string& playerId, const std::string& loginType) {
+void PlayfabLoginController::ResumeWith(Shared<StrivixPlayer> player, const std::string& playerId,
+                                        const std::string& loginType) {
     if (player->playfabTitleId.empty()) XDebug::LogError("User ID null.. Setting " + playerId, Mask::Networking);
     player->playfabTitleId = playerId;
     dataProvider->SetPlayerData(player);

@@ -46,7 +46,7 @@ private:
                                 const std::string& loginType);
     void ChooseSave(const protocol::LoginResult& result, Shared<StrivixPlayer> user, const std::string& loginType);
     /// What the device holds of this account and the backend has not received; empty if there is nothing.
-    Shared<StrivixPlayer> UnsentSave(const std::string& playerId) const;
+    Shared<StrivixPlayer> ClaimUnsentSave(const std::string& playerId);
     void ResumeWith(Shared<StrivixPlayer> player, const std::string& playerId, const std::string& loginType);
     void WarnOfExistingAccount(Shared<StrivixAppleUser> user);
 
