@@ -36,7 +36,9 @@ protected:
 
     std::optional<int> CoinsOnBackend() {
         std::string document;
-        Outside().backend.Call(protocol::GetUserData{.keys = {"userPersonalData"}}, {kNoOwner, [&](const protocol::DataResult& result) { document = result.data.at("userPersonalData"); }});
+        Outside().backend.Call(
+            protocol::GetUserData{.keys = {"userPersonalData"}},
+            {kNoOwner, [&](const protocol::DataResult& result) { document = result.data.at("userPersonalData"); }});
         driver->RunFrames(2);
         return CoinsIn(document);
     }
@@ -89,10 +91,11 @@ protected:
         ledger.foundAtStart = Provider().GetCoins();
         Drive(trouble);
         for (int coins = Provider().GetCoins() + 1;; ++coins) {
-            SaveCoins(coins, /*forced=*/coins % 11 == 0);
+            SaveCoins(coins, /*forced=*/coins % 9 == 0);
             ledger.lastSaved = coins;
             ++ledger.savesThisRun;
             driver->RunFrames(coins % 3);
+            usleep(300);  // Kills must also fall between an answer and the next save.
         }
     }
 
@@ -112,7 +115,8 @@ protected:
 
 TEST_F(KillTest, TheNextStartFindsTheLastSaveWheneverTheGameDies) {
     constexpr int kRounds = 48;
-    const std::array<std::string, 4> troubles{"", "network off", R"(steer {"failing": ["UpdateUserData"]})", R"(steer {"unanswered": ["UpdateUserData"]})"};
+    const std::array<std::string, 4> troubles{"", "network off", R"(steer {"failing": ["UpdateUserData"]})",
+                                              R"(steer {"unanswered": ["UpdateUserData"]})"};
     void* shared = mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Ledger& ledger = *new (shared) Ledger{.foundAtStart = 0, .lastSaved = Constants::STARTING_COIN, .savesThisRun = 0};
 
@@ -121,7 +125,8 @@ TEST_F(KillTest, TheNextStartFindsTheLastSaveWheneverTheGameDies) {
         const int promised = ledger.lastSaved;
         ASSERT_NO_FATAL_FAILURE(RunAndKill(ledger, troubles[round % troubles.size()], 1 + round % 13, round * 97));
         // One more if the kill came in the middle of a save that had already been written.
-        EXPECT_TRUE(ledger.foundAtStart == promised || ledger.foundAtStart == promised + 1) << "round " << round << " found " << ledger.foundAtStart << " after " << promised;
+        EXPECT_TRUE(ledger.foundAtStart == promised || ledger.foundAtStart == promised + 1)
+            << "round " << round << " found " << ledger.foundAtStart << " after " << promised;
         options.save.reset();
     }
     munmap(shared, sizeof(Ledger));

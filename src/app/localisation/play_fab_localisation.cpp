@@ -46,7 +46,8 @@ void PlayFabLocalisation::ChooseStartLanguage() {
     language = LanguageFromFullCode(SettleStoredLanguage(deviceCode));
     screensAwaitCopy = true;
     SetLanguage(std::string(LanguageToFullCode(language)));
-    OnSelectedLanguageChanged.Raise({});  // The login screen may be open already, in English.
+    // The login screen may be open already, in English.
+    if (language != Language::English) OnSelectedLanguageChanged.Raise([] { AlertView::HideActivityIndicator(); });
 }
 
 /// Returns the stored language, which becomes the device's if there is none.
