@@ -5,6 +5,7 @@
 #include "app/records/strivix_player.h"
 #include "app/startup_test.h"
 #include "app/ui/alert_view.h"
+#include "app/utilities/date_rules.h"
 
 namespace strivix {
 namespace {
@@ -18,7 +19,8 @@ std::string Versions(std::string_view latest, std::string_view oldestAllowed) {
 
 std::string Policy(std::string_view privacy, std::string_view terms) {
     return fmt::format(R"({{"privacyVersion": "{}", "tycVersion": "{}",
-        "policies_en": [{{"policyVersion": "3,0", "policyText": "English"}}], "policies_es": [{{"policyText": "Español"}}]}})", privacy, terms);
+        "policies_en": [{{"policyVersion": "3,0", "policyText": "English"}}], "policies_es": [{{"policyText": "Español"}}]}})",
+                       privacy, terms);
 }
 
 TEST_F(LoadingTest, AnUpdateIsOfferedOnlyForAHigherVersionName) {
@@ -118,8 +120,10 @@ TEST_F(LoadingTest, ConsentIsAskedForWhicheverDocumentIsNewer) {
     const Ref<IPolicyController> policy = Hub().getPolicyController();
     for (const auto& test : cases) {
         ASSERT_TRUE(policy->SetPolicyData(Policy(test.latestPrivacy, test.latestTerms)));
-        policy->SetPolicyAccepted(New<PlayerPolicyDetails>(test.acceptedPrivacy, test.acceptedTerms, std::vector<bool>()));
-        EXPECT_EQ(policy->MustShowPlayerRequiresConsent(), test.expected) << test.acceptedPrivacy << " " << test.latestPrivacy;
+        policy->SetPolicyAccepted(
+            New<PlayerPolicyDetails>(test.acceptedPrivacy, test.acceptedTerms, std::vector<bool>()));
+        EXPECT_EQ(policy->MustShowPlayerRequiresConsent(), test.expected)
+            << test.acceptedPrivacy << " " << test.latestPrivacy;
     }
 }
 
@@ -148,6 +152,13 @@ TEST_F(LoadingTest, APolicyThatLacksALanguageFallsBackToEnglish) {
     EXPECT_THAT(Json(Outside().reports.crashes.Read()).Dump(), testing::HasSubstr("policy issue"));
 }
 
+TEST_F(LoadingTest, TitleDataTeachesTheDateRulesFurtherPatterns) {
+    Publish("acceptedTimeFormats", R"({"formats": ["dd/MM/yyyy HH:mm:ss"]})");
+    Load();
+
+    EXPECT_EQ(GeneralUtilities::ConvertToDateTime("13/03/2024 07:08:09"), DateTime(2024, 3, 13, 7, 8, 9));
+}
+
 TEST_F(LoadingTest, ACareerResetWithoutCompensationHappensOnlyOnce) {
     Publish("game_data", R"({"segmentToClearData": "all_players"})");
     options.save = Json::Parse(R"({"gameData": {"currentLevel": 9, "hasReceivedLevelResetReward": false}})");
@@ -169,7 +180,8 @@ TEST_F(LoadingTest, ACareerOutsideTheSegmentIsLeftAlone) {
 }
 
 TEST_F(LoadingTest, WaitsForTheAnswerAboutTheLocationAndAcceptsARefusal) {
-    Publish("game_data", R"({"locationData": {"startDateTime": "2026-01-01 00:00:00", "endDateTime": "2027-01-01 00:00:00"}})");
+    Publish("game_data",
+            R"({"locationData": {"startDateTime": "2026-01-01 00:00:00", "endDateTime": "2027-01-01 00:00:00"}})");
     Boot();
     Drive("until \"Cancel\"\nwait 2\ncheck-texts");
     EXPECT_EQ(successes, 0);
