@@ -11,6 +11,7 @@ endfunction()
 
 strivix_find(bullet bullet)
 strivix_find(curl libcurl)
+strivix_find(enet libenet)
 strivix_find(fmt fmt)
 strivix_find(gles glesv2)
 strivix_find(httplib cpp-httplib libssl libcrypto)

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "server/game_service.h"
 #include "server/http_server.h"
+#include "server/relay/relay_server.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr int kMaxPort = 65535;
 struct Settings {
     ServiceOptions service;
     ListenOptions listen;
+    std::optional<int> relayPort;
+    std::optional<int> publicRelayPort;
 };
 
 // "HOST:PORT"; an IPv6 host stands in brackets.
@@ -46,6 +49,11 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--title-data", settings.service.titleDataOverrides, "Title-data files that replace the content's")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--relay-port", settings.relayPort, "The UDP port of online matches; by default that of --listen")
+        ->check(CLI::Range(0, kMaxPort));
+    app.add_option("--public-relay-port", settings.publicRelayPort,
+                   "The port that players are told, if it is forwarded")
+        ->check(CLI::Range(1, kMaxPort));
     auto* certificate = app.add_option("--cert", settings.listen.certificate, "A PEM certificate chain, for HTTPS");
     auto* key = app.add_option("--key", settings.listen.privateKey, "Its PEM private key");
     certificate->check(CLI::ExistingFile)->needs(key);
@@ -62,12 +70,22 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
-void Serve(const Settings& settings) {
+// The relay speaks IPv4 only.
+std::string RelayHost(const std::string& host) {
+    if (host == "::1") return "127.0.0.1";
+    return host == "::" ? "0.0.0.0" : host;
+}
+
+void Serve(Settings settings) {
     const sigset_t stopSignals = BlockStopSignals();
     const auto lock = engine::FolderLock::TryAcquire(settings.service.dataFolder);
     if (!lock) throw std::runtime_error("another program is using " + settings.service.dataFolder.string());
+    const auto tickets = settings.service.relayTickets = std::make_shared<RelayTickets>(*settings.service.clock);
     GameService service(settings.service);
     HttpServer server(service, settings.listen);
+    const RelayServer relay(*tickets, RelayHost(settings.listen.host),
+                            settings.relayPort.value_or(settings.listen.port));
+    tickets->SetPort(settings.publicRelayPort.value_or(relay.Port()));
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
 

@@ -17,6 +17,7 @@ class LocationService;
 class Permissions;
 class PreRegistrationStore;
 class PushMessaging;
+class Realtime;
 class RemoteConfig;
 class Review;
 class RewardedAds;
@@ -44,6 +45,7 @@ struct Services {
     PushMessaging& push;                    // push_messaging.h
     RewardedAds& ads;                       // rewarded_ads.h
     SignIn& signIn;                         // sign_in.h
+    Realtime& realtime;                     // realtime.h
 };
 
 /// The services of the current world. Throws if none were installed.

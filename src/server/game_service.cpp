@@ -36,6 +36,7 @@ GameService::GameService(ServiceOptions options)
     AddDataOperations(operations_);
     AddLeaderboardOperations(operations_);
     AddCloudFunctionOperations(operations_);
+    AddRelayOperations(operations_);
 }
 
 HttpResponse GameService::Send(const protocol::HttpRequest& request, const protocol::TransferProgress& progress) {

@@ -52,5 +52,6 @@ void AddProfileOperations(Operations& operations);
 void AddDataOperations(Operations& operations);
 void AddLeaderboardOperations(Operations& operations);
 void AddCloudFunctionOperations(Operations& operations);
+void AddRelayOperations(Operations& operations);
 
 }  // namespace strivix::server

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/core/clock.h"
 #include "server/cloud_functions.h"
 
 namespace strivix::server {
+
+class RelayTickets;
 
 struct ServiceOptions {
     std::filesystem::path dataFolder;
@@ -19,6 +22,8 @@ struct ServiceOptions {
     /// Believes the codes of the desktop's account chooser, which prove nothing: for a service inside the game only.
     bool trustsLocalSignIn = false;
     CloudFunctionTable cloudFunctions = GameCloudFunctions();
+    /// Null if no relay goes with the service.
+    std::shared_ptr<RelayTickets> relayTickets;
 };
 
 }  // namespace strivix::server

@@ -39,9 +39,16 @@ Ref<Object> Instantiate(const Template& source, Ref<Object> parent) {
 }
 
 Ref<Object> Instantiate(const Template& source, Vec3 position, Quat rotation, Ref<Object> parent) {
+    return InstantiatePrepared(source, parent, [&](Object& object) {
+        object.SetPosition(position);
+        object.SetRotation(rotation);
+    });
+}
+
+Ref<Object> InstantiatePrepared(const Template& source, Ref<Object> parent,
+                                const std::function<void(Object&)>& prepare) {
     const Ref<Object> object = BuildInactive(source, parent);
-    object->SetPosition(position);
-    object->SetRotation(rotation);
+    prepare(*object);
     return Activate(object);
 }
 

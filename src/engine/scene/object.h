@@ -236,6 +236,10 @@ Ref<Object> Instantiate(const Template& source, Ref<Object> parent = {});
 /// The same at a place in the world, which is set before the create steps run.
 Ref<Object> Instantiate(const Template& source, Vec3 position, Quat rotation, Ref<Object> parent = {});
 
+/// `prepare` gets the finished object before any of its steps has run.
+Ref<Object> InstantiatePrepared(const Template& source, Ref<Object> parent,
+                                const std::function<void(Object&)>& prepare);
+
 /// Returns the new object's component of type T.
 template <class T>
 Ref<T> Instantiate(const Template& source, Ref<Object> parent = {}) {

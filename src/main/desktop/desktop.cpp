@@ -6,6 +6,8 @@
 
 #include "engine/scene/content.h"
 #include "engine/scene/world.h"
+#include "main/desktop/embedded_relay.h"
+#include "platform/client/relay_client.h"
 #include "protocol/data.h"
 #include "server/game_service.h"
 
@@ -36,6 +38,11 @@ std::shared_ptr<server::GameService> Embed(const DesktopOptions& options) {
                                .clock = &engine::World::Current().GetClock(),
                                .seed = options.seed,
                                .trustsLocalSignIn = true});
+}
+
+std::unique_ptr<platform::Realtime> MakeRealtime(const DesktopOptions& options, platform::Backend& backend) {
+    if (options.serverUrl.empty()) return std::make_unique<EmbeddedRelay>(engine::World::Current().GetClock());
+    return std::make_unique<platform::RelayClient>(backend, options.serverUrl);
 }
 
 std::shared_ptr<HttpConnection> Connect(std::string baseUrl) {
@@ -93,8 +100,9 @@ Desktop::Desktop(const DesktopOptions& options)
       push(steering_, device.Info().uniqueId),
       ads(steering_, device.Info().locale.languageCode),
       signIn(steering_, options.dataFolder / "signed_in_account", device.Info().locale.languageCode),
-      services_{backend, assets, web,     images,  remoteConfig, device,        permissions, location, links,
-                store,   store,  reports, reports, reports,      notifications, push,        ads,      signIn} {}
+      realtime_(MakeRealtime(options, backend)),
+      services_{backend, assets,  web,     images,  remoteConfig,  device, permissions, location, links,     store,
+                store,   reports, reports, reports, notifications, push,   ads,         signIn,   *realtime_} {}
 
 // The members then finish the requests already made.
 Desktop::~Desktop() {

@@ -24,6 +24,7 @@
 #include "platform/desktop/placeholder_ads.h"
 #include "platform/desktop/steered_endpoint.h"
 #include "platform/desktop/stored_notifications.h"
+#include "platform/realtime.h"
 #include "platform/services.h"
 
 namespace strivix {
@@ -98,6 +99,7 @@ public:
     platform::LocalSignIn signIn;
 
 private:
+    std::unique_ptr<platform::Realtime> realtime_;
     platform::Services services_;
 };
 
