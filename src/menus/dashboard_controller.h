@@ -4,60 +4,94 @@
 
 namespace strivix {
 
+class DashboardView;
+class IPlayfabDataProvider;
+class PolicyView;
+class ViewResource;
+struct LevelsData;
+
+/// Its bodies are in dashboard_controller.cpp (the roads to the menu, and the player) and the files named after it.
 class DashboardController final : public Tracked, public IDashboardController {
 public:
-    // PENDING
     void Initialize(IControllerManager* controllerManager, Shared<GamePlayNarative> gamePlayNarative,
                     bool newLevelUnlocked, bool initView, bool showCustomizationTutorial,
-                    bool showLevelDetail) override {}
-    IControllerManager* getControllerManager() const override { return {}; }
-    Shared<StrivixPlayer> getCurrentPlayer() const override { return {}; }
-    int getCurrentLevelOfPlayer() const override { return {}; }
-    std::string getPlayerFavoriteTeamId() const override { return {}; }
-    Shared<TeamConfig> getFavoriteTeamsConfig() const override { return {}; }
-    std::vector<int> SelectedStars() const override { return {}; }
-    void UnlockFarwest(int levelNo) override {}
-    void SetFTUEStatus(bool status) override {}
-    std::string GetLoginType() const override { return {}; }
-    void LinkWithApple(Callback<bool, const std::string&> callback, bool forceLinking) override {}
-    void LinkWithGoogle(Callback<bool, const std::string&> callback, bool forceLinking) override {}
-    void Logout() override {}
-    void SetSettingsData() override {}
-    std::vector<Shared<NotificationMessage>> getAllNotificationMessages() const override { return {}; }
-    std::vector<int> GetPlayersReadMessages() const override { return {}; }
-    int getNewMessagesCount() const override { return {}; }
-    void SetNotificationStatus(int id) override {}
-    Picture GetNotificationImage(const std::string& imageKey) const override { return {}; }
-    void UpdateAlertInboxButton() override {}
+                    bool showLevelDetail) override;
+    /// Unless `direct`, the screen is covered first.
+    void LaunchDashboardView(bool direct, bool newLevelUnlocked, bool initView, bool showLevelDetail);
+    IControllerManager* getControllerManager() const override;
+    /// Of the current scene; empty outside the menus.
+    Ref<DashboardView> GetDashboardView() const;
+
+    Shared<StrivixPlayer> getCurrentPlayer() const override;
+    int getCurrentLevelOfPlayer() const override;
+    std::string getPlayerFavoriteTeamId() const override;
+    Shared<TeamConfig> getFavoriteTeamsConfig() const override;
+    std::vector<int> SelectedStars() const override;
+    void UnlockFarwest(int levelNo) override;
+    void SetFTUEStatus(bool status) override;
+
     void LoadPinData() override {}
-    void LoadLevelData() override {}
-    void PlayAudioFromDashboard(AudioSoundKey key) override {}
-    std::string getLocalizationCopy(std::string_view copyKey) const override { return {}; }
-    void LoadSceneFromDashboard(const std::string& sceneName, int levelNo) override {}
-    void ProcessPreRegistration() override {}
-    void ViewCalender() override {}
-    Ref<Playpopup> GetPlaypopup() override { return {}; }
-    void RefreshWatchAndGainItems() override {}
-    void RefreshWatchAndGainBadge() override {}
-    void ActivateTeamsView() override {}
-    void ActivateAvatarCustomizationView() override {}
-    void ActivateClubManagerView(ClubManagerNextScreen nextScreen) override {}
+    void LoadLevelData() override;
+    void PlayAudioFromDashboard(AudioSoundKey key) override;
+    std::string getLocalizationCopy(std::string_view copyKey) const override;
+    void LoadSceneFromDashboard(const std::string& sceneName, int levelNo) override;
+
+    // ---- account
+    std::string GetLoginType() const override;
+    void LinkWithApple(Callback<bool, const std::string&> callback, bool forceLinking) override;
+    void LinkWithGoogle(Callback<bool, const std::string&> callback, bool forceLinking) override;
+    void Logout() override;
+    void Logout(const std::string& logoutArguments) override;
+    void SetSettingsData() override;
+
+    std::vector<Shared<NotificationMessage>> getAllNotificationMessages() const override;
+    std::vector<Shared<NotificationMessage>> GetDeliveredMessages() const override;
+    std::vector<int> GetPlayersReadMessages() const override;
+    int getNewMessagesCount() const override;
+    void SetNotificationStatus(int id) override;
+    Picture GetNotificationImage(const std::string& imageKey) const override;
+
+    // ---- first_open
+    void ViewCalender() override;
+    void ProcessPreRegistration() override;
+
+    // ---- screens
+    void ActivateTeamsView() override;
+    void ActivateAvatarCustomizationView() override;
+    void ActivateClubManagerView(ClubManagerNextScreen nextScreen) override;
     void ActivateFerrovaMarketView(FerrovaMarketNextScreen nextScreen,
-                                   ClubManagerNextScreen lastScreenForClubManager) override {}
-    void ActivateStoreView(StoreWindow storeWindow) override {}
-    void ActivateMissionUIView() override {}
-    void ActivatePVPUIView() override {}
-    void ActivatePvPView() override {}
-    void OpenSettings() override {}
-    void OpenEventPanel(const std::string& eventID, int difficulty) override {}
-    void OpenStore(StoreWindow storeWindow) override {}
-    void OpenDailyRewards() override {}
-    void OpenEvents() override {}
-    void OpenPopupsView() override {}
-    void OpenFerrovaMarket() override {}
-    void OpenMission() override {}
-    void OpenAvatarCustomization() override {}
-    void OpenClubManagement() override {}
+                                   ClubManagerNextScreen lastScreenForClubManager) override;
+    void ActivateStoreView(StoreWindow storeWindow) override;
+    void ActivateMissionUIView() override;
+    void ActivatePVPUIView() override;
+    void ActivatePvPView() override;
+
+    void OpenSettings() override;
+    void OpenEventPanel(const std::string& eventID, int difficulty) override;
+    void OpenStore(StoreWindow storeWindow) override;
+    void OpenDailyRewards() override;
+    void OpenEvents() override;
+    void OpenPopupsView() override;
+    void OpenFerrovaMarket() override;
+    void OpenMission() override;
+    void OpenAvatarCustomization() override;
+    void OpenClubManagement() override;
+    void OpenZRKExperienceUI();
+
+    Ref<Playpopup> GetPlaypopup() override;
+    void RefreshWatchAndGainItems() override;
+    void RefreshWatchAndGainBadge() override;
+    void UpdateAlertInboxButton() override;
+
+private:
+    void AskForNameAndTeam();
+    void LaunchAfterNarrative(Shared<GamePlayNarative> narrative, bool newLevelUnlocked);
+
+    IPlayfabDataProvider& Provider() const;
+    ViewResource& Screens() const;
+
+    IControllerManager* controllerManager = nullptr;  ///< From the first Initialize on.
+    Shared<LevelsData> levelsData;
 };
 
 }  // namespace strivix

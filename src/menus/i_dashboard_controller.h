@@ -28,6 +28,7 @@ public:
     virtual Shared<StrivixPlayer> getCurrentPlayer() const = 0;
     virtual int getCurrentLevelOfPlayer() const = 0;
     virtual std::string getPlayerFavoriteTeamId() const = 0;
+    /// A club that has left the league is replaced by a random one, and the menu then asks for a choice.
     virtual Shared<TeamConfig> getFavoriteTeamsConfig() const = 0;
     virtual std::vector<int> SelectedStars() const = 0;
     virtual void UnlockFarwest(int levelNo) = 0;
@@ -38,11 +39,15 @@ public:
     virtual void LinkWithApple(Callback<bool, const std::string&> callback, bool forceLinking) = 0;
     virtual void LinkWithGoogle(Callback<bool, const std::string&> callback, bool forceLinking) = 0;
     virtual void Logout() = 0;
+    /// The argument only travels to the restart's log.
+    virtual void Logout(const std::string& logoutArguments) = 0;
     /// Applies the stored volumes and language.
     virtual void SetSettingsData() = 0;
 
     // The inbox.
     virtual std::vector<Shared<NotificationMessage>> getAllNotificationMessages() const = 0;
+    /// Those of them that are active now and meant for this player and country, read or not.
+    virtual std::vector<Shared<NotificationMessage>> GetDeliveredMessages() const = 0;
     virtual std::vector<int> GetPlayersReadMessages() const = 0;
     virtual int getNewMessagesCount() const = 0;
     virtual void SetNotificationStatus(int id) = 0;

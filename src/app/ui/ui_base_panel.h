@@ -36,6 +36,8 @@ public:
     // The ends of the two transitions. An override calls these first.
     void OnActivated() override;
     void OnDeactivated() override;
+    /// From the start of a hide transition until the next ActivateView. Buttons should then do nothing.
+    bool IsClosing() const { return hiding; }
     void InvokeDeactivateViewEvents() { onPanelDeactivated.Raise(); }
 
     /// Whether the player has yet to see the screen's first-time narrative. An `mIndex` becomes that narrative's id.

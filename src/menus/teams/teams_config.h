@@ -17,8 +17,23 @@ struct TeamConfig {
     ENGINE_RECORD(name, Team, Icon, avatarId, dspId, SmallIcon)
 };
 
+/// A club in the stored copy of the list.
+struct SerializedTeamData {
+    std::string dspId;
+    std::string team;  ///< The name of its `Team`.
+    int avatarId = 0;
+    ENGINE_RECORD(dspId, team, avatarId)
+};
+
+struct SerializedTeamsData {
+    std::vector<SerializedTeamData> teams;
+    ENGINE_RECORD(teams)
+};
+
 /// The remote asset "teams_config".
 struct TeamsConfig {
+    static constexpr char saveKey[] = "TeamData";
+
     TeamIDGenerator teamIds;
     std::vector<Shared<TeamConfig>> Teams;  ///< In display order.
     ENGINE_RECORD(teamIds, Teams)
@@ -31,6 +46,11 @@ struct TeamsConfig {
     Picture GetTeamIconSmall(Team team) const { return Find(team) ? Find(team)->SmallIcon : Picture(); }
     /// -1 for an unknown club.
     int GetTeamAvatarID(std::string_view dspID) const { return Find(dspID) ? Find(dspID)->avatarId : -1; }
+    /// The name that players read; empty for an unknown club.
+    std::string GetTeamName(std::string_view dspID) const;
+
+    /// Writes a copy of the list into the plain preferences.
+    void Save() const;
 };
 
 }  // namespace strivix

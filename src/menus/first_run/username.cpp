@@ -1,0 +1,106 @@
+#include "menus/first_run/username.h"
+
+#include "app/i_controller_manager.h"
+#include "app/localisation/profanity_controller.h"
+#include "app/localisation/translate.h"
+#include "app/records/strivix_player.h"
+#include "app/ui/alert_view.h"
+#include "app/utilities/x_debug.h"
+#include "engine/core/text.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_field.h"
+#include "menus/common/navigation.h"
+#include "menus/i_dashboard_controller.h"
+#include "services/analytics/analytics_data_controller.h"
+#include "services/data/i_playfab_data_provider.h"
+
+namespace strivix {
+namespace {
+
+// In UTF-16 units.
+constexpr int kMinLength = 3;
+constexpr int kMaxLength = 9;
+/// Parts the name from the club in the display name of online play.
+constexpr char kFieldSeparator = '&';
+
+StrivixPlayer& Player(const IControllerManager* hub) {
+    return *hub->getPlayfabDataProvider()->GetPlayerDataFromCache();
+}
+
+/// The key of the reason why a name is refused; nothing for a good one.
+std::optional<std::string_view> ObjectionTo(const std::string& name) {
+    if (IsBlank(name) || std::ranges::all_of(name, IsDigit)) return "atleast.one.alphabet";
+    if (Contains(name, kFieldSeparator) || !ProfanityController::Instance()->ValidateComplex(name)) {
+        return "username.not.allowed";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(Username);
+
+void Username::Describe(Description& description) {
+    UIBasePanel::Describe(description);
+    ENGINE_FIELDS(description, username, cancelButton, confirmButton);
+}
+
+void Username::InitializeView(Ref<CanvasGroup> canvasGroup, IControllerManager* controllerManager,
+                              bool shouldShowCancel) {
+    this->shouldShowCancel = shouldShowCancel;
+    initializeView(canvasGroup, controllerManager, AnimationType::FADE, Ease::OutQuad, Ease::InQuad);
+
+    cancelButton->SetOnClick({this, &Username::OnclickCancel});
+    cancelButton->Self()->SetActive(shouldShowCancel);
+    confirmButton->SetOnClick({this, &Username::OnclickConfirm});
+    confirmButton->SetInteractable(false);
+    username->onValueChanged.Clear();
+    username->onValueChanged.Add(this, &Username::OnValueChanged);
+    username->SetText({});
+    ActivateView();
+}
+
+void Username::OnActivated() {
+    UIBasePanel::OnActivated();
+    username->SetText(shouldShowCancel ? Player(controllerManager).username
+                                       : controllerManager->getPlayfabDataProvider()->GetRandomNameFromNameData());
+}
+
+void Username::OnValueChanged() {
+    const bool isUnchanged = shouldShowCancel && username->Text() == Player(controllerManager).username;
+    const int length = Utf16Length(username->Text());
+    confirmButton->SetInteractable(!isUnchanged && length >= kMinLength && length <= kMaxLength);
+}
+
+void Username::OnclickConfirm() {
+    if (IsClosing()) return;
+    const std::string name = username->Text();
+    if (const auto objection = ObjectionTo(name)) {
+        return AlertView::ShowPopupWithOneOption(Translate("error"), Translate(*objection));
+    }
+    const std::string previousName = std::exchange(Player(controllerManager).username, name);
+    controllerManager->getPlayfabDataProvider()->SetPlayerData();
+    DeactivateView();
+    controllerManager->getAnalyticsDataController()->LogUserNameEdited(previousName, name);
+}
+
+void Username::OnDeactivated() {
+    UIBasePanel::OnDeactivated();
+    if (shouldShowCancel) return ReturnToProfile(controllerManager);
+    if (shouldDisplayNarrative(controllerManager)) {
+        return ShowNarrative(controllerManager, Shared<GamePlayNarative>(), {this, &Username::OpenTeams});
+    }
+    if (Player(controllerManager).gameData->favoriteTeam.empty()) {
+        XDebug::Log("Favorite team not selected, activating teams view", Mask::Game);
+        return OpenTeams();
+    }
+    XDebug::Log("Favorite team already there, activating dashboard..", Mask::Game);
+    ReturnToDashboard(controllerManager);
+}
+
+void Username::OpenTeams() {
+    controllerManager->getDashboardController()->ActivateTeamsView();
+}
+
+}  // namespace strivix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/ui/ui_base_panel.h"
+
+namespace strivix {
+
+/// The screen on which the player chooses a name.
+class Username final : public UIBasePanel {
+public:
+    /// With `shouldShowCancel` it edits the current name and returns to the profile. Otherwise it proposes one, and
+    /// the road goes on to the club or the main menu.
+    void InitializeView(Ref<CanvasGroup> canvasGroup, IControllerManager* controllerManager, bool shouldShowCancel);
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void Describe(Description& description) override;
+
+private:
+    void OnValueChanged();
+    void OnclickConfirm();
+    void OnclickCancel() { DeactivateView(); }
+    void OpenTeams();
+
+    Ref<TextField> username;
+    Ref<Button> cancelButton;
+    Ref<Button> confirmButton;
+    bool shouldShowCancel = false;
+};
+
+}  // namespace strivix
