@@ -129,6 +129,8 @@ public:
     bool isPVPGame() const { return botMode; }
     /// Hands a new scoreboard to both main characters.
     void SetScoreboard(const StrivixGame& scoreboard);
+    /// Brings the currency counters up to date.
+    void AnnounceBalance() const;
 
     // ---- Characters
 
@@ -162,6 +164,7 @@ public:
     // ---- The end. Once a result has been given, further endings are ignored.
 
     void EndGame(bool shouldKillTweens, bool isCurrentTutorialCompleted);
+    bool HasEnded() const;
     /// With `levelSkipped` the career moves on without a win, and the menu opens.
     void ProcessPlayerWin(bool levelSkipped);
     void ForceWin();
@@ -194,6 +197,7 @@ private:
     void OnDestroy() override;
 
     bool InitializeLevel();
+    void GiveUp();
     void DisableEvents();
 
     static inline bool botMode = false;

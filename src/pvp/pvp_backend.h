@@ -39,6 +39,10 @@ public:
     static void OnReceiveDisplayName(const std::string& displayName) {}  // PENDING
     static void QueryDeletePlayerPvP(Action resultCallback, Callback<const std::string&> errorCallback) {}  // PENDING
 
+    static void QueryWinMMR() {}  // PENDING
+    static void QueryLoseMMR() {}  // PENDING
+    static void QueryDrawMMR() {}  // PENDING
+
     /// Empty until a cloud function has answered.
     static Shared<PlayfabDataPVP> GetCachedTicketData() { return nullptr; }  // PENDING
     static int GetCachedPlayerStat(const std::string& key, int defaultValue) { return defaultValue; }  // PENDING

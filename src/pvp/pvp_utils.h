@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/common.h"
 
 namespace strivix {
@@ -8,6 +10,7 @@ class PVPUtils {
 public:
     /// Whether the current season has begun and not yet ended.
     static bool IsSeasonActive() { return false; }  // PENDING
+    static std::string GetNetworkPlayerDisplayInfo(int playerId) { return "???"; }  // PENDING
 };
 
 }  // namespace strivix

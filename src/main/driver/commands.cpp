@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "app/constants.h"
+#include "app/i_scene_controller.h"
+#include "app/main_application.h"
+#include "match/game_controller.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -115,6 +119,13 @@ public:
         for (double count = arguments_.Number(1); count > 0; --count) Edit({TextEdit::Kind::Backspace});
     }
 
+    void PlayLevel() {
+        GameController::loadedlevel = static_cast<int>(arguments_.Number());
+        const Ref<GameController> previous = GameController::instance;
+        MainApplication::Hub()->getSceneController()->LoadScene(Constants::SCENE_GAME);
+        Await([&] { return GameController::instance && GameController::instance != previous; }, "no match began");
+    }
+
     void Autoplay() { SetAutoplay(arguments_.OnOrOff()); }
     void SkipTime() { driver_.SkipTime(arguments_.Number()); }
     void Network() { driver_.Game().GetDesktop().SetOnline(arguments_.OnOrOff()); }
@@ -193,6 +204,7 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"type", &Commands::Type},
     {"erase", &Commands::Erase},
     {"submit", &Commands::Submit},
+    {"play-level", &Commands::PlayLevel},
     {"autoplay", &Commands::Autoplay},
     {"skip-time", &Commands::SkipTime},
     {"network", &Commands::Network},

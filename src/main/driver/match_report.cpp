@@ -1,9 +1,51 @@
 #include "main/driver/game_reports.h"
+#include "match/ball/ball_controller_v2.h"
+#include "match/game_controller.h"
+#include "engine/scene/scenes.h"
+#include "players/game_timer.h"
+#include "players/ai/ai_behaviour_v3.h"
+#include "players/player_controller_v3.h"
 
 namespace strivix {
+namespace {
 
-engine::Json MatchReport() {
-    return engine::Json::Object{{"ball", nullptr}};  // PENDING
+Json Point(Vec3 point) {
+    return Json::Array{point.x, point.y, point.z};
+}
+
+Json Report(const PlayerBase& character) {
+    return Json::Object{{"name", character.Name()},
+                        {"position", Point(character.Position())},
+                        {"state", std::string(EnumName(character.mPlayerState))}};
+}
+
+/// The user's character first, then the main opponent.
+Json Characters(const GameController& game) {
+    Json::Array characters;
+    std::vector<Ref<PlayerBase>> all = Scenes::FindAll<PlayerBase>();
+    const auto rank = [&](const Ref<PlayerBase>& each) {
+        return each->Self() == game.player->Self() ? 0 : each->Self() == game.ai->Self() ? 1 : 2;
+    };
+    std::ranges::stable_sort(all, {}, rank);
+    for (const Ref<PlayerBase>& character : all) {
+        if (character->IsEnabled()) characters.push_back(Report(*character));
+    }
+    return characters;
+}
+
+}  // namespace
+
+Json MatchReport() {
+    const Ref<GameController> game = GameController::instance;
+    if (!game || !game->IsEnabled()) return Json::Object{{"ball", nullptr}, {"playing", false}, {"over", false}};
+    const StrivixGame score = game->currentGame ? *game->currentGame : StrivixGame();
+    return Json::Object{{"score", Json::Array{score.playerGoals, score.aiGoals}},
+                        {"clock", game->gameTimer->GetTimePos()},
+                        {"playing", game->player->hasGameStarted},
+                        {"over", game->HasEnded()},
+                        {"half", game->currentPlayerLevelStructure == game->LevelStructureForAI_2 ? 1 : 2},
+                        {"ball", Point(game->ball->Position())},
+                        {"characters", Characters(*game)}};
 }
 
 }  // namespace strivix

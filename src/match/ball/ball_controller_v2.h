@@ -84,7 +84,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
 
     static std::string GetDebugTag() { return "<color=#aaaaff>[BALL CONTROLLER]</color> "; }
@@ -94,29 +94,29 @@ private:
     void ResetGame();
     void EndGame() { onResetVFX.Raise(); }
     void OnShot(Vec3 force, bool normalShoot, bool isPlayer) { Shoot(force, normalShoot, isPlayer); }
-    Routine WatchShotDieDown(bool normalShoot);
+    Routine WatchShotDieDown();
 
-    void Attach(Ref<Object> footPos);
-    void Settle(Ref<Object> footPos);
+    Ref<PlayerBase> Carrier() const;
+    void ReportBrokenFoot() const;
     void StickTo(Ref<Object> footPos);
     void OnRelease(bool forceRelease);
     void LetGo();
-    void FindCarrier();
     Tween MoveAhead(float distance, float seconds);
     Tween Spin();
     void StartSwing();
     void PaceSwing();
+    void KeepOutOfWalls();
 
     Ref<RigidBody> body;
     Ref<Collider> solid;
     Ref<Object> dribbleRoot;
-    Ref<PlayerBase> player;  ///< The carrier's enabled character.
     Ref<PlayerBase> lastPlayerWhoAcquiredBall;
     Ref<Collider> currentIgnoredCollider;
     Tween swing, spin;
     bool hasGameStarted = false;
     bool isDribblePaused = false;
 
+    Routine shotWatch;
     bool isBallShotWithPower = false;
     Vec3 lastShootPosition{};
     bool ballCollidedWithWall = false;

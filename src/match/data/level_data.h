@@ -40,6 +40,10 @@ struct PhysicMatWithRB : PhysicMat {
     ENGINE_DERIVED_RECORD(PhysicMat, mass, drag, angularDrag)
 };
 
+// What a level has unless it says otherwise.
+inline constexpr PhysicMat kTurf{.dynamicFriction = 0.3f, .staticFriction = 0.3f, .bounciness = 0.3f};
+inline constexpr PhysicMatWithRB kFootball{{.dynamicFriction = 0.3f, .staticFriction = 0.3f, .bounciness = 0.6f}, /*mass*/ 1, /*drag*/ 0.5f, /*angularDrag*/ 0.5f};
+
 /// A character of the computer's side.
 struct AI_Player {
     int id = 0;      ///< A star player. -1 is none, and so is 0 for the main opponent.
@@ -70,8 +74,8 @@ struct Level {
     AI_Player mainAI;
     std::vector<AI_Player> aiTeamData;  ///< Its teammates.
     Shared<GamePlayRulesData> gamePlayRulesData;
-    PhysicMat groundPhyData;
-    PhysicMatWithRB ballPhyData;
+    PhysicMat groundPhyData = kTurf;
+    PhysicMatWithRB ballPhyData = kFootball;
     Shared<GamePlayNarative> naratives = New<GamePlayNarative>();  ///< Before the countdown.
     Shared<GamePlayNarative> postGameWinNarratives = New<GamePlayNarative>();
     Shared<GamePlayNarative> postGameLostNarratives = New<GamePlayNarative>();

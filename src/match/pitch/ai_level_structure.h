@@ -9,7 +9,7 @@ class NavLink;
 namespace strivix {
 
 /// The pitch as one side sees it: the goal that it attacks, the places that its characters are sent to, and its
-/// kick-off spots. In a scene file each list of nodes is named by the object whose children they are.
+/// kick-off spots. Each list of nodes is gathered from below the child that has the list's name.
 class AI_Level_Structure final : public Component {
 public:
     using Nodes = std::vector<Ref<Object>>;
@@ -55,7 +55,6 @@ public:
 private:
     void OnCreate() override;
 
-    std::vector<Ref<Object>> groups;  ///< For each list of nodes, their parent.
     std::vector<Ref<NavLink>> m_Links;
 };
 

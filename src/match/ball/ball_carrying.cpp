@@ -1,0 +1,186 @@
+#include "app/main_application.h"
+#include "app/utilities/scene_helpers.h"
+#include "app/utilities/x_debug.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "match/ball/ball_controller_v2.h"
+#include "match/data/player_data.h"
+#include "match/pitch/wall_boundary.h"
+#include "players/player_base.h"
+#include "services/analytics/i_analytics_controller.h"
+
+namespace strivix {
+namespace {
+
+constexpr float kSecondsToFoot = 0.2f;
+constexpr float kSettledShareOfSwing = 0.25f;
+constexpr float kSlowShareOfTopSpeed = 0.5f;
+
+}  // namespace
+
+// ---- Who has it
+
+void BallControllerV2::SetDribbleRoot(Ref<Object> root) {
+    Note(Format(" Setting DribbleRoot to <color=orange>{0}</color>", root ? root->Name() : "NULL"));
+    dribbleRoot = root;
+}
+
+Ref<Object> BallControllerV2::GetBallAcquiredRoot() const {
+    return dribbleRoot ? dribbleRoot->Parent() : nullptr;
+}
+
+/// Which of the carrier's characters is enabled changes whenever control passes to it or from it.
+Ref<PlayerBase> BallControllerV2::Carrier() const {
+    const Ref<Object> carrier = GetBallAcquiredRoot();
+    return carrier ? GeneralUtilities::getActiveComponent<PlayerBase>(carrier) : nullptr;
+}
+
+void BallControllerV2::FixCorrectRootReferences() {
+    const Ref<Object> parent = Self()->Parent();
+    if (!parent || parent->Name() != dribbleRootNameGeneral) {
+        return XDebug::LogError(GetDebugTag() + " The ball does not have a parent. Ignoring fix", Mask::Ball);
+    }
+    if (dribbleRoot != parent) {
+        XDebug::LogError(GetDebugTag() + " Dribble root is different than actual root. Fixing this", Mask::Ball);
+        if (const Ref<Object> claimant = GetBallAcquiredRoot()) {
+            for (const Ref<PlayerBase>& character : claimant->GetAll<PlayerBase>()) character->ReleaseBallAsFix();
+        }
+        SetDribbleRoot(parent);
+    }
+    IgnoreCollision(true);
+}
+
+void BallControllerV2::IgnoreCollision(bool ignore) {
+    if (ignore) IgnoreCollision(currentIgnoredCollider, false);
+    if (!IsAcquired()) return;
+    const Ref<Collider> foot = dribbleRoot->Get<Collider>();
+    if (!foot) return ReportBrokenFoot();
+    IgnoreCollision(foot, ignore);
+    if (ignore) currentIgnoredCollider = foot;
+}
+
+void BallControllerV2::IgnoreCollision(Ref<Collider> target, bool ignore) {
+    if (!target) return;
+    for (const Ref<Collider>& own : Self()->GetAll<Collider>()) Physics::IgnorePair(own, target, ignore);
+}
+
+void BallControllerV2::ReportBrokenFoot() const {
+    if (IControllerManager* hub = MainApplication::Hub()) {
+        hub->getAnalyticsController()->LogCustomException(
+            {{"Stacktrace", "BallControllerV2::IgnoreCollision"}, {"DribbleRoot", dribbleRoot->Name()}},
+            "The dribble root has no collider");
+    }
+}
+
+// ---- Taking and releasing
+
+void BallControllerV2::Dribble(bool enabled, Ref<Object> footPos) {
+    if (!hasGameStarted) return;
+    Note(enabled ? " Dribble enabled" : " Dribble disabled");
+    Tweens::Kill(dribbleTweenId);
+    if (enabled) {
+        StickTo(footPos);
+        MoveAhead(0, kSecondsToFoot).OnComplete({this, &BallControllerV2::StartSwing});
+        return;
+    }
+    if (!IsAcquired() && footPos) StickTo(footPos);
+    if (IsAcquired()) MoveAhead(kSettledShareOfSwing * ballData->dribbleDistance, ballData->pingPongSpeed);
+}
+
+void BallControllerV2::StickTo(Ref<Object> footPos) {
+    SetDribbleRoot(footPos);
+    Self()->SetParent(footPos);
+    Self()->SetPosition({Position().x, ballData->ballResetYPosition, Position().z});
+    IgnoreCollision(true);
+    body->SetKinematic(true);
+    solid->SetEnabled(false);
+    Tweens::RotateLocal(Self(), {}, kSecondsToFoot);
+}
+
+void BallControllerV2::OnRelease(bool forceRelease) {
+    Note(Format(" Disabling dribble and releasing ball with ForceRelease: <b>{0}</b>", forceRelease));
+    const Ref<PlayerBase> carrier = Carrier();
+    if (!carrier) XDebug::LogError("Error ftching dribble root parent after releasing ball", Mask::Ball);
+    LetGo();
+    if (!carrier) return;
+    lastPlayerWhoAcquiredBall = carrier;
+    if (forceRelease) body->AddImpulse(carrier->getCurrentVelocity());
+}
+
+void BallControllerV2::LetGo() {
+    Tweens::KillOn(Self());
+    IgnoreCollision(false);
+    SetDribbleRoot(nullptr);
+    Self()->SetParent(nullptr);
+    isDribblePaused = false;
+    solid->SetEnabled(true);
+    body->SetKinematic(false);
+}
+
+// ---- At the foot
+
+void BallControllerV2::PauseDribble(bool keepRotation, bool /*detectCollisions*/) {
+    if (!IsAcquired()) return;
+    Note(" Ball is pausing dribble");
+    Tweens::Kill(dribbleTweenId);
+    MoveAhead(0, kSecondsToFoot);
+    if (keepRotation) Spin().SetLoops(Tween::kForever).SetId(dribbleTweenId);
+    isDribblePaused = true;
+}
+
+void BallControllerV2::ResumeDribble(bool /*detectCollisions*/) {
+    if (!IsAcquired()) return;
+    isDribblePaused = false;
+    Dribble(true, dribbleRoot);
+}
+
+Tween BallControllerV2::MoveAhead(float distance, float seconds) {
+    return Tweens::MoveLocal(Self(), {0, Self()->LocalPosition().y, distance}, seconds).SetId(dribbleTweenId);
+}
+
+Tween BallControllerV2::Spin() {
+    spin.Kill();
+    const Vec3 degrees = kRight * (360 * ballData->dribbleRotationCycles);
+    spin = Tweens::RotateLocal(Self(), degrees, ballData->pingPongSpeed, Turn::LocalAdd);
+    return spin.SetEase(ballData->dribbleRotationEase);
+}
+
+void BallControllerV2::StartSwing() {
+    Note(" Staring loopable dribble motion..");
+    swing = MoveAhead(ballData->dribbleDistance, ballData->pingPongSpeed)
+                .SetEase(ballData->pingPongEase)
+                .SetLoops(Tween::kForever, Loop::Yoyo)
+                .OnLoop({this, &BallControllerV2::Spin})
+                .OnUpdate({this, &BallControllerV2::PaceSwing});
+    Spin();
+}
+
+void BallControllerV2::PaceSwing() {
+    const Ref<PlayerBase> carrier = Carrier();
+    if (!carrier) return;
+    const float speed = glm::length(carrier->getCurrentVelocity());
+    const bool isSlow = speed < kSlowShareOfTopSpeed * carrier->m_PlayerData->velocityWithBall;
+    swing.SetTimeScale(isSlow ? ballData->lowDribbleLocomotionScale : 1);
+    if (isSlow) spin.SetTimeScale(ballData->lowDribbleRotationTimeScale);
+}
+
+void BallControllerV2::OnLateUpdate() {
+    if (!IsAcquired()) return;
+    if (isDribblePaused) Self()->SetLocalPosition(kUp * Self()->LocalPosition().y);
+    KeepOutOfWalls();
+}
+
+/// The foot reaches further than the carrier's body, which is all that a wall stops.
+void BallControllerV2::KeepOutOfWalls() {
+    const float radius = Self()->Get<SphereCollider>()->Radius();
+    const Vec3 reach = Flat(Position() - GetBallAcquiredRoot()->Position());
+    if (Normalized(reach) == Vec3()) return;
+    const Ray ray{Position() - reach, Normalized(reach)};
+    for (const RayHit& hit : Physics::RaycastAll(ray, glm::length(reach) + 2 * radius, {.triggers = false})) {
+        const float depth = radius - glm::dot(Position() - hit.point, hit.normal);
+        if (depth > 0 && hit.collider->Self()->Get<WallBoundary>()) Self()->SetPosition(Position() + hit.normal * depth);
+    }
+}
+
+}  // namespace strivix

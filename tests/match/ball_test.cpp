@@ -1,0 +1,46 @@
+#include "match/match_test.h"
+
+namespace strivix {
+namespace {
+
+class BallTest : public MatchTest {
+protected:
+    /// The user alone with the ball.
+    void SetUp() override {
+        StartGame();
+        TheLevel().levelMode = LevelMode::ShootOnly;
+        TheLevel().playerStartGoalCountForAttack = 9;
+        Play();
+    }
+
+    static BallControllerV2& Ball() { return *Game().ball; }
+};
+
+TEST_F(BallTest, SettledOnAFootItNeitherFallsNorFlies) {
+    Ball().Dribble(false, Game().player->FootPos());
+    Ball().Shoot({8, 0, 0}, true, true);
+    Drive("wait 2");
+    EXPECT_NEAR(Ball().Position().y, Ball().ballData->ballResetYPosition, 0.01f);
+    EXPECT_LT(glm::distance(Ball().Position(), Game().player->Position()), 1);
+}
+
+TEST_F(BallTest, CarriedIntoTheBoardsItStaysOnThePitch) {
+    Drive("key Right down");
+    ASSERT_TRUE(driver->RunUntil([] { return Ball().IsAcquired(); }, 3));
+    Drive("key Right up\nkey Up down");
+    EXPECT_FALSE(driver->RunUntil([] { return Ball().Position().z > 6.45f; }, 4));
+    EXPECT_GT(Ball().Position().z, 6.3f);
+    EXPECT_TRUE(Ball().IsAcquired());
+}
+
+TEST_F(BallTest, APowerShotReboundsAndKeepsItsPowerUntilItLiesStill) {
+    Ball().Shoot({0, 3, 15}, false, true);
+    EXPECT_TRUE(driver->RunUntil([] { return Ball().getBallVelocity().z < -3; }, 2));
+    EXPECT_TRUE(Ball().IsBallShotWithPower());
+    EXPECT_TRUE(driver->RunUntil([] { return !Ball().IsBallShotWithPower(); }, 15));
+    EXPECT_EQ(Ball().getBallSpeed(), 0);
+    EXPECT_LT(std::abs(Ball().Position().z), 6.45f);
+}
+
+}  // namespace
+}  // namespace strivix

@@ -1,0 +1,128 @@
+#include "engine/core/preferences.h"
+#include "engine/core/text.h"
+#include "engine/scene/content.h"
+#include "match/match_test.h"
+#include "match/referee/career_progress.h"
+#include "match/tutorial/tutorial_manager.h"
+#include "players/game_timer.h"
+
+namespace strivix {
+namespace {
+
+class MatchResultTest : public MatchTest {
+protected:
+    void PlayBot() {
+        GameController::loadedlevel = 1;
+        GameController::SetIsPvpBotMode(true);
+        Hub().getSceneController()->LoadScene("BotGame");
+        AwaitKickOff();
+    }
+
+    /// The analytics events of matches' ends, as text.
+    std::vector<std::string> FinishReports() {
+        Drive("wait 10");
+        std::vector<std::string> reports;
+        for (const Json& event : Outside().reports.events.Read()) {
+            if (event["event"].AsString() == "MatchFinished") reports.push_back(event.Dump());
+        }
+        return reports;
+    }
+};
+
+TEST(CareerProgress, TheThirdLossOffersASkipAndOnlyTheFirstWinPays) {
+    StrivixPlayerData save;
+    save.currentLevel = 5;
+    CareerProgress career(save);
+    for (const bool offersSkip : {false, false, true, true}) EXPECT_EQ(career.RecordLoss(5), offersSkip);
+    EXPECT_EQ(save.skippedLevels, std::vector{5});
+    EXPECT_TRUE(career.RecordWin(5));
+    EXPECT_FALSE(career.RecordWin(5));
+    EXPECT_EQ(save.currentLevel, 6);
+    EXPECT_EQ(save.looseStreak, 0);
+
+    for (int loss = 0; loss < 3; ++loss) career.RecordLoss(6);
+    career.RecordSkip(6);
+    EXPECT_TRUE(career.RecordLoss(6));
+    EXPECT_TRUE(career.RecordWin(6));
+    EXPECT_FALSE(career.RecordWin(6));
+    EXPECT_EQ(save.currentLevel, 7);
+
+    career.RecordWin(53);
+    EXPECT_EQ(save.currentLevel, 53);
+}
+
+TEST_F(MatchResultTest, AMatchEndsOnceAndLeavesTheLoadedLevelAlone) {
+    StartGame();
+    TheLevel().shouldSkipLevelWithAds = true;
+    TheLevel().playerStartGoalCountForAttack = 3;
+    Play();
+    Game().ForceLose();
+    Game().ForceLose();
+    Game().ForceWin();
+    EXPECT_EQ(endings, std::vector{false});
+    EXPECT_EQ(Save().looseStreak, 1);
+    EXPECT_EQ(Save().currentLevel, kLevel);
+    EXPECT_EQ(TheLevel().playerStartGoalCountForAttack, 3);
+}
+
+TEST_F(MatchResultTest, TimeBoughtAfterAGoldenGoalIsOrdinaryPlay) {
+    StartGame();
+    Play();
+    Game().ForceDraw();
+    AwaitKickOff();
+    KickInto(OwnGoal());
+    EXPECT_EQ(endings, std::vector{false});
+
+    Drive("wait 6");
+    Game().AddExtraTimeByUser(30);
+    Game().ResetGame(true, true);
+    AwaitKickOff();
+    EXPECT_FALSE(Game().isGameOver);
+    EXPECT_NEAR(Game().gameTimer->GetTimeLeft(), 30, 2);
+    KickInto(RivalGoal());
+    EXPECT_EQ(Score(), std::pair(1, 1));
+    EXPECT_FALSE(Game().HasEnded());
+}
+
+TEST_F(MatchResultTest, ABotMatchIsLostOnceWithTheNetworkEvenByItsLeader) {
+    StartGame();
+    PlayBot();
+    EXPECT_EQ(Game().GetGamePlayRules()->totalGameTime, 180);
+    Game().currentGame->playerGoals = 2;
+    Drive("network off\nwait 2\nnetwork on\ntap \"" + Translate("ok") + "\"\nuntil-true match /over == true 2");
+    EXPECT_EQ(endings, std::vector{false});
+    EXPECT_FALSE(GameController::isPvpBotMode());
+}
+
+TEST_F(MatchResultTest, AnAbandonedMatchIsReportedWithItsOwnScore) {
+    StartGame();
+    Preferences::SetInt("PlayerGoals", 3);
+    Play();
+    KickInto(OwnGoal());
+    EXPECT_EQ(Preferences::GetInt("PlayerGoals"), 0);
+    EXPECT_EQ(Preferences::GetInt("RivalGoals"), 1);
+    Play();
+    Game().ForceLose();
+    const std::vector<std::string> reports = FinishReports();
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_TRUE(Contains(reports[0], "Abandoned"));
+    EXPECT_TRUE(Contains(reports[1], "Lost"));
+}
+
+TEST_F(MatchResultTest, ALevelThatDoesNotExistLeadsBackToTheMenu) {
+    StartGame();
+    Drive("play-level 99\nuntil-scene Menu 5");
+}
+
+TEST_F(MatchTest, AStoredDrillOutsideTheListReadsAsTheFirst) {
+    StartGame();
+    Content::AddFile("data/InteractiveTutorials/InteractiveTutorialLevelsData.json", R"({"levels": [{}, {}, {}]})");
+    for (const auto [stored, read] : {std::pair(2, 2), {99, 0}, {-1, 0}}) {
+        Preferences::SetInt("CurrentTutorial", stored);
+        TutorialManager::instance->RetrieveTutorialsInfo();
+        EXPECT_EQ(TutorialManager::instance->CurrentTutorial(), read);
+    }
+}
+
+}  // namespace
+}  // namespace strivix
