@@ -175,10 +175,23 @@ public:
 
     MatchPlay& Play() const { return *play; }
     bool CanPlayerPerformPowerup(PowerupType powerupType);
-    bool isCharacterIsInAITeam(Ref<PlayerBase> character) const;
-    bool isNodeOccupiedByAlly(Ref<Object> node, Ref<AllyBehaviour> ally) const;
     void OnBallDetectedInPlayerAllyVicinity(Ref<AllyBehaviour> playerAlly, bool wasIdleCheck = false);
     void DismissCaptureEventForCurrentTarget(bool keepPreviousControl = false);
+
+    /// It goes by components alone, and so counts the character that the user steers as the computer's.
+    bool isCharacterIsInAITeam(Ref<PlayerBase> character) const;
+    /// Whether it stands in the half far from the goal that it attacks.
+    bool isPlayerInOffensivePosition(Ref<PlayerBase> character) const;
+    /// Whether the ball is within its dash.
+    bool ifPlayerIsInOffensiveArea(Ref<PlayerBase> character) const;
+    bool ifBallAcquiredByOpponent(Ref<PlayerBase> character) const;
+    /// By any teammate but this one.
+    bool isNodeOccupiedByAlly(Ref<Object> node, Ref<AllyBehaviour> allyBehaviour = {}) const;
+    void FindAllAllies();
+    Shared<DecisionController> getDecisionController() const { return decision; }
+    Ref<AI_Level_Structure> getAILevelStructure() const { return LevelStructureForAI_2; }
+    /// Puts another behaviour in the opponent's place.
+    void SetNewAI(Ref<AIBehaviourV3> newAI);
 
     void Describe(Description& description) override;
 

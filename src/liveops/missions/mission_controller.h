@@ -9,6 +9,7 @@ public:
     // PENDING
     void Initialize(IControllerManager* controllerManager) override {}
     bool GetCompletedMission(MissionType type) override { return {}; }
+    void UpdatePlayer(Ref<PlayerControllerV3> player) override {}
     void DailyMissionsClear() override {}
     void WeeklyMissionsClear() override {}
 };

@@ -16,6 +16,7 @@ public:
     /// Each holds for a moment after that side's leader has touched a wall.
     bool playerAlongWall() const;
     bool aiAlongWall() const;
+    void ForgetWalls() { playerAtWall = aiAtWall = std::nullopt; }
 
     // ---- Characters and the ball
 
@@ -39,7 +40,8 @@ private:
     bool UserWinsContest();
     bool AIWinsContest();
     void PressTheUser();
-    void ShieldAIFromUser();
+    void BlockAIAfterStun();
+    bool DashFreesBallFrom(Ref<PlayerBase> rival);
     void KnockDown(Ref<PlayerBase> character);
     void KnockBallOn(Ref<PlayerBase> dasher, bool isPlayer);
 
@@ -47,11 +49,11 @@ private:
     void OnFreeBallHitWall();
     void pauseBallIterpolationWhenAcquiredByAIorPlayer();
     void resumeBallInterpolationWhenAcquired();
-    static bool ifCurrentGameObjectIsMainCharacter(Ref<Object> character);
+    bool ifCurrentGameObjectIsMainCharacter(Ref<Object> character) const;
 
     GameController& match;
     // The last touches of a wall, in game time.
-    std::optional<float> playerAtWall, aiAtWall, timeStampForBallCollision;
+    std::optional<float> playerAtWall, aiAtWall;
 };
 
 }  // namespace strivix

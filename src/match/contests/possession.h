@@ -21,7 +21,6 @@ public:
     // ---- The watch
 
     Ref<AllyBehaviour> Watched() const { return _currentTargetedBehaviour; }
-    void Watch(Ref<AllyBehaviour> ally, Ref<PlayerBase> passer, bool wasIdleCheck = false);
     /// Ends the watch, and nothing else. For a reset.
     void DropWatch();
     /// Ends the watch because the chance is gone. A side may then switch to its character nearest the ball.
@@ -29,7 +28,10 @@ public:
     void PlayerAllycheckForBallPresence(Ref<PlayerBase> ally);
     void OnBallDetectedInPlayerAllyVicinity(Ref<AllyBehaviour> playerAlly, bool wasIdleCheck = false);
     void CheckForNearestPlayerAllyForBall();
+    /// To a teammate who stands too close, it is a shot.
     void ProcessPlayerPass();
+    /// Once the ball has left, the receiver is watched.
+    void Pass(Ref<PlayerBase> passer, Ref<AllyBehaviour> receiver);
     /// From now until the computer has the ball, it keeps leading with its character nearest to it.
     void OnBallReleased(bool forceRelease);
 
@@ -43,13 +45,18 @@ public:
                           bool shouldbeginGameAfterSwitch = true);
 
 private:
+    void Watch(Ref<AllyBehaviour> ally, Ref<PlayerBase> passer, bool wasIdleCheck = false);
     void _target_onCollidedWithBall();
     void ReceiveForUser(Ref<AllyBehaviour> receiver);
     void SwitchToNearest();
-    void ReportFailedDismissal(const std::exception& failure) const;
+    void RecallWatched();
+    void ScheduleAllyCheck();
 
     void GiveControl(Ref<PlayerControllerV3> from, Ref<PlayerControllerV3> to);
-    void AnnounceUser(Ref<PlayerControllerV3> from, Ref<PlayerControllerV3> to);
+    void AnnounceUser(Ref<PlayerControllerV3> from, Ref<AllyBehaviour> to);
+    static void HandOver(AIBehaviourV3& opponent, AllyBehaviour& ally);
+    void Promote(Ref<AllyBehaviour> leader);
+    void Prepare(PlayerBase& character);
     void Regroup(Ref<PlayerBase> formerLeader, Ref<PlayerBase> leader, bool shouldBegin);
 
     GameController& match;

@@ -7,6 +7,8 @@ namespace strivix {
 
 /// The tuning of a character. Lengths are in metres, times in seconds and angles in degrees.
 struct PlayerData {
+    virtual ~PlayerData() = default;  // A computer character asks whether its tuning is an AIData.
+
     float velocityWithBall = 0;
     float velocityWithoutBall = 0;
     float accelaration = 0;

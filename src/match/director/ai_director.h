@@ -66,11 +66,12 @@ public:
 
 private:
     static constexpr int kMaxLevel = 50;
+    static constexpr float kLineOfSightAngle = 30;  ///< Degrees off the straight line within which one is in the way.
 
     struct ShotPlan {
-        bool shouldMoveToInnerLocation = false;
+        bool shouldMoveToInnerLocation = false;  ///< In place of shooting now.
         ShotType targetShotType = ShotType::NormalShot;
-        Vec3 direction{};
+        Ref<Object> aim;
     };
 
     Ref<AIBehaviourV3> AI() const;
@@ -80,6 +81,7 @@ private:
     Ref<Object> TargetGoal() const;
     Ref<Object> OwnGoal() const;
     bool IsFirstLevel() const;
+    bool PlaysAlone() const;
     int Decide(const std::vector<int>& options) const;
     void DecideAfresh();
     void EscapeWithBall();
@@ -90,8 +92,12 @@ private:
     bool PlayAlone();
     bool PlayFromPowerShootNode();
     bool AdvanceFromGeneralNode();
-    bool MoveToPowerShootNode();
+    bool MoveTo(Ref<Object> node);
+    Ref<Object> PowerShootNode() const;
+    Ref<Object> GoalAreaNode() const;
+    bool IsInGoalArea() const;
     Ref<AllyBehaviour> AllyNearestGoal() const;
+    bool IsAhead(Ref<AllyBehaviour> ally) const;
     float DistanceToGoal(Ref<AIBehaviourV3> character) const;
 
     ShotPlan CalculateShootParametersForAI();
@@ -99,9 +105,10 @@ private:
     float ScoringChance(bool countsMisses) const;
 
     bool ShouldDashAtUser() const;
-    bool ShouldTackleDuringPowerup() const;
+    void TryDash();
+    void TryTackle();
     bool HasOpeningWithin(float range) const;
-    void HoldDefenceLine();
+    bool ShouldHoldDefenceLine() const;
     void RunAlongside();
 
     bool IsNearWall(Ref<AIBehaviourV3> character) const;

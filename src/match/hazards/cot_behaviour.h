@@ -9,14 +9,14 @@ class COTBehaviour final : public Component {
 public:
     Event<Ref<Object>> OnHitWithDividedObject;
 
-    void Spawn(Vec3 pos, float t);
+    /// The pieces of `whole`, for `t` seconds.
+    void Spawn(Vec3 pos, float t, Shared<MiniEvent> whole);
     const std::vector<Ref<Object>>& Pieces() const { return divideObject; }
     void ForceDestroyDividedMiniEvent();
-    void COTPauseTweeners(bool pause);
 
     /// Pieces that are still there stop where they are, and stay.
     void OnGameResumed();
-    void OnGameReset();
+    void OnGameReset() { ForceDestroyDividedMiniEvent(); }
     void OnHalfTimeReached();
     void OnTimeOver() { ForceDestroyDividedMiniEvent(); }
 
@@ -28,8 +28,9 @@ private:
     void COT_OnTrigger_Enter(Ref<Collider> source, Ref<Collider> other);
     void KillMiniEvent();
 
-    Shared<MiniEvent> currentMiniEvent;  ///< Its own, whichever hazard was drawn.
+    Shared<MiniEvent> currentMiniEvent;  ///< If it is set, every hazard splits into these pieces.
 
+    Shared<MiniEvent> kind;  ///< Of the pieces on the pitch.
     std::vector<Ref<Object>> divideObject;
     std::vector<Ref<Object>> spawnPoints;
 };

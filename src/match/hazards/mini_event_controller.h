@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "engine/tween/tween.h"
 #include "match/hazards/mini_event.h"
 
 namespace strivix {
@@ -21,11 +24,12 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void Spawn();
     void BeginMiniEvent();
     void SpawnMiniEvent();
-    void Appear();
+    Tween Appear();
     void StartMiniEventMotion();
     void MiniEventController_OnTrigger_Enter(Ref<Collider> source, Ref<Collider> other);
     void Divide();
@@ -36,17 +40,17 @@ private:
     void OnGameReset();
     void OnHalfTimeReached();
     void OnTimeOver();
-    void OnEndGame();
+    void OnEndGame() { SetEnabled(false); }
 
     // The last of two or more is never drawn, from either list.
     std::vector<Shared<MiniEvent>> availableMiniEvents;
     std::vector<Ref<Object>> spawnPoints;  ///< By default, the anchors.
+    std::map<std::string, Shared<MiniEvent>> localMiniEvents;  ///< By scenery: what appears there instead.
 
     Ref<COTBehaviour> cOTBehaviour;
     Shared<MiniEvent> currentMiniEvent;
     Ref<Object> miniEventObject;
     float initialTime = 0;  ///< When it appeared.
-    bool stopSpawn = false;
 };
 
 }  // namespace strivix

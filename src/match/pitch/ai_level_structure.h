@@ -42,13 +42,49 @@ public:
     /// A wall's material is a plain colour.
     void SetWallMaterials(Color sideWallMaterial, Color frontWallMaterial);
 
-    /// The two ends of a goalkeeper's patrol.
-    Ref<Object> getBestBottomNodeTowardsFieldCenterFromLeve21Nodes() const;
-    Ref<Object> getBestTopNodeTowardsFieldCenterFromLevel2Nodes() const;
-
     void GenerateOffmeshLink(Ref<Object> start, Ref<Object> end);
     /// Removes the links.
     void ResetData();
+
+    // ---- Queries (node_queries.cpp). Of equals the earlier node wins, and with no candidate the answer is empty.
+
+    Ref<Object> getNearestGeneralNode(Vec3 source) const;
+    Ref<Object> getNearestGeneralNode(Ref<Object> source) const { return getNearestGeneralNode(source->Position()); }
+    Nodes getNearestGeneralNodesAround(Ref<Object> t, float radius) const;
+    /// One of the five nearest to the player's left or right, beyond the threshold.
+    Ref<Object> getBestGeneralNodeBetweenPlayerAndAI(Ref<Object> player, Ref<Object> ai, float distanceThreshold) const;
+    /// The nearest ahead of `currAI` that keeps its distance from the player.
+    Ref<Object> getBestDodgePositionOnGeneralNodeAtAngle(Ref<Object> player, Ref<Object> currAI, float maxAngleInDegrees,
+                                                         float distanceThreshold) const;
+    Ref<Object> getBestLateralNodeCloseToGoal(Ref<Object> ai) const;
+    /// A random spot on a circle round the node.
+    static Vec3 getBestAllyPositionOnNode(Ref<Object> node, Ref<Object> player, float maxRadius, bool isDefensive);
+
+    Ref<Object> getNearestGeneralGoalNode(Ref<Object> source) const;
+    Ref<Object> getNearestLevel1Node(Ref<Object> source) const;
+    /// If not `direct`, by way of the nearest general goal node.
+    Ref<Object> getnearestLevel1Node(Ref<Object> source, bool direct, bool generateOffmeshLink);
+    Ref<Object> getNearestLevel1NodeAwayFromPlayer(Ref<Object> source, Ref<Object> player) const;
+    Ref<Object> getNearestInnerGoalAreaTransform(Ref<Object> source) const;
+    bool isObjectInsideLevel1GoalBounds(Ref<Object> obj) const;
+    /// One of the seven nearest to `ai` at which `fromTarget` does not stand.
+    Ref<Object> getNearestPowerShootPoint(Ref<Object> fromTarget, Ref<Object> ai) const;
+    /// The nearest at which none of them stands.
+    Ref<Object> getNearestPowerShootPoint(const Nodes& fromTargets, Ref<Object> ai) const;
+
+    /// Any of them, despite its name.
+    Ref<Object> getNearestSuccessGoalPoint(Ref<Object> other) const;
+    Ref<Object> getRandomDeadZoneNode() const;
+    Ref<Object> getNearestDeadZoneNode(Ref<Object> source) const;
+
+    /// The five general nodes nearest to the goal that this side defends, but for those by its line.
+    Nodes getLastLineOfDefense(Ref<Object> otherGoal) const;
+    Ref<Object> getNearestGeneralNodeFromGoalInDefenseLine(Ref<Object> otherGoal) const;
+    /// Within `checkInterval` seconds every caller gets the same answer.
+    Ref<Object> getNearestTransformFromTargetInDefenseLine(Ref<Object> target, Ref<Object> otherGoal, float checkInterval);
+    /// The two ends of a goalkeeper's patrol.
+    Ref<Object> getBestBottomNodeTowardsFieldCenterFromLeve21Nodes() const;
+    Ref<Object> getBestTopNodeTowardsFieldCenterFromLevel2Nodes() const;
 
     void Describe(Description& description) override;
 
@@ -56,6 +92,8 @@ private:
     void OnCreate() override;
 
     std::vector<Ref<NavLink>> m_Links;
+    Ref<Object> cachedTransform;  ///< The last answer about the defence line,
+    float lastCallTimeStamp = 0;  ///< and its game time.
 };
 
 }  // namespace strivix

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "match/data/ai_data.h"
+#include "match/pitch/point_fill.h"
 #include "players/player_base.h"
 
 namespace strivix {
 
 class PlayerControllerV3;
-enum class NodeType;
 
 /// A character that the computer steers. It runs where it is sent and watches for a few situations; what to do on
 /// arriving is up to the match's AIDirector. Each section below has a file of its own.
@@ -67,7 +67,7 @@ public:
 
     float distanceFromBall();
     float distanceFromPlayer();
-    NodeType getCurrentTargetType() const;
+    PointFill::NodeType getCurrentTargetType() const;
     /// Whether the hindrance stands between it and the target, within so many degrees of the straight line.
     bool IsObjectInLineWithTarget(Ref<Object> hinderanceObject, Ref<Object> target, float deviationAngle) const;
     /// Notes the general node nearest to a point, but for those within 1 of it, if it beats every earlier result.
@@ -137,6 +137,7 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void OnFixedUpdate() override;
 
     void OnDashComplete() override;
@@ -156,6 +157,8 @@ protected:
     /// The character that the user controls now.
     Ref<PlayerControllerV3> User();
     bool ChaseBall();
+    /// Whether no action holds it.
+    bool IsFreeToRun() const;
     /// Whether the collider is on a child of this object, as a character's foot and the ball's beacon are.
     static bool IsPartOf(Ref<Collider> collider, Ref<Object> whole);
     static void Forget(Routine& routine);
@@ -167,22 +170,21 @@ protected:
 private:
     static constexpr char resetPassTween[] = "resetPass";
 
-    void StartAlertPulse();
+    void Begin();
+    void PulseAlertTrigger();
     void WatchTheUser();
-    void RestoreTuning();
+    void AskForOrdersIfIdle();
 
     bool CalculatePath(Vec3 target);
     void CorrectTargetBounds(Vec3& targetPosition) const;
     Vec3 GroundPoint(Ref<Object> target, Vec3 offset) const;
     Routine processMotion(Ref<Object> t, Action onReachedCallback, Vec3 offset);
-    void StopMotion();
-    void ReturnToFeet();
+    void StopMotion(std::string_view action);
     void Steer();
-    void Face();
 
     Routine checkForAIWithoutBall();
-    Routine checkForBallAcquire(Action onBallNotAcquiredCallback);
-    Routine checkForPlayerAttackWithBall(Action onAIToAttackCallback);
+    Routine checkForBallAcquire();
+    Routine checkForPlayerAttackWithBall();
     Routine checkForPlayerPositionForGoal();
     bool MayDefendWithPowerup();
     void DefendWithPowerup();
@@ -196,9 +198,10 @@ private:
     void CancelBoost();
     std::string boosterTweenId() const { return TimerId("booster"); }
 
-    void PrepareToKick();
+    void PrepareToKick(std::string_view action);
     void RecoverFromKick();
 
+    Shared<AIData> tuning;  ///< Until the match assigns another.
     Ref<TriggerBroadcast> alertTrigger;  ///< The sphere within which it notices others.
     float passThreshold = 4;             ///< Seconds.
 
@@ -210,8 +213,9 @@ private:
     float closestDistance = std::numeric_limits<float>::max();
     AlertState m_AI_Alert_State = AlertState::NONE;
     std::optional<Vec3> m_Direction;       ///< Of the shot that it is winding up.
-    std::optional<AIData> originalAIData;  ///< Held only while it is enhanced.
-    Tween alertPulse;
+    Shared<AIData> originalAIData;  ///< Held only while it is enhanced.
+    Vec3 m_TargetPoint{};
+    float idleSeconds = 0;
 
     // When each last happened, in game time.
     float m_boosterStartTime = 0;

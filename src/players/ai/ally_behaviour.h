@@ -39,6 +39,8 @@ public:
     /// Runs for the ball until somebody has it.
     void ListenForPass(Ref<PlayerBase> fromPlayer, bool wasIdleCheck = false) override;
     void StopBallCaptureCheck() { Forget(_ballCaptureCheck); }
+    /// Its character has given up the lead: it and the other teammates now follow the new leader.
+    void JoinTeam(Ref<PlayerBase> formerLeader, Ref<PlayerBase> leader);
     /// Swaps roles with the user's character, without the match controller's knowledge.
     void TransferControlFromPlayer(Ref<PlayerControllerV3> mPlayer, Action postTransfer = {});
 
@@ -66,6 +68,7 @@ private:
 
     void ReadGameSettings();
     Routine setInitialTarget();
+    bool HasStrayed() const;
     void MoveToNode(Ref<Object> node);
     void Wander();
     void StopWaiting();

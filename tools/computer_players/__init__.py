@@ -1,0 +1,1 @@
+"""The table from which the computer players' tuning is generated."""
