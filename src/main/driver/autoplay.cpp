@@ -1,7 +1,145 @@
 #include "main/driver/autoplay.h"
 
-namespace strivix {
+#include <map>
 
-void SetAutoplay(bool on) {}  // PENDING
+#include "engine/core/random.h"
+#include "engine/scene/time.h"
+#include "match/ball/ball_controller_v2.h"
+#include "match/game_controller.h"
+#include "match/pitch/ai_level_structure.h"
+#include "platform/desktop/key_touches.h"
+#include "players/ai/ally_behaviour.h"
+#include "players/player_controller_v3.h"
+
+namespace strivix {
+namespace {
+
+using platform::KeyTouches;
+
+constexpr char kShootOrDash[] = "Space", kPassOrSwitch[] = "X", kBoost[] = "Left Shift", kPowerup[] = "C";
+
+// Seconds.
+constexpr float kQuickestReaction = 0.15f, kSlowestReaction = 0.3f;
+constexpr float kTap = 0.08f, kCharge = 0.6f, kSprint = 1.2f;
+constexpr float kPassEvery = 5, kSwitchEvery = 1.5f, kTackleEvery = 1, kSprintEvery = 3, kPowerupEvery = 4;
+constexpr float kLongestLead = 0.6f;  ///< By which it runs ahead of a moving ball.
+
+// Metres.
+constexpr float kShootingRange = 6.5f, kPowerRange = 10, kLongRange = 12.5f;
+constexpr float kPressure = 3, kRoom = 5;
+constexpr float kTacklingRange = 2.2f;
+constexpr float kWorthASwitch = 3;
+
+// Degrees.
+constexpr float kOnTarget = 15, kInTheWay = 45, kSwerve = 50, kUnsteadiness = 6;
+
+constexpr float kFreshStamina = 0.6f;
+
+/// A fair player. It looks at the match a few times a second, and acts only through the stick and the buttons.
+class Autoplayer final : public System {
+public:
+    void Switch(bool on) {
+        LetGo();
+        enabled = on;
+        random = RandomSource(Random().Bits());
+    }
+
+    void Run(Phase phase) override {
+        if (phase != Phase::EndOfFrame || !enabled) return;
+        match = GameController::instance;
+        if (!match || !match->player || !match->player->hasGameStarted || Time::Scale() == 0) return LetGo();
+        ReleaseDueKeys();
+        if (Time::Now() < nextLook) return;
+        nextLook = Time::Now() + random.Range(kQuickestReaction, kSlowestReaction);
+        user = match->player;
+        user->HasBall() ? Attack() : Chase();
+    }
+
+private:
+    void Attack() {
+        const Vec3 toGoal = To(match->currentPlayerLevelStructure->Goal->Position());
+        const Vec3 toRival =
+            match->ai->IsLive() && !match->ai->IsStunned() ? To(match->ai->Position()) : kUp * kLongRange;
+        const float range = glm::length(toGoal), room = glm::length(toRival);
+        const bool blocked = room < kPressure && Angle(toRival, toGoal) < kInTheWay;
+        Steer(blocked ? AngleAxis(SignedAngle(toGoal, toRival, kUp) > 0 ? -kSwerve : kSwerve, kUp) * toGoal : toGoal);
+
+        const bool fromAfar = match->currentLevel->levelMode == LevelMode::DistanceShoot;
+        if (!blocked && IsFacing(toGoal, kOnTarget)) {
+            if (range < kShootingRange) return Press(kShootOrDash, kTap);
+            if (room > kRoom && range < (fromAfar ? kLongRange + kPressure : kPowerRange)) {
+                return Press(kShootOrDash, kCharge);
+            }
+        }
+        if (blocked && !user->GetAllAllies().empty()) Press(kPassOrSwitch, kTap, kPassEvery);
+        if (room < kPressure) Press(kPowerup, kTap, kPowerupEvery);
+        Sprint();
+    }
+
+    void Chase() {
+        const BallControllerV2& ball = *match->ball;
+        const float range = glm::length(To(ball.Position()));
+        const float lead = std::min(range / user->m_PlayerData->velocityWithoutBall, kLongestLead);
+        Steer(To(ball.getPredictedPositionOfBall(lead)));
+
+        if (match->ai->HasBall() && range < kTacklingRange && IsFacing(To(ball.Position()), kInTheWay)) {
+            return Press(kShootOrDash, kTap, kTackleEvery);
+        }
+        const Ref<AllyBehaviour> mate = user->getNearestAllyFromBall(ball.Self());
+        if (mate && mate->distanceFromBall() + kWorthASwitch < range) Press(kPassOrSwitch, kTap, kSwitchEvery);
+        if (range > kRoom) Sprint();
+    }
+
+    void Sprint() {
+        if (user->stamina > kFreshStamina) Press(kBoost, kSprint, kSprintEvery);
+    }
+
+    Vec3 To(Vec3 point) const { return Flat(point - user->Position()); }
+    bool IsFacing(Vec3 heading, float degrees) const { return Angle(user->Self()->Forward(), heading) < degrees; }
+
+    void Steer(Vec3 heading) {
+        const Vec3 push = AngleAxis(random.Range(-kUnsteadiness, kUnsteadiness), kUp) * Normalized(heading);
+        KeyTouches::Get().SetStick({push.x, push.z});
+        isSteering = true;
+    }
+
+    /// Holds the key for a while, unless it is down or was pressed within the last `notWithin` seconds.
+    void Press(const std::string& key, float seconds, float notWithin = 0) {
+        const auto last = pressedAt.find(key);
+        if (heldUntil.contains(key) || (last != pressedAt.end() && Time::Now() - last->second < notWithin)) return;
+        if (!KeyTouches::CanPress(key)) return;
+        KeyTouches::Get().SetKey(key, true);
+        pressedAt[key] = Time::Now();
+        heldUntil[key] = Time::Now() + seconds;
+    }
+
+    void ReleaseDueKeys() {
+        std::erase_if(heldUntil, [](const auto& held) {
+            if (Time::Now() < held.second) return false;
+            KeyTouches::Get().SetKey(held.first, false);
+            return true;
+        });
+    }
+
+    void LetGo() {
+        if (std::exchange(isSteering, false)) KeyTouches::Get().ReleaseAll();
+        heldUntil.clear();
+    }
+
+    bool enabled = false;
+    bool isSteering = false;
+    RandomSource random;
+    Ref<GameController> match;
+    Ref<PlayerControllerV3> user;
+    // In game time.
+    float nextLook = 0;
+    std::map<std::string, float> pressedAt, heldUntil;
+};
+
+}  // namespace
+
+void SetAutoplay(bool on) {
+    World::Use<Autoplayer>().Switch(on);
+}
 
 }  // namespace strivix

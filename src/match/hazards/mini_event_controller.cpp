@@ -44,7 +44,6 @@ void MiniEventController::OnCreate() {
         XDebug::Log("[MiniEventController]: No mini event found. No mini event will spawn", Mask::MiniEvent);
         return SetEnabled(false);
     }
-    if (spawnPoints.empty()) spawnPoints = Scenes::FindAllTagged("Anchor");
     cOTBehaviour = Self()->Get<COTBehaviour>();
 }
 
@@ -86,6 +85,7 @@ void MiniEventController::BeginMiniEvent() {
 }
 
 void MiniEventController::SpawnMiniEvent() {
+    if (spawnPoints.empty()) spawnPoints = Scenes::FindAllTagged("Anchor");
     if (!IsEnabled() || spawnPoints.empty()) return;
     XDebug::Log("[MiniEventController]: Spawning Mini event", Mask::MiniEvent);
     initialTime = Time::Now();
