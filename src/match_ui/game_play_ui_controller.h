@@ -50,6 +50,8 @@ public:
     void EnableNarrative(Shared<GamePlayNarative> narrative, Action onComplete, bool force = false);
     /// `customizedText` is a key that replaces the popup's own.
     void ShowGameplayPopup(int popupId, const std::string& customizedText = {}, bool shouldShowSkipLevelButton = false);
+    /// At once, or after the popups ahead of it. Play is not restarted while a request waits.
+    void WhenNoPopupIsVisible(Action request);
 
     // ---- The end. The code is 1 for a win, 2 for a loss and 3 for a draw.
 
@@ -101,7 +103,6 @@ private:
     bool IsNetworked() const;
 
     void RequestPopup(int popupId);
-    void WhenNoPopupIsVisible(Action request);
     Routine waitForPopupClose(Action request);
     void FillInfoPopup(int popupId, const PopupDetails& details, const std::string& text);
     void FillResultPopup(int popupId, const std::string& text);
@@ -113,6 +114,7 @@ private:
     void LeaveLostMatch();
     void GrantExtraTime(int seconds);
 
+    RewardList BankWin(const RewardList& rewards);
     void EndMatch(MatchResult result);
     void ShowResultPopup(const MatchResult& result);
     void ShowChest(const MatchResult& result);

@@ -25,7 +25,7 @@ TEST(Save, ANewOneIsWrittenWithEveryMemberInItsStoredOrder) {
               "missionftue avatarftueIndex ftgeIndex totalCoins totalGameTokens totalAdWatched "
               "hasReceivedPreRegistrationReward isTeamManagementftue isFerrovaMarketftue teamManagementftueIndex "
               "ferrovaMarketfturIndex lastReRollTime reRollAdsCount looseStreak latitude longitude "
-              "hasReceivedlocationReward hasReceivedLevelResetReward pvpLevelButtonClickCount createdOn updatedOn");
+              "hasReceivedlocationReward hasReceivedLevelResetReward pvpLevelButtonClickCount createdOn updatedOn unclaimedRewards");
     EXPECT_EQ(save["totalCoins"], 175);
     EXPECT_EQ(save["playerAvatarData"]["shoesItemId"], -1);
     EXPECT_EQ(save["policyDetails"]["acceptedPolicies"].Dump(), R"([""])");

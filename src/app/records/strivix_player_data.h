@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/records/reward.h"
 #include "app/constants.h"
 #include "app/records/missions.h"
 #include "app/records/player_policy_details.h"
@@ -37,6 +38,7 @@ struct StrivixPlayerData {
     std::vector<Shared<SpecialEventsPlayerDetails>> specialEventsPlayerDetails;
     std::string favoriteTeam;  ///< A club's id; empty until chosen.
     int currentLevel = 0;
+    RewardList unclaimedRewards;  ///< Won in a match, and not yet credited.
 
     // First-time guidance: a flag says that a sequence is done, an index which of its steps is next.
     bool ftue = false;
@@ -76,7 +78,7 @@ struct StrivixPlayerData {
                   hasReceivedPreRegistrationReward, isTeamManagementftue, isFerrovaMarketftue, teamManagementftueIndex,
                   ferrovaMarketfturIndex, lastReRollTime, reRollAdsCount, looseStreak, latitude, longitude,
                   hasReceivedlocationReward, hasReceivedLevelResetReward, pvpLevelButtonClickCount, createdOn,
-                  updatedOn)
+                  updatedOn, unclaimedRewards)
 
     // Balances. A negative amount spends, and nothing here prevents an overdraft.
     void AddCoins(int coins);

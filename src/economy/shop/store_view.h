@@ -8,6 +8,10 @@ namespace strivix {
 /// The store.
 class StoreView : public UIBasePanel {
 public:
+    ENGINE_NESTED_ENUM(NextScreen, DASHBOARD, EVENTSCREEN, FERROVAMARKET, CUSTOM)
+
+    NextScreen nextScreen = NextScreen::DASHBOARD;  ///< Where it leads when it closes. Set it after opening.
+
     // PENDING
     void InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager,
                         StoreWindow activationWindow, Action onCloseStore = {}, const std::string& autoClickId = {},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common.h"
+#include "engine/tween/ease.h"
 
 namespace strivix {
 

@@ -35,7 +35,7 @@ public:
     /// Plays or stops. An effect that the object lacks is ignored.
     void PlayVFX(VFX_Enum vFX, bool status, bool autoStop = false);
     void ResetVFX();
-    /// Binds the effects to the character or ball that is enabled on the object now.
+    /// Binds the effects to the character or ball on the object.
     void InitVFXPlayer();
     /// The last one played, until any is stopped.
     VFX_Enum GetCurrentVFX() const { return currentVFX; }

@@ -6,7 +6,7 @@ namespace strivix {
 
 class ObjectFollower;
 
-/// Gives a shadow to each character that can be a teammate, on either side.
+/// Gives each character of an offline match a shadow.
 class PlayersShadowsInstancer final : public Component {
 public:
     void RemoveShadowsFrom(Ref<Object> target);
@@ -16,8 +16,9 @@ public:
 private:
     void OnStart() override { StartRoutine(CastShadows()); }
     Routine CastShadows();
+    Ref<ObjectFollower> ShadowOf(Ref<Object> character) const;
 
-    Template playerShadowFollower;
+    Template playerShadowFollower, rivalShadowFollower;
     std::vector<Ref<ObjectFollower>> _shadows;
 };
 

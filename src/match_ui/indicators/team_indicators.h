@@ -13,7 +13,6 @@ class TeamIndicators final : public Component {
 public:
     void NewPlayerActive(Ref<PlayerControllerV3> player);
     void PrepareOutline();
-    /// The main opponent keeps its own.
     void DisableOutline();
 
     void Describe(Description& description) override;
