@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common.h"
+#include "app/constants.h"
 #include "app/i_scene_controller.h"
 #include "app/records/narrative.h"
 #include "app/records/reward.h"

@@ -38,7 +38,7 @@ struct OutlineStyle {
 };
 
 /// How one part of a mesh looks.
-struct Surface {
+struct MeshSurface {
     Color color{1, 1, 1, 1};
     std::optional<Color> tint;  ///< With one, vertex alpha is its mask instead of an opacity.
     float gloss = 0;            ///< 0..1: the strength of highlight and rim
@@ -46,13 +46,13 @@ struct Surface {
     bool blended = false;
     bool doubleSided = false;
 
-    bool operator==(const Surface&) const = default;
+    bool operator==(const MeshSurface&) const = default;
 };
 
 struct MeshDraw {
     std::shared_ptr<const MeshData> mesh;
     MeshPart part;
-    Surface surface;
+    MeshSurface surface;
     Mat4 world{1};
     std::vector<Mat4> joints;  ///< From the mesh's rest pose to the world; empty for a rigid mesh.
     OutlineStyle outline;

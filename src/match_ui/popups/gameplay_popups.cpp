@@ -8,6 +8,7 @@
 #include "app/utilities/x_debug.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "match/game_controller.h"
 #include "match_ui/game_play_ui_controller.h"

@@ -2,6 +2,7 @@
 
 #include "app/ui/ui_helper.h"
 #include "engine/scene/description.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace strivix {

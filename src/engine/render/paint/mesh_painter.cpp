@@ -75,7 +75,7 @@ MeshPainter::Run MeshPainter::RunFor(const MeshDraw& draw, const Viewpoint& view
     if (draw.joints.empty()) {
         return {&Uploaded(draw.mesh), draw.part.firstIndex, draw.part.indexCount, draw.world, draw.surface, &draw};
     }
-    Surface surface = draw.surface;  // its colours go into the vertices
+    MeshSurface surface = draw.surface;  // its colours go into the vertices
     surface.color = {1, 1, 1, 1};
     surface.tint.reset();
     const bool distant = glm::distance(Vec3(draw.world[3]), viewpoint.position) > kCoarseShadowDistance;
@@ -153,7 +153,7 @@ void MeshPainter::DrawBlended(std::size_t index) {
 }
 
 void MeshPainter::DrawSurface(const Run& run) {
-    const Surface& surface = run.surface;
+    const MeshSurface& surface = run.surface;
     gl::Program& program = surface.gloss > 0 && !surface.unlit ? glossy_ : matte_;
     program.Use();
     program.Set("color", surface.color);

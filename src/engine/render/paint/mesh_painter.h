@@ -31,7 +31,7 @@ private:
         int firstIndex = 0;
         int indexCount = 0;
         Mat4 world{1};
-        Surface surface;
+        MeshSurface surface;
         const MeshDraw* source = nullptr;
     };
 

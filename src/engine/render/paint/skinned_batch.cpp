@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-Vec4 Albedo(const MeshVertex& vertex, const Surface& surface) {
+Vec4 Albedo(const MeshVertex& vertex, const MeshSurface& surface) {
     Vec4 color = Vec4(vertex.color[0], vertex.color[1], vertex.color[2], vertex.color[3]) / 255.0f;
     if (const auto& tint = surface.tint) {
         color = Vec4(Vec3(color) * glm::mix(Vec3(1), Vec3(tint->r, tint->g, tint->b), color.a), 1);

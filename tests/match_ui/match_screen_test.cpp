@@ -1,0 +1,75 @@
+#include "app/records/special_events.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scenes.h"
+#include "match/match_test.h"
+#include "match_ui/camera/camera_follow.h"
+#include "match_ui/effects/vfx_controller.h"
+#include "match_ui/game_play_ui_controller.h"
+#include "match_ui/indicators/object_follower.h"
+#include "players/player_controller_v3.h"
+
+namespace strivix {
+namespace {
+
+class MatchScreenTest : public MatchTest {
+protected:
+    void SetUp() override {
+        StartGame(R"({"totalCoins": 0, "totalGameTokens": 0})");
+        Play();
+    }
+
+    static GamePlayUIController& Screen() { return *GamePlayUIController::instance; }
+};
+
+TEST_F(MatchScreenTest, AGoalsPopupClosesAndPlayGoesOn) {
+    KickInto(RivalGoal());
+    Drive("until GoalPopup 1");
+    EXPECT_TRUE(Audio::IsPlaying("Score_Goal"));
+    Drive("until-gone GoalPopup 3");
+    AwaitKickOff();
+}
+
+TEST_F(MatchScreenTest, APopupWaitsForTheOneBeforeIt) {
+    KickInto(RivalGoal());
+    GamePlayEvents::onExtraTimeStart.Raise();
+    Drive("until GoalPopup 1\nuntil-gone GoalPopup 3\nuntil ExtraTime 1\nwait 1.5\nexpect match /playing == false");
+    AwaitKickOff();
+}
+
+TEST_F(MatchScreenTest, ExtraTimeThatThePlayerCannotAffordTakesNothing) {
+    Save().totalGameTokens = 4;
+    Game().ForceLose();
+    Drive("until LosePopup\ntap TimeForTokens");
+    ExpectText("do.not.have.sufficient.token");
+    EXPECT_EQ(Save().totalGameTokens, 4);
+}
+
+TEST_F(MatchScreenTest, AnEventWinWithoutRewardsStillAdvancesTheChosenTeamsProgress) {
+    GameController::_eventdata = New<GameController::GameEventData>("cup", 0, 1);
+    GameController::teamSelected = 2;
+    const auto progress = Save().GetSpecialEventsPlayerDifficultyDetails("cup2", 0);
+    progress->ticketConsumed = 1;
+    Screen().OnEndGame(Constants::PVP_MATCHCODE_WIN);
+    EXPECT_EQ(std::pair(progress->currentLevel, progress->ticketConsumed), std::pair(2, 0));
+}
+
+TEST_F(MatchScreenTest, MarkerEffectsAndCameraFollowThePlay) {
+    const Ref<Object> user = Game().player->Self();
+    EXPECT_EQ(Scenes::FindObject("PlayerShadow")->Get<ObjectFollower>()->FollowedObject(), user);
+    Game().player->Stun(true, {}, /*isDash=*/true);
+    EXPECT_TRUE(user->FindDescendant("StunFx")->IsActive());
+    Game().player->onResetVFX.Raise();
+    EXPECT_FALSE(user->FindDescendant("StunFx")->IsActive());
+
+    const Ref<CameraFollow> rig = Scenes::Find<CameraFollow>();
+    const Ref<Object> target = Object::Create("Target");
+    rig->UpdateTarget({target});
+    target->SetPosition({100, 0, 0});
+    Drive("wait 3");
+    EXPECT_GT(rig->Self()->Position().x, 6);
+    EXPECT_LT(rig->Self()->Position().x, 8);
+}
+
+}  // namespace
+
+}  // namespace strivix

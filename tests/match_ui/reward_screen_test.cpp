@@ -1,0 +1,80 @@
+#include "app/ui/overlay_view.h"
+#include "avatar/avatar_inventory_data.h"
+#include "liveops/ads/ads.h"
+#include "match_ui/rewards/crediting.h"
+#include "services/services_test.h"
+
+namespace strivix {
+namespace {
+
+using enum RewardType;
+
+constexpr int kItem = 101;
+
+Shared<Reward> Prize(RewardType type, int amount, int id = 0) {
+    return New<Reward>(type, amount, amount, std::vector{id});
+}
+
+class RewardScreenTest : public ServicesTest {
+protected:
+    void Open(RewardList rewards, bool offersDouble = false, bool offersTriple = false) {
+        OverlayView::ShowRewardUI(&Hub(), std::move(rewards), {kNoOwner, [this] { ++closings; }}, offersDouble, offersTriple);
+        Drive("until Choices/Continue");
+    }
+
+    static std::pair<int, int> Balance() { return {Save().totalCoins, Save().totalGameTokens}; }
+
+    int closings = 0;
+};
+
+TEST_F(RewardScreenTest, CreditsEachTileAsItAppears) {
+    StartAtMenu(R"({"totalCoins": 0, "totalGameTokens": 0})");
+    OverlayView::ShowRewardUI(&Hub(), {Prize(Coins, 100), Prize(Lootbox, 1), Prize(Tokens, 5)});
+    Drive("until \"x100\"\nwait 0.9");
+    EXPECT_EQ(Balance(), std::pair(100, 0));
+    Drive("wait 0.2");
+    EXPECT_EQ(Balance(), std::pair(100, 5));
+}
+
+TEST_F(RewardScreenTest, TriplesForItsPrice) {
+    StartAtMenu(R"({"totalCoins": 0, "totalGameTokens": 20})");
+    Open({Prize(Coins, 100), Prize(Tokens, 5)}, true, true);
+    Drive("tap Choices/Triple\nuntil \"x300\" 1\nuntil-gone Choices/Double 1");
+    EXPECT_EQ(Balance(), std::pair(300, 20 - 15 + 15));
+}
+
+TEST_F(RewardScreenTest, TheTripleCannotBePaidWithTheRewardItself) {
+    StartAtMenu(R"({"totalCoins": 0, "totalGameTokens": 10})");
+    Open({Prize(Tokens, 5)}, false, true);
+    Drive("tap Choices/Triple");
+    ExpectText("insufficient.game.tokens.for.triple");
+    EXPECT_EQ(Balance(), std::pair(0, 15));
+}
+
+TEST_F(RewardScreenTest, DoublesOnceForAWatchedVideo) {
+    StartAtMenu(R"({"totalCoins": 0, "totalGameTokens": 0})");
+    Open({Prize(Coins, 100)}, true);
+    Drive("tap Choices/Double");
+    const bool isPlaying = Ads::OnAdResult.HasHandlers();
+    Ads::OnAdResult.Raise(true);
+    Ads::OnAdResult.Raise(true);
+    EXPECT_EQ(Save().totalCoins, isPlaying ? 200 : 100);
+}
+
+TEST_F(RewardScreenTest, SurplusStickersBecomeCoinsOnceHoweverFastThePlayerTaps) {
+    StartAtMenu(R"({"totalCoins": 0})");
+    const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(kItem);
+    item->costOfSticker = 10;
+    Save().AddOrUpdateAvatarInventory(New<PlayerAvatarInventoryDetails>(kItem, static_cast<int>(item->Levels.size()) - 1, 0));
+    Open({Prize(Collectables, 2, kItem), Prize(Collectables, 3, kItem)});
+    Drive("tap Choices/Continue");
+    EXPECT_EQ(Save().totalCoins, 50);
+    Drive("tap Choices/Continue\nwait 2");
+    EXPECT_EQ(Save().totalCoins, 50);
+    EXPECT_EQ(Save().GetAvatarInventoryDetail(kItem)->collectedCount, 0);
+    EXPECT_EQ(closings, 1);
+}
+
+}  // namespace
+
+}  // namespace strivix
