@@ -80,6 +80,7 @@ void Username::OnclickConfirm() {
         return AlertView::ShowPopupWithOneOption(Translate("error"), Translate(*objection));
     }
     const std::string previousName = std::exchange(Player(controllerManager).username, name);
+    controllerManager->getCurrentPlayer()->username = name;  // The hub has a copy of its own.
     controllerManager->getPlayfabDataProvider()->SetPlayerData();
     DeactivateView();
     controllerManager->getAnalyticsDataController()->LogUserNameEdited(previousName, name);

@@ -1,0 +1,58 @@
+#include "liveops/popups/i_top_popup_controller.h"
+#include "menus/menus_test.h"
+
+namespace strivix {
+namespace {
+
+class TopPopupTest : public MenusTest {
+protected:
+    void SetUp() override {
+        StartAtMenu();
+        Popups().AddRemovedStars({1});
+        Popups().AddCompletedMissions({New<Mission>(), New<Mission>()});
+    }
+
+    static ITopPopupController& Popups() { return *Hub().getTopPopupController(); }
+};
+
+TEST_F(TopPopupTest, AContractHoldsBackMissionsUntilItHasGone) {
+    Popups().ShowSingleContractTerminationPopUp({});
+    Popups().ShowMultipleMissionCompletedPopUp({});
+    Drive("wait 4.2\ncheck-texts");
+    EXPECT_TRUE(IsShown("ContractEnded"));
+    EXPECT_FALSE(IsShown("MissionsCompleted"));
+
+    Drive("until-gone ContractEnded 1");
+    EXPECT_TRUE(Popups().GetRemovedStars().empty());
+    Popups().ShowMultipleMissionCompletedPopUp({});
+    Drive("until MissionsCompleted 1\nuntil-gone MissionsCompleted 6");
+    EXPECT_TRUE(Popups().GetCompletedMissions().empty());
+}
+
+TEST_F(TopPopupTest, InterruptedNewsComesAgainButPressedNewsDoesNot) {
+    Popups().ShowSingleContractTerminationPopUp({});
+    Popups().HideCurrentPopUp();
+    Drive("wait 6");
+    EXPECT_EQ(Popups().GetRemovedStars().size(), 1u);
+
+    int presses = 0;
+    const auto leaveMenu = [&] {
+        ++presses;
+        Popups().HideCurrentPopUp();
+    };
+    Popups().ShowSingleContractTerminationPopUp({kNoOwner, leaveMenu});
+    Drive("wait 1\ndouble-tap Banner/Go\nuntil-gone ContractEnded 1");
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(Popups().GetRemovedStars().empty());
+}
+
+TEST_F(TopPopupTest, ASuppressedRefreshKeepsTheNewsForTheNext) {
+    Popups().SetPopupNotShow(true);
+    Reopen();
+    EXPECT_FALSE(IsShown("ContractEnded"));
+    Reopen();
+    EXPECT_TRUE(IsShown("ContractEnded"));
+}
+
+}  // namespace
+}  // namespace strivix

@@ -1,0 +1,90 @@
+#include "app/localisation/profanity_controller.h"
+#include "engine/core/text.h"
+#include "engine/ui/button.h"
+#include "menus/menus_test.h"
+#include "menus/teams/teams_config.h"
+#include "menus/teams/teams_view.h"
+#include "services/assets/addressable_controller.h"
+
+namespace strivix {
+namespace {
+
+class FirstRunTest : public MenusTest {
+protected:
+    void StartWithoutNameOrClub() {
+        StartLoaded(R"({"username": "", "gameData": {"favoriteTeam": "", "ftueIndex": 0, "avatarftue": false}})");
+        Forget(NAME_AND_TEAM);
+        Forget(AVATAR_EQUIP);
+        ListenUntil("Username");
+    }
+
+    void Type(const std::string& name) { Drive("tap NameField\nerase 16\ntype " + name + "\nsubmit"); }
+    static bool CanConfirm() { return Scenes::FindObject("Form/Buttons/Confirm")->Get<Button>()->IsInteractable(); }
+    static int ClubButtons() { return static_cast<int>(Scenes::FindAll<TeamView>().size()); }
+};
+
+TEST_F(FirstRunTest, LeadsThroughNameAndClubToTheAvatarButtonDespiteDoubleTaps) {
+    StartWithoutNameOrClub();
+    EXPECT_TRUE(CanConfirm()) << "a name is proposed";
+    Type("Marta");
+    Drive("double-tap Form/Buttons/Confirm");
+    ListenUntil("Teams");
+    EXPECT_EQ(ClubButtons(), 20);
+    EXPECT_FALSE(IsShown("Teams/Bar/Back"));
+
+    Drive("tap Row1/OWL\ndouble-tap Proceed\nuntil AvatarStep\nwait 2");
+    Drive(R"(expect save /player/username == "Marta"
+             expect save /player/gameData/favoriteTeam == "15"
+             expect screen /controls size 1
+             expect screen /controls contains "AvatarButton")");
+    EXPECT_TRUE(TutorialManager::instance->IsTutorialCompleted(NAME_AND_TEAM));
+    EXPECT_EQ(ClubButtons(), 0);
+}
+
+TEST_F(FirstRunTest, RefusesBadNamesAndSavesNothing) {
+    StartWithoutNameOrClub();
+    for (const auto& [name, confirmable] :
+         {std::pair{"ab", false}, {"12a", true}, {"ninechars", true}, {"tenletters", false}}) {
+        Type(name);
+        EXPECT_EQ(CanConfirm(), confirmable) << name;
+    }
+    for (const auto& [name, reason] : {std::pair{"123", "atleast.one.alphabet"},
+                                       {"Tom&Ann", "username.not.allowed"},
+                                       {"shit", "username.not.allowed"}}) {
+        Type(name);
+        Drive("tap Form/Buttons/Confirm");
+        ExpectText(reason);
+        Drive("wait 0.5\ntap \"OK\"\nwait 1");
+    }
+    EXPECT_EQ(Dashboard().getCurrentPlayer()->username, "");
+}
+
+TEST_F(FirstRunTest, AClubThatLeftTheLeagueIsChosenAgain) {
+    StartAtMenu(R"({"gameData": {"favoriteTeam": "99", "ftueIndex": 2}})");
+    ExpectText("NewSeason_ChooseNewTeam");
+    EXPECT_TRUE(Hub().getAddressableController()->getTeamsConfig()->Find(Save().favoriteTeam));
+    Drive(
+        "tap \"OK\"\nuntil Teams\nwait 1\ntap Row0/BRF\ntap Proceed\nuntil Dashboard\nwait 1\ntap Play\nuntil "
+        "Gamemodes");
+    EXPECT_EQ(Save().favoriteTeam, "2");
+}
+
+TEST_F(FirstRunTest, AForbiddenNameIsNeverShownAndMustBeChanged) {
+    StartAtMenu(R"({"username": "shit"})");
+    ExpectText("Force_Username_Change_Message");
+    Drive("expect screen /labels lacks \"shit\"\ntap \"OK\"\nuntil Username\nwait 1");
+    Type("Marta");
+    Drive("tap Form/Buttons/Confirm\nuntil Dashboard\nuntil \"Marta\"");
+}
+
+TEST_F(FirstRunTest, EveryProposedNameWouldBeAccepted) {
+    StartAtMenu();
+    ASSERT_FALSE(Provider().GetNamesData().empty());
+    for (const std::string& name : Provider().GetNamesData()) {
+        EXPECT_TRUE(Utf16Length(name) >= 3 && Utf16Length(name) <= 9) << name;
+        EXPECT_TRUE(ProfanityController::Instance()->ValidateComplex(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace strivix
