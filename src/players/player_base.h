@@ -238,6 +238,8 @@ protected:
     Tween TurnTowards(Vec3 heading, float seconds);
     /// Eases `m_Speed` towards 0, for a step of this many seconds.
     void SlowDown(float step);
+    /// What the animator's "Move" should be now. Once for each physics step.
+    float MoveParameter();
     void SetFootEnabled(bool enabled);
     static PlayerState IdleState(bool withBall) { return withBall ? PlayerState::IDLE_WITH_BALL : PlayerState::IDLE; }
     float m_DashTotalDuration() const { return m_DashTotalSamples / kFramesPerSecond; }
@@ -283,7 +285,6 @@ private:
     };
 
     Allies OtherAllies() const;
-    float MoveParameter();
     float ShareOfTopSpeed(Vec3 velocity, bool withBall) const;
     void SlideToAStop();
     static Vec3 WithinBoards(Vec3 ballPosition);
