@@ -24,11 +24,8 @@ protected:
         Drive("wait 1");
     }
 
-    /// Taps through whatever the coach says, at a point where no screen has a control.
-    void ListenUntil(const std::string& path) {
-        for (int taps = 0; taps < 60 && !IsShown(path); ++taps) Drive("touch 0 down 640 4\ntouch 0 up 640 4\nwait 0.5");
-        Drive("until " + path + " 1\nwait 1");
-    }
+    /// Taps through whatever the coach says first.
+    void ListenUntil(const std::string& path) { Drive("tap-until NextLine " + path + "\nwait 1"); }
 };
 
 }  // namespace strivix
