@@ -53,20 +53,24 @@ void GamePlayUIController::ShowGameplayPopup(int popupId, const std::string& cus
     RemovePopup();  // One whose closing was killed with the match's tweens.
     const PopupDetails& details = gamePlayPopupData->popupList.at(popupId);
     const std::string text = Translate(customizedText.empty() ? details.description : customizedText);
-    currentPopup = Instantiate(details.OverridePopupPrefab ? details.OverridePopupPrefab : gamePlayPopupData->popupPrefab, Self());
+    currentPopup =
+        Instantiate(details.OverridePopupPrefab ? details.OverridePopupPrefab : gamePlayPopupData->popupPrefab, Self());
     if (currentPopup->Get<AssignValue>()) {
         FillResultPopup(popupId, text);
     } else {
         FillInfoPopup(popupId, details, text);
     }
-    Tweens::Fade(currentPopup->Get<CanvasGroup>(), 1, details.displayTime).SetEase(details.displayEase).SetDelay(details.delay);
+    Tweens::Fade(currentPopup->Get<CanvasGroup>(), 1, details.displayTime)
+        .SetEase(details.displayEase)
+        .SetDelay(details.delay);
     isPopupVisible = true;
 
     XDebug::Log(Format("[UI Controller]: Checking for autoclose popup : {0}", details.isAutoClosed), Mask::Game);
     if (!details.isAutoClosed) return;
     XDebug::Log(Format("[UI Controller]: Waiting for {0} to close the popup", details.timeToCloseInSec), Mask::Game);
     GeneralUtilities::setDelay(details.delay + static_cast<float>(details.timeToCloseInSec),
-        {currentPopup, [this, details] { ClosePopup(details.displayTime, details.hideEase); }}, kCloseDelayId);
+                               {currentPopup, [this, details] { ClosePopup(details.displayTime, details.hideEase); }},
+                               kCloseDelayId);
 }
 
 void GamePlayUIController::FillInfoPopup(int popupId, const PopupDetails& details, const std::string& text) {
@@ -85,8 +89,10 @@ void GamePlayUIController::FillInfoPopup(int popupId, const PopupDetails& detail
 void GamePlayUIController::FillResultPopup(int popupId, const std::string& text) {
     AssignValue::Choices choices;
     if (popupId == Constants::GAMEPLAY_YOU_LOSE_STATE && !isPvpGame) {
-        choices = {{this, &GamePlayUIController::Replay}, {this, &GamePlayUIController::Quit},
-                   {this, &GamePlayUIController::GrantExtraTime}, {this, &GamePlayUIController::ShowInsufficientTokenPopup}};
+        choices = {{this, &GamePlayUIController::Replay},
+                   {this, &GamePlayUIController::Quit},
+                   {this, &GamePlayUIController::GrantExtraTime},
+                   {this, &GamePlayUIController::ShowInsufficientTokenPopup}};
     }
     const Ref<AssignValue> content = currentPopup->Get<AssignValue>();
     content->SetNetworkNames(youText->Text(), rivalText->Text());
@@ -100,7 +106,9 @@ void GamePlayUIController::FillResultPopup(int popupId, const std::string& text)
 
 void GamePlayUIController::ClosePopup(float seconds, Ease ease) {
     XDebug::Log("[UI Controller]: Closing the popup...", Mask::Game);
-    Tweens::Fade(currentPopup->Get<CanvasGroup>(), 0, seconds).SetEase(ease).OnComplete({this, &GamePlayUIController::OnPopupClosed});
+    Tweens::Fade(currentPopup->Get<CanvasGroup>(), 0, seconds)
+        .SetEase(ease)
+        .OnComplete({this, &GamePlayUIController::OnPopupClosed});
 }
 
 void GamePlayUIController::OnPopupClosed() {
@@ -137,7 +145,7 @@ void GamePlayUIController::Replay() {
 }
 
 void GamePlayUIController::ShowNoTicketLevel() {
-    const auto popup = Instantiate<UiGenericTwoButtonPopup>(OverlayView::GetGenricPopup(), Self()->Root());
+    const auto popup = Instantiate<UiGenericTwoButtonPopup>(OverlayView::GetGenricPopup(), Self()->Parent());
     const auto leave = [this, popup] {
         ReturnToMenu(Constants::RELOAD_MENU_FROM_GAME_SCENE);
         popup->Destroy();

@@ -26,15 +26,18 @@ constexpr float kSecondsWithoutAnimation = 2.75f;
 
 using GeneralUtilities::setDelayCR;
 
-void GamePlayUIController::OnEndGame(int matchResultCode, RewardList mRewards, Shared<GamePlayNarative> postGameNarratives,
-                                     bool newLevelUnlocked, bool shouldShowSkipLevelButton, bool shouldShowDoubleRewardButton) {
+void GamePlayUIController::OnEndGame(int matchResultCode, RewardList mRewards,
+                                     Shared<GamePlayNarative> postGameNarratives, bool newLevelUnlocked,
+                                     bool shouldShowSkipLevelButton, bool shouldShowDoubleRewardButton) {
     const bool won = matchResultCode == Constants::PVP_MATCHCODE_WIN;
     XDebug::Log(Format("=== OnEndGame: WinState: {0} / Code: {1} ===", won, matchResultCode), Mask::Game);
     if (won) mRewards = BankWin(mRewards);
-    EndMatch({matchResultCode, std::move(mRewards), postGameNarratives, newLevelUnlocked, shouldShowSkipLevelButton, shouldShowDoubleRewardButton});
+    EndMatch({matchResultCode, std::move(mRewards), postGameNarratives, newLevelUnlocked, shouldShowSkipLevelButton,
+              shouldShowDoubleRewardButton});
 }
 
-void GamePlayUIController::OnEndGame_Network(int matchResultCode, Ref<QVDNetworkController>, Ref<NetworkGameController>) {
+void GamePlayUIController::OnEndGame_Network(int matchResultCode, Ref<QVDNetworkController>,
+                                             Ref<NetworkGameController>) {
     XDebug::Log(Format("=== OnEndGame_Network: Match Result Code {0} ===", matchResultCode), Mask::Game);
     EndMatch({.code = matchResultCode});
 }
@@ -57,7 +60,8 @@ void GamePlayUIController::EndMatch(MatchResult result) {
 
 int GamePlayUIController::GetPopupIDFromMatchCode(int matchCode) {
     if (matchCode == Constants::PVP_MATCHCODE_WIN) return Constants::GAMEPLAY_YOU_WIN_STATE;
-    return matchCode == Constants::PVP_MATCHCODE_LOSS ? Constants::GAMEPLAY_YOU_LOSE_STATE : Constants::GAMEPLAY_YOU_DRAW_STATE;
+    return matchCode == Constants::PVP_MATCHCODE_LOSS ? Constants::GAMEPLAY_YOU_LOSE_STATE
+                                                      : Constants::GAMEPLAY_YOU_DRAW_STATE;
 }
 
 void GamePlayUIController::ShowResultPopup(const MatchResult& result) {
@@ -74,7 +78,7 @@ void GamePlayUIController::ShowResultPopup(const MatchResult& result) {
 
 void GamePlayUIController::ShowChest(const MatchResult& result) {
     if (result.rewards.empty()) return GotoNextScene(result);
-    const auto chest = Instantiate<LootBoxUnlockedUI>(OverlayView::GetLootboxUnlockedUI(), Self()->Root());
+    const auto chest = Instantiate<LootBoxUnlockedUI>(OverlayView::GetLootboxUnlockedUI(), Self()->Parent());
     chest->Show(controllerManager->getAddressableController()->getImageData(GetChestIconName()), {},
                 {this, [this, result] { ShowRewards(result); }}, Translate("tap.to.open"));
 }
@@ -95,17 +99,22 @@ void GamePlayUIController::ShowRewards(const MatchResult& result) {
 }
 
 void GamePlayUIController::GotoNextScene(const MatchResult& result) {
-    const SceneObjects objects{result.narrative ? SceneObject(result.narrative) : SceneObject(), result.newLevelUnlocked};
+    const SceneObjects objects{result.narrative ? SceneObject(result.narrative) : SceneObject(),
+                               result.newLevelUnlocked};
     if (!isPvpGame) {
-        return ReturnToMenu(IsTutorialMatch() ? Constants::LOAD_MENU_FROM_TUTORIAL_MATCH : Constants::RELOAD_MENU_FROM_GAME_SCENE, objects);
+        return ReturnToMenu(
+            IsTutorialMatch() ? Constants::LOAD_MENU_FROM_TUTORIAL_MATCH : Constants::RELOAD_MENU_FROM_GAME_SCENE,
+            objects);
     }
-    controllerManager->getSceneController()->LoadScene(Constants::SCENE_PVP_MENU, {}, Constants::RELOAD_PVPMENU_FROM_GAME_SCENE, objects);
+    controllerManager->getSceneController()->LoadScene(Constants::SCENE_PVP_MENU, {},
+                                                       Constants::RELOAD_PVPMENU_FROM_GAME_SCENE, objects);
 }
 
 /// An event's match returns to its event instead.
 void GamePlayUIController::ReturnToMenu(std::string argument, SceneObjects objects) {
     if (const auto event = EventStage::Running(controllerManager)) return event->Leave();
-    controllerManager->getSceneController()->LoadScene(Constants::SCENE_MENU, {}, std::move(argument), std::move(objects));
+    controllerManager->getSceneController()->LoadScene(Constants::SCENE_MENU, {}, std::move(argument),
+                                                       std::move(objects));
 }
 
 bool GamePlayUIController::IsTutorialMatch() {

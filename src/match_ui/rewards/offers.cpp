@@ -9,7 +9,9 @@
 #include "app/ui/view_resource.h"
 #include "app/utilities/x_debug.h"
 #include "economy/shop/store_view.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/widget.h"
 #include "liveops/ads/ads.h"
 #include "match/game_controller.h"
 #include "services/assets/addressable_controller.h"
@@ -30,7 +32,8 @@ void WatchRewardedVideo(const std::string& placement, Action onWatched) {
 
 Ref<UiGenericTwoButtonPopup> OfferTokenStore(Ref<Object> screen, std::string_view textKey, const Picture& picture,
                                              Action onGetTokens) {
-    const auto popup = Instantiate<UiGenericTwoButtonPopup>(OverlayView::GetGenricPopup(), screen->Root());
+    const auto popup = Instantiate<UiGenericTwoButtonPopup>(OverlayView::GetGenricPopup(),
+                                                            screen->Get<Widget>()->RootCanvas()->Self());
     const auto getTokens = [popup, onGetTokens] {
         popup->Destroy();
         onGetTokens();
