@@ -278,7 +278,9 @@ TEST_F(CharacterTest, StatsRaiseACopyOfTheTuningWithinItsLimits) {
     EXPECT_EQ(user->m_PlayerData->powerShootSpeed, base->powerShootSpeed);
     EXPECT_EQ(user->m_PlayerData->velocityWithBall, (base->velocityWithBall + 6) / 2);
 
-    user->ApplyStats(0, 0, 25, {}, New<PlayerData>(PlayerData{.velocityWithBall = 8}), base);
+    const auto limits = New<PlayerData>();
+    limits->velocityWithBall = 8;
+    user->ApplyStats(0, 0, 25, {}, limits, base);
     EXPECT_EQ(user->m_PlayerData->velocityWithBall, 5);
     EXPECT_EQ(user->m_PlayerData->dashRange, base->dashRange);
 }
