@@ -24,7 +24,7 @@ TEST_F(PanelsTest, ThePickOfTwoClubsReportsToItsLatestOpenerUnlessClosed) {
     };
     open(10);
     open(20);
-    Drive("tap Team1\nuntil-gone SelectTeam 1");
+    Drive("wait 0.1\ncheck-texts\ntap Team1\nuntil-gone SelectTeam 1");
     open(30);
     Drive("tap SelectTeam/Box/Close\nuntil-gone SelectTeam 1");
     EXPECT_EQ(picks, std::vector{22});

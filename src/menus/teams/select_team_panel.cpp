@@ -5,6 +5,7 @@
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "menus/teams/teams_config.h"
 #include "services/assets/addressable_controller.h"
 
@@ -13,7 +14,7 @@ namespace strivix {
 ENGINE_COMPONENT(SelectTeamPanel);
 
 void SelectTeamPanel::Describe(Description& description) {
-    ENGINE_FIELDS(description, _team1Button, _team2Button, _closePanelButton, _team1Icon, _team2Icon);
+    ENGINE_FIELDS(description, _title, _team1Button, _team2Button, _closePanelButton, _team1Icon, _team2Icon);
     ENGINE_METHOD(description, SelectTeam);
     ENGINE_METHOD(description, ClosePanel);
 }
@@ -28,6 +29,7 @@ void SelectTeamPanel::Init(IControllerManager* controllerManager, Team team1, Te
     const Shared<TeamsConfig> league = controllerManager->getAddressableController()->getTeamsConfig();
     UIHelper::ShowOrHide(_team1Icon, league->GetTeamIcon(team1));
     UIHelper::ShowOrHide(_team2Icon, league->GetTeamIcon(team2));
+    _title->SetText(Translate("teams.pick_side"));
     Self()->SetActive(true);
 }
 

@@ -20,6 +20,7 @@ public:
 private:
     void OnDisable() override { _onSelectTeam = {}; }
 
+    Ref<Label> _title;
     Ref<Button> _team1Button;
     Ref<Button> _team2Button;
     Ref<Button> _closePanelButton;
