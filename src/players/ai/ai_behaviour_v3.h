@@ -181,6 +181,7 @@ private:
     Routine processMotion(Ref<Object> t, Action onReachedCallback, Vec3 offset);
     void StopMotion(std::string_view action);
     void Steer();
+    void Brake();
 
     Routine checkForAIWithoutBall();
     Routine checkForBallAcquire();

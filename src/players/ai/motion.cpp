@@ -116,7 +116,7 @@ void AIBehaviourV3::UpdateSpeedValues(bool withBall) {
 // ---- The physics step
 
 void AIBehaviourV3::OnFixedUpdate() {
-    if (!hasGameStarted) return;
+    if (!hasGameStarted) return Brake();
     if (IsOnItsWay() && !IsStunned()) {
         Steer();
     } else {
@@ -128,6 +128,12 @@ void AIBehaviourV3::OnFixedUpdate() {
     const Vec3 run = direction * m_Speed * m_BoostMultiplier;
     m_Rigidbody->SetVelocity({run.x, m_Rigidbody->Velocity().y, run.z});
     if (!IsPerformingDash()) m_Animator->SetFloat(moveState, MoveParameter());
+}
+
+/// Its body has no friction, and would glide on through a celebration.
+void AIBehaviourV3::Brake() {
+    const Vec3 velocity = m_Rigidbody->Velocity();
+    m_Rigidbody->SetVelocity(Lerp(velocity, kUp * velocity.y, Time::kFixedDelta * m_PlayerData->deaccelaration));
 }
 
 void AIBehaviourV3::Steer() {

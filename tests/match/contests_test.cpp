@@ -1,0 +1,195 @@
+#include "engine/scene/scenes.h"
+#include "match/contests/match_play.h"
+#include "match/hazards/cot_behaviour.h"
+#include "match/hazards/mini_event_controller.h"
+#include "match/match_test.h"
+#include "players/ai/ally_behaviour.h"
+#include "players/game_timer.h"
+
+namespace strivix {
+namespace {
+
+/// The computer's side waits out the test unless it is told to move.
+class Contests : public MatchTest {
+protected:
+    void KickOff(LevelType type = LevelType::ONE_VS_ONE, bool anyTouchWins = true) {
+        StartGame();
+        Level& level = TheLevel();
+        level.levelType = type;
+        level.mainAI.aiData = New<AIData>(*level.mainAI.aiData);
+        level.mainAI.aiData->BeginResponseTime = 1000;
+        level.aiTeamData.assign(2, level.mainAI);
+        level.keepAutoCaptureBallFromOpponent = anyTouchWins;
+        level.shouldUsePowerupsInLevel = true;
+        Play();
+    }
+
+    static PlayerControllerV3& User() { return *Game().player; }
+    static AIBehaviourV3& AI() { return *Game().ai; }
+    static MatchPlay& Rules() { return Game().Play(); }
+
+    static void Put(PlayerBase& character, float x, float z = 0) { character.Self()->SetPosition({x, 0.5f, z}); }
+    static void GiveBallTo(PlayerBase& character) {
+        Game().ball->Self()->SetPosition(character.FootPos()->Position());
+        character.AcquireBallForDribble(Game().ball->Self());
+    }
+};
+
+TEST_F(Contests, ATouchWinsTheBallAndStunsUnlessItIsShielded) {
+    KickOff();
+    GiveBallTo(AI());
+    AI().ActivateShield();
+    Rules().contacts.OnPlayerCollidedWithBall();
+    Rules().contacts.Player_onBallCollidedWhileDash();
+    EXPECT_TRUE(AI().HasBall());
+
+    AI().SetAllPowerups(false);
+    const float usualSpeed = AI().aiData()->velocityWithoutBall;
+    Rules().contacts.OnPlayerCollidedWithBall();
+    EXPECT_TRUE(User().HasBall());
+    EXPECT_TRUE(AI().IsStunned());
+    EXPECT_FLOAT_EQ(AI().aiData()->velocityWithoutBall, usualSpeed * 1.1f);
+    EXPECT_EQ(TheLevel().mainAI.aiData->velocityWithoutBall, usualSpeed) << "The shared tuning must stay as it is.";
+}
+
+TEST_F(Contests, WhereATouchIsNotEnoughATackleIs) {
+    KickOff(LevelType::ONE_VS_ONE, false);
+    GiveBallTo(AI());
+    Rules().contacts.OnPlayerCollidedWithBall();
+    EXPECT_TRUE(AI().HasBall());
+    User().PerformTackle(nullptr);
+    Rules().contacts.OnPlayerCollidedWithBall();
+    EXPECT_TRUE(User().HasBall());
+}
+
+TEST_F(Contests, ADashKnocksTheCarrierDownAndTheBallOn) {
+    KickOff();
+    GiveBallTo(User());
+    Rules().contacts.Ai_onBallCollidedWhileDash();
+    EXPECT_TRUE(User().IsStunned());
+    EXPECT_NEAR(Game().ball->getBallVelocity().x, -AI().aiData()->normalShootSpeed, 0.2f);
+    EXPECT_FALSE(Game().CanPlayerPerformPowerup(PowerupType::TELEPORT));
+    EXPECT_FALSE(Game().CanPlayerPerformPowerup(PowerupType::SHIELD));
+    EXPECT_TRUE(Game().CanPlayerPerformPowerup(PowerupType::GOALKEEPER));
+}
+
+TEST_F(Contests, ARefusedDashOrTackleLeavesTheOpponentRunning) {
+    KickOff();
+    AI().BeginImmediate();
+    AI().ApplyBoost(false, true);  // It rests.
+    AI().PerformDash(nullptr);
+    EXPECT_TRUE(AI().IsOnItsWay());
+
+    AI().ForceStopBoostRest();
+    AI().aiData()->powerupUsageInterval = 1e6f;
+    AI().PerformTackle(nullptr);
+    EXPECT_FALSE(AI().IsTackling());
+    EXPECT_TRUE(AI().IsOnItsWay());
+}
+
+TEST_F(Contests, APassHandsControlToTheReceiverAndAResetHandsItBack) {
+    KickOff(LevelType::THREE_VS_THREE);
+    const Ref<Object> passer = User().Self();
+    GiveBallTo(User());
+    Drive("wait 1.5");
+    Rules().ProcessPlayerPass();
+    Drive("wait 2");
+    EXPECT_NE(User().Self(), passer);
+    EXPECT_TRUE(User().HasBall());
+    EXPECT_EQ(User().GetAllAllies().size(), 2u);
+
+    Rules().possession.SwitchAIFormAlly(Game().ai, AI().GetAllAllies().front());
+    Game().ResetGame(true, true);
+    EXPECT_EQ(User().Self(), passer);
+    EXPECT_EQ(AI().Self(), Game().originalAI);
+    EXPECT_EQ(AI().aiData(), TheLevel().mainAI.aiData);
+    EXPECT_EQ(Game().allAllies.size(), 4u);
+}
+
+TEST_F(Contests, APassToANeighbourIsAShot) {
+    KickOff(LevelType::THREE_VS_THREE);
+    GiveBallTo(User());
+    for (const auto& ally : User().GetAllAllies()) Put(*ally, User().Position().x, 2.9f);
+    Rules().ProcessPlayerPass();
+    EXPECT_TRUE(User().IsShooting());
+}
+
+TEST_F(Contests, EachSideSwitchesToItsCharacterNearestTheBall) {
+    KickOff(LevelType::THREE_VS_THREE);
+    const Ref<AllyBehaviour> mate = User().GetAllAllies().back(), rival = AI().GetAllAllies().back();
+    Put(*mate, 4, 3);
+    Put(*rival, 4, -3);
+    Rules().possession.Player_onPerformPlayerSwitch();
+    Rules().possession.OnBallReleased(false);
+    EXPECT_EQ(User().Self(), mate->Self());
+    EXPECT_EQ(AI().Self(), rival->Self());
+}
+
+TEST_F(Contests, TheOpponentsAimFollowsItsLevelTheScoreAndTheClock) {
+    KickOff();
+    const auto hitsOf1000 = [](int aiLevel, int userGoals, float clock, int misses = 0) {
+        AI().aiData()->aiLevel = aiLevel;
+        *Game().currentGame = {.playerGoals = userGoals, .aiGoals = 1};
+        Game().gameTimer->SyncGameTimer(clock);
+        int hits = 0;
+        for (int i = 0; i < 1000; ++i) {
+            Rules().director.totalAIShootsWithoutGoal = misses;
+            hits += Rules().director.EvaluateSuccessGoalDecision();
+        }
+        return hits;
+    };
+    EXPECT_NEAR(hitsOf1000(10, 1, 10, 4), 562, 50);
+    EXPECT_NEAR(hitsOf1000(10, 2, 10), 810, 50);
+    EXPECT_NEAR(hitsOf1000(10, 0, 10), 111, 40);
+    EXPECT_EQ(hitsOf1000(0, 2, 10), 0);
+    EXPECT_EQ(hitsOf1000(0, 2, 10, 9), 1000);
+    EXPECT_EQ(hitsOf1000(1, 2, 43), 1000);
+    EXPECT_EQ(hitsOf1000(50, 1, 43), 0);
+    EXPECT_EQ(hitsOf1000(10, 2, 87), 0);
+    EXPECT_EQ(hitsOf1000(11, 2, 87), 1000);
+}
+
+TEST_F(Contests, TheNodeMapKeepsItsAnswersClearOfOthers) {
+    KickOff();
+    AI_Level_Structure& map = *Game().currentAILevelStructure;
+    const Ref<Object> taken = map.PowerShootPoints.front();
+    Put(User(), taken->Position().x, taken->Position().z);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_NE(map.getNearestPowerShootPoint(User().Self(), User().Self()), taken);
+        const Vec3 dodge = map.getBestGeneralNodeBetweenPlayerAndAI(User().Self(), {}, 2)->Position() - User().Position();
+        EXPECT_GT(glm::length(dodge), 2);
+        EXPECT_GT(std::abs(glm::dot(Normalized(dodge), User().Self()->Right())), 0.8f);
+    }
+    const auto line = map.getLastLineOfDefense(map.Goal);
+    EXPECT_EQ(line.size(), 5u);
+    for (const auto& node : line) EXPECT_GT(std::abs(node->Position().x - map.Goal->Position().x), 2.5f);
+    EXPECT_GT(map.getBestTopNodeTowardsFieldCenterFromLevel2Nodes()->Position().z,
+              map.getBestBottomNodeTowardsFieldCenterFromLeve21Nodes()->Position().z);
+}
+
+TEST_F(Contests, AHazardRoamsStunsSplitsAndGoesAtAReset) {
+    KickOff();
+    const MiniEventController& hazards = *Game().miniEventController;
+    Put(User(), -6.5f, 6);
+    Put(AI(), 14.5f, 6);
+    for (int second = 0; second < 20 && !hazards.Hazard(); ++second) Drive("wait 1");
+    ASSERT_TRUE(hazards.Hazard());
+    const Vec3 start = hazards.Hazard()->Position();
+    Drive("wait 2.2");
+    const Vec3 now = hazards.Hazard()->Position();
+    EXPECT_GT(glm::length(Flat(now - start)), 1);
+
+    Put(User(), now.x, now.z);
+    Drive("wait 0.1");
+    EXPECT_TRUE(User().IsStunned());
+    EXPECT_FALSE(hazards.Hazard());
+    EXPECT_EQ(Game().cOTBehaviour->Pieces().size(), 3u);
+
+    Game().ResetGame(true, true);
+    Drive("wait 0.1");
+    EXPECT_FALSE(Scenes::FindObject("HazardPiece"));
+    EXPECT_FALSE(hazards.isDivided);
+}
+
+}  // namespace
+}  // namespace strivix
