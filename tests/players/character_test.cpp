@@ -1,9 +1,12 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
+#include "match/pitch/ai_level_structure.h"
+#include "match_ui/effects/vfx_controller.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/player_controller_v3.h"
 #include "support/world_test.h"
@@ -24,7 +27,7 @@ protected:
         Spawn(R"({"children": [{"position": [4, 0, 0], "BoxCollider": {"size": [30, 1, 20]}},
                                {"position": [4, 2, -7.6], "BoxCollider": {"size": [30, 3, 2]}}]})");
         Instantiate("controls/joystick", Instantiate("kit/canvas"));
-        ball = Instantiate("match/ball", {12, 0.65f, 5}, kNoRotation)->Get<BallControllerV2>();
+        ball = Instantiate("match/ball", {12, 0.7f, 5}, kNoRotation)->Get<BallControllerV2>();
         user = AddCharacter("User", kCentre);
         RunFrames();
         GamePlayEvents::startGame.Raise();
@@ -35,6 +38,7 @@ protected:
             Instantiate("characters/user", position, FromEuler({0, 90, 0}))->Get<PlayerControllerV3>();
         character->Self()->SetName(std::move(name));
         character->InitCharacter();
+        ball->IgnoreCollision(character->Self()->Get<Collider>(), true);  // As in a match.
         character->onCollidedWithBall.Add(character, [this, character] {
             if (!ball->IsAcquired() && !character->IsShooting()) character->AcquireBallForDribble(ball->Self());
         });
@@ -162,7 +166,7 @@ TEST_F(CharacterTest, TimedStatesLastAsLongAsTheirClips) {
 TEST_F(CharacterTest, ADashBendsOnlyTowardsABallThatIsNearlyAhead) {
     for (const auto& [ballAngle, dashAngle] : {std::pair{30.0f, 30.0f}, {60.0f, 0.0f}}) {
         user->ResetPlayer(Spawn(R"({"position": [4, 0.5, 0], "rotation": [0, 90, 0]})"));
-        ball->Self()->SetPosition(kCentre + AngleAxis(ballAngle, kUp) * Vec3(6, 0.15f, 0));
+        ball->Self()->SetPosition(kCentre + AngleAxis(ballAngle, kUp) * Vec3(6, 0.2f, 0));
         user->PerformDash(nullptr);
         RunFor(0.6);
         const Vec3 expected = kCentre + AngleAxis(dashAngle, kUp) * kRight * user->m_PlayerData->dashRange;
@@ -233,6 +237,7 @@ TEST_F(CharacterTest, AResetAtAnyMomentOfATeleportLeavesTheBallFree) {
 }
 
 TEST_F(CharacterTest, APowerShotKnocksBackAnyoneWithoutAShield) {
+    ball->Self()->Get<VFXController>()->InitVFXPlayer();  // A ball is powerful while its trail shows.
     const auto rival = AddCharacter("Rival", {8, 0.5f, 0});
     for (const bool shielded : {true, false}) {
         if (shielded) rival->ActivateShield();
@@ -243,6 +248,21 @@ TEST_F(CharacterTest, APowerShotKnocksBackAnyoneWithoutAShield) {
         ball->ResetBall(user->Self(), -5);
         RunFor(4);
         EXPECT_FALSE(rival->IsShieldActivated());
+    }
+}
+
+TEST_F(CharacterTest, AGoalkeeperParriesUntilAPowerShotKnocksHimOut) {
+    user->ActivateGoalkeeper(nullptr, Instantiate("match/pitch")->GetInChildren<AI_Level_Structure>());
+    const Ref<Object> keeper = Scenes::FindObject("Goalkeeper");
+    for (const bool normalShot : {true, false}) {
+        RunFor(0.3);
+        const Vec3 outwards = keeper->Forward();
+        ball->Self()->SetPosition(keeper->Position() + outwards * 0.8f + kUp * 0.3f);
+        ball->Shoot(outwards * -10.0f, normalShot, true);
+        RunFor(0.2);
+        EXPECT_GT(glm::dot(ball->getBallVelocity(), outwards), 1);
+        RunFor(0.6);
+        ASSERT_EQ(bool(keeper), normalShot);
     }
 }
 
@@ -263,6 +283,7 @@ TEST_F(CharacterTest, APassGoesToAFreeTeammate) {
         return ally;
     };
     const auto covered = addAlly({-3, 0.5f, 0});
+    ASSERT_TRUE(covered);
     addAlly({4, 0.5f, 1.5f});  // Too near.
     EXPECT_EQ(user->getBestAllyPositionForPass(rival, false), nullptr);
     EXPECT_EQ(user->getBestAllyPositionForPass(rival, true), covered);
@@ -278,9 +299,9 @@ TEST_F(CharacterTest, StatsRaiseACopyOfTheTuningWithinItsLimits) {
     EXPECT_EQ(user->m_PlayerData->powerShootSpeed, base->powerShootSpeed);
     EXPECT_EQ(user->m_PlayerData->velocityWithBall, (base->velocityWithBall + 6) / 2);
 
-    const auto limits = New<PlayerData>();
-    limits->velocityWithBall = 8;
-    user->ApplyStats(0, 0, 25, {}, limits, base);
+    const auto best = New<PlayerData>();
+    best->velocityWithBall = 8;
+    user->ApplyStats(0, 0, 25, {}, best, base);
     EXPECT_EQ(user->m_PlayerData->velocityWithBall, 5);
     EXPECT_EQ(user->m_PlayerData->dashRange, base->dashRange);
 }

@@ -16,6 +16,7 @@
 #include "main/driver/expectation.h"
 #include "main/driver/game_reports.h"
 #include "main/driver/screen_report.h"
+#include "main/driver/staging.h"
 
 namespace strivix {
 
@@ -132,6 +133,14 @@ public:
     void Focus() { driver_.Game().SetFocus(arguments_.OnOrOff()); }
     void Shot() { driver_.SaveScreenshot(arguments_.Word()); }
 
+    void Settings() { StoreSettings(arguments_.Value()); }
+    void Pin() { PinOthers(arguments_.OnOrOff()); }
+
+    void Place() {
+        const std::string who = arguments_.Word();
+        PlaceOnPitch(who, Vec2{arguments_.Number(), arguments_.Number()});
+    }
+
     void Steer() {
         std::string error;
         const std::optional<Json> change = Json::Parse(arguments_.Rest(), &error);
@@ -209,6 +218,9 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"skip-time", &Commands::SkipTime},
     {"network", &Commands::Network},
     {"focus", &Commands::Focus},
+    {"settings", &Commands::Settings},
+    {"place", &Commands::Place},
+    {"pin", &Commands::Pin},
     {"steer", &Commands::Steer},
     {"shot", &Commands::Shot},
 };

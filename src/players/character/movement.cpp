@@ -21,9 +21,9 @@ constexpr float kLeftLimit = -7.05f;
 constexpr float kLeftReturn = -6.5f;
 constexpr float kRightReturn = 14.5f;
 // Where the ball's centre is when it touches the boards.
-constexpr float kBallMinX = -6.85f;
-constexpr float kBallMaxX = 14.85f;
-constexpr float kBallReachZ = 6.45f;
+constexpr float kBallMinX = -6.8f;
+constexpr float kBallMaxX = 14.8f;
+constexpr float kBallReachZ = 6.4f;
 constexpr float kGoalHalfWidth = 2;
 
 constexpr float kSlideSeconds = 0.5f;

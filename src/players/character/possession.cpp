@@ -77,7 +77,11 @@ void PlayerBase::OnTriggerEnter(Ref<Collider> other) {
     if (!NoticesBall(other) || !IsPowerfulFreeBall()) return;
     const Ref<PlayerBase> shooter = ball->getLastCharacterWhiAcquiredBall();
     if (shooter && shooter->Name() == Name()) return;
-    if (!IsShieldActivated()) PerformBlock(true);
+    if (!IsShieldActivated()) {
+        PerformBlock(true);
+    } else if (glm::dot(ball->getBallVelocity(), Flat(Position() - ball->Position())) <= 0) {
+        return;  // One hit touches several colliders, and the first has already turned the ball.
+    }
     ball->Shoot(Rebound(ball->getBallVelocity()));
 }
 

@@ -61,7 +61,7 @@ void GoalKeeperPowerup::RemoveKeeper() {
 void GoalKeeperPowerup::OnKeeperHit(Ref<Collider> source, const Contact& contact) {
     const Ref<BallControllerV2> ball = contact.otherObject->Get<BallControllerV2>();
     if (!ball || !goalKeeperInstance) return;
-    if (ball->getBallSpeed() > kKnockOutSpeed && ball->IsBallShotWithPower()) KnockOut(source);
+    if (glm::length(contact.relativeVelocity) > kKnockOutSpeed && ball->IsBallShotWithPower()) KnockOut(source);
     ball->Shoot(glm::reflect(kParryStrength * contact.relativeVelocity, contact.normal));
 }
 

@@ -1,0 +1,52 @@
+#include "main/driver/staging.h"
+
+#include "app/records/settings_data.h"
+#include "engine/core/preferences.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
+#include "main/driver/driver.h"
+#include "match/ball/ball_controller_v2.h"
+#include "match/game_controller.h"
+#include "players/ai/ai_behaviour_v3.h"
+#include "players/player_controller_v3.h"
+
+namespace strivix {
+namespace {
+
+GameController& Match() {
+    if (!GameController::instance) throw CommandFailure("no match is running");
+    return *GameController::instance;
+}
+
+}  // namespace
+
+void StoreSettings(const Json& changes) {
+    SettingsData settings = SettingsData::Parse(SecurePreferences::GetString(SettingsData::kKey));
+    Reader reader;
+    ReadValue(changes, settings, reader);
+    SecurePreferences::SetString(SettingsData::kKey, ToJsonText(settings));
+}
+
+void PlaceOnPitch(std::string_view who, Vec2 point) {
+    const GameController& match = Match();
+    const Ref<Object> spot = Object::Create("Spot");
+    spot->SetPosition({point.x, PlayerBase::kGroundHeight, point.y});
+    spot->SetRotation(LookRotation(kRight));
+    spot->Destroy();
+    if (who == "user") return match.player->ResetPlayer(spot);
+    if (who == "rival") return match.ai->ResetPlayer(spot);
+    if (who != "ball") throw CommandFailure(fmt::format("\"{}\" is not ball, user or rival", who));
+    if (match.ball->IsAcquired()) throw CommandFailure("somebody has the ball");
+    spot->SetPosition({point.x, match.BallStartTransform->Position().y, point.y});
+    match.ball->ResetBall(spot);
+}
+
+void PinOthers(bool pinned) {
+    const Ref<Object> user = Match().player->Self();
+    for (const Ref<Object>& character : Scenes::FindAllTagged("Player")) {
+        const bool held = pinned && character != user;
+        character->Get<RigidBody>()->Freeze({.x = held, .z = held}, Axes::All());
+    }
+}
+
+}  // namespace strivix

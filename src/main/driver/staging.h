@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Json;
+}  // namespace engine
+
+// Arranges what a journey cannot bring about by touch alone. Each throws CommandFailure.
+namespace strivix {
+
+/// Lays these members over the stored settings, which the next match reads.
+void StoreSettings(const engine::Json& changes);
+/// Moves "ball", "user" or "rival" to a point (x, z) of the pitch. A character faces +x.
+void PlaceOnPitch(std::string_view who, engine::Vec2 point);
+/// Fixes everybody to the spot but the character that the user steers now, or frees them. They still act.
+void PinOthers(bool pinned);
+
+}  // namespace strivix
