@@ -1,5 +1,4 @@
 #include "engine/core/preferences.h"
-#include "engine/core/text.h"
 #include "engine/scene/content.h"
 #include "match/match_test.h"
 #include "match/referee/career_progress.h"
@@ -18,14 +17,12 @@ protected:
         AwaitKickOff();
     }
 
-    /// The analytics events of matches' ends, as text.
-    std::vector<std::string> FinishReports() {
-        Drive("wait 10");
-        std::vector<std::string> reports;
-        for (const Json& event : Outside().reports.events.Read()) {
-            if (event["event"].AsString() == "MatchFinished") reports.push_back(event.Dump());
-        }
-        return reports;
+    /// How many of the queued reports of a match's end give this result.
+    static int Reports(std::string_view result) {
+        const auto isResult = [&](const auto& parameter) { return parameter.value == result; };
+        return std::ranges::count_if(Sender().PendingEvents(), [&](const auto& event) {
+            return event.eventName == "MatchFinished" && std::ranges::any_of(event.eventParams, isResult);
+        });
     }
 };
 
@@ -86,16 +83,19 @@ TEST_F(MatchResultTest, TimeBoughtAfterAGoldenGoalIsOrdinaryPlay) {
 
 TEST_F(MatchResultTest, ABotMatchIsLostOnceWithTheNetworkEvenByItsLeader) {
     StartGame();
+    Sender().IsAnalyticsReady = false;
     PlayBot();
     EXPECT_EQ(Game().GetGamePlayRules()->totalGameTime, 180);
     Game().currentGame->playerGoals = 2;
     Drive("network off\nwait 2\nnetwork on\ntap \"" + Translate("ok") + "\"\nuntil-true match /over == true 2");
     EXPECT_EQ(endings, std::vector{false});
+    EXPECT_EQ(Reports("Lost"), 1);
     EXPECT_FALSE(GameController::isPvpBotMode());
 }
 
 TEST_F(MatchResultTest, AnAbandonedMatchIsReportedWithItsOwnScore) {
     StartGame();
+    Sender().IsAnalyticsReady = false;
     Preferences::SetInt("PlayerGoals", 3);
     Play();
     KickInto(OwnGoal());
@@ -103,10 +103,8 @@ TEST_F(MatchResultTest, AnAbandonedMatchIsReportedWithItsOwnScore) {
     EXPECT_EQ(Preferences::GetInt("RivalGoals"), 1);
     Play();
     Game().ForceLose();
-    const std::vector<std::string> reports = FinishReports();
-    ASSERT_EQ(reports.size(), 2);
-    EXPECT_TRUE(Contains(reports[0], "Abandoned"));
-    EXPECT_TRUE(Contains(reports[1], "Lost"));
+    EXPECT_EQ(Reports("Abandoned"), 1);
+    EXPECT_EQ(Reports("Lost"), 1);
 }
 
 TEST_F(MatchResultTest, ALevelThatDoesNotExistLeadsBackToTheMenu) {

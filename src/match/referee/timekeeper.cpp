@@ -6,6 +6,7 @@
 #include "app/ui/tips_view.h"
 #include "app/utilities/delays.h"
 #include "app/utilities/x_debug.h"
+#include "engine/render/mesh_renderer.h"
 #include "match/contests/match_play.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"
@@ -16,11 +17,11 @@
 #include "match/tutorial/tutorial_controller.h"
 #include "match/tutorial/tutorial_manager.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
+#include "match_ui/game_play_ui_controller.h"
+#include "match_ui/hud/ui_hud_view.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/game_timer.h"
 #include "players/player_controller_v3.h"
-#include "match_ui/game_play_ui_controller.h"
-#include "match_ui/hud/ui_hud_view.h"
 
 namespace strivix {
 namespace {
@@ -44,6 +45,15 @@ void ChangeEnds(Object& first, Object& second) {
     first.SetPosition(second.Position());
     second.SetPosition(firstPlace);
     for (Object* marker : {&first, &second}) marker->SetRotation(AngleAxis(180, kUp) * marker->Rotation());
+}
+
+/// The boards of each half wear its defenders' colour.
+void SwapBoardColors(AI_Level_Structure& first, AI_Level_Structure& second) {
+    if (first.sideWalls.empty() || second.sideWalls.empty()) return;
+    const Color firstColor = first.sideWalls.front()->GetColor("_Color").value_or(kWhite);
+    const Color secondColor = second.sideWalls.front()->GetColor("_Color").value_or(kWhite);
+    first.SetWallMaterials(secondColor, secondColor);
+    second.SetWallMaterials(firstColor, firstColor);
 }
 
 }  // namespace
@@ -74,6 +84,7 @@ void Timekeeper::SwapSides() {
     game.currentAILevelStructure = game.LevelStructureForAI_2;
     game.currentPlayerLevelStructure = game.LevelStructureForAI_1;
     game.ai->SetLevelAiStructure(game.currentAILevelStructure, game.currentPlayerLevelStructure->Goal);
+    SwapBoardColors(*game.LevelStructureForAI_1, *game.LevelStructureForAI_2);
     if (game.AI_GoalLine && game.Player_GoalLine) ChangeEnds(*game.AI_GoalLine, *game.Player_GoalLine);
 }
 
@@ -82,7 +93,8 @@ void Timekeeper::OnLastFewSecondsLeft() {
 }
 
 void Timekeeper::OnTimeOver() {
-    const bool isDraw = !game.currentLevel->IsAttackMode() && game.currentGame->playerGoals == game.currentGame->aiGoals;
+    const bool isDraw =
+        !game.currentLevel->IsAttackMode() && game.currentGame->playerGoals == game.currentGame->aiGoals;
     ResetGame(false, false);
     if (isDraw && !game.isPVPGame()) {
         XDebug::Log("[OnTimeOver] Draw Match, starting ExtraTime mode", Mask::Game);
