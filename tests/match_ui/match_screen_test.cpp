@@ -14,7 +14,7 @@ namespace {
 class MatchScreenTest : public MatchTest {
 protected:
     void SetUp() override {
-        StartGame(R"({"totalCoins": 0, "totalGameTokens": 0})");
+        StartGame(R"({"gameData": {"totalCoins": 0, "totalGameTokens": 0}})");
         Play();
     }
 

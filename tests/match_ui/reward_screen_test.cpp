@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(RewardScreenTest, CreditsEachTileAsItAppears) {
-    StartAtMenu(R"({"totalCoins": 0, "totalGameTokens": 0})");
+    StartAtMenu(R"({"gameData": {"totalCoins": 0, "totalGameTokens": 0}})");
     OverlayView::ShowRewardUI(&Hub(), {Prize(Coins, 100), Prize(Lootbox, 1), Prize(Tokens, 5)});
     Drive("until \"x100\"\nwait 0.9");
     EXPECT_EQ(Balance(), std::pair(100, 0));
@@ -37,14 +37,14 @@ TEST_F(RewardScreenTest, CreditsEachTileAsItAppears) {
 }
 
 TEST_F(RewardScreenTest, TriplesForItsPrice) {
-    StartAtMenu(R"({"totalCoins": 0, "totalGameTokens": 20})");
+    StartAtMenu(R"({"gameData": {"totalCoins": 0, "totalGameTokens": 20}})");
     Open({Prize(Coins, 100), Prize(Tokens, 5)}, true, true);
     Drive("tap Choices/Triple\nuntil \"x300\" 1\nuntil-gone Choices/Double 1");
     EXPECT_EQ(Balance(), std::pair(300, 20 - 15 + 15));
 }
 
 TEST_F(RewardScreenTest, TheTripleCannotBePaidWithTheRewardItself) {
-    StartAtMenu(R"({"totalCoins": 0, "totalGameTokens": 10})");
+    StartAtMenu(R"({"gameData": {"totalCoins": 0, "totalGameTokens": 10}})");
     Open({Prize(Tokens, 5)}, false, true);
     Drive("tap Choices/Triple");
     ExpectText("insufficient.game.tokens.for.triple");
@@ -52,17 +52,17 @@ TEST_F(RewardScreenTest, TheTripleCannotBePaidWithTheRewardItself) {
 }
 
 TEST_F(RewardScreenTest, DoublesOnceForAWatchedVideo) {
-    StartAtMenu(R"({"totalCoins": 0, "totalGameTokens": 0})");
+    StartAtMenu(R"({"gameData": {"totalCoins": 0, "totalGameTokens": 0}})");
     Open({Prize(Coins, 100)}, true);
     Drive("tap Choices/Double");
-    const bool isPlaying = Ads::OnAdResult.HasHandlers();
+    const bool isPlaying = Ads::OnAdResult.HasHandlers();  // Otherwise there was no video, and nothing is doubled.
     Ads::OnAdResult.Raise(true);
     Ads::OnAdResult.Raise(true);
     EXPECT_EQ(Save().totalCoins, isPlaying ? 200 : 100);
 }
 
 TEST_F(RewardScreenTest, SurplusStickersBecomeCoinsOnceHoweverFastThePlayerTaps) {
-    StartAtMenu(R"({"totalCoins": 0})");
+    StartAtMenu(R"({"gameData": {"totalCoins": 0}})");
     const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(kItem);
     item->costOfSticker = 10;
     Save().AddOrUpdateAvatarInventory(New<PlayerAvatarInventoryDetails>(kItem, static_cast<int>(item->Levels.size()) - 1, 0));

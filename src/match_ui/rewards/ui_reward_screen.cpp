@@ -20,6 +20,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "engine/ui/widget.h"
 #include "match_ui/rewards/crediting.h"
 #include "match_ui/rewards/offers.h"
 #include "match_ui/rewards/reward_backdrop.h"
@@ -37,6 +38,7 @@ constexpr float kTileDropScale = 2;
 constexpr float kFlipSeconds = 0.5f;
 constexpr float kFlipSecondsPerTile = 0.1f;
 constexpr int kTilesInOneRow = 5;
+constexpr Vec2 kTilePitch{340, 440};  ///< A cell of the grid, with its spacing.
 constexpr float kTwoRowScale = 0.72f;
 constexpr std::array kRarityEffects{"", "rare_vfx", "epic_vfx", "legendary_vfx"};
 constexpr char kScreenName[] = "RewardScreen";
@@ -80,23 +82,12 @@ void UiRewardScreen::Display(IControllerManager* hub, RewardList rewards, Action
 
 // ---- The tiles
 
-void UiRewardScreen::FitTiles(int count) { itemParent->SetLocalScale(Vec3(count > kTilesInOneRow ? kTwoRowScale : 1)); }
-
-Routine UiRewardScreen::ShowTiles(RewardList rewards, float interval) {
-    Tweens::Fade(Self()->Get<CanvasGroup>(), 1, kFadeSeconds);
-    co_await Seconds(kFadeSeconds);
-    previousTokens = Provider().GetTokens();
-    for (const Shared<Reward>& reward : rewards) {
-        UIHelper::PlaySound(AudioSoundKey::Reward_Item);
-        ChooseCollectable(*reward, Provider());
-        CreditReward(Provider(), reward, "Reward");
-        tiles.push_back({reward, AddTile(*reward)});
-        co_await Seconds(interval);
-    }
-    Provider().SetPlayerData();
-    SetCaption(buttonContinue, "continue");
-    buttonContinue->Self()->SetActive(true);
-    MakeOffers();
+/// Makes the grid just wide enough, so that the tiles end up centred in one row, or in two of smaller ones.
+void UiRewardScreen::FitTiles(int count) {
+    const bool isOneRow = count <= kTilesInOneRow;
+    const int columns = isOneRow ? count : (count + 1) / 2;
+    itemParent->Get<Widget>()->SetSize(kTilePitch * Vec2(columns, isOneRow ? 1 : 2));
+    itemParent->SetLocalScale(Vec3(isOneRow ? 1 : kTwoRowScale));
 }
 
 Ref<UiRewardItem> UiRewardScreen::AddTile(Reward& reward) {
