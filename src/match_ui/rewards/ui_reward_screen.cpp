@@ -62,7 +62,9 @@ void UiRewardScreen::OnCreate() {
     buttonTripleRewards->SetOnClick({this, &UiRewardScreen::OnAddTrippleRewards});
 }
 
-IPlayfabDataProvider& UiRewardScreen::Provider() const { return *controllerManager->getPlayfabDataProvider(); }
+IPlayfabDataProvider& UiRewardScreen::Provider() const {
+    return *controllerManager->getPlayfabDataProvider();
+}
 
 void UiRewardScreen::Display(IControllerManager* hub, RewardList rewards, Action aCallback, bool doubleRewards,
                              bool tripleRewards, int tokensNeeded,
@@ -90,6 +92,23 @@ void UiRewardScreen::FitTiles(int count) {
     itemParent->SetLocalScale(Vec3(isOneRow ? 1 : kTwoRowScale));
 }
 
+Routine UiRewardScreen::ShowTiles(RewardList rewards, float interval) {
+    Tweens::Fade(Self()->Get<CanvasGroup>(), 1, kFadeSeconds);
+    co_await Seconds(kFadeSeconds);
+    previousTokens = Provider().GetTokens();
+    for (const Shared<Reward>& reward : rewards) {
+        UIHelper::PlaySound(AudioSoundKey::Reward_Item);
+        ChooseCollectable(*reward, Provider());
+        CreditReward(Provider(), reward, "Reward");
+        tiles.push_back({reward, AddTile(*reward)});
+        co_await Seconds(interval);
+    }
+    Provider().SetPlayerData();
+    SetCaption(buttonContinue, "continue");
+    buttonContinue->Self()->SetActive(true);
+    MakeOffers();
+}
+
 Ref<UiRewardItem> UiRewardScreen::AddTile(Reward& reward) {
     const auto tile = Instantiate<UiRewardItem>(rewardItemPrefab, itemParent);
     Fill(*tile, reward);
@@ -101,8 +120,8 @@ Ref<UiRewardItem> UiRewardScreen::AddTile(Reward& reward) {
 void UiRewardScreen::Fill(UiRewardItem& tile, Reward& reward) {
     AddressableController& assets = *controllerManager->getAddressableController();
     const auto fillCurrency = [&](std::string_view icon, std::string_view name, std::string_view effect) {
-        tile.Init(reward.GetRewardValue(), assets.getImageData(icon), assets.getImageData(bgType.at(0)), Translate(name),
-                  assets.getPrefabsData(effect));
+        tile.Init(reward.GetRewardValue(), assets.getImageData(icon), assets.getImageData(bgType.at(0)),
+                  Translate(name), assets.getPrefabsData(effect));
     };
     if (reward.rewardType == RewardType::Coins) return fillCurrency(Constants::IMG_COINPACK, "coins", "coins_vfx");
     if (reward.rewardType == RewardType::Tokens) return fillCurrency(Constants::IMG_TOKEN, "tokens", "token_vfx");
@@ -110,7 +129,8 @@ void UiRewardScreen::Fill(UiRewardItem& tile, Reward& reward) {
     if (reward.rewardType != RewardType::DynamicCurrency) return;
 
     const auto known = Provider().getDynamicCurrecnyData();
-    const auto currency = known ? FindBy(known->dynamicCurrencyData, &DynamicCurrencyData::id, reward.collectableID) : nullptr;
+    const auto currency =
+        known ? FindBy(known->dynamicCurrencyData, &DynamicCurrencyData::id, reward.collectableID) : nullptr;
     if (!currency) return XDebug::FatalError(Format("Currency not found! {0}", reward.collectableID));
     fillCurrency(currency->currencyImageKey, currency->currencyName, "token_vfx");
 }
@@ -120,7 +140,8 @@ void UiRewardScreen::FillStickers(UiRewardItem& tile, Reward& reward) {
     if (!item) return;
     AddressableController& assets = *controllerManager->getAddressableController();
     const auto rarity = static_cast<size_t>(item->subCategory);
-    const Template effect = item->subCategory == Rarity::Normal ? Template() : assets.getPrefabsData(kRarityEffects.at(rarity));
+    const Template effect =
+        item->subCategory == Rarity::Normal ? Template() : assets.getPrefabsData(kRarityEffects.at(rarity));
     tile.Init(assets.getImageData(bgType.at(rarity)), assets.getImageData(item->IconAssetKey), reward.GetRewardValue(),
               Translate(item->localizationNameKey), effect);
 }
