@@ -6,6 +6,7 @@
 #include "match_ui/effects/vfx_controller.h"
 #include "match_ui/game_play_ui_controller.h"
 #include "match_ui/indicators/object_follower.h"
+#include "match_ui/result/result_animator_controller.h"
 #include "players/player_controller_v3.h"
 
 namespace strivix {
@@ -51,6 +52,24 @@ TEST_F(MatchScreenTest, AnEventWinWithoutRewardsStillAdvancesTheChosenTeamsProgr
     progress->ticketConsumed = 1;
     Screen().OnEndGame(Constants::PVP_MATCHCODE_WIN);
     EXPECT_EQ(std::pair(progress->currentLevel, progress->ticketConsumed), std::pair(2, 0));
+}
+
+TEST_F(MatchScreenTest, AResultThatCannotBeStagedStillLeadsOn) {
+    const Ref<GameController> match = std::exchange(GameController::instance, {});
+    bool ledOn = false;
+    ResultAnimatorController::Instance->Init(true, {kNoOwner, [&] { ledOn = true; }});
+    GameController::instance = match;
+    EXPECT_TRUE(ledOn);
+}
+
+TEST_F(MatchScreenTest, TheMusicFollowsTheMatch) {
+    EXPECT_EQ(Audio::CurrentMusic().key, "BG_FarWest");
+    GamePlayEvents::lastFewSec.Raise();
+    EXPECT_EQ(Audio::CurrentMusic().key, "HeroChallenge");
+    Game().ForceLose();
+    Drive("until LosePopup\ntap Quit\nuntil Dashboard\nwait 1");
+    EXPECT_EQ(Audio::CurrentMusic().key, "HS_Chill");
+    EXPECT_TRUE(Audio::IsMusicPlaying());
 }
 
 TEST_F(MatchScreenTest, MarkerEffectsAndCameraFollowThePlay) {
