@@ -4,9 +4,9 @@
 import argparse
 from pathlib import Path
 
-from pictures import backdrops, brand, cards, chests, crests, currency, divisions, help_slides
+from pictures import backdrops, brand, cards, chests, crests, currency, divisions, help_slides, star_cards
 
-FAMILIES = (backdrops, brand, cards, chests, crests, currency, divisions, help_slides)
+FAMILIES = (backdrops, brand, cards, chests, crests, currency, divisions, help_slides, star_cards)
 
 
 def main():
