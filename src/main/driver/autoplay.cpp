@@ -19,7 +19,7 @@ using platform::KeyTouches;
 constexpr char kShootOrDash[] = "Space", kPassOrSwitch[] = "X", kBoost[] = "Left Shift", kPowerup[] = "C";
 
 // Seconds.
-constexpr float kQuickestReaction = 0.15f, kSlowestReaction = 0.3f;
+constexpr float kQuickestReaction = 0.15f, kSlowestReaction = 0.3f, kSlowestStart = 0.8f;
 constexpr float kTap = 0.08f, kCharge = 0.6f, kSprint = 1.2f;
 constexpr float kPassEvery = 5, kSwitchEvery = 1.5f, kTackleEvery = 1, kSprintEvery = 3, kPowerupEvery = 4;
 constexpr float kLongestLead = 0.6f;  ///< By which it runs ahead of a moving ball.
@@ -124,6 +124,7 @@ private:
     void LetGo() {
         if (std::exchange(isSteering, false)) KeyTouches::Get().ReleaseAll();
         heldUntil.clear();
+        nextLook = Time::Now() + random.Range(kQuickestReaction, kSlowestStart);
     }
 
     bool enabled = false;
