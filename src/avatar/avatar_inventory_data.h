@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/records/stars.h"
+#include "app/utilities/json_utility_helper.h"
 
 namespace strivix {
 
@@ -8,7 +9,7 @@ namespace strivix {
 struct AvatarInventoryData {
     struct ItemLevel {
         int levelNo = 0;
-        std::vector<strivix::PowerStats> PowerStats;  ///< Fractions.
+        std::vector<strivix::PowerStats> PowerStats;  ///< In percentage points.
         int UnlockRequirementAmount = 0;              ///< Stickers for the step to the next level.
         int UpgradeAmount = 0;                        ///< Coins for that step.
         ENGINE_RECORD(levelNo, PowerStats, UnlockRequirementAmount, UpgradeAmount)
@@ -27,6 +28,15 @@ struct AvatarInventoryData {
     std::vector<ItemLevel> Levels;                    ///< By level, from 0.
     ENGINE_RECORD(ID, isVisible, localizationNameKey, ItemCategory, subCategory, IsStarterItem, ItemAssetKey,
                   IconAssetKey, exchangeCategory, costOfSticker, Levels)
+};
+
+/// A designer's copy of the catalogue, for inspection.
+struct AvatarInventoryDataSO {
+    std::string avatrJson;
+    std::vector<AvatarInventoryData> avatarInventoryData;
+    ENGINE_RECORD(avatrJson, avatarInventoryData)
+
+    std::string Print() const { return JsonUtilityHelper::ToJson(avatarInventoryData); }
 };
 
 }  // namespace strivix

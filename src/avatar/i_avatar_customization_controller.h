@@ -8,12 +8,12 @@ namespace strivix {
 /// Keeps the player's items consistent, and knows what they add to the character's stats.
 class IAvatarCustomizationController : public IControllerBase {
 public:
-    // The equipped items' bonuses, as last computed in the menu.
+    // The equipped items' bonuses, in percentage points: 0..100.
     virtual float DashImpact() const = 0;
     virtual float ShootImpact() const = 0;
     virtual float SpeedImpact() const = 0;
 
-    // Whether items were withdrawn from the player, and the coins owed for them.
+    // Whether items were withdrawn from the player, and the coins paid for them, until the player has been told.
     virtual bool GetItemsRemoved() const = 0;
     virtual int GetItemsRemovedValue() const = 0;
     virtual void SetItemsRemoves(bool value) = 0;
