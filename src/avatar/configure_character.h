@@ -26,6 +26,8 @@ public:
 
     // ---- Parts
 
+    /// By slot; each is empty until it has arrived.
+    const std::array<Ref<Object>, 4>& Parts() const { return currentParts; }
     void ApplyAllBodyParts();
     /// Dresses as the peer's record says, one slot a frame.
     Routine SetPlayerAvatar(netAvatarConfig config);

@@ -2,6 +2,7 @@
 
 #include "app/common.h"
 #include "app/i_controller_base.h"
+#include "app/records/notification_data.h"
 
 namespace strivix {
 
@@ -18,6 +19,11 @@ public:
     virtual void Initialize(Ref<ILoginController> loginController, Ref<IAnalyticsController> analyticsController,
                             Ref<IPermissionsProvider> permissionsProvider,
                             Ref<IPlayfabDataProvider> playfabDataProvider) = 0;
+
+    // PENDING
+    virtual void ScheduleLocalNotification(int id, const std::string& title, const std::string& message,
+                                           DateTime fireTime, NotificationPriority priority, const std::string& bigIcon,
+                                           const std::string& smallIcon) {}
 };
 
 }  // namespace strivix

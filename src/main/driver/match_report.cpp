@@ -1,9 +1,11 @@
+#include "avatar/configure_character.h"
+#include "engine/scene/scenes.h"
 #include "main/driver/game_reports.h"
 #include "match/ball/ball_controller_v2.h"
+#include "match/data/player_data.h"
 #include "match/game_controller.h"
-#include "engine/scene/scenes.h"
-#include "players/game_timer.h"
 #include "players/ai/ai_behaviour_v3.h"
+#include "players/game_timer.h"
 #include "players/player_controller_v3.h"
 
 namespace strivix {
@@ -13,9 +15,21 @@ Json Point(Vec3 point) {
     return Json::Array{point.x, point.y, point.z};
 }
 
+Json Outfit(const PlayerBase& character) {
+    Json::Array names;
+    if (const Ref<ConfigureCharacter> avatar = character.Self()->Get<ConfigureCharacter>()) {
+        for (const Ref<Object>& part : avatar->Parts()) {
+            if (part) names.push_back(part->Name());
+        }
+    }
+    return names;
+}
+
 Json Report(const PlayerBase& character) {
     return Json::Object{{"name", character.Name()},
                         {"position", Point(character.Position())},
+                        {"outfit", Outfit(character)},
+                        {"speed", character.m_PlayerData ? character.m_PlayerData->velocityWithoutBall : 0},
                         {"state", std::string(EnumName(character.mPlayerState))}};
 }
 

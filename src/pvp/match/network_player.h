@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/net_avatar_config.h"
 #include "players/game_play_events.h"
 
 namespace strivix {
@@ -8,6 +9,10 @@ namespace strivix {
 class NetworkPlayer : public Component {
 public:
     // PENDING
+    bool IsLocalPlayer() const { return false; }
+    void QueryRPC_SetAvatar(const netAvatarConfig& config) {}
+    std::string getDebugTag() const { return {}; }
+
     CharacterStateEvent onPlayerStateChanged;
     GameplayEventBoolean onDashStarted, onDashEnded, onShootPerformed, onStunStarted;
     GameplayEvent onRecovery, onStunEnded, onPowerBoosterStared, onPowerBoosterEnded;
