@@ -78,8 +78,9 @@ void SceneManager::ReplaceActiveScene(std::string name) {
 
 void SceneManager::UnloadRequested() {
     for (const std::string& name : std::exchange(unloads_, {})) {
-        const auto scene = std::ranges::find(scenes_.begin() + kActive + 1, scenes_.end(), name, &Object::Name);
-        if (scene != scenes_.end()) Remove(**scene);
+        const auto scene = std::ranges::find(scenes_.begin() + kActive, scenes_.end(), name, &Object::Name);
+        const bool isOnlyScene = scenes_.size() == kActive + 1;
+        if (scene != scenes_.end() && !isOnlyScene) Remove(**scene);
     }
 }
 

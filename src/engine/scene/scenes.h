@@ -18,7 +18,7 @@ namespace Scenes {
 /// raised, `onLoaded` runs, and then the start steps. Loads queue. A missing or malformed scene is a fault and
 /// leaves the old one in place.
 void Load(std::string name, LoadMode mode = LoadMode::Single, Action onLoaded = {});
-/// Removes an additive scene at the end of the frame.
+/// Removes a scene at the end of the frame, unless it is the only one. If it was the active one, the next takes over.
 void Unload(std::string_view name);
 bool IsLoading();
 bool IsLoaded(std::string_view name);

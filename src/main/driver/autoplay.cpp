@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "app/constants.h"
 #include "engine/core/random.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/game_controller.h"
@@ -52,6 +54,7 @@ public:
         if (Time::Now() < nextLook) return;
         nextLook = Time::Now() + random.Range(kQuickestReaction, kSlowestReaction);
         user = match->player;
+        if (match->currentLevel->levelMode == LevelMode::Tutorial) return Train();
         user->HasBall() ? Attack() : Chase();
     }
 
@@ -88,6 +91,16 @@ private:
         const Ref<AllyBehaviour> mate = user->getNearestAllyFromBall(ball.Self());
         if (mate && mate->distanceFromBall() + kWorthASwitch < range) Press(kPassOrSwitch, kTap, kSwitchEvery);
         if (range > kRoom) Sprint();
+    }
+
+    void Train() {
+        const std::vector<Ref<Object>> checkpoints = Scenes::FindAllTagged(Constants::IT_PLAYER_CHECKPOINT_TAG);
+        if (!checkpoints.empty()) {
+            Steer(To(checkpoints.front()->Position()));
+            return Sprint();
+        }
+        if (match->currentLevel->tutorialMode != TutorialMode::Pass) return user->HasBall() ? Attack() : Chase();
+        user->HasBall() ? Press(kPassOrSwitch, kTap, kSwitchEvery) : Steer(To(match->ball->Position()));
     }
 
     void Sprint() {

@@ -18,13 +18,13 @@
 #include "match/referee/timekeeper.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "match/tutorial/tutorial_manager.h"
+#include "match_ui/game_play_ui_controller.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/game_timer.h"
 #include "players/player_controller_v3.h"
 #include "pvp/pvp_backend.h"
 #include "services/analytics/analytics_data_controller.h"
 #include "services/data/i_playfab_data_provider.h"
-#include "match_ui/game_play_ui_controller.h"
 
 namespace strivix {
 namespace {
@@ -132,6 +132,11 @@ void MatchResult::ListenToTutorial() {
     game.tutorialController->OnCurrentTutorialLost.Add(this, &MatchResult::OnCurrentTutorialLost);
 }
 
+void MatchResult::OnCurrentTutorialCompleted() {
+    const bool isSkippedBetweenDrills = nextDrill.IsRunning() && !TutorialManager::IsPending();
+    isSkippedBetweenDrills ? EndSeries() : EndGame(true, true);
+}
+
 void MatchResult::OnCurrentTutorialLost(bool isDebugLose) {
     Celebrate(game.ai, game.player);
     if (isDebugLose) {
@@ -152,9 +157,14 @@ void MatchResult::EndDrill(bool isCompleted) {
     }
 
     if (!isCompleted || tutorial.IsTutorialPending()) {
-        game.StartRoutine(LoadNextTutorial());
-        return;
+        nextDrill = game.StartRoutine(LoadNextTutorial());
+    } else {
+        EndSeries();
     }
+}
+
+void MatchResult::EndSeries() {
+    nextDrill.Stop();
     GameController::loadedlevel = 0;
     game.tutorialController->ShowPostCompleteTutorialNarrative();
 }

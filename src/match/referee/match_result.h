@@ -35,10 +35,11 @@ private:
     void Announce(bool isWin);
     void Celebrate(Ref<PlayerBase> winner, Ref<PlayerBase> loser);
 
-    void OnCurrentTutorialCompleted() { EndGame(true, true); }
+    void OnCurrentTutorialCompleted();
     void OnCurrentTutorialLost(bool isDebugLose);
     void EndDrill(bool isCompleted);
     Routine LoadNextTutorial();
+    void EndSeries();
 
     void EndChallenge();
     void ProceedWithSpecialLevelLostFlow();
@@ -57,6 +58,7 @@ private:
     StrivixPlayerData& Save() const;
 
     GameController& game;
+    Routine nextDrill;
     bool hasEnded = false;
     bool isDisconnectingPvP = false;
     std::string _exitReason;  ///< Why it was ended early.
