@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liveops/location/one_time_rewards.h"
 #include "menus/i_dashboard_controller.h"
 
 namespace strivix {
@@ -84,6 +85,8 @@ public:
     void UpdateAlertInboxButton() override;
 
 private:
+    void GiveLocationBasedReward();
+    void TryShowAnyPopup();
     void AskForNameAndTeam();
     void LaunchAfterNarrative(Shared<GamePlayNarative> narrative, bool newLevelUnlocked);
 
@@ -92,6 +95,7 @@ private:
 
     IControllerManager* controllerManager = nullptr;  ///< From the first Initialize on.
     Shared<LevelsData> levelsData;
+    OneTimeRewards oneTimeRewards;
 };
 
 }  // namespace strivix

@@ -11,7 +11,8 @@ class ILoginController;
 class IPermissionsProvider;
 class IPlayfabDataProvider;
 
-/// Local and push notifications.
+/// Local and push notifications. Local ones wait here by id; the system gets them only while the game is out of focus.
+/// For a request made from a template of the title data, see reminders.h.
 class INotificationsController {
 public:
     virtual ~INotificationsController() = default;

@@ -1,0 +1,180 @@
+#include "liveops/calendars/qvd_daily_rewards_view.h"
+
+#include "app/i_controller_manager.h"
+#include "app/localisation/translate.h"
+#include "app/ui/currency_counter.h"
+#include "app/utilities/date_rules.h"
+#include "app/utilities/delays.h"
+#include "app/utilities/list_helpers.h"
+#include "app/utilities/server_time.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_tweens.h"
+#include "engine/ui/widget.h"
+#include "liveops/calendars/i_qvd_daily_rewards_controller.h"
+#include "liveops/calendars/qvd_daily_rewards_item.h"
+#include "liveops/claims.h"
+#include "menus/common/navigation.h"
+
+namespace strivix {
+namespace {
+
+constexpr int kDaysInRow = 7;
+constexpr float kCompactHeight = 325;
+constexpr float kExpandedHeight = 920;
+constexpr float kSecondsUntilScrolled = 0.5f;
+constexpr float kFadeSeconds = 0.2f;
+constexpr Color kMissedTint{0.5f, 0.5f, 0.5f};
+
+void Fade(Ref<CanvasGroup> page, bool shown) {
+    Tweens::KillOn(page);
+    if (shown) page->Self()->SetActive(true);
+    const auto settle = [page, shown] { page->Self()->SetActive(shown); };
+    Tweens::Fade(page, shown ? 1 : 0, kFadeSeconds).SetEase(Ease::OutQuad).SetUnscaled().OnComplete({page, settle});
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(QVDDailyRewardsView);
+
+void QVDDailyRewardsView::Describe(Description& description) {
+    UIBasePanel::Describe(description);
+    ENGINE_FIELDS(description, container, dailyRewardsItem, scrollRect, dailyRewardsContainer, tutorialPanel, DailyRewardsPanel);
+    ENGINE_FIELDS(description, backButton, showMoreButton, infoAboutDailyRewards, backToDailyRewardsPanel);
+    ENGINE_FIELDS(description, claimButton, doubleRewardButton, trippleRewardButton, tripleCost, rewardsImage, missedTextColor);
+    ENGINE_FIELDS(description, timeRemainingForNewDailyRewards, noRewardsAvailableText, rewardTime, rewardStatus, rewardsCount);
+}
+
+void QVDDailyRewardsView::OnEnable() {
+    QVDDailyRewardsItem::OnrewardsSelected.Add(this, &QVDDailyRewardsView::CheckDailyRewardsStataus);
+}
+
+void QVDDailyRewardsView::OnDisable() { QVDDailyRewardsItem::OnrewardsSelected.RemoveAll(this); }
+
+// ---- Opening and closing
+
+void QVDDailyRewardsView::InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager,
+                                         bool appOpenedToday, Shared<Calender> calendar, int dailyRewardId,
+                                         Shared<PlayerDailyRewardsData> playerDailyRewardsData, int currentDay,
+                                         Action preRegistration) {
+    initializeView(parentPanel, controllerManager);
+    qvdDailyRewardsController = controllerManager->getQVDDailyRewardsController();
+    calender = calendar;
+    this->appOpenedToday = appOpenedToday;
+    this->dailyRewardId = dailyRewardId;
+    this->playerDailyRewardsData = playerDailyRewardsData;
+    this->currentDay = currentDay;
+    this->preRegistration = std::move(preRegistration);
+    Init();
+    ActivateView();
+}
+
+void QVDDailyRewardsView::Init() {
+    const bool hasDays = qvdDailyRewardsController->isAnyRewardAvailableForCurrentCalendar();
+    SetExpanded(hasDays && !appOpenedToday);
+    showMoreButton->Self()->SetActive(hasDays && appOpenedToday);
+    noRewardsAvailableText->Self()->SetActive(!hasDays);
+    for (const Ref<Object>& part : {timeRemainingForNewDailyRewards->Self(), rewardsImage->Self(), rewardTime->Self()}) {
+        part->SetActive(hasDays);
+    }
+    ShowClaimButtons(false);
+    rewardsCount->SetText("");
+    rewardStatus->SetText(hasDays ? "" : Translate("not.available"));
+    if (hasDays) AssignValues();
+
+    backButton->SetOnClick({this, &QVDDailyRewardsView::OnBackPressed});
+    showMoreButton->SetOnClick({this, [this] { SetExpanded(true); }});
+    infoAboutDailyRewards->SetOnClick({this, [this] { ShowInformation(true); }});
+    backToDailyRewardsPanel->SetOnClick({this, [this] { ShowInformation(false); }});
+}
+
+void QVDDailyRewardsView::OnActivated() {
+    UIBasePanel::OnActivated();
+    CurrencyCounter::RefreshAll();
+}
+
+void QVDDailyRewardsView::OnBackPressed() {
+    if (tutorialPanel->Self()->IsActive()) return ShowInformation(false);
+    if (!IsClosing()) DeactivateView();
+}
+
+void QVDDailyRewardsView::OnDeactivated() {
+    UIBasePanel::OnDeactivated();
+    ReturnToDashboard(controllerManager);
+    container->DestroyChildren();
+    std::exchange(preRegistration, {})();
+}
+
+void QVDDailyRewardsView::ShowInformation(bool shown) {
+    Fade(tutorialPanel, shown);
+    Fade(DailyRewardsPanel, !shown);
+}
+
+// ---- The grid
+
+void QVDDailyRewardsView::SetExpanded(bool expanded) {
+    dailyRewardsContainer->SetExtraSize({dailyRewardsContainer->ExtraSize().x, expanded ? kExpandedHeight : kCompactHeight});
+    scrollRect->SetEnabled(expanded);
+    scrollRect->SetVerticalPosition(1);
+    showMoreButton->Self()->SetActive(!expanded);
+}
+
+void QVDDailyRewardsView::AssignValues() {
+    const TimeSpan left = GeneralUtilities::ConvertToDateTime(calender->endDate) - ServerTime::GetCurrentTime().Date();
+    timeRemainingForNewDailyRewards->SetText(
+        Format("{0} {1} {2}", std::max(left.Days(), 0), Translate("days"), Translate("remaining")));
+
+    const bool available = qvdDailyRewardsController->isDailyRewardAvailable();
+    for (int i = 0; i < std::ssize(calender->multipleRewards); ++i) {
+        const Picture icon = CalendarPrize(controllerManager, calender->multipleRewards[i]->rewards).Icon();
+        Instantiate<QVDDailyRewardsItem>(dailyRewardsItem, container)
+            ->Init(controllerManager, i, i - dailyRewardId, available, IsClaimed(i), icon);
+    }
+}
+
+bool QVDDailyRewardsView::IsClaimed(int index) const {
+    return index <= currentDay && Contains(playerDailyRewardsData->lastRewardIndexList, index);
+}
+
+void QVDDailyRewardsView::ScrollValue(int index) {
+    const int lastRow = (static_cast<int>(calender->multipleRewards.size()) - 1) / kDaysInRow;
+    const float value = lastRow > 0 ? 1 - static_cast<float>(index / kDaysInRow) / static_cast<float>(lastRow) : 1;
+    GeneralUtilities::setDelay(kSecondsUntilScrolled, {this, [this, value] { scrollRect->SetVerticalPosition(value); }});
+}
+
+// ---- The selected day
+
+void QVDDailyRewardsView::CheckDailyRewardsStataus(const Picture& sprite, int index, Action action) {
+    const bool today = index == dailyRewardId, past = index < dailyRewardId;
+    const bool claimable = today && qvdDailyRewardsController->isDailyRewardAvailable();
+    const bool claimed = (today || past) && IsClaimed(index);
+
+    const RewardList& rewards = calender->multipleRewards[index]->rewards;
+    rewardsCount->SetText(rewards.empty() ? "" : Format("{0} {1}", "x", rewards.front()->rewardMaxValue));
+    rewardsImage->SetPicture(sprite);
+    rewardsImage->SetColor(past && !claimed ? kMissedTint : Color{1, 1, 1});
+    rewardTime->SetText(past ? QVDDailyRewardsItem::DayTitle(index)
+                             : Translate(claimable || claimed ? "todays.rewards" : "upcoming.rewards"));
+    if (today && appOpenedToday) ScrollValue(index);
+
+    if (claimable) return OfferClaims(index, std::move(action));
+    if (claimed) return ShowStatus("claimed");
+    past ? ShowStatus("missed", missedTextColor) : ShowStatus("locked");
+}
+
+void QVDDailyRewardsView::ShowStatus(std::string_view key, Color color) {
+    ShowClaimButtons(false);
+    rewardStatus->SetText(Translate(key));
+    rewardStatus->SetColor(color);
+}
+
+void QVDDailyRewardsView::ShowClaimButtons(bool shown) {
+    for (const Ref<Button>& button : {claimButton, doubleRewardButton, trippleRewardButton}) button->Self()->SetActive(shown);
+    rewardStatus->Self()->SetActive(!shown);
+}
+
+}  // namespace strivix
