@@ -9,25 +9,20 @@ class IControllerManager;
 class LootBoxUnlockedUI;
 struct LootBox;
 
-/// The one way in which a loot box is opened: the chest, the roll at its tap, the reward screen and the report.
-/// The opening carries on after this object is gone.
+/// The opening of a loot box, wherever it comes from: the chest, a tap, and the reward screen.
 class ChestRewards {
 public:
-    /// `unlockedUI` is a fresh copy of the overlay's screen. `source` tells analytics where a box that was not bought
-    /// comes from.
-    void OpenChest(Shared<LootBox> lootBox, IControllerManager* controllerManager, Ref<LootBoxUnlockedUI> unlockedUI,
-                   const Template& vfx, const std::string& source = {}, bool executeShopFTUE = false);
-    /// The same on a screen that it makes under `parent`, with the box's own effect.
-    void OpenChest(Shared<LootBox> lootBox, IControllerManager* controllerManager, Ref<Object> parent,
-                   const std::string& source = {}, bool executeShopFTUE = false);
-    void ShowRewards(Shared<LootBox> lootBox, const RewardList& rewards, const std::string& source,
-                     bool executeShopFTUE) const;
+    /// The rewards are due from this call on, so the caller's next save stores them with whatever paid for the box.
+    /// `source` is empty for a purchase, and `extras` come out with the box's own rewards.
+    static void OpenChest(Shared<LootBox> lootBox, IControllerManager* controllerManager, Ref<LootBoxUnlockedUI> unlockedUI,
+                          const Template& vfx, const std::string& source, bool executeShopFTUE, const RewardList& extras = {});
 
-    /// A copy of the catalogue's first box of the tier that a Lootbox reward names; empty if it has none.
+    /// A copy of the first box of the tier that a reward names; empty if the catalogue has none.
     static Shared<LootBox> GetShopData(const Reward& reward, IControllerManager* controllerManager);
 
 private:
-    IControllerManager* controllerManager = nullptr;
+    static void ShowRewards(IControllerManager* hub, Shared<LootBox> lootBox, const RewardList& rewards,
+                            const std::string& source, bool executeShopFTUE);
 };
 
 }  // namespace strivix

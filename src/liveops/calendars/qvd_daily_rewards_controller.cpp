@@ -33,7 +33,7 @@ bool IsRunning(const Shared<Calender>& calendar) {
 
 DateTime ReadDateOrNow(std::string_view text) {
     const bool slashed = text.find('/') != std::string_view::npos;
-    const auto date = slashed ? DateTime::Parse(text) : DateTime::ParseExact(text, GeneralUtilities::kDayFirstPattern);
+    const auto date = slashed ? DateTime::Parse(text) : DateTime::ParseExact(text, kDayFirstPattern);
     if (date && slashed) LogError("Parsing Slashed time Date:{}, Month:{}", date->Day(), date->Month());
     return date && date->Year() > 1 ? *date : Now();
 }

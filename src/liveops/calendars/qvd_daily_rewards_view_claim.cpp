@@ -1,5 +1,6 @@
 #include "app/i_controller_manager.h"
 #include "app/ui/overlay_view.h"
+#include "engine/core/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"

@@ -13,7 +13,7 @@ namespace {
 
 /// An unreadable one lies in the distant past.
 DateTime ReadDate(std::string_view text) {
-    return DateTime::ParseExact(text, GeneralUtilities::kDayFirstPattern).value_or(DateTime::MinValue());
+    return DateTime::ParseExact(text, kDayFirstPattern).value_or(DateTime::MinValue());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/records/missions.h"
 #include "app/ui/ui_base_panel.h"
+#include "engine/core/time_span.h"
 
 namespace strivix {
 

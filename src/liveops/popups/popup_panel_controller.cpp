@@ -8,6 +8,7 @@
 #include "app/utilities/server_time.h"
 #include "economy/market/ferrova_market_view.h"
 #include "economy/shop/store_view.h"
+#include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "liveops/popups/i_top_popup_controller.h"
 #include "liveops/popups/popup_panel_view.h"
@@ -15,6 +16,7 @@
 #include "menus/common/navigation.h"
 #include "platform/device.h"
 #include "platform/services.h"
+#include "protocol/accounts.h"
 #include "services/analytics/analytics_data_controller.h"
 #include "services/data/i_playfab_data_provider.h"
 
@@ -57,7 +59,7 @@ Shared<PopupPanelData> PopupPanelController::GetValidPopupPanelDataToShow() cons
         if (!IsPlayerReadyFor(*popup) || !IsMeantForPlayer(*popup)) continue;
         const std::string key = "PopupPanel_" + ToText(popup->id);
         if (!provider->HasKey(key)) return popup;
-        const auto lastShown = DateTime::ParseExact(provider->GetString(key), GeneralUtilities::kYearFirstPattern);
+        const auto lastShown = DateTime::ParseExact(provider->GetString(key), kYearFirstPattern);
         if (!lastShown) break;
         if (ServerTime::GetCurrentTimeUTC() > lastShown->AddSeconds(popup->secondsToShow)) return popup;
     }

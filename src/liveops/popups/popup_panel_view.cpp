@@ -117,7 +117,7 @@ void PopupPanelView::FillOffer() {
 }
 
 Routine PopupPanelView::PopupTimerCountDown() {
-    const auto end = DateTime::ParseExact(_popupPanelData->endDateTime, GeneralUtilities::kYearFirstPattern);
+    const auto end = DateTime::ParseExact(_popupPanelData->endDateTime, kYearFirstPattern);
     const auto show = [this](TimeSpan left) { _offerTimerText->SetText(Countdown::Full(left)); };
     _offerTimerContainer->SetActive(true);
     if (end) co_await TickDown(*end - ServerTime::GetCurrentTimeUTC(), {this, show});

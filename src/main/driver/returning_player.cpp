@@ -15,6 +15,7 @@ constexpr int kConsents = 3;
 
 constexpr int kLastMenuNarrative = 4;
 constexpr int kLastGuidancePhase = 2;
+constexpr int kLastPromotion = 3;  ///< In the title data "popup_panel_data_v3".
 constexpr PlayerAvatarData kStarterOutfit{101, 201, 301, 401};
 
 void FinishGuidance(StrivixPlayerData& save) {
@@ -55,6 +56,9 @@ void PrepareDevice() {
     SecurePreferences::SetString(Constants::LOGIN_TYPE_KEY, Constants::LOGIN_TYPE_EDITOR);
     Preferences::SetInt(Constants::PlayerPrefs_FirstLaunch, 1);
     Preferences::SetInt(TutorialManager::TUTORIAL_COMPLETED_PP, 1);
+    for (int id = 1; id <= kLastPromotion; ++id) {
+        SecurePreferences::SetString("PopupPanel_" + std::to_string(id), "2999-01-01 00:00:00");  // Never due again.
+    }
     TutorialManager tutorials;
     for (const auto id : EnumValues<TutorialManager::TutorialIds>()) tutorials.MarkTutorialAsCompleted(id);
 }
