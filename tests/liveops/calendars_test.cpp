@@ -1,0 +1,91 @@
+#include "liveops/calendars/i_qvd_daily_rewards_controller.h"
+#include "liveops/calendars/i_watch_and_gain_controller.h"
+#include "services/services_test.h"
+
+namespace strivix {
+namespace {
+
+constexpr char kChestAndTokens[] =
+    R"([{"startDate": "01-01-2026 00:00:00", "endDate": "01-01-2027 00:00:00", "multipleRewards": [
+    {"rewards": [{"rewardType": 3, "collectableID": 1}, {"rewardType": 3, "collectableID": 1},
+                 {"rewardType": 1, "rewardMinValue": 1000, "rewardMaxValue": 1000}]},
+    {"rewards": [{"rewardMinValue": 1, "rewardMaxValue": 1}]}]}])";
+
+class CalendarsTest : public ServicesTest {
+protected:
+    static IQVDDailyRewardsController& Daily() { return *Hub().getQVDDailyRewardsController(); }
+    static IWatchAndGainController& Ladder() { return *Hub().getWatchAndGainController(); }
+
+    void OverrideLadder(int seconds, const std::string& calendars) {
+        OverrideTitleData("watch_and_gain",
+                          fmt::format(R"({{"rewardRenewSeconds": {}, "calender": {}}})", seconds, calendars));
+    }
+
+    void OpenChests(int count) {
+        for (int i = 0; i < count; ++i) {
+            Drive("wait 2\ntouch 0 down 640 360\ntouch 0 up 640 360\nuntil \"Continue\"\ntap \"Continue\"");
+        }
+    }
+};
+
+TEST_F(CalendarsTest, ADayIsClaimedOnceEvenInTheSecondThatItsCalendarCameRoundAgain) {
+    StartLoaded();
+    std::vector<int>& history = Save().playerDailyRewardsData->calenderID;
+    const int current = history.back();
+    history.push_back(7);
+
+    EXPECT_FALSE(Daily().GetLatestDailyReward(true).empty());
+    EXPECT_TRUE(Daily().GetLatestDailyReward(true).empty());
+    EXPECT_EQ(history, (std::vector{7, current}));
+}
+
+TEST_F(CalendarsTest, WithoutCalendarsBothScreensStillOpen) {
+    OverrideTitleData("dailyRewards_v1", R"({"rewardRenewTime": "", "calender": []})");
+    OverrideLadder(0, "[]");
+    StartLoaded();
+    EXPECT_FALSE(Daily().isDailyRewardAvailable());
+    Drive("tap VideosButton\nwait 3\ntap WatchAndGain/Box/Close\ntap DailyButton\nuntil NoRewards");
+}
+
+TEST_F(CalendarsTest, ATripleThatIsTooDearRecordsNothing) {
+    StartLoaded(R"({"gameData": {"totalGameTokens": 9}})");
+    Drive("tap DailyButton\ntap Buttons/Triple\ntap \"Cancel\"");
+    EXPECT_TRUE(Daily().isDailyRewardAvailable());
+    EXPECT_EQ(Save().totalGameTokens, 9);
+}
+
+TEST_F(CalendarsTest, ADayWithChestsAlsoPaysItsOtherRewardsAndIsNeverTripled) {
+    OverrideTitleData("dailyRewards_v1",
+                      fmt::format(R"({{"rewardRenewTime": "00:00:00", "calender": {}}})", kChestAndTokens));
+    StartLoaded();
+    Drive("tap DailyButton\ntap Buttons/Triple");
+    OpenChests(2);
+    EXPECT_EQ(Save().totalGameTokens / 1000, 1);
+    EXPECT_FALSE(Daily().isDailyRewardAvailable());
+}
+
+TEST_F(CalendarsTest, AStepWithChestsPaysEverythingAndCountsOnce) {
+    OverrideLadder(3600, kChestAndTokens);
+    StartLoaded();
+    Drive("steer {\"ads\":\"FinishAtOnce\"}\ntap VideosButton\ntap Step/Watch");
+    OpenChests(2);
+    EXPECT_EQ(Save().totalGameTokens / 1000, 1);
+    EXPECT_EQ(Ladder().GetCurrentIndexReward(), 1);
+
+    Drive("skip-time 3600\nwait 2");
+    EXPECT_EQ(Ladder().GetCurrentIndexReward(), 0);
+}
+
+TEST_F(CalendarsTest, OnlyAFinishedVideoClimbsTheLadderAndThatIsStoredWithItsReward) {
+    StartLoaded();
+    Drive("steer {\"ads\":\"CloseEarly\"}\ntap VideosButton\ntap Step/Watch\nwait 2");
+    EXPECT_EQ(Ladder().GetCurrentIndexReward(), 0);
+
+    Drive("steer {\"ads\":\"FinishAtOnce\"}\ntap Step/Watch\nwait 0.1");
+    EXPECT_EQ(Ladder().GetCurrentIndexReward(), 1);
+    EXPECT_EQ(Save().unclaimedRewards.size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace strivix

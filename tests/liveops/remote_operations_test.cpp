@@ -1,0 +1,86 @@
+#include "liveops/ads/ads.h"
+#include "liveops/popups/i_popup_panel_controller.h"
+#include "menus/menus_test.h"
+
+namespace strivix {
+namespace {
+
+using RemoteOperationsTest = MenusTest;
+
+std::string Banner(int id, std::string_view members) {
+    return fmt::format(R"({{"id": {}, "type": 2, "title": "ok", "description": "ok", "secondsToShow": 3600,
+        "startDateTime": "2026-01-01 00:00:00", "endDateTime": "2027-01-01 00:00:00",
+        "items": [{{"linkToId": "JUMP_TO_MISSIONS", "buttonText": "ok"}}] {}}})",
+                       id, members);
+}
+
+TEST_F(RemoteOperationsTest, APopupRestsBetweenShowingsAndOnlyALinkOverridesItsFilters) {
+    OverrideTitleData(
+        "popup_panel_data_v3",
+        fmt::format("[{}, {}, {}, {}]", Banner(11, R"(, "countries": ["ZZ"])"), Banner(12, R"(, "gameVersion": "0.1")"),
+                    Banner(13, R"(, "operativeSystems": ["other"])"), Banner(14, "")));
+    StartLoaded();
+    EXPECT_TRUE(Provider().HasKey("PopupPanel_14"));
+    Drive("tap PopupPanel/Bar/Back\nskip-time 3500");
+    Reopen();
+    EXPECT_FALSE(IsShown("MenuUI/PopupPanel"));
+
+    Drive("skip-time 100");
+    Reopen();
+    Drive("tap PopupPanel/Bar/Back\nwait 1");
+    Hub().GetPopupPanelController()->SetPopupPanelIdFromDeepLink(11);
+    Reopen();
+    Drive("tap Banner/Go\nuntil Missions/Bar");
+}
+
+TEST_F(RemoteOperationsTest, AFaultyParameterStopsOnlyItself) {
+    OverrideTitleData("dynamic_parameter_data", R"([
+        {"objectPath": "Nowhere/Child", "actions": [{"type": 0}]},
+        {"objectPath": "MenuUI/Dashboard", "actions": [{"type": 5, "value": "2, 2, 1"}, {"type": 3, "value": "1, 2"}, {"type": 5, "value": "3,3,3"}]},
+        {"objectPath": "MenuUI/Missions/Page", "actions": [{"type": 99}, {"type": 0}]}])");
+    StartLoaded();
+    EXPECT_EQ(Scenes::FindObject("MenuUI/Dashboard")->LocalScale(), Vec3(2, 2, 1));
+    EXPECT_FALSE(Scenes::FindObject("MenuUI/Missions/Page", Search::All)->IsActive());
+}
+
+TEST_F(RemoteOperationsTest, VideosComeBackOnceTheyLoadAgain) {
+    StartReturning();
+    Drive(R"(steer {"ads":"FailToLoad"})");
+    RunThroughLoading();
+    std::optional<bool> result;
+    Ads::OnAdResult.Add(kNoOwner, [&](bool earned) { result = earned; });
+    Ads::ShowRewarded();
+    EXPECT_EQ(result, false);
+
+    Drive("steer {\"ads\":\"Play\"}\nwait 17");
+    EXPECT_TRUE(Ads::IsRewardedAdAvailable());
+}
+
+TEST_F(RemoteOperationsTest, TheOneTimeRewardsAreMarkedTogetherWithTheirPay) {
+    OverrideTitleData("game_data",
+                      R"({"locationData": {"latitude": 41, "longitude": 2, "radius": 200, "rewardIds": [104],
+        "startDateTime": "2026-01-01 00:00:00", "endDateTime": "2027-01-01 00:00:00"}})");
+    StartReturning();
+    Outside().Steer([](platform::Steering& outside) {
+        outside.grantedPermissions.emplace_back(platform::kFineLocationPermission);
+        outside.locationEnabled = outside.preRegistrationReward = true;
+        outside.position = {.latitude = 41.001f, .longitude = 2};
+        outside.secondsToLocate = 3;
+    });
+    RunThroughLoading();
+
+    for (const bool* received : {&Save().hasReceivedPreRegistrationReward, &Save().hasReceivedlocationReward}) {
+        ExpectText("congratulations");
+        EXPECT_FALSE(*received);
+        Drive("tap \"Ok\"\nuntil-true save /player/gameData/unclaimedRewards != [] 1");
+        EXPECT_TRUE(*received);
+        Drive("until \"Continue\"\ntap \"Continue\"\nwait 1");
+    }
+    EXPECT_GT(Provider().GetPlayerAvatarInventory(104)->collectedCount, 0);
+    Reopen();
+    Drive("tap MissionsButton");
+}
+
+}  // namespace
+
+}  // namespace strivix
