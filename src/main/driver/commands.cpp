@@ -7,7 +7,6 @@
 #include "app/constants.h"
 #include "app/i_scene_controller.h"
 #include "app/main_application.h"
-#include "match/game_controller.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +16,7 @@
 #include "main/driver/game_reports.h"
 #include "main/driver/screen_report.h"
 #include "main/driver/staging.h"
+#include "match/game_controller.h"
 
 namespace strivix {
 
@@ -229,6 +229,7 @@ const std::map<std::string_view, Json (*)()> kReports{
     {"screen", &ScreenReport},
     {"match", &MatchReport},
     {"save", &SaveReport},
+    {"reminders", &RemindersReport},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array kReports{&ScreenReport, &MatchReport, &SaveReport};
+constexpr std::array kReports{&ScreenReport, &MatchReport, &SaveReport, &RemindersReport};
 constexpr size_t kLongestQuote = 1500;
 
 /// Whether `wanted` is part of a text, or is found at any depth of an array or object.
@@ -32,7 +32,7 @@ bool Contains(const Json& whole, const Json& wanted) {
 }  // namespace
 
 Expectation::Expectation(Arguments& arguments)
-    : report_(kReports[arguments.Choice({"screen", "match", "save"})]),
+    : report_(kReports[arguments.Choice({"screen", "match", "save", "reminders"})]),
       pointer_(arguments.Word()),
       relation_(Relation(arguments.Choice({"==", "!=", "<", "<=", ">", ">=", "contains", "lacks", "size"}))),
       wanted_(arguments.Value()) {}

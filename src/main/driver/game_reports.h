@@ -8,5 +8,7 @@ namespace strivix {
 engine::Json MatchReport();
 /// {"player"}: the cached save document, null before the first login.
 engine::Json SaveReport();
+/// {"scheduled"}: the local notifications that the system holds, each {"id", "title", "time"}.
+engine::Json RemindersReport();
 
 }  // namespace strivix
