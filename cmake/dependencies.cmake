@@ -9,6 +9,7 @@ function(strivix_find name)
     add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 
+strivix_find(benchmark benchmark)
 strivix_find(bullet bullet)
 strivix_find(curl libcurl)
 strivix_find(enet libenet)

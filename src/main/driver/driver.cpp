@@ -66,10 +66,14 @@ void Driver::SkipTime(double seconds) {
     virtualClock_->Advance(seconds);
 }
 
-void Driver::SaveScreenshot(const std::string& file) {
+void Driver::Draw() {
     const glm::ivec2 size = game_->GetWorld().host.screenSize;
     if (!display_) display_.emplace(DisplayOptions{.width = size.x, .height = size.y, .offscreen = true});
     DrawFrame();
+}
+
+void Driver::SaveScreenshot(const std::string& file) {
+    Draw();
     if (!display_->Capture().SavePng(file)) throw CommandFailure("cannot write " + file);
 }
 

@@ -46,6 +46,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     /// Moves the clock of device and embedded service alike, without running the game.
     void SkipTime(double seconds);
+    /// Draws the frame off screen.
+    void Draw();
     void SaveScreenshot(const std::string& file);
 
     RunningGame& Game() { return *game_; }
