@@ -24,9 +24,10 @@ float ShareOfGauge(int amount) {
     return static_cast<float>(amount) / kMaxStat;
 }
 
+/// In the palette's green and red: the plain ones are too dark for the panel.
 std::string ChangeText(int change) {
-    if (change > 0) return fmt::format("<color=\"green\">+{}", change);
-    return change < 0 ? fmt::format("<color=\"red\">-{}", -change) : "";
+    if (change > 0) return fmt::format("<color=#A8E92F>+{}", change);
+    return change < 0 ? fmt::format("<color=#FF5A5F>-{}", -change) : "";
 }
 
 }  // namespace
