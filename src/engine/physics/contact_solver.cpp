@@ -36,21 +36,21 @@ bool Travels(const Fixture& fixture) {
     return fixture.dynamic && fixture.mover->IsTravelling();
 }
 
-float FrictionOf(const Touch& touch) {
+float FrictionOf(const Touchpoint& touch) {
     if (Travels(*touch.first) || Travels(*touch.second)) return 0;
     const Surface& a = touch.first->collider->GetSurface();
     const Surface& b = touch.second->collider->GetSurface();
     return Combined(a.friction, b.friction, std::max(a.frictionCombine, b.frictionCombine));
 }
 
-float BounceOf(const Touch& touch) {
+float BounceOf(const Touchpoint& touch) {
     if (touch.ClosingSpeed() < Lerp(kLeastWallBounce, kLeastFloorBounce, std::abs(touch.normal.y))) return 0;
     const Surface& a = touch.first->collider->GetSurface();
     const Surface& b = touch.second->collider->GetSurface();
     return Clamp01(Combined(a.bounce, b.bounce, std::max(a.bounceCombine, b.bounceCombine)));
 }
 
-btManifoldPoint PointOf(const Touch& touch) {
+btManifoldPoint PointOf(const Touchpoint& touch) {
     const float bounce = BounceOf(touch);
     // The solver takes a gap as room to move into, and out of the bounce.
     const float gap = std::clamp(touch.gap, -kMaxDepth, bounce > 0 ? 0 : kContactSkin);
@@ -83,7 +83,7 @@ void Store(const btRigidBody& body, Motion& motion) {
 }
 
 /// The solver gives up on a ball that a heavy body squeezes against a wall. The wall has the last word.
-void KeepOutOfScenery(Touch touch) {
+void KeepOutOfScenery(Touchpoint touch) {
     Motion& motion = *touch.first->mover;
     const Vec3 pushed = touch.first->local.PlacedAt(motion.pose).center - touch.first->shape.center;
     touch.point += pushed;
@@ -112,7 +112,7 @@ public:
         settings_.m_erp2 = kRecovery;
     }
 
-    void Add(const Touch& touch) {
+    void Add(const Touchpoint& touch) {
         if (manifolds_.size() == manifoldPool_.size()) manifoldPool_.emplace_back();
         btPersistentManifold& manifold = manifoldPool_[manifolds_.size()];
         manifold.setBodies(BodyOf(*touch.first), BodyOf(*touch.second));
@@ -160,16 +160,16 @@ private:
 ContactSolver::ContactSolver() : problem_(std::make_unique<Problem>()) {}
 ContactSolver::~ContactSolver() = default;
 
-void ContactSolver::Solve(std::span<const Touch> touches) {
+void ContactSolver::Solve(std::span<const Touchpoint> touches) {
     if (touches.empty()) return;
-    for (const Touch& touch : touches) {
+    for (const Touchpoint& touch : touches) {
         problem_->Add(touch);
         if (touch.second->mover == nullptr) continue;
         if (Shoves(*touch.second->mover, *touch.first->mover)) touch.first->mover->NoteShove();
         if (Shoves(*touch.first->mover, *touch.second->mover)) touch.second->mover->NoteShove();
     }
     problem_->SolveAndClear();
-    for (const Touch& touch : touches) {
+    for (const Touchpoint& touch : touches) {
         if (touch.second->mover == nullptr) KeepOutOfScenery(touch);
     }
 }

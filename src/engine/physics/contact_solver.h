@@ -14,7 +14,7 @@ public:
     ContactSolver();
     ~ContactSolver();
 
-    void Solve(std::span<const Touch> touches);
+    void Solve(std::span<const Touchpoint> touches);
 
 private:
     class Problem;

@@ -21,7 +21,7 @@ struct Fixture {
 };
 
 /// A place where two solids touch, or may do so soon. The first is dynamic.
-struct Touch : Separation {
+struct Touchpoint : Separation {
     const Fixture* first = nullptr;
     const Fixture* second = nullptr;
 

@@ -12,7 +12,7 @@ bool Meetings::Party::IsPresent() const {
     return collider && collider->session_ == session;
 }
 
-void Meetings::Note(const Touch& touch) {
+void Meetings::Note(const Touchpoint& touch) {
     Collider& first = *touch.first->collider;
     Collider& second = *touch.second->collider;
     const PairKey key = KeyOf(first, second);

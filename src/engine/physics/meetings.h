@@ -16,7 +16,7 @@ public:
     Meetings(Kind kind, const PairFilter& filter) : kind_(kind), filter_(filter) {}
 
     /// Of several notes of one pair in a step, the first counts.
-    void Note(const Touch& touch);
+    void Note(const Touchpoint& touch);
     /// Tells the listeners, and begins the next step.
     void Announce();
 

@@ -28,7 +28,7 @@ void FollowMovers(std::span<Fixture> fixtures) {
 }
 
 /// Whether `edge` is only where the next piece of a flat floor or wall begins, which must not be felt as a bump.
-bool IsSeam(const Touch& edge, const Touch& face) {
+bool IsSeam(const Touchpoint& edge, const Touchpoint& face) {
     return edge.first == face.first && !edge.first->shape.isBox && edge.second != face.second &&
            edge.second->mover == nullptr && face.second->mover == nullptr && face.gap <= edge.gap &&
            glm::dot(edge.normal, face.normal) < kSameNormal &&
@@ -42,7 +42,7 @@ void Simulation::Step(std::span<Motion* const> movers, std::span<Fixture> fixtur
     FollowMovers(fixtures);
     for (float remaining = Time::kFixedDelta; remaining > 0;) {
         FindTouches(fixtures);
-        for (const Touch& touch : touches_) contacts_.Note(touch);
+        for (const Touchpoint& touch : touches_) contacts_.Note(touch);
         solver_.Solve(touches_);
         for (Motion* mover : movers) mover->Restrain();
 
@@ -82,7 +82,7 @@ void Simulation::AddTouches(const Fixture& first, const Fixture& second) {
 
 void Simulation::DropSeams() {
     for (auto edge = touches_.begin(); edge != touches_.end();) {
-        const bool seam = std::ranges::any_of(touches_, [&](const Touch& face) { return IsSeam(*edge, face); });
+        const bool seam = std::ranges::any_of(touches_, [&](const Touchpoint& face) { return IsSeam(*edge, face); });
         edge = seam ? touches_.erase(edge) : edge + 1;
     }
 }
@@ -93,7 +93,7 @@ float Simulation::SliceLength(std::span<Motion* const> movers, float remaining) 
         if (speed * slice > distance) slice = distance / speed;
     };
     for (const Motion* mover : movers) limit(kMaxTravel, glm::length(mover->velocity));
-    for (const Touch& approach : approaches_) limit(approach.gap, approach.ClosingSpeed());
+    for (const Touchpoint& approach : approaches_) limit(approach.gap, approach.ClosingSpeed());
     return std::min(std::max(slice, kShortestSlice), remaining);
 }
 

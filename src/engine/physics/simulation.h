@@ -29,8 +29,8 @@ private:
     ContactSolver solver_;
     Meetings overlaps_{Meetings::Kind::Trigger, filter_};
     Meetings contacts_{Meetings::Kind::Contact, filter_};
-    std::vector<Touch> touches_;
-    std::vector<Touch> approaches_;  ///< Near, but not touching yet.
+    std::vector<Touchpoint> touches_;
+    std::vector<Touchpoint> approaches_;  ///< Near, but not touching yet.
 };
 
 }  // namespace engine

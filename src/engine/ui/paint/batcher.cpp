@@ -86,7 +86,7 @@ int Batcher::AddMaskShape(MaskShape shape) {
     return static_cast<int>(maskShapes_.size()) - 1;
 }
 
-void Batcher::Add(const Artwork& artwork, const Placement& placement) {
+void Batcher::Add(const Artwork& artwork, const MeshPlacement& placement) {
     for (const Artwork::Layer& layer : artwork.layers) {
         Place(layer.mesh, artwork, placement);
         placed_.Clip(placement.clip);
@@ -97,7 +97,7 @@ void Batcher::Add(const Artwork& artwork, const Placement& placement) {
     }
 }
 
-void Batcher::Place(const UiMesh& mesh, const Artwork& artwork, const Placement& placement) {
+void Batcher::Place(const UiMesh& mesh, const Artwork& artwork, const MeshPlacement& placement) {
     const bool snapsVertices = placement.snaps && artwork.snap == Artwork::Snap::Vertices;
     const Vec2 origin = Project(placement.toScreen, artwork.origin);
     const Vec2 shift = placement.snaps && !snapsVertices ? NearestPixelCorner(origin) - origin : Vec2(0);
@@ -108,13 +108,13 @@ void Batcher::Place(const UiMesh& mesh, const Artwork& artwork, const Placement&
     }
 }
 
-bool Batcher::HidesScreen(const Artwork& artwork, const Placement& placement) const {
+bool Batcher::HidesScreen(const Artwork& artwork, const MeshPlacement& placement) const {
     if (!artwork.solid || !placement.snaps || placement.maskShape || placement.tint.a < 1) return false;
     const Rect screen{Vec2(0.5f), screenSize_ - 0.5f};
     return placed_.Bounds().Intersection(screen) == screen;
 }
 
-void Batcher::Append(const std::shared_ptr<const gl::Texture>& texture, const Placement& placement, bool blends) {
+void Batcher::Append(const std::shared_ptr<const gl::Texture>& texture, const MeshPlacement& placement, bool blends) {
     const Batch* last = batches_.empty() ? nullptr : &batches_.back();
     if (!last || last->texture != texture || last->maskShape != placement.maskShape || last->blends != blends) {
         batches_.push_back({texture, placement.maskShape, static_cast<int>(indices_.size()), 0, blends});

@@ -19,7 +19,7 @@ struct MaskShape {
 };
 
 /// Where and how a piece of artwork appears.
-struct Placement {
+struct MeshPlacement {
     Mat4 toScreen{1};  ///< To pixels from the bottom left.
     Color tint;
     bool snaps = false;
@@ -35,7 +35,7 @@ public:
 
     void Begin(Vec2 screenSize);
     int AddMaskShape(MaskShape shape);
-    void Add(const Artwork& artwork, const Placement& placement);
+    void Add(const Artwork& artwork, const MeshPlacement& placement);
     /// Whether what has been added hides the whole screen.
     bool IsOpaque() const { return !batches_.empty() && !batches_.front().blends; }
     /// Draws everything added since Begin into the bound target.
@@ -56,9 +56,9 @@ private:
         bool blends = true;
     };
 
-    void Place(const UiMesh& mesh, const Artwork& artwork, const Placement& placement);
-    bool HidesScreen(const Artwork& artwork, const Placement& placement) const;
-    void Append(const std::shared_ptr<const gl::Texture>& texture, const Placement& placement, bool blends);
+    void Place(const UiMesh& mesh, const Artwork& artwork, const MeshPlacement& placement);
+    bool HidesScreen(const Artwork& artwork, const MeshPlacement& placement) const;
+    void Append(const std::shared_ptr<const gl::Texture>& texture, const MeshPlacement& placement, bool blends);
     void DropTriangles();
     gl::Program& UseProgramFor(const Batch& batch);
 

@@ -90,7 +90,7 @@ private:
 
         const Vec2 scales = ScalesOf(toScreen) / Canvas::ScaleFactor();
         const float pixelsPerUnit = Canvas::ScaleFactor() * RasterStepFor(std::max(scales.x, scales.y));
-        Placement placement{.toScreen = toScreen, .tint = kWhite.WithAlpha(layer.alpha), .clip = layer.clip};
+        MeshPlacement placement{.toScreen = toScreen, .tint = kWhite.WithAlpha(layer.alpha), .clip = layer.clip};
         if (layer.pressedBy) placement.toScreen = PressMotion(*layer.pressedBy, layer.pressedBy == &node) * toScreen;
         placement.snaps = IsUpright(placement.toScreen, pixelsPerUnit);
         if (layer.shapedMask) placement.maskShape = ShapeOf(*layer.shapedMask);
