@@ -1,19 +1,16 @@
 #include "avatar/avatar_customization_controller.h"
 
 #include "app/i_controller_manager.h"
-#include "app/localisation/translate.h"
 #include "app/records/game_data.h"
-#include "app/records/notification_data.h"
 #include "app/records/strivix_player.h"
 #include "app/ui/view_resource.h"
-#include "app/utilities/server_time.h"
 #include "app/utilities/x_debug.h"
 #include "avatar/avatar_item.h"
 #include "avatar/configure_character.h"
 #include "avatar/screen/performance_impact_ui.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
-#include "liveops/notifications/i_notifications_controller.h"
+#include "liveops/notifications/reminders.h"
 #include "services/data/i_playfab_data_provider.h"
 
 namespace strivix {
@@ -93,8 +90,10 @@ void AvatarCustomizationController::TakeOff(int itemId) {
         int& worn = ItemIn(*Provider().GetPlayerAvatarData(), slot);
         if (worn != itemId) continue;
         worn = FirstStarterItem(slot);
-        return XDebug::LogError(fmt::format("{} Item {} equipped but doesnt exist in available items, equipping new item {}",
-                                            kSlotNamesInLog[static_cast<size_t>(slot)], itemId, worn), Mask::QA);
+        return XDebug::LogError(
+            fmt::format("{} Item {} equipped but doesnt exist in available items, equipping new item {}",
+                        kSlotNamesInLog[static_cast<size_t>(slot)], itemId, worn),
+            Mask::QA);
     }
     XDebug::LogError(fmt::format("Item {} not equipped but doesnt exist in available items", itemId), Mask::QA);
 }
@@ -116,7 +115,8 @@ void AvatarCustomizationController::ResetToStarterOutfit() {
         int& worn = ItemIn(*Provider().GetPlayerAvatarData(), slot);
         if (const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(worn)) {
             const int stickers = AvatarItem(Provider(), item).Entry(1).UnlockRequirementAmount;
-            Provider().SetPlayerAvatarInventory(New<PlayerAvatarInventoryDetails>(worn, 1, stickers), /*setRemote=*/false);
+            Provider().SetPlayerAvatarInventory(New<PlayerAvatarInventoryDetails>(worn, 1, stickers),
+                                                /*setRemote=*/false);
         }
         worn = FirstStarterItem(slot);
     }
@@ -130,15 +130,7 @@ void AvatarCustomizationController::InitializeStatsPanel() {
 }
 
 void AvatarCustomizationController::ItemNotification() {
-    if (!controllerManager) return;
-    const auto reminder = FindBy(Provider().getAllLocalNotificationsData(), &PlayfabNotificationData::NotificationId,
-                                 kItemsToUnlockNotification);
-    std::optional<DateTime> fireTime = reminder ? DateTime::Parse(reminder->UTCTime) : std::nullopt;
-    if (!fireTime) return;
-    if (*fireTime < ServerTime::GetCurrentTimeUTC()) fireTime = fireTime->AddDays(1);
-    controllerManager->getNotificationsController()->ScheduleLocalNotification(
-        reminder->NotificationId, Translate(reminder->Title), Translate(reminder->Message), *fireTime, reminder->Priority,
-        "icon_0", "icon_1");
+    if (controllerManager) Reminders::ScheduleAtTimeOfDay(*controllerManager, kItemsToUnlockNotification);
 }
 
 }  // namespace strivix

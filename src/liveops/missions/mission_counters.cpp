@@ -2,7 +2,7 @@
 
 #include "app/utilities/scene_helpers.h"
 #include "app/utilities/x_debug.h"
-#include "avatar/avatar_option_button.h"
+#include "avatar/screen/avatar_option_button.h"
 #include "economy/market/ferrova_market_view.h"
 #include "economy/shop/lootbox_item.h"
 #include "engine/scene/time.h"
@@ -20,14 +20,18 @@ using enum MissionAttributes;
 
 constexpr float kSecondsPerMinute = 60;
 
-bool IsCareerOrEventMatch() { return GameController::loadedlevel != 0 || GameController::_eventdata; }
+bool IsCareerOrEventMatch() {
+    return GameController::loadedlevel != 0 || GameController::_eventdata;
+}
 
 bool IsDrillWithSwitches() {
     const Ref<TutorialManager> tutorial = TutorialManager::instance;
     return tutorial && (tutorial->CurrentTutorial() == 2 || tutorial->CurrentTutorial() == 6);
 }
 
-void Leave(Owner listener, auto&... events) { (events.RemoveAll(listener), ...); }
+void Leave(Owner listener, auto&... events) {
+    (events.RemoveAll(listener), ...);
+}
 
 }  // namespace
 
@@ -78,8 +82,9 @@ void MissionCounters::OnGameStarted() {
 
     const bool counts = IsCareerOrEventMatch();
     if (counts) EventSubscribe(player);
-    XDebug::Log((counts ? "Event Subscribe level " : "Event Not Subscribe level ") + ToText(GameController::loadedlevel),
-                Mask::Game);
+    XDebug::Log(
+        (counts ? "Event Subscribe level " : "Event Not Subscribe level ") + ToText(GameController::loadedlevel),
+        Mask::Game);
 }
 
 void MissionCounters::UpdatePlayer(Ref<PlayerControllerV3> player) {
@@ -113,12 +118,15 @@ void MissionCounters::EventUnsubscribe() {
     const Ref<PlayerControllerV3> player = std::exchange(playerControllerV3, {});
     if (!player) return;
     Leave(this, player->onPowerBoosterStared, player->onPowerBoosterEnded, player->onTeleportActivated,
-          player->onShieldActivated, player->onGoalkeeperActivated, player->onShootPerformed, player->onPlayerStateChanged);
+          player->onShieldActivated, player->onGoalkeeperActivated, player->onShootPerformed,
+          player->onPlayerStateChanged);
 }
 
 // ---- Counting in a match
 
-bool MissionCounters::IsUserControlled() const { return playerControllerV3 && playerControllerV3->m_isPlayer; }
+bool MissionCounters::IsUserControlled() const {
+    return playerControllerV3 && playerControllerV3->m_isPlayer;
+}
 
 void MissionCounters::OnShootPerformed(bool power) {
     if (IsUserControlled()) Count(power ? PowerShotCount : NormalShotCount);

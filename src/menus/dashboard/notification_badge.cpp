@@ -6,7 +6,7 @@
 #include "app/records/strivix_player_data.h"
 #include "app/utilities/date_rules.h"
 #include "app/utilities/server_time.h"
-#include "avatar/avatar_inventory_data.h"
+#include "avatar/avatar_item.h"
 #include "economy/shop/shop_data.h"
 #include "engine/core/log.h"
 #include "liveops/ads/ads.h"
@@ -25,11 +25,6 @@ TimeSpan TimeUntilRegenerated(const LootBox& box, const LootBoxPlayerDeatils& op
     const DateTime lastOpened =
         DateTime::ParseExact(openings.lastOpenTime, kYearFirstPattern).value_or(DateTime::MinValue());
     return lastOpened - ServerTime::GetCurrentTime() + TimeSpan::FromHours(box.FreeBoxRegenTimeInHour);
-}
-
-bool CanUnlock(const AvatarInventoryData& item, const Shared<PlayerAvatarInventoryDetails>& owned) {
-    if (item.IsStarterItem || item.Levels.empty() || !owned || owned->currentLevel > 0) return false;
-    return owned->collectedCount >= item.Levels.front().UnlockRequirementAmount;
 }
 
 }  // namespace
@@ -71,9 +66,8 @@ bool NotificationBadge::AvatarBadge(IControllerManager* controllerManager) {
     if (!save || !save->avatarftue) return false;
 
     const Ref<IPlayfabDataProvider> provider = controllerManager->getPlayfabDataProvider();
-    const bool found = std::ranges::any_of(provider->GetAvatarInventoryData(), [&](const auto& item) {
-        return CanUnlock(*item, provider->GetPlayerAvatarInventory(item->ID));
-    });
+    const bool found = std::ranges::any_of(provider->GetAvatarInventoryData(),
+                                           [&](const auto& item) { return AvatarItem(*provider, item).CanUnlock(); });
     if (found) LogInfo("unlock button in avatar");
     return found;
 }
