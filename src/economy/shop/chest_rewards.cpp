@@ -7,6 +7,7 @@
 #include "app/utilities/rolls.h"
 #include "economy/shop/loot_box_unlocked_ui.h"
 #include "economy/shop/shop_data.h"
+#include "economy/shop/shop_narrative.h"
 #include "match_ui/rewards/crediting.h"
 #include "services/analytics/analytics_data_controller.h"
 #include "services/assets/addressable_controller.h"
@@ -30,7 +31,7 @@ void ChestRewards::ShowRewards(IControllerManager* hub, Shared<LootBox> lootBox,
                                const std::string& source, bool executeShopFTUE) {
     const Ref<AnalyticsDataController> analytics = hub->getAnalyticsDataController();
     const auto onClosed = [=] {
-        // PENDING: with executeShopFTUE, move the store's guidance on.
+        if (executeShopFTUE) ShopNarrative::OnShowFTUEStep.Raise(ShopNarrative::ShopFTUE::Reward);
         source.empty() ? analytics->LogItemPurchased_LootBox(lootBox, rewards) : analytics->LogRewardObtained(rewards, source);
     };
     OverlayView::ShowRewardUI(hub, rewards, {analytics, onClosed}, /*doubleRewards=*/false, /*tripleRewards=*/false,

@@ -1,5 +1,7 @@
 #include "economy/shop/loot_box_unlocked_ui.h"
 
+#include "app/i_controller_manager.h"
+#include "app/main_application.h"
 #include "app/ui/ui_helper.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -8,12 +10,19 @@
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widget.h"
 #include "match_ui/rewards/reward_backdrop.h"
+#include "services/assets/addressable_controller.h"
 
 namespace strivix {
 namespace {
 
 constexpr float kBounceHeight = 50;
 constexpr float kBounceSeconds = 1;
+constexpr float kRattleSeconds = 0.35f;
+constexpr float kRattleDegrees = 7;
+constexpr int kRattleSwings = 5;
+constexpr Vec3 kCrouch{1.15f, 0.78f, 1};
+constexpr float kOpenScale = 1.15f;
+constexpr float kBurstSeconds = 0.75f;
 constexpr float kLingerSeconds = 1;  ///< While the reward screen fades in over it.
 
 }  // namespace
@@ -21,7 +30,7 @@ constexpr float kLingerSeconds = 1;  ///< While the reward screen fades in over 
 ENGINE_COMPONENT(LootBoxUnlockedUI);
 
 void LootBoxUnlockedUI::Describe(Description& description) {
-    ENGINE_FIELDS(description, backdrop, chestTransfrom, chestImage, chestName, tapToOpenText, tapToOpen);
+    ENGINE_FIELDS(description, backdrop, chestTransfrom, chestImage, chestName, tapToOpenText, tapToOpen, burst);
 }
 
 void LootBoxUnlockedUI::Show(const Picture& chestSprite, const std::string& name, Action callback,
@@ -31,18 +40,43 @@ void LootBoxUnlockedUI::Show(const Picture& chestSprite, const std::string& name
     chestName->SetText(name);
     tapToOpenText->SetText(text);
     backdrop->Show(rewardScreenCustomization);
-    tapToOpen->SetOnClick({this, [this, callback] { Open(callback); }});
-    Tweens::MoveAnchoredAxis(chestTransfrom, 1, kBounceHeight, kBounceSeconds)
+    tapToOpen->SetOnClick({this, [this, callback] { StartRoutine(Open(callback)); }});
+    bounce = Tweens::MoveAnchoredAxis(chestTransfrom, 1, kBounceHeight, kBounceSeconds)
         .SetRelative()
         .SetEase(Ease::InBounce)
         .SetLoops(Tween::kForever, Loop::Yoyo);
     if (lootboxVfx) Instantiate(lootboxVfx, chestTransfrom->Self()->Parent())->SetAsFirstSibling();
 }
 
-void LootBoxUnlockedUI::Open(Action callback) {
+Routine LootBoxUnlockedUI::Open(Action callback) {
     tapToOpen->SetOnClick({});
+    tapToOpenText->Self()->SetActive(false);
+    Rattle();
+    co_await Seconds(kRattleSeconds);
+    Burst();
+    co_await Seconds(kBurstSeconds);
     CallAfter(kLingerSeconds, [this] { Self()->Destroy(); });
     callback();
+}
+
+void LootBoxUnlockedUI::Rattle() {
+    const Ref<Object> chest = chestTransfrom->Self();
+    bounce.Kill();
+    UIHelper::PlaySound(AudioSoundKey::Whoosh);
+    Tweens::Scale(chest, kCrouch, kRattleSeconds).SetEase(Ease::InQuad);
+    chest->SetLocalRotation(glm::angleAxis(glm::radians(kRattleDegrees), kForward));
+    Tweens::RotateLocal(chest, {0, 0, -kRattleDegrees}, kRattleSeconds / kRattleSwings).SetLoops(kRattleSwings, Loop::Yoyo);
+}
+
+/// A chest's picture may have a twin with its lid up.
+void LootBoxUnlockedUI::Burst() {
+    const Ref<Object> chest = chestTransfrom->Self();
+    const auto assets = MainApplication::Hub()->getAddressableController();
+    if (const Picture open = assets->getImageData(chestImage->GetPicture().key + "_open")) chestImage->SetPicture(open);
+    UIHelper::PlaySound(AudioSoundKey::NewItemUnlocked);
+    burst->SetActive(true);
+    Tweens::Scale(chest, kOpenScale, kBurstSeconds).SetEase(Ease::OutElastic);
+    Tweens::RotateLocal(chest, Vec3(0), kBurstSeconds).SetEase(Ease::OutElastic);
 }
 
 }  // namespace strivix

@@ -44,6 +44,8 @@ private:
     Picture RemotePicture(std::string_view key) const;
 
     // Buying.
+    /// The parent of its popups and of its chest, which outlive the store.
+    Ref<Object> TopLayer() const;
     bool IsFreeOpen() const;
     bool TryPay();
     int Balance() const;

@@ -27,6 +27,8 @@ void WatchRewardedVideo(const std::string& placement, Action onWatched) {
         if (success) return onWatched();
         AlertView::ShowPopupWithNoOption(Translate("no.ads.found"), Translate("no.ads.found.try.after.sometime"));
     });
+    Ads::OnAdDimished.RemoveAll(owner);
+    Ads::OnAdDimished.Add(owner, [owner] { Ads::OnAdResult.RemoveAll(owner); });  // Or any later video would pay.
     Ads::ShowRewarded(placement);
 }
 

@@ -1,0 +1,18 @@
+#include "economy/shop/price_tag.h"
+
+#include "engine/core/format.h"
+#include "engine/ui/label.h"
+
+namespace strivix {
+
+void ShowDiscountBadge(Ref<Label> offText, int discountPercent) {
+    offText->Self()->Parent()->SetActive(discountPercent > 0);
+    offText->SetText(Format("{0}%\noff", discountPercent));
+}
+
+void ShowFullPrice(Ref<Label> discountText, float price, int discountPercent) {
+    discountText->Self()->SetActive(discountPercent > 0);
+    discountText->SetText("<s>" + ToText(price) + "</s>");
+}
+
+}  // namespace strivix

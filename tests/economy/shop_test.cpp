@@ -1,0 +1,158 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "app/i_controller_manager.h"
+#include "app/records/strivix_player_data.h"
+#include "app/ui/view_resource.h"
+#include "app/utilities/rolls.h"
+#include "avatar/avatar_inventory_data.h"
+#include "economy/shop/shop_data.h"
+#include "economy/shop/store_view.h"
+#include "engine/ui/canvas_group.h"
+#include "liveops/ads/ads.h"
+#include "services/data/i_playfab_data_provider.h"
+#include "support/game_test.h"
+
+namespace strivix {
+namespace {
+
+class ShopTest : public GameTest {
+protected:
+    /// Replaces the catalogue with one box, which is given as its members.
+    void Sell(const std::string& box) {
+        options.desktop.titleDataOverrides = titleData.Location();
+        std::ofstream(std::filesystem::path(titleData.Location()) / "store_data_v3.json")
+            << R"({"LootBoxes": [{"lootBoxUniqueID": "box", "LootBoxType": 2, "UnlockType": 1, "SegmentsIDs": ["all_players"],
+                   "LootBoxTitle": "shop.gold_chest", "titleTextColorHexCode": "white",
+                   "CollectableRewards": [{"RewardConfig": [{"RewardType": 1, "RewardMinValue": 1, "RewardMaxValue": 1}]}],)"
+            << box << "}]}";
+    }
+
+    static Ref<StoreView> Store() { return Hub().getViewResource()->STORE_VIEW->Self()->Get<StoreView>(); }
+    static StrivixPlayerData& Save() { return *Hub().getCurrentPlayerData(); }
+
+    void OpenStore(const std::string& autoClickId = {}, bool guided = false) {
+        Store()->InitializeView(Hub().getViewResource()->STORE_VIEW, &Hub(), StoreWindow::LOOTBOX, {}, autoClickId, guided);
+        Drive("until ChestsRow\nwait 0.5");
+    }
+    void CollectChest() {
+        Drive("tap \"Continue\"\ntap ChestOpening\nuntil Rewards/Choices/Continue\ntap Rewards/Choices/Continue\nwait 1.5");
+    }
+
+    TemporaryFolder titleData;
+};
+
+TEST_F(ShopTest, AFractionalPriceMustBeCoveredButIsChargedRoundedDown) {
+    Sell(R"("CostToOpen": 75, "Discount": 10, "FreeBoxOpenLimit": -1)");
+    StartAtMenu(R"({"gameData": {"totalCoins": 67}})");
+    OpenStore();
+    Drive("tap \"67,5\"\ntap \"Cancel\"");
+    EXPECT_EQ(Save().totalCoins, 67);
+
+    Save().AddCoins(1);
+    Drive("tap \"67,5\"");
+    EXPECT_EQ(Save().totalCoins, 1);
+}
+
+TEST_F(ShopTest, AnOfferBuysItsBoxButNotBeyondTheLimit) {
+    Sell(R"("CostToOpen": 10, "FreeBoxOpenLimit": 1, "FreeBoxRegenTimeInHour": -1)");
+    StartAtMenu(R"({"gameData": {"totalCoins": 100}})");
+    OpenStore("box");
+    CollectChest();
+    Drive("until-gone GOLD 1\ntap Store/Bar/Back\nwait 1");
+    OpenStore("box");
+    EXPECT_EQ(Save().totalCoins, 90);
+}
+
+TEST_F(ShopTest, ABoxWithoutALimitIsLockedWithoutACountdown) {
+    Sell(R"("CostToOpen": 10)");
+    StartAtMenu(R"({"gameData": {"totalCoins": 100}})");
+    OpenStore("box");
+    Drive("tap-if GOLD/Buy\nuntil-gone TimeLeft 1");
+    EXPECT_EQ(Save().totalCoins, 100);
+}
+
+TEST_F(ShopTest, ASaleEndsEvenAfterAChangeOfTab) {
+    Sell(R"("FreeBoxOpenLimit": -1, "LootBoxDateTime":
+            {"isDateRestricted": true, "startDateTime": "2026-03-01 00:00:00", "endDateTime": "2026-03-04 12:00:30"})");
+    StartAtMenu();
+    OpenStore();
+    Drive("tap CoinsTab\ntap ChestsTab\nuntil TimeLeft 1\nuntil-gone GOLD 31");
+}
+
+TEST_F(ShopTest, AVideoClosedEarlyOpensNothingThenOrLater) {
+    StartAtMenu();
+    OpenStore();
+    Drive("tap FREE/Buy\ntap CloseVideo\nwait 1");
+    Ads::OnAdResult.Raise(true);
+    EXPECT_EQ(Save().totalAdWatched, 0);
+}
+
+TEST_F(ShopTest, TheGuidanceGivesOneChestOfWhatIsWornAndLeavesTheCatalogueAlone) {
+    StartAtMenu(R"({"gameData": {"totalCoins": 200, "shopftue": false}})");
+    const Ref<IPlayfabDataProvider> provider = Hub().getPlayfabDataProvider();
+    const std::string catalogue = ToJsonText(*provider->GetShopData());
+    OpenStore({}, /*guided=*/true);
+    Drive("tap GuidanceBackdrop\nwait 0.5\ntap SILVER/Buy");
+    CollectChest();
+    Drive("tap GuidanceBackdrop\nwait 0.5");
+
+    const PlayerAvatarData& worn = *Save().playerAvatarData;
+    for (const int item : {worn.headItemId, worn.upperBodyItemId, worn.lowerBodyItemId, worn.shoesItemId}) {
+        EXPECT_GE(provider->GetPlayerAvatarInventory(item)->collectedCount, 5) << item;
+    }
+    EXPECT_TRUE(Save().shopftue);
+    EXPECT_EQ(Save().totalCoins, 200);
+    EXPECT_EQ(ToJsonText(*provider->GetShopData()), catalogue);
+
+    Drive("tap SILVER/Buy");
+    EXPECT_EQ(Save().totalCoins, 0);
+}
+
+/// Rolls the box, and returns the share of its rewards that falls on each figure of the drop-rate panel.
+LootInfo MeasureDropRates(const LootBox& box, const IPlayfabDataProvider& provider) {
+    constexpr int kRolls = 100'000;
+    constexpr int kIdsPerSlot = 100;  // Item ids run from 101 for heads to 499 for shoes.
+    constexpr float LootIteminfo::* kCells[] = {&LootIteminfo::cap, &LootIteminfo::shirt, &LootIteminfo::pant, &LootIteminfo::shooes};
+
+    std::map<std::pair<RewardType, int>, int> counts;
+    for (int roll = 0; roll < kRolls; ++roll) {
+        for (const auto& reward : GeneralUtilities::GetRewards(box.CollectableRewards)) ++counts[{reward->rewardType, reward->collectableID}];
+    }
+
+    LootInfo measured{.lootIteminfo = std::vector<LootIteminfo>(4)};
+    for (const auto& [kind, count] : counts) {
+        const auto [type, id] = kind;
+        const float percent = 100.0f * count / (kRolls * box.CollectableRewards.size());
+        if (type == RewardType::Coins) measured.coin += percent;
+        if (type == RewardType::Tokens) measured.token += percent;
+        if (type != RewardType::Collectables) continue;
+        EXPECT_TRUE(provider.GetAvatarInventoryData(id)) << "No item " << id;
+        measured.lootIteminfo[static_cast<int>(provider.GetRarity(id))].*kCells[id / kIdsPerSlot - 1] += percent;
+    }
+    return measured;
+}
+
+std::vector<float> Figures(const LootInfo& rates) {
+    std::vector<float> figures{rates.coin, rates.token};
+    for (const LootIteminfo& row : rates.lootIteminfo) figures.insert(figures.end(), {row.cap, row.shirt, row.pant, row.shooes});
+    return figures;
+}
+
+TEST_F(ShopTest, EveryBoxDropsWhatItsPanelPromises) {
+    constexpr float kTolerance = 0.3f;  // Percentage points; about four standard deviations at worst.
+    StartAtMenu();
+    const Ref<IPlayfabDataProvider> provider = Hub().getPlayfabDataProvider();
+    for (const auto& boxes : {provider->GetShopData()->LootBoxes, provider->GetShopData()->SE_LootBoxes}) {
+        ASSERT_FALSE(boxes.empty());
+        for (const Shared<LootBox>& box : boxes) {
+            const std::vector<float> shown = Figures(box->lootInfo), measured = Figures(MeasureDropRates(*box, *provider));
+            ASSERT_EQ(shown.size(), measured.size()) << box->lootBoxUniqueID;
+            for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], measured[i], kTolerance) << box->lootBoxUniqueID << ", figure " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace strivix
