@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/i_scene_controller.h"
+#include "app/records/find_by.h"
 #include "economy/shop/lootbox_item.h"
 #include "liveops/missions/i_mission_controller.h"
 #include "match/match_test.h"
