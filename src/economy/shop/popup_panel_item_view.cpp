@@ -3,7 +3,6 @@
 #include "app/i_controller_manager.h"
 #include "app/records/find_by.h"
 #include "app/records/stars.h"
-#include "economy/market/i_ferrova_market_controller.h"
 #include "economy/market/player_slot.h"
 #include "economy/shop/lootbox_item.h"
 #include "economy/shop/shop_data.h"
@@ -20,9 +19,12 @@ using PopupPanelItemType = IPopupPanelController::PopupPanelItemType;
 
 ENGINE_COMPONENT(PopupPanelItemView);
 
-void PopupPanelItemView::Describe(Description& description) { ENGINE_FIELDS(description, _button, _container, starCard, lootBoxCard); }
+void PopupPanelItemView::Describe(Description& description) {
+    ENGINE_FIELDS(description, _button, _container, starCard, lootBoxCard);
+}
 
-void PopupPanelItemView::Initialize(IControllerManager* controllerManager, const PopupPanelItemData& item, Ref<PopupPanelView> parentView) {
+void PopupPanelItemView::Initialize(IControllerManager* controllerManager, const PopupPanelItemData& item,
+                                    Ref<PopupPanelView> parentView) {
     _controllerManager = controllerManager;
     _item = item;
     _parentView = parentView;
@@ -37,7 +39,7 @@ void PopupPanelItemView::Initialize(IControllerManager* controllerManager, const
 }
 
 Shared<StarPlayerData> PopupPanelItemView::TryGetStarHubData(int starId) const {
-    const Shared<Stars> stars = _controllerManager->getFerrovaMarketController()->getStarPlayersData();
+    const Shared<Stars> stars = _controllerManager->getPlayfabDataProvider()->getStarPlayersData();
     return FindBy(stars->starPlayersData, &StarPlayerData::id, starId);
 }
 
@@ -67,8 +69,12 @@ void PopupPanelItemView::ClickItem() {
     _controllerManager->GetPopupPanelController()->SendPopupPanelInteractionAnalytic(_item.linkToId);
 }
 
-void PopupPanelItemView::ClickItemStarHub() { _parentView->ClickPurchaseStarInHub(_item.linkToId); }
+void PopupPanelItemView::ClickItemStarHub() {
+    _parentView->ClickPurchaseStarInHub(_item.linkToId);
+}
 
-void PopupPanelItemView::ClickItemLootBox() { _parentView->ClickPurchaseLootBoxInStore(_item.linkToId); }
+void PopupPanelItemView::ClickItemLootBox() {
+    _parentView->ClickPurchaseLootBoxInStore(_item.linkToId);
+}
 
 }  // namespace strivix
