@@ -9,15 +9,18 @@
 
 namespace strivix {
 
+AIPlayPopupData AIPlayPopupData::OfStar(const StarPlayerData& star, AddressableController& assets) {
+    return {assets.getImageData(star.playerBGImageKey), assets.getImageData(star.playerProfileImageKey),
+            star.playerName};
+}
+
 std::vector<AIPlayPopupData> AIPlayPopupData::OpponentsOf(const Level& level, const IControllerManager& hub) {
     if (level.levelType != LevelType::THREE_VS_THREE) return {};
     const Ref<IPlayfabDataProvider> provider = hub.getPlayfabDataProvider();
     const Ref<AddressableController> assets = hub.getAddressableController();
     const auto rowOf = [&](const AI_Player& opponent) -> AIPlayPopupData {
         const Shared<StarPlayerData> star = provider->getStarPlayersData()->Find(opponent.id);
-        if (!star) return {};
-        return {assets->getImageData(star->playerBGImageKey), assets->getImageData(star->playerProfileImageKey),
-                star->playerName};
+        return star ? OfStar(*star, *assets) : AIPlayPopupData();
     };
 
     std::vector rows{rowOf(level.mainAI)};

@@ -4,15 +4,18 @@
 
 namespace strivix {
 
-struct Level;
+class AddressableController;
 class IControllerManager;
+struct Level;
+struct StarPlayerData;
 
-/// One computer opponent in the pre-match popup.
+/// One computer-controlled footballer in the pre-match popup.
 struct AIPlayPopupData {
     Picture AIBG;
     Picture AIImage;
     std::string AIName;
 
+    static AIPlayPopupData OfStar(const StarPlayerData& star, AddressableController& assets);
     /// The three opponents of a three-a-side level, and none for any other. One that is no star has an empty row.
     static std::vector<AIPlayPopupData> OpponentsOf(const Level& level, const IControllerManager& hub);
 };
