@@ -4,6 +4,7 @@
 #include "app/main_application.h"
 #include "app/records/strivix_player.h"
 #include "app/records/strivix_player_data.h"
+#include "app/ui/overlay_view.h"
 #include "app/ui/ui_base_panel.h"
 #include "app/ui/view_resource.h"
 #include "avatar/avatar_inventory_data.h"
@@ -76,6 +77,9 @@ void UnclaimedRewards::OnStart() {
 }
 
 void UnclaimedRewards::Settle() {
+    const Ref<OverlayView> overlay = OverlayView::GetInstance();
+    if (overlay && overlay->SceneParent()->Self()->IsActive()) return;  // The reward screen may be crediting them.
+
     IPlayfabDataProvider& provider = *MainApplication::Hub()->getPlayfabDataProvider();
     const RewardList due = DueRewards(provider);
     for (const Shared<Reward>& reward : due) CreditReward(provider, reward, "Reward");
