@@ -42,9 +42,9 @@ void LootBoxUnlockedUI::Show(const Picture& chestSprite, const std::string& name
     backdrop->Show(rewardScreenCustomization);
     tapToOpen->SetOnClick({this, [this, callback] { StartRoutine(Open(callback)); }});
     bounce = Tweens::MoveAnchoredAxis(chestTransfrom, 1, kBounceHeight, kBounceSeconds)
-        .SetRelative()
-        .SetEase(Ease::InBounce)
-        .SetLoops(Tween::kForever, Loop::Yoyo);
+                 .SetRelative()
+                 .SetEase(Ease::InBounce)
+                 .SetLoops(Tween::kForever, Loop::Yoyo);
     if (lootboxVfx) Instantiate(lootboxVfx, chestTransfrom->Self()->Parent())->SetAsFirstSibling();
 }
 
@@ -62,10 +62,12 @@ Routine LootBoxUnlockedUI::Open(Action callback) {
 void LootBoxUnlockedUI::Rattle() {
     const Ref<Object> chest = chestTransfrom->Self();
     bounce.Kill();
+    Tweens::MoveAnchoredAxis(chestTransfrom, 1, -kBounceHeight, kRattleSeconds);  // Leaves room for the lid.
     UIHelper::PlaySound(AudioSoundKey::Whoosh);
     Tweens::Scale(chest, kCrouch, kRattleSeconds).SetEase(Ease::InQuad);
     chest->SetLocalRotation(glm::angleAxis(glm::radians(kRattleDegrees), kForward));
-    Tweens::RotateLocal(chest, {0, 0, -kRattleDegrees}, kRattleSeconds / kRattleSwings).SetLoops(kRattleSwings, Loop::Yoyo);
+    Tweens::RotateLocal(chest, {0, 0, -kRattleDegrees}, kRattleSeconds / kRattleSwings)
+        .SetLoops(kRattleSwings, Loop::Yoyo);
 }
 
 /// A chest's picture may have a twin with its lid up.
