@@ -137,7 +137,7 @@ PlayerCurrentState PlayerBase::getCurrentState() const {
 }
 
 Ref<BallControllerV2> PlayerBase::Ball() {
-    if (!ball) ball = Scenes::Find<BallControllerV2>();
+    if (!ball) ball = Scenes::Find<BallControllerV2>(Search::All);
     return ball;
 }
 

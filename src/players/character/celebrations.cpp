@@ -36,6 +36,8 @@ void PlayerBase::StartRandomWinCelebration(Shared<CelebrationAnimationData> cele
 
 void PlayerBase::StartLoseState(bool filterAllies) {
     BeginCelebrating(looseState);
+    m_Speed = 0;
+    m_Rigidbody->SetVelocity({});
     if (!filterAllies) return;
     for (const Ref<AllyBehaviour>& ally : DismissAllies()) ally->StartLoseState(false);
 }

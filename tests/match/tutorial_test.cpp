@@ -1,0 +1,113 @@
+#include "app/constants.h"
+#include "engine/core/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "match/match_test.h"
+#include "match/tutorial/tutorial_controller.h"
+#include "match/tutorial/tutorial_manager.h"
+
+namespace strivix {
+namespace {
+
+using enum TutorialMode;
+using enum TutorialFailureCause;
+
+class TutorialTest : public MatchTest {
+protected:
+    void SetUp() override { StartLoaded(); }
+
+    void Begin(TutorialMode drill) {
+        Preferences::SetInt(TutorialManager::TUTORIAL_COMPLETED_PP, 0);
+        TutorialManager::instance->SetCurrentTutorial(static_cast<int>(drill));
+        Hub().getSceneController()->LoadScene(Constants::SCENE_INTERACTIVE_TUTORIAL);
+        Drive("until-true match /playing == false\nwait 1");
+        AwaitKickOff();
+    }
+
+    static TutorialController& Drill() { return *Game().tutorialController; }
+
+    void ExpectResetFor(TutorialFailureCause cause) {
+        Drive("until-true match /playing == false 15\nkey Left up\nuntil-true match /playing == true 5");
+        EXPECT_EQ(Drill().CurrentTutorialFailureCauses(), std::vector{cause});
+    }
+
+    /// The part, the retries and the causes of each completion reported so far.
+    static std::vector<std::string> Reports() {
+        std::vector<std::string> reports;
+        for (const auto& event : Sender().PendingEvents()) {
+            if (event.eventName != "TutorialMatch") continue;
+            std::map<std::string, std::string> values;
+            for (const auto& parameter : event.eventParams) values[parameter.name] = parameter.value.value_or("");
+            reports.push_back(fmt::format("{} {} {}", values["TutorialPart"], values["Retries"], values["FailureCauses"]));
+        }
+        return reports;
+    }
+
+    void Skip() { Drive("tap SkipTutorial\nwait 0.5\ntap TwoOptions/Box/Buttons/Ok"); }
+};
+
+TEST_F(TutorialTest, TheRivalWinsTheRaceAgainstAnIdlerAndTheCourseStartsAfresh) {
+    Begin(Sprint);
+    Drive("place user 0 3\nwait 0.1");
+    EXPECT_EQ(Drill().StepsLeft(), 3);
+    ExpectResetFor(RivalWin);
+    EXPECT_EQ(Drill().StepsLeft(), 4);
+    Drive("until-true match /playing == false 15");
+}
+
+TEST_F(TutorialTest, LeavingTheAreaResetsTheDrillAndKeepsItsSteps) {
+    Begin(Pressure);
+    Drill().CompletePlayerStep();
+    Drive("key Left down");
+    ExpectResetFor(PlayerOutsideLimits);
+    EXPECT_EQ(Drill().StepsLeft(), 2);
+}
+
+TEST_F(TutorialTest, AShotThatIsNoGoalInTimeResetsTheDrill) {
+    Begin(Shoot);
+    GamePlayEvents::onShoot.Raise(kUp, true, true);
+    Drive("wait 2.4\nexpect match /playing == true");
+    ExpectResetFor(BallNotReachingGoal);
+}
+
+TEST_F(TutorialTest, AFreeBallBeyondTheLinesResetsThePassingDrill) {
+    Begin(Pass);
+    Drive("place ball -5.5 5");
+    ExpectResetFor(BallOutsideLimits);
+}
+
+TEST_F(TutorialTest, SkipFreezesTimeToAskAndReportsEachRemainingDrillOnce) {
+    Begin(Tackle);
+    Drive("tap SkipTutorial\nwait 0.5");
+    EXPECT_EQ(Time::Scale(), 0);
+    Drive("tap TwoOptions/Box/Buttons/Cancel\nwait 0.5\nkey Left down");
+    ExpectResetFor(PlayerOutsideLimits);
+
+    Preferences::SetInt("AnalyticsSentPressure", 1);
+    Skip();
+    Drive("wait 0.5");
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"Tackle 1 PlayerOutsideLimits, ", "Switch 0 "}));
+    Drive("until-scene Game 5");
+    AwaitKickOff();
+    EXPECT_EQ(Game().currentLevel->levelNo, 0);
+}
+
+TEST_F(TutorialTest, ASkipBetweenTwoDrillsCancelsTheNext) {
+    Begin(Pressure);
+    while (Drill().StepsLeft() > 0) Drill().CompletePlayerStep();
+    Skip();
+    Drive("until-scene Game 5");
+    EXPECT_EQ(TutorialManager::instance->CurrentTutorial(), 0);
+}
+
+TEST_F(TutorialTest, AReplayEndsAtTheMenu) {
+    Preferences::SetInt(TutorialManager::IS_REPLAYING_TUTORIAL_PP, 1);
+    Begin(SwitchPlayers);
+    while (Drill().StepsLeft() > 0) Drill().CompletePlayerStep();
+    Drive("until Dashboard 6");
+    EXPECT_FALSE(TutorialManager::IsPending());
+    EXPECT_EQ(Preferences::GetInt(TutorialManager::IS_REPLAYING_TUTORIAL_PP), 0);
+}
+
+}  // namespace
+}  // namespace strivix
