@@ -31,7 +31,9 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr float kDigitStartScale = 3;
 constexpr float kDigitLandSeconds = 0.35f;
 
-bool IsTutorialPending() { return TutorialManager::instance && TutorialManager::instance->IsTutorialPending(); }
+bool IsTutorialPending() {
+    return TutorialManager::instance && TutorialManager::instance->IsTutorialPending();
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ void GamePlayUIController::OnDisable() {
     GamePlayEvents::pauseGame.RemoveAll(this);
 }
 
-void GamePlayUIController::InitializeView(Ref<CanvasGroup> panel, IControllerManager* hub, Ref<PlayfabLoginController>) {
+void GamePlayUIController::InitializeView(Ref<CanvasGroup> panel, IControllerManager* hub,
+                                          Ref<PlayfabLoginController>) {
     initializeView(panel, hub, AnimationType::FADE, Ease::OutSine, Ease::InSine, kFadeSeconds);
     ActivateView();
     if (IsTutorialPending() && tutorialHUD) {
@@ -80,7 +83,9 @@ void GamePlayUIController::SetNetworkPlayerNames(std::string playerDisplayInfo, 
     ShowPlayerName(rivalText, networkRivalPDisplayInfo);
 }
 
-void GamePlayUIController::StartCountdownTimer(int start) { StartRoutine(CountDown(start)); }
+void GamePlayUIController::StartCountdownTimer(int start) {
+    StartRoutine(CountDown(start));
+}
 
 Routine GamePlayUIController::CountDown(int start) {
     countDownParent->Self()->SetActive(true);
@@ -100,7 +105,9 @@ void GamePlayUIController::SetScore(int aiGoal, int playerGoal) {
     playerGoals = playerGoal;
 }
 
-void GamePlayUIController::DisablePauseButton() { uiButtonsController->DisablePauseButton(); }
+void GamePlayUIController::DisablePauseButton() {
+    uiButtonsController->DisablePauseButton();
+}
 
 void GamePlayUIController::DisableCurrencyInfo() {
     if (_currencyCounter) _currencyCounter->SetActive(false);
@@ -115,7 +122,9 @@ void GamePlayUIController::SetUpForResultAnimation() {
 
 void GamePlayUIController::EnableNarrative(Shared<GamePlayNarative> narrative, Action onComplete, bool force) {
     XDebug::Log("Display game narrative :" + ToText(force), Mask::Game);
-    if (!narrative || !(shouldDisplayNarrative(controllerManager, narrative->narrativeId) || force)) return onComplete();
+    // A forced narrative is no step of the menus' guidance, so its id must not count as one seen.
+    if (!narrative || !(force || shouldDisplayNarrative(controllerManager, narrative->narrativeId)))
+        return onComplete();
     const Ref<CanvasGroup> screen = Self()->Get<CanvasGroup>();
     const auto resume = [screen, onComplete] {
         screen->SetAlpha(1);
@@ -127,7 +136,8 @@ void GamePlayUIController::EnableNarrative(Shared<GamePlayNarative> narrative, A
 
 void GamePlayUIController::OnPlayerGoal(int player, int ai) {
     SetScore(ai, player);
-    if (TutorialManager::instance && !IsTutorialPending()) RequestPopup(Constants::GAMEPLAY_EVENT_PLAYER_GOAL_SCORED_ID);
+    if (TutorialManager::instance && !IsTutorialPending())
+        RequestPopup(Constants::GAMEPLAY_EVENT_PLAYER_GOAL_SCORED_ID);
 }
 
 void GamePlayUIController::OnAIGoal(int ai, int player) {
@@ -141,7 +151,9 @@ void GamePlayUIController::OnHalfTimeReached() {
     RequestPopup(Constants::GAMEPLAY_EVENT_SECOND_HALF_ID);
 }
 
-void GamePlayUIController::OnExtraTime() { RequestPopup(Constants::GAMEPLAY_EVENT_EXTRA_TIME_ID); }
+void GamePlayUIController::OnExtraTime() {
+    RequestPopup(Constants::GAMEPLAY_EVENT_EXTRA_TIME_ID);
+}
 
 bool GamePlayUIController::IsNetworked() const {
     return isPvpGame && !(GameController::instance && GameController::isPvpBotMode());
@@ -163,7 +175,9 @@ void GamePlayUIController::ShowStore() {
     if (!OpenTokenStore(controllerManager, {this, &GamePlayUIController::CloseStore})) CloseStore();
 }
 
-void GamePlayUIController::CloseStore() { _menuPanel->SetActive(false); }
+void GamePlayUIController::CloseStore() {
+    _menuPanel->SetActive(false);
+}
 
 void GamePlayUIController::ShowInsufficientTokenPopup() {
     OfferTokenStore(Self(), "do.not.have.sufficient.token",

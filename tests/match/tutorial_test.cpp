@@ -22,6 +22,7 @@ protected:
         Hub().getSceneController()->LoadScene(Constants::SCENE_INTERACTIVE_TUTORIAL);
         Drive("until-true match /playing == false\nwait 1");
         AwaitKickOff();
+        Drive("wait 0.6");  // For the cover to lift.
     }
 
     static TutorialController& Drill() { return *Game().tutorialController; }
@@ -38,7 +39,8 @@ protected:
             if (event.eventName != "TutorialMatch") continue;
             std::map<std::string, std::string> values;
             for (const auto& parameter : event.eventParams) values[parameter.name] = parameter.value.value_or("");
-            reports.push_back(fmt::format("{} {} {}", values["TutorialPart"], values["Retries"], values["FailureCauses"]));
+            reports.push_back(
+                fmt::format("{} {} {}", values["TutorialPart"], values["Retries"], values["FailureCauses"]));
         }
         return reports;
     }

@@ -49,7 +49,8 @@ void UIBasePanel::ShowNarrative(IControllerManager* controllerManager, Shared<Ga
 void UIBasePanel::Narrate(IControllerManager* hub, const GamePlayNarative& narrative, Action onCompleteCallback) {
     const auto markSeen = [this, hub, onCompleteCallback] {
         const Ref<IPlayfabDataProvider> provider = hub->getPlayfabDataProvider();
-        provider->GetPlayerDataFromCache()->gameData->ftueIndex = narrativeIndex;
+        int& lastSeen = provider->GetPlayerDataFromCache()->gameData->ftueIndex;
+        lastSeen = std::max(lastSeen, narrativeIndex);
         provider->SetPlayerData();
         onCompleteCallback();
     };
