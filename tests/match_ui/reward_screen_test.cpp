@@ -18,7 +18,8 @@ Shared<Reward> Prize(RewardType type, int amount, int id = 0) {
 class RewardScreenTest : public ServicesTest {
 protected:
     void Open(RewardList rewards, bool offersDouble = false, bool offersTriple = false) {
-        OverlayView::ShowRewardUI(&Hub(), std::move(rewards), {kNoOwner, [this] { ++closings; }}, offersDouble, offersTriple);
+        OverlayView::ShowRewardUI(&Hub(), std::move(rewards), {kNoOwner, [this] { ++closings; }}, offersDouble,
+                                  offersTriple);
         Drive("until Choices/Continue");
     }
 
@@ -55,17 +56,17 @@ TEST_F(RewardScreenTest, DoublesOnceForAWatchedVideo) {
     StartAtMenu(R"({"gameData": {"totalCoins": 0, "totalGameTokens": 0}})");
     Open({Prize(Coins, 100)}, true);
     Drive("tap Choices/Double");
-    const bool isPlaying = Ads::OnAdResult.HasHandlers();  // Otherwise there was no video, and nothing is doubled.
     Ads::OnAdResult.Raise(true);
     Ads::OnAdResult.Raise(true);
-    EXPECT_EQ(Save().totalCoins, isPlaying ? 200 : 100);
+    EXPECT_EQ(Save().totalCoins, 200);
 }
 
 TEST_F(RewardScreenTest, SurplusStickersBecomeCoinsOnceHoweverFastThePlayerTaps) {
     StartAtMenu(R"({"gameData": {"totalCoins": 0}})");
     const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(kItem);
     item->costOfSticker = 10;
-    Save().AddOrUpdateAvatarInventory(New<PlayerAvatarInventoryDetails>(kItem, static_cast<int>(item->Levels.size()) - 1, 0));
+    Save().AddOrUpdateAvatarInventory(
+        New<PlayerAvatarInventoryDetails>(kItem, static_cast<int>(item->Levels.size()) - 1, 0));
     Open({Prize(Collectables, 2, kItem), Prize(Collectables, 3, kItem)});
     Drive("tap Choices/Continue");
     EXPECT_EQ(Save().totalCoins, 50);

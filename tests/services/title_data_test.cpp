@@ -62,7 +62,8 @@ TEST_F(TitleDataTest, TheShopOffersWhatIsForThisPlayerNow) {
              "LootBoxDateTime": {"isDateRestricted": true, "endDateTime": "2026-03-01 00:00:00"}},
             {"lootBoxUniqueID": "unrestricted", "SegmentsIDs": ["all_players"],
              "LootBoxDateTime": {"endDateTime": "2026-03-01 00:00:00"}}],
-        "Coins": [{"SegmentsIDs": ["vip"]}], "Tokens": [{"SegmentsIDs": ["all_players"]}]})").value();
+        "Coins": [{"SegmentsIDs": ["vip"]}], "Tokens": [{"SegmentsIDs": ["all_players"]}]})")
+                                    .value();
     Shared<ShopData> offered;
     Provider().GetFilteredShopData({kNoOwner, [&](Shared<ShopData> shop) { offered = shop; }});
     driver->RunFrames(2);
@@ -78,6 +79,8 @@ TEST_F(TitleDataTest, PopupsComeInOrderForThisCountryAndSystemAndThenRest) {
         {"id": 3, "endDateTime": "2027-01-01 00:00:00", "countries": ["GB"], "secondsToShow": 3600},
         {"id": 4, "endDateTime": "2027-01-01 00:00:00", "operativeSystems": ["android"]}])");
     StartLoaded();
+    for (const char* seen : {"PopupPanel_1", "PopupPanel_2", "PopupPanel_3", "PopupPanel_4"})
+        Provider().DeleteKey(seen);
     EXPECT_EQ(Provider().GetValidPopupPanelDataToShow()->id, 3);
     Provider().SavePopupPanelDataAsShown(3);
     driver->SkipTime(3590);
@@ -101,7 +104,8 @@ TEST_F(TitleDataTest, ABotsHeadShowsItsRankAndNothingElseIsRarer) {
     ASSERT_TRUE(Provider().SetAvatarInventoryData(ToJsonText(catalogue)));
 
     using enum Rarity;
-    for (const auto& [level, rank] : {std::pair{-5, Normal}, {9, Normal}, {10, Rare}, {19, Rare}, {20, Epic}, {30, Legendary}}) {
+    for (const auto& [level, rank] :
+         {std::pair{-5, Normal}, {9, Normal}, {10, Rare}, {19, Rare}, {20, Epic}, {30, Legendary}}) {
         std::set<Rarity> shoes;
         for (int draw = 0; draw < 60; ++draw) {
             const auto outfit = Provider().GetBotRandomAvatarDataBasedOnBotLevel(level);
