@@ -47,6 +47,7 @@ public:
 
     std::vector<Shared<NotificationMessage>> getAllNotificationMessages() const override;
     std::vector<Shared<NotificationMessage>> GetDeliveredMessages() const override;
+    std::vector<Shared<NotificationMessage>> GetClaimedCoupons() const override;
     std::vector<int> GetPlayersReadMessages() const override;
     int getNewMessagesCount() const override;
     void SetNotificationStatus(int id) override;

@@ -104,6 +104,15 @@ std::vector<Shared<NotificationMessage>> DashboardController::GetDeliveredMessag
     return messages;
 }
 
+std::vector<Shared<NotificationMessage>> DashboardController::GetClaimedCoupons() const {
+    std::vector<Shared<NotificationMessage>> messages = getAllNotificationMessages();
+    std::erase_if(messages, [this, read = GetPlayersReadMessages()](const Shared<NotificationMessage>& message) {
+        return message->notificationType != NotificationType::COUPON || !Contains(read, message->messageId) ||
+               !IsAddressedToPlayer(*message, Provider());
+    });
+    return messages;
+}
+
 std::vector<int> DashboardController::GetPlayersReadMessages() const {
     return getCurrentPlayer()->gameData->readMessageIds;
 }

@@ -48,6 +48,8 @@ public:
     virtual std::vector<Shared<NotificationMessage>> getAllNotificationMessages() const = 0;
     /// Those of them that are active now and meant for this player and country, read or not.
     virtual std::vector<Shared<NotificationMessage>> GetDeliveredMessages() const = 0;
+    /// Those meant for this player that have been read, however old.
+    virtual std::vector<Shared<NotificationMessage>> GetClaimedCoupons() const = 0;
     virtual std::vector<int> GetPlayersReadMessages() const = 0;
     virtual int getNewMessagesCount() const = 0;
     virtual void SetNotificationStatus(int id) = 0;

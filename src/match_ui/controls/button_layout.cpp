@@ -101,6 +101,7 @@ bool GamePlayUIButtons::isShootActive() const {
 
 void GamePlayUIButtons::InvertControls(bool bol) {
     const bool isInverted = !bol;
+    if (isInverted == variableJoystick->mirrorJoystick()) return;
     const Vec2 corner{isInverted ? 0 : 1, 0};
     for (const Ref<Component>& control :
          std::vector<Ref<Component>>{shoot, boost, dash, power, passButton, switchButton}) {

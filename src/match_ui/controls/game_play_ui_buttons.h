@@ -48,7 +48,7 @@ public:
     void DisableDashButton();
     void DisablePauseButton();
     bool isShootActive() const;
-    /// False mirrors the layout and true restores it. Every call moves the buttons, so calls must alternate.
+    /// False mirrors the layout and true restores it.
     void InvertControls(bool bol);
     Ref<VariableJoystick> getVariableJoystick() const { return variableJoystick; }
 

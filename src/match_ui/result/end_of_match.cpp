@@ -8,6 +8,7 @@
 #include "match/game_controller.h"
 #include "match/tutorial/tutorial_manager.h"
 #include "match_ui/game_play_ui_controller.h"
+#include "match_ui/pause/pause_view.h"
 #include "match_ui/result/event_stage.h"
 #include "match_ui/result/result_animator_controller.h"
 #include "match_ui/rewards/crediting.h"
@@ -54,6 +55,7 @@ RewardList GamePlayUIController::BankWin(const RewardList& rewards) {
 }
 
 void GamePlayUIController::EndMatch(MatchResult result) {
+    if (pausePanel) pausePanel->OnMatchEnded();
     WhenNoPopupIsVisible({this, [this, result] { ShowResultPopup(result); }});
     if (TipsView::IsTipsVisible()) TipsView::CloseTips();
 }

@@ -17,8 +17,10 @@ std::optional<EventStage> EventStage::Running(IControllerManager* hub) {
 }
 
 EventStage::EventStage(IControllerManager* controllerManager)
-    : hub(controllerManager), key(GameController::_eventdata->eventDataKey),
-      difficulty(GameController::_eventdata->difficulty), stage(GameController::_eventdata->eventLevelId) {}
+    : hub(controllerManager),
+      key(GameController::_eventdata->eventDataKey),
+      difficulty(GameController::_eventdata->difficulty),
+      stage(GameController::_eventdata->eventLevelId) {}
 
 Shared<SpecialEventsPlayerDifficultyDetails> EventStage::Progress() const {
     const Shared<StrivixPlayerData> save = hub->getPlayfabDataProvider()->GetPlayerDataFromCache()->gameData;
@@ -30,9 +32,13 @@ int EventStage::MaxTickets() const {
     return event ? event->maxTicket : 0;
 }
 
-int EventStage::TicketsLeft() const { return MaxTickets() - Progress()->ticketConsumed; }
+int EventStage::TicketsLeft() const {
+    return MaxTickets() - Progress()->ticketConsumed;
+}
 
-void EventStage::MarkPlayed() const { Progress()->isCurrentLevelPlayed = true; }
+void EventStage::MarkPlayed() const {
+    Progress()->isCurrentLevelPlayed = true;
+}
 
 void EventStage::Advance() const {
     const auto progress = Progress();
@@ -46,11 +52,15 @@ void EventStage::Advance() const {
 }
 
 void EventStage::LogEventAnalytics(std::string_view eventName) const {
-    hub->getAnalyticsDataController()->LogEvent(eventName, {{"eventID", key}, {"eventStep", ToText(stage)}, {"Difficulty", ToText(difficulty)}, {"tickets_current", ToText(TicketsLeft())}});
+    hub->getAnalyticsDataController()->LogEvent(eventName, {{"eventID", key},
+                                                            {"eventStep", ToText(stage)},
+                                                            {"Difficulty", ToText(difficulty)},
+                                                            {"tickets_current", ToText(TicketsLeft())}});
 }
 
-void EventStage::Leave() const {
-    hub->getSceneController()->LoadScene(Constants::SCENE_MENU, {}, Constants::RELOAD_MENU_FROM_GAME_SCENE_FROM_EVENT, {key, difficulty});
+void EventStage::Leave(Action onLoaded) const {
+    hub->getSceneController()->LoadScene(Constants::SCENE_MENU, std::move(onLoaded),
+                                         Constants::RELOAD_MENU_FROM_GAME_SCENE_FROM_EVENT, {key, difficulty});
     GameController::_eventdata = nullptr;
 }
 

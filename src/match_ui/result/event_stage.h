@@ -21,7 +21,7 @@ public:
     void Advance() const;
     void LogEventAnalytics(std::string_view eventName) const;
     /// Ends the event's match, and loads the menu on the event's screen.
-    void Leave() const;
+    void Leave(Action onLoaded = {}) const;
 
 private:
     explicit EventStage(IControllerManager* controllerManager);

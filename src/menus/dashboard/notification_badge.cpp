@@ -21,13 +21,13 @@ namespace {
 /// The name of a timed call of the application's, which outlives every scene.
 constexpr std::string_view kFreeBoxTimer = "FreeBoxTimer";
 
-TimeSpan TimeUntilRegenerated(const LootBox& box, const LootBoxPlayerDeatils& openings) {
+}  // namespace
+
+TimeSpan NotificationBadge::TimeUntilRegenerated(const LootBox& box, const LootBoxPlayerDeatils& openings) {
     const DateTime lastOpened =
         DateTime::ParseExact(openings.lastOpenTime, kYearFirstPattern).value_or(DateTime::MinValue());
     return lastOpened - ServerTime::GetCurrentTime() + TimeSpan::FromHours(box.FreeBoxRegenTimeInHour);
 }
-
-}  // namespace
 
 bool NotificationBadge::MissionBadge(IControllerManager* controllerManager) {
     const Ref<IMissionController> missions = controllerManager->getMissionController();

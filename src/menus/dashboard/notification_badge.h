@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/common.h"
+#include "engine/core/time_span.h"
 
 namespace strivix {
 
 class IControllerManager;
+struct LootBox;
+struct LootBoxPlayerDeatils;
 
 /// When the main menu's buttons ask for attention.
 class NotificationBadge {
@@ -19,6 +22,9 @@ public:
     /// Whether the stickers collected would unlock an item.
     static bool AvatarBadge(IControllerManager* controllerManager);
     static bool WatchAndGainBadge(IControllerManager* controllerManager);
+
+    /// Negative once the box has regenerated, or if it was never opened.
+    static TimeSpan TimeUntilRegenerated(const LootBox& box, const LootBoxPlayerDeatils& openings);
 
     /// Raised with true when the free loot box has regenerated.
     static inline Event<bool> OnCoroutineCompletion;

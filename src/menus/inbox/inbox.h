@@ -4,11 +4,29 @@
 
 namespace strivix {
 
-/// Messages and gifts, over the main menu.
-class Inbox : public UIBasePanel {
+struct InboxMessage;
+
+/// Messages and gifts, over the main menu: first those from support, then those for everyone like this player.
+class Inbox final : public UIBasePanel {
 public:
-    // PENDING
-    void InitializeView(IControllerManager* controllerManager, Action onInitialized) { onInitialized(); }
+    /// `onInitialized` runs once the screen has opened.
+    void InitializeView(IControllerManager* controllerManager, Action onInitialized);
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void Describe(Description& description) override;
+
+private:
+    std::vector<InboxMessage> Messages() const;
+    void BuildList();
+    void OnclickBack();
+
+    Ref<Button> backButton;
+    Ref<Object> container;
+    Template inboxPrefab;
+    Ref<Object> emptyNotice;
+
+    Action OnInitialized;
 };
 
 }  // namespace strivix

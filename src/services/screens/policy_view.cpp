@@ -20,10 +20,9 @@
 #include "liveops/ads/ads.h"
 #include "match/tutorial/tutorial_manager.h"
 #include "menus/i_dashboard_controller.h"
-#include "platform/links.h"
-#include "platform/services.h"
 #include "services/analytics/analytics_data_controller.h"
 #include "services/data/i_playfab_data_provider.h"
+#include "services/screens/web_pages.h"
 
 namespace strivix {
 namespace {
@@ -33,7 +32,8 @@ constexpr std::array kReportedConsents{"P1", "P2", "P3", "TyP"};
 
 std::string_view NoticeKey(PolicyShowType showType) {
     if (showType == PolicyShowType::TYC_UPDATED) return "policy.recurrentBodyText.tyc";
-    return showType == PolicyShowType::PRIVACY_UPDATED ? "policy.recurrentBodyText.privacy" : "policy.recurrentBodyText.both";
+    return showType == PolicyShowType::PRIVACY_UPDATED ? "policy.recurrentBodyText.privacy"
+                                                       : "policy.recurrentBodyText.both";
 }
 
 }  // namespace
@@ -42,10 +42,14 @@ ENGINE_COMPONENT(PolicyView);
 
 void PolicyView::Describe(Description& description) {
     UIBasePanel::Describe(description);
-    ENGINE_FIELDS(description, _firstContainer, policyText, consentHolder, consentPrefab, acceptButton, acceptallButton, acceptNecesaryButton, cancelButton, disabledSprite, enabledSprite, scrollRectTransform, ConsentCenterHeader, PrivacyPolicyHeaders, _recurrentContainer, _updatedText, _termsLink, _privacyLink, _recurrentAcceptButton);
+    ENGINE_FIELDS(description, _firstContainer, policyText, consentHolder, consentPrefab, acceptButton, acceptallButton,
+                  acceptNecesaryButton, cancelButton, disabledSprite, enabledSprite, scrollRectTransform,
+                  ConsentCenterHeader, PrivacyPolicyHeaders, _recurrentContainer, _updatedText, _termsLink,
+                  _privacyLink, _recurrentAcceptButton);
 }
 
-void PolicyView::InitializeView(Ref<CanvasGroup> panel, IControllerManager* controllerManager, Ref<CanvasGroup> assignPanel, PolicyShowType showType) {
+void PolicyView::InitializeView(Ref<CanvasGroup> panel, IControllerManager* controllerManager,
+                                Ref<CanvasGroup> assignPanel, PolicyShowType showType) {
     isFromLoading = assignPanel == controllerManager->getViewResource()->LOADING_UI_PANEL;
     initializeView(panel, controllerManager);
     controllerManager->getAnalyticsDataController()->LogPolicyPopupOpened();
@@ -54,7 +58,9 @@ void PolicyView::InitializeView(Ref<CanvasGroup> panel, IControllerManager* cont
     ActivateView();
 }
 
-Shared<PrivacyPolicyDetails> PolicyView::Policy() const { return controllerManager->getPolicyController()->GetLatestPrivacyPolicy(); }
+Shared<PrivacyPolicyDetails> PolicyView::Policy() const {
+    return controllerManager->getPolicyController()->GetLatestPrivacyPolicy();
+}
 
 void PolicyView::UpdateView(PolicyShowType showType) {
     const bool isReview = showType == PolicyShowType::CHECK_POLICY;
@@ -166,14 +172,12 @@ void PolicyView::UpdateRecurrentView(PolicyShowType showType) {
     _recurrentAcceptButton->SetOnClick({this, &PolicyView::OnAccetpRecurrent});
 }
 
-void PolicyView::OnClickTerms() { OpenPage(&Links::about, &Links::about_es); }
+void PolicyView::OnClickTerms() {
+    OpenPage(*controllerManager, &Links::about, &Links::about_es);
+}
 
-void PolicyView::OnClickPrivacy() { OpenPage(&Links::privacyPolicy_EN, &Links::privacyPolicy_ES); }
-
-void PolicyView::OpenPage(std::string Links::* english, std::string Links::* spanish) const {
-    const Shared<Links> links = controllerManager->getPlayfabDataProvider()->getAllLinksInformation();
-    const bool isSpanish = controllerManager->getLocalisationProvider()->CurrentLanguageSetting() == Language::Spanish;
-    if (links) platform::Get().links.Open((*links).*(isSpanish ? spanish : english));
+void PolicyView::OnClickPrivacy() {
+    OpenPage(*controllerManager, &Links::privacyPolicy_EN, &Links::privacyPolicy_ES);
 }
 
 void PolicyView::OnAccetpRecurrent() {
@@ -188,7 +192,8 @@ void PolicyView::Accept(std::vector<bool> answers) {
     _firstContainer->SetActive(false);
     _recurrentContainer->SetActive(false);
     const Shared<PrivacyPolicyDetails> policy = Policy();
-    controllerManager->getPolicyController()->SetPolicyAccepted(policy->policyVersion, policy->policyTycVersion, std::move(answers));
+    controllerManager->getPolicyController()->SetPolicyAccepted(policy->policyVersion, policy->policyTycVersion,
+                                                                std::move(answers));
 }
 
 void PolicyView::Close() {
@@ -204,15 +209,20 @@ void PolicyView::OnDeactivated() {
 void PolicyView::ActivateNextView() {
     // A player who has a name or a club has played the tutorial, if on another device.
     const Shared<StrivixPlayer> player = controllerManager->getPlayfabDataProvider()->GetPlayerDataFromCache();
-    if (!player->username.empty() || !player->gameData->favoriteTeam.empty()) Preferences::SetInt(TutorialManager::TUTORIAL_COMPLETED_PP, 1);
+    if (!player->username.empty() || !player->gameData->favoriteTeam.empty())
+        Preferences::SetInt(TutorialManager::TUTORIAL_COMPLETED_PP, 1);
 
     if (TutorialManager::instance && TutorialManager::instance->IsTutorialPending()) {
         controllerManager->getAvatarCustomizationController()->Initialize(controllerManager);
         return controllerManager->getSceneController()->LoadSceneDirect(Constants::SCENE_INTERACTIVE_TUTORIAL_LOADING);
     }
-    controllerManager->getDashboardController()->Initialize(controllerManager, nullptr, /*newLevelUnlocked=*/false, /*initView=*/true, /*showCustomizationTutorial=*/false, /*showLevelDetail=*/false);
+    controllerManager->getDashboardController()->Initialize(controllerManager, nullptr, /*newLevelUnlocked=*/false,
+                                                            /*initView=*/true, /*showCustomizationTutorial=*/false,
+                                                            /*showLevelDetail=*/false);
 }
 
-void PolicyView::ActivateSettings() { controllerManager->getDashboardController()->OpenSettings(); }
+void PolicyView::ActivateSettings() {
+    controllerManager->getDashboardController()->OpenSettings();
+}
 
 }  // namespace strivix

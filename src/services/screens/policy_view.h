@@ -6,7 +6,6 @@
 namespace strivix {
 
 struct Consent;
-struct Links;
 
 /// Asks for consent: to the whole policy, or to a newer version of it.
 class PolicyView final : public UIBasePanel {
@@ -39,7 +38,6 @@ private:
     void OnClickTerms();
     void OnClickPrivacy();
     void OnAccetpRecurrent();
-    void OpenPage(std::string Links::* english, std::string Links::* spanish) const;
 
     void Accept(std::vector<bool> answers);
     void Close();

@@ -1,0 +1,147 @@
+#include "match_ui/pause/pause_view.h"
+
+#include "app/constants.h"
+#include "app/i_controller_manager.h"
+#include "app/i_scene_controller.h"
+#include "app/localisation/translate.h"
+#include "app/ui/alert_view.h"
+#include "app/ui/overlay_view.h"
+#include "app/utilities/x_debug.h"
+#include "engine/scene/description.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/widget.h"
+#include "match/game_controller.h"
+#include "match_ui/controls/game_play_ui_buttons.h"
+#include "match_ui/result/event_stage.h"
+#include "menus/settings/settings_rows.h"
+#include "players/input/variable_joystick.h"
+#include "pvp/match/network_game_controller.h"
+#include "services/data/i_playfab_data_provider.h"
+
+namespace strivix {
+namespace {
+
+constexpr char kExitReason[] = "QuitButton";
+
+}  // namespace
+
+ENGINE_COMPONENT(PauseView);
+
+void PauseView::Describe(Description& description) {
+    UIBasePanel::Describe(description);
+    ENGINE_FIELDS(description, rect, rows, controlsButton, quitButton, resumeButton, controls);
+}
+
+void PauseView::Initialize(IControllerManager* hub, Ref<GameController> gameController) {
+    this->gameController = gameController;
+    isPvp = isPvp || GameController::isPvpBotMode();
+    Open(hub);
+    if (!isPvp) Time::SetScale(0);
+    XDebug::Log(Format("<b>GameController Pause</b> View Initialized (PVP:{0})", isPvp), Mask::UI);
+}
+
+void PauseView::InitializeNetworkPause(IControllerManager* hub, Ref<NetworkGameController> networkGameController) {
+    this->networkGameController = networkGameController;
+    isPvp = true;
+    Open(hub);
+    XDebug::Log(Format("<b>NetGameController Pause</b> View Initialized (PVP:{0})", isPvp), Mask::UI);
+}
+
+void PauseView::Open(IControllerManager* hub) {
+    initializeJumpBackView(Self()->Get<CanvasGroup>(), hub, rect, /*shouldIgnoreTimeScale=*/true);
+    UpdateView();
+    WireControls();
+    Self()->SetAsLastSibling();  // In front of a goal's banner.
+    ActivateView();
+}
+
+void PauseView::UpdateView() {
+    const auto stored =
+        FromJsonText<SettingsData>(controllerManager->getPlayfabDataProvider()->GetString(SettingsData::kKey));
+    isStored = stored.has_value();
+    _data = New<SettingsData>(stored.value_or(SettingsData()));
+    rows->Edit(_data, controllerManager->getAudioController());
+    const Ref<VariableJoystick> joystick = controls->getVariableJoystick();
+    rows->ShowControls(joystick->GetJoystickType(), joystick->mirrorJoystick());
+}
+
+void PauseView::WireControls() {
+    controlsButton->SetOnClick({this, &PauseView::OnClickControlsButton});
+    quitButton->SetOnClick({this, &PauseView::OnClickQuitButton});
+    resumeButton->SetOnClick({this, &PauseView::OnClickResumeButton});
+    rows->onJoystickChanged.RemoveAll(this);
+    rows->onJoystickChanged.Add(this, [this](JoystickType type) { controls->getVariableJoystick()->SetMode(type); });
+    rows->onMirrorChanged.RemoveAll(this);
+    rows->onMirrorChanged.Add(this, [this](bool isMirrored) { controls->InvertControls(!isMirrored); });
+}
+
+void PauseView::StoreSettings() {
+    if (isStored) controllerManager->getPlayfabDataProvider()->SetString(SettingsData::kKey, ToJsonText(*_data));
+}
+
+void PauseView::OnClickControlsButton() {
+    if (!IsClosing()) OverlayView::ShowTutorialUI(controllerManager);
+}
+
+// ---- Closing
+
+void PauseView::OnClickResumeButton() {
+    DeactivateView();
+    StoreSettings();
+}
+
+void PauseView::OnDeactivated() {
+    StoreSettings();
+    UIBasePanel::OnDeactivated();
+    Time::SetScale(1);
+}
+
+void PauseView::OnMatchEnded() {
+    hasMatchEnded = true;
+    CloseAtOnce();
+}
+
+/// The end of a match kills every tween, a closing transition too.
+void PauseView::CloseAtOnce() {
+    if (!Self()->IsActive()) return;
+    DeactivateView(/*direct=*/true);
+    OnDeactivated();
+}
+
+// ---- Quitting
+
+/// Extra time can reopen an offline match, so its referee is asked.
+bool PauseView::IsMatchOver() const {
+    return gameController ? gameController->HasEnded() : hasMatchEnded;
+}
+
+void PauseView::OnClickQuitButton() {
+    if (IsClosing()) return;
+    const std::string question = Translate(GameController::_eventdata ? "want.to.quit.event" : "want.to.quit");
+    AlertView::ShowPopupWithTwoOptions(Translate("message"), question, {this, &PauseView::Quit});
+}
+
+void PauseView::Quit() {
+    XDebug::Log("[Game Controller]: OnClickQuitButton", Mask::Game);
+    if (IsMatchOver()) return CloseAtOnce();
+    StoreSettings();
+    isPvp && !GameController::_eventdata ? Forfeit() : LeaveForMenu();
+    GameController::SetIsPvpBotMode(false);
+}
+
+void PauseView::Forfeit() {
+    CloseAtOnce();
+    if (networkGameController) networkGameController->ForceLose(kExitReason);
+    if (gameController) gameController->ForceLose(kExitReason);
+}
+
+void PauseView::LeaveForMenu() {
+    const Action resumeTime = [] { Time::SetScale(1); };
+    if (const auto event = EventStage::Running(controllerManager)) return event->Leave(resumeTime);
+    controllerManager->getSceneController()->LoadScene(Constants::SCENE_MENU, resumeTime,
+                                                       Constants::RELOAD_MENU_FROM_GAME_SCENE);
+}
+
+}  // namespace strivix
