@@ -1,0 +1,36 @@
+#pragma once
+
+#include "economy/club/reported_narrative.h"
+
+namespace strivix {
+
+class StarSlot;
+
+ENGINE_ENUM(ClubManagerFTUE, None, CM_001, CM_002, CM_003, CM_004, CM_005, CM_006, CM_007, CM_008, CM_009, CM_010,
+            CM_011, CM_012, CM_013, CM_014, END)
+
+/// Guides a new player through the club, in two visits with the market between them:
+///
+///     001 welcome, 010 the first slot, 005 the bench, 004 lined up, 014 contracts, 011 to the market
+///     012 the second slot, 013 the bench, 009 back
+class ClubManagerNarrative final : public ReportedNarrative {
+public:
+    static inline Event<ClubManagerFTUE> OnShowFTUEStep;
+    static inline Event<> OnHideFTUEStep;
+
+    ClubManagerNarrative() : ReportedNarrative("ClubManager") {}
+
+    void Describe(Description& description) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    void ShowFirstStep();
+    void ShowFTUE(ClubManagerFTUE fTUEID);
+
+    std::vector<Ref<StarSlot>> _starSlots;
+};
+
+}  // namespace strivix

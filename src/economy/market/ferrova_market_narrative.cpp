@@ -1,0 +1,49 @@
+#include "economy/market/ferrova_market_narrative.h"
+
+#include "app/main_application.h"
+#include "economy/club/star_helpers.h"
+#include "economy/market/player_slot.h"
+#include "engine/scene/description.h"
+
+namespace strivix {
+
+using enum FerrovaMarketFTUE;
+
+ENGINE_COMPONENT(FerrovaMarketNarrative);
+
+void FerrovaMarketNarrative::CheckFTUEStatus(const PlayerSlot& firstSlot) {
+    const StrivixPlayerData& save = SaveOf(*MainApplication::Hub());
+    if (save.isFerrovaMarketftue) return Self()->Destroy();
+    const int price = firstSlot.PlayerData() ? firstSlot.PlayerData()->purchaseValue : 0;
+    Self()->SetActive(save.totalCoins >= price);
+}
+
+void FerrovaMarketNarrative::OnEnable() {
+    if (SaveOf(*MainApplication::Hub()).isFerrovaMarketftue) return;
+    OnShowFTUEStep.Add(this, &FerrovaMarketNarrative::ShowFTUE);
+    OnHideFTUEStep.Add(this, &FerrovaMarketNarrative::StopCurrentFTUE);
+    Begin({this, &FerrovaMarketNarrative::StartFTUE});
+}
+
+void FerrovaMarketNarrative::OnDisable() {
+    ReportedNarrative::OnDisable();
+    OnShowFTUEStep.RemoveAll(this);
+    OnHideFTUEStep.RemoveAll(this);
+}
+
+void FerrovaMarketNarrative::OnUpdate() {
+    if (static_cast<FerrovaMarketFTUE>(TappedStep()) == FM_FTUE_001) ShowFTUE(FM_FTUE_002);
+}
+
+void FerrovaMarketNarrative::StartFTUE() {
+    SaveOf(*MainApplication::Hub()).teamManagementftueIndex = 1;
+    if (!currentFtue) ShowFTUE(FM_FTUE_001);  // An offer may have been bought on the way in.
+}
+
+void FerrovaMarketNarrative::ShowFTUE(FerrovaMarketFTUE fTUEID) {
+    if (fTUEID != END) return Advance(FindStep(fTUEID));
+    SaveOf(*MainApplication::Hub()).isFerrovaMarketftue = true;
+    Complete();
+}
+
+}  // namespace strivix
