@@ -1,0 +1,56 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/widget.h"
+#include "match/match_test.h"
+#include "match_ui/controls/game_play_ui_buttons.h"
+
+namespace strivix {
+namespace {
+
+class PauseTest : public MatchTest {
+protected:
+    void Pause() { Drive("tap PauseButton\nwait 0.6"); }
+    void Confirm() { Drive("wait 0.6\ntap TwoOptions/Box/Buttons/Ok\nwait 0.6"); }
+    static bool IsPaused() { return bool(Scenes::FindObject("MatchScreen/Pause")); }
+
+    void PauseOnline() {
+        StartGame();
+        Play();
+        GameController::SetIsPvpBotMode(true);
+        Pause();
+    }
+};
+
+TEST_F(PauseTest, QuittingAnOnlineMatchLosesItAndClosesThePanel) {
+    PauseOnline();
+    EXPECT_EQ(Time::Scale(), 1);
+    Drive("tap QuitMatch");
+    Confirm();
+    EXPECT_EQ(Score(), std::pair(0, 1));
+    EXPECT_EQ(endings, std::vector{false});
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(PauseTest, AMatchThatEndsBeneathTheQuestionKeepsItsResult) {
+    PauseOnline();
+    Drive("tap QuitMatch\nwait 0.6");
+    Game().ForceWin();
+    Confirm();
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(endings, std::vector{true});
+    EXPECT_EQ(Hub().getSceneController()->GetCurrentSceneName(), "Game");
+}
+
+TEST_F(PauseTest, MirroringTwiceLeavesTheButtonsOnTheScreen) {
+    StartGame();
+    Play();
+    Pause();
+    Drive("tap Mirror/Switch/Off");
+    Confirm();
+    Game().GamePlayUIControl()->InvertControls(false);  // As the match does a second after its start.
+    const Ref<Widget> dash = Game().GamePlayUIControl()->Self()->FindDescendant("DashButton")->Get<Widget>();
+    EXPECT_GT(dash->AnchoredPosition().x, 0);
+}
+
+}  // namespace
+}  // namespace strivix

@@ -1,0 +1,60 @@
+#include "app/ui/overlay_view.h"
+#include "match_ui/audio/i_audio_controller.h"
+#include "menus/menus_test.h"
+
+namespace strivix {
+namespace {
+
+class SettingsTest : public MenusTest {
+protected:
+    void OpenSettings() {
+        StartAtMenu();
+        Drive("wait 1\ntap SettingsButton\nwait 1");
+    }
+    void Link() { Drive("tap LinkGoogle\nwait 0.6\ntap TwoOptions/Box/Buttons/Ok\nwait 2"); }
+    void Dismiss() { Drive("tap OneOption/Box/Buttons/Ok\nwait 1"); }
+};
+
+TEST_F(SettingsTest, VolumesAreHeardAtOnceAndSurviveTheExit) {
+    OpenSettings();
+    Drive("tap Music/Volume");
+    EXPECT_NEAR(Hub().getAudioController()->GetMusicVolume(), 0.5f, 0.02f);
+    Drive("tap Settings/Box/Close\nwait 1");
+    Hub().getAudioController()->SetMusicVolume(1);
+    Dashboard().SetSettingsData();
+    EXPECT_NEAR(Hub().getAudioController()->GetMusicVolume(), 0.5f, 0.02f);
+    EXPECT_EQ(Hub().getAudioController()->GetSFXVolume(), 1);
+}
+
+TEST_F(SettingsTest, ACancelledLinkCanBeTriedAgainAndALinkedAccountIsNotAsked) {
+    OpenSettings();
+    Drive(R"(steer {"signIn": "Cancel"})");
+    Link();
+    EXPECT_FALSE(IsShown("OverlayCanvas/Busy"));
+    Dismiss();
+
+    Drive(R"(steer {"signIn": "Accept"})");
+    Link();
+    ExpectText("successfully.linked");
+    Dismiss();
+    Drive("tap Settings/Box/Close\nwait 1\ntap SettingsButton\nwait 2");
+    EXPECT_FALSE(IsShown("LinkGoogle") || IsShown("LinkWith"));
+}
+
+TEST_F(SettingsTest, TheTutorialCanBeReplayed) {
+    OpenSettings();
+    Drive("tap ReplayTutorial\nuntil-scene InteractiveTutorial\nwait 2");
+    EXPECT_EQ(Preferences::GetInt(TutorialManager::IS_REPLAYING_TUTORIAL_PP), 1);
+}
+
+TEST_F(SettingsTest, TheRatingPopupCallsBackOnce) {
+    StartAtMenu();
+    int closings = 0;
+    OverlayView::ShowRateUS(&Hub(), {kNoOwner, [&] { ++closings; }});
+    Drive("wait 1\ntap \"RATE US\"\nwait 1");
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(IsShown("RateUs"));
+}
+
+}  // namespace
+}  // namespace strivix
