@@ -14,6 +14,7 @@
 #include "main/driver/driver.h"
 #include "main/driver/expectation.h"
 #include "main/driver/game_reports.h"
+#include "main/driver/monkey.h"
 #include "main/driver/screen_report.h"
 #include "main/driver/staging.h"
 #include "match/game_controller.h"
@@ -127,6 +128,7 @@ public:
         Await([&] { return GameController::instance && GameController::instance != previous; }, "no match began");
     }
 
+    void Monkey() { RunMonkey(driver_, arguments_.Number()); }
     void Autoplay() { SetAutoplay(arguments_.OnOrOff()); }
     void SkipTime() { driver_.SkipTime(arguments_.Number()); }
     void Network() { driver_.Game().GetDesktop().SetOnline(arguments_.OnOrOff()); }
@@ -214,6 +216,7 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"erase", &Commands::Erase},
     {"submit", &Commands::Submit},
     {"play-level", &Commands::PlayLevel},
+    {"monkey", &Commands::Monkey},
     {"autoplay", &Commands::Autoplay},
     {"skip-time", &Commands::SkipTime},
     {"network", &Commands::Network},
