@@ -62,6 +62,16 @@ TEST_F(MatchResultTest, AMatchEndsOnceAndLeavesTheLoadedLevelAlone) {
     EXPECT_EQ(TheLevel().playerStartGoalCountForAttack, 3);
 }
 
+TEST_F(MatchResultTest, ALostEventStageIsNoCareerLoss) {
+    StartGame();
+    TheLevel().shouldSkipLevelWithAds = true;
+    Play();
+    GameController::_eventdata = New<GameController::GameEventData>("cup", 0, kLevel);
+    Game().ForceLose();
+    EXPECT_EQ(endings, std::vector{false});
+    EXPECT_EQ(Save().looseStreak, 0);
+}
+
 TEST_F(MatchResultTest, TimeBoughtAfterAGoldenGoalIsOrdinaryPlay) {
     StartGame();
     Play();

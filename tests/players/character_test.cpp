@@ -208,6 +208,15 @@ TEST_F(CharacterTest, ABoostThatRunsOutIsFollowedByARestAtHalfSpeed) {
     EXPECT_TRUE(user->IsRunning());
 }
 
+TEST_F(CharacterTest, ARestLeftByTakingTheBallDoesNotEndALaterStun) {
+    Push({1, 0});
+    user->ApplyBoost(false, true);
+    GiveBall();
+    RunFor(user->m_PlayerData->recoveryTimeAfterBoostComplete - 0.5);
+    user->Stun(false, {}, true);
+    EXPECT_GT(SecondsInState(), 2);
+}
+
 TEST_F(CharacterTest, ATeleportSwapsBothAndLeavesTheBall) {
     const auto rival = AddCharacter("Rival", {10, 0.5f, -3});
     GiveBall();

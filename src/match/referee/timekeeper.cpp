@@ -130,6 +130,8 @@ bool Timekeeper::MayPlay() const {
 
 void Timekeeper::KickOff() {
     if (!MayPlay()) return;
+    // The keeper has stood there since before the narrative, which lasts as long as the reader likes.
+    if (game.currentLevel->levelMode == LevelMode::ShootWithGK) game.opening->PostGoalkeeper();
     game.gameTimer->StartGameTimer(static_cast<float>(game.GetGamePlayRules()->totalGameTime));
     LetPlayRun();
 }

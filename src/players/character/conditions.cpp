@@ -104,8 +104,8 @@ void PlayerBase::ApplyBoost(bool status, bool completed) {
 void PlayerBase::ApplyBoostRest() {
     m_TempVelocity = ShareOfTopSpeed(getCurrentVelocity(), IsRestingAfterBoostWithBall());
     const auto finish = [this] {
-        // A kick or a block begun during the rest has an end of its own.
-        if (IsIn(SHOOTING, PASS, BLOCK)) return;
+        // Whatever else was begun during the rest has an end of its own.
+        if (IsIn(SHOOTING, PASS, BLOCK, STUN, DASH, TACKLE, POWERUP, CELEBRATING)) return;
         ChangePlayerState(IdleState(mPlayerHasBall));
         PowerBoostSequenceComplete();
     };

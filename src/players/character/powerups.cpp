@@ -100,6 +100,7 @@ void PlayerBase::EnableAndActivatePowerup(PowerupType powerupType, IControllerMa
     goalKeeperPowerup->duration = powerupTime;
     goalKeeperPowerup->warmupTime = 0;
     goalKeeperPowerup->Activate(controllerManager, levelStructure, false);
+    goalKeeperPowerup->Prolong();  // He may be there already.
 }
 
 void PlayerBase::OnPowerupActivated(PowerupType powerupType) {

@@ -22,6 +22,10 @@ void Powerup::Deactivate() {
     onPowerupDeactivated.Raise(powerupType);
 }
 
+void Powerup::Prolong() {
+    startTime = Time::Now();
+}
+
 float Powerup::Elapsed() const {
     return Time::Now() - startTime;
 }

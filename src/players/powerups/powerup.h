@@ -22,6 +22,8 @@ public:
     /// Neither does anything a second time.
     void Activate();
     void Deactivate();
+    /// Counts its time afresh from now.
+    void Prolong();
     bool IsActivated() const { return activated; }
     /// Undoes an effect that is under way, and raises nothing.
     virtual void ForceDeactivate() {}

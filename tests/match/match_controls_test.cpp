@@ -1,0 +1,75 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "match/match_test.h"
+#include "match_ui/controls/game_play_ui_buttons.h"
+#include "players/game_timer.h"
+
+namespace strivix {
+namespace {
+
+using MatchControls = MatchTest;
+
+TEST_F(MatchControls, TheAssistBendsAShotIntoTheRivalsGoalOnlyWhereTheLevelHasIt) {
+    StartGame();
+    for (const bool assisted : {false, true}) {
+        TheLevel().playerTeamAssistedShootEnabled = assisted;
+        Drive("play-level 2\nuntil Countdown\nuntil-true match /playing == true\npin on\nplace rival 0 -5");
+        Drive("place user 9 3.5\nplace ball 9.45 3.5\nuntil ShootButton 1\ntap ShootButton\nwait 2");
+        EXPECT_EQ(Score(), std::pair(assisted ? 1 : 0, 0));
+    }
+}
+
+TEST_F(MatchControls, ThePowerupButtonRaisesAShieldAndPostsAKeeperAtTheUsersGoal) {
+    StartGame();
+    TheLevel().shouldUsePowerupsInLevel = true;
+    Play();
+    const auto fire = [&](PowerupType type) {
+        Drive("wait 12");
+        Game().GamePlayUIControl()->SwitchPowerup(type);
+        Drive("tap PowerupButton");
+    };
+    Game().ai->Self()->SetActive(false);
+    fire(PowerupType::SHIELD);
+    EXPECT_TRUE(Game().player->IsShieldActivated());
+    fire(PowerupType::GOALKEEPER);
+    EXPECT_FALSE(Game().player->IsShieldActivated());
+    const Ref<Object> keeper = Scenes::FindObject("Goalkeeper");
+    ASSERT_TRUE(keeper);
+    EXPECT_NEAR(keeper->Position().x, OwnGoal().x, 3);
+}
+
+TEST_F(MatchControls, AChallengesKeeperCountsHisTimeFromTheKickOff) {
+    StartGame();
+    TheLevel().levelMode = LevelMode::ShootWithGK;
+    TheLevel().gamePlayRulesData->totalGameTime = 6;
+    Play();
+    Game().gameTimer->PauseGameTimer();
+    Drive("wait 5.5");
+    const Ref<Object> keeper = Scenes::FindObject("Goalkeeper");
+    ASSERT_TRUE(keeper);
+    EXPECT_NEAR(keeper->Position().x, RivalGoal().x, 3);
+}
+
+TEST_F(MatchControls, LosingTheFocusPausesThePlay) {
+    StartGame();
+    Play();
+    Drive("focus off\nfocus on\nwait 0.1");
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(MatchControls, TheDevelopersKeysWorkOnlyForADeveloper) {
+    StartGame();
+    Play();
+    for (const bool developer : {false, true}) {
+        World::Current().host.developer = developer;
+        Drive("key R down\nwait 0.1\nkey R up");
+        EXPECT_EQ(Game().player->IsStunned(), developer);
+        Drive("key 1 down\nwait 0.1\nkey 1 up\nwait 0.1");
+        EXPECT_EQ(Game().HasEnded(), developer);
+    }
+    EXPECT_EQ(endings, std::vector{true});
+}
+
+}  // namespace
+}  // namespace strivix
