@@ -30,7 +30,8 @@ bool Abort(std::string_view missing) {
 ENGINE_COMPONENT(ConfigureCharacter);
 
 void ConfigureCharacter::Describe(Description& description) {
-    ENGINE_FIELDS(description, headSMR, ubSMR, lbSMR, shoesSMR, eyebrowRenderer, rootTransform, parent, upperBodyItemId, isBot);
+    ENGINE_FIELDS(description, headSMR, ubSMR, lbSMR, shoesSMR, eyebrowRenderer, rootTransform, parent, upperBodyItemId,
+                  isBot);
     ENGINE_METHOD(description, SetColorCallBack);
 }
 
@@ -68,9 +69,10 @@ Routine ConfigureCharacter::Dress() {
     const Ref<NetworkPlayer> networked = Self()->GetInParent<NetworkPlayer>();
     SetColorConfig(/*store=*/false);
     PlayerAvatarData outfit = ChooseOutfit();
-    if (networked && !networked->IsLocalPlayer()) co_return;
+    if (networked && !networked->IsLocal()) co_return;
 
-    XDebug::Log(networked ? "+ " + getDebugTag() + " apply configuration" : "+ Apply OFFLINE configuration", Mask::Player);
+    XDebug::Log(networked ? "+ " + getDebugTag() + " apply configuration" : "+ Apply OFFLINE configuration",
+                Mask::Player);
     for (const ViewSlot slot : kViewSlots) Wear(slot, ItemIn(outfit, slot));
     if (networked) co_return SendToPeer(outfit);
     co_await EndOfFrame();
@@ -79,21 +81,25 @@ Routine ConfigureCharacter::Dress() {
 
 PlayerAvatarData ConfigureCharacter::ChooseOutfit() {
     if (!isBot) {
-        return GameController::specificAvatarData ? *GameController::specificAvatarData : *playfabDataProvider->GetPlayerAvatarData();
+        return GameController::specificAvatarData ? *GameController::specificAvatarData
+                                                  : *playfabDataProvider->GetPlayerAvatarData();
     }
     if (GameController::isPvpBotMode()) {
         const auto outfit = playfabDataProvider->GetBotRandomAvatarDataBasedOnBotLevel(GameController::botLevel);
         SetBotColorConfig();
         return *outfit;
     }
-    const auto outfit = playfabDataProvider->GetBotRandomAvatarDataBasedOnBotLevel(Random().Range(0, kOfflineBotLevels));
+    const auto outfit =
+        playfabDataProvider->GetBotRandomAvatarDataBasedOnBotLevel(Random().Range(0, kOfflineBotLevels));
     if (upperBodyItemId != PlayerAvatarData::kNoItem) outfit->upperBodyItemId = upperBodyItemId;
     return *outfit;
 }
 
 void ConfigureCharacter::SendToPeer(const PlayerAvatarData& outfit) {
     const auto idOf = [](const Shared<CharacterViewColorConfig>& color) { return color ? color->colorId : 0; };
-    Self()->GetInParent<NetworkPlayer>()->QueryRPC_SetAvatar({outfit.headItemId, outfit.upperBodyItemId, outfit.lowerBodyItemId, outfit.shoesItemId, idOf(skinColorData), idOf(hairColorData)});
+    Self()->GetInParent<NetworkPlayer>()->QueryRPC_SetAvatar({outfit.headItemId, outfit.upperBodyItemId,
+                                                              outfit.lowerBodyItemId, outfit.shoesItemId,
+                                                              idOf(skinColorData), idOf(hairColorData)});
 }
 
 Routine ConfigureCharacter::SetPlayerAvatar(netAvatarConfig config) {
@@ -115,7 +121,8 @@ void ConfigureCharacter::Wear(ViewSlot slot, int itemId) {
 
 void ConfigureCharacter::Apply(ViewSlot viewsSlot, const std::string& assetName) {
     GetIDFromAssetBundleKey(assetName);  // For its warning.
-    GetPrefabFromAssetBundle(assetName, {this, [this, viewsSlot](const Template& source) { Attach(viewsSlot, source); }});
+    GetPrefabFromAssetBundle(assetName,
+                             {this, [this, viewsSlot](const Template& source) { Attach(viewsSlot, source); }});
     PlayClothChange();
 }
 
@@ -162,19 +169,21 @@ std::string ConfigureCharacter::GetNameFromAssetBundle(int id, const std::string
 
 int ConfigureCharacter::GetIDFromAssetBundleKey(const std::string& assetName) const {
     if (!playfabDataProvider) return 0;
-    const auto item = FindBy(playfabDataProvider->GetAvatarInventoryData(), &AvatarInventoryData::ItemAssetKey, assetName);
+    const auto item =
+        FindBy(playfabDataProvider->GetAvatarInventoryData(), &AvatarInventoryData::ItemAssetKey, assetName);
     if (item) return item->ID;
     XDebug::LogWarning("Not found Asset from Bundle Name: <color=yellow>" + assetName + "</color>", Mask::Player);
     return 0;
 }
 
-void ConfigureCharacter::GetPrefabFromAssetBundle(const std::string& assetName, Callback<const Template&> callback) const {
+void ConfigureCharacter::GetPrefabFromAssetBundle(const std::string& assetName,
+                                                  Callback<const Template&> callback) const {
     if (!addressableController) return XDebug::LogError("AddressableController is null", Mask::Player);
     addressableController->getAvatarAssetData(assetName, /*fromDump=*/false, std::move(callback));
 }
 
 std::string ConfigureCharacter::getDebugTag() const {
-    if (const Ref<NetworkPlayer> networked = Self()->GetInParent<NetworkPlayer>()) return networked->getDebugTag();
+    if (const Ref<NetworkPlayer> networked = Self()->GetInParent<NetworkPlayer>()) return networked->GetDebugTag();
     return fmt::format("<color=#aaaaaa>[OFFLINE ??? (id{})]</color>", InstanceId());
 }
 

@@ -285,7 +285,6 @@ private:
     };
 
     Allies OtherAllies() const;
-    float ShareOfTopSpeed(Vec3 velocity, bool withBall) const;
     void SlideToAStop();
     static Vec3 WithinBoards(Vec3 ballPosition);
 

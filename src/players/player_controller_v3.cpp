@@ -7,7 +7,6 @@
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
-#include "match/data/game_play_button_data.h"
 #include "match/data/player_data.h"
 #include "match_ui/game_play_ui_controller.h"
 #include "match_ui/indicators/object_follower.h"
@@ -169,19 +168,8 @@ void PlayerControllerV3::ApplyStats(float dashImpact, float shootImpact, float s
                                        dashImpact, shootImpact, speedImpact),
                 Mask::Player);
     const StatImpacts impacts{dashImpact, shootImpact, speedImpact};
-    const bool hasRange = minData && maxData;
-
-    const auto data = New<PlayerData>();
-    data->UpdateData(*m_PlayerData);
-    hasRange ? impacts.Blend(*data, *minData, *maxData) : impacts.Raise(*data);
-    m_PlayerData = data;
+    m_PlayerData = impacts.Apply(*m_PlayerData, gamePlayUIController, maxData, minData);
     stamina = 1;
-
-    if (!gamePlayUIController) return;
-    const auto buttons = New<GamePlayButtonData>();
-    buttons->CopyDataFrom(*gamePlayUIController->gamePlayButtonData);
-    if (!hasRange) impacts.Raise(*buttons);
-    gamePlayUIController->gamePlayButtonData = buttons;
 }
 
 void PlayerControllerV3::StartStaminaRecovery() {

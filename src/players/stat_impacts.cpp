@@ -2,6 +2,7 @@
 
 #include "match/data/game_play_button_data.h"
 #include "match/data/player_data.h"
+#include "match_ui/game_play_ui_controller.h"
 
 namespace strivix {
 
@@ -52,6 +53,21 @@ void StatImpacts::Raise(PlayerData& data) const {
 
 void StatImpacts::Raise(GamePlayButtonData& data) const {
     for (const auto& [value, impact, limit] : kButtonStats) data.*value = Between(data.*value, limit, this->*impact);
+}
+
+Shared<PlayerData> StatImpacts::Apply(const PlayerData& current, Ref<GamePlayUIController> screen,
+                                      Shared<PlayerData> maxData, Shared<PlayerData> minData) const {
+    const bool hasRange = minData && maxData;
+    if (screen) {
+        const auto buttons = New<GamePlayButtonData>();
+        buttons->CopyDataFrom(*screen->gamePlayButtonData);
+        if (!hasRange) Raise(*buttons);
+        screen->gamePlayButtonData = buttons;
+    }
+    const auto data = New<PlayerData>();
+    data->UpdateData(current);
+    hasRange ? Blend(*data, *minData, *maxData) : Raise(*data);
+    return data;
 }
 
 }  // namespace strivix

@@ -4,6 +4,7 @@
 
 namespace strivix {
 
+class GamePlayUIController;
 struct GamePlayButtonData;
 struct PlayerData;
 
@@ -18,6 +19,11 @@ struct StatImpacts {
     /// Moves them from where they are towards the game's fixed limits.
     void Raise(PlayerData& data) const;
     void Raise(GamePlayButtonData& data) const;
+
+    /// A tuned copy of a user's record: blended when both ends are given, and otherwise raised, along with a copy of
+    /// the buttons of `screen`, which may be absent.
+    Shared<PlayerData> Apply(const PlayerData& current, Ref<GamePlayUIController> screen, Shared<PlayerData> maxData,
+                             Shared<PlayerData> minData) const;
 };
 
 }  // namespace strivix

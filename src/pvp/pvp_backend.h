@@ -30,23 +30,25 @@ struct PlayfabDataPVP {
     int mtime = 0;
     PlayfabPendingRewardsPVP pendingRewards;
     Shared<PvPSeasonData> newSeasonData = New<PvPSeasonData>();
-    ENGINE_RECORD(tickets, maxTickets, nextTicketTS, nowTS, watchAdTime, mmr, statsWins, statsDraws, statsLoses, mmb, mmp, btm, mtime, pendingRewards, newSeasonData)
+    ENGINE_RECORD(tickets, maxTickets, nextTicketTS, nowTS, watchAdTime, mmr, statsWins, statsDraws, statsLoses, mmb,
+                  mmp, btm, mtime, pendingRewards, newSeasonData)
 };
 
 /// The backend calls of online play, and what they last answered.
 class PVPBackend {
 public:
-    static void OnReceiveDisplayName(const std::string& displayName) {}  // PENDING
+    static void OnReceiveDisplayName(const std::string& displayName) {}                                     // PENDING
     static void QueryDeletePlayerPvP(Action resultCallback, Callback<const std::string&> errorCallback) {}  // PENDING
 
-    static void QueryWinMMR() {}  // PENDING
-    static void QueryLoseMMR() {}  // PENDING
-    static void QueryDrawMMR() {}  // PENDING
+    static void QueryPlayerTicketManager(const std::string& command, int param) {}  // PENDING
+    static void QueryWinMMR() {}                                                    // PENDING
+    static void QueryLoseMMR() {}                                                   // PENDING
+    static void QueryDrawMMR() {}                                                   // PENDING
 
     /// Empty until a cloud function has answered.
-    static Shared<PlayfabDataPVP> GetCachedTicketData() { return nullptr; }  // PENDING
+    static Shared<PlayfabDataPVP> GetCachedTicketData() { return nullptr; }                            // PENDING
     static int GetCachedPlayerStat(const std::string& key, int defaultValue) { return defaultValue; }  // PENDING
-    static void SetCachedPlayerStat(const std::string& key, int value, bool log) {}  // PENDING
+    static void SetCachedPlayerStat(const std::string& key, int value, bool log) {}                    // PENDING
 };
 
 }  // namespace strivix

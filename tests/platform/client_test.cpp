@@ -9,7 +9,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/world.h"
 #include "main/desktop/desktop.h"
-#include "platform/server_process.h"
+#include "processes/server_process.h"
 #include "protocol/leaderboards.h"
 #include "support/service_caller.h"
 

@@ -9,7 +9,7 @@
 #include "platform/client/http_connection.h"
 #include "platform/client/relay_client.h"
 #include "platform/network/network_runner.h"
-#include "platform/server_process.h"
+#include "processes/server_process.h"
 #include "support/service_caller.h"
 #include "support/world_test.h"
 

@@ -1,5 +1,5 @@
 // strivix-server under load, under attack and when it is killed.
-#include "platform/server_process.h"
+#include "processes/server_process.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>

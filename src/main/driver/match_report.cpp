@@ -7,6 +7,9 @@
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/game_timer.h"
 #include "players/player_controller_v3.h"
+#include "pvp/match/network_ball.h"
+#include "pvp/match/network_game_controller.h"
+#include "pvp/match/network_player.h"
 
 namespace strivix {
 namespace {
@@ -47,9 +50,29 @@ Json Characters(const GameController& game) {
     return characters;
 }
 
+Json OnlineReport(const NetworkGameController& game) {
+    Json::Array characters;
+    for (const Ref<NetworkPlayer>& character : {game.getLocalPlayer(), game.getRemotePlayer()}) {
+        if (!character) continue;
+        characters.push_back(Json::Object{{"name", character->Self()->Name()},
+                                          {"position", Point(character->Position())},
+                                          {"state", std::string(EnumName(character->State()))}});
+    }
+    const StrivixGame score = game.currentGame.value_or(StrivixGame());
+    return Json::Object{{"score", Json::Array{score.playerGoals, score.aiGoals}},
+                        {"clock", game.gameTimer->GetTimePos()},
+                        {"playing", game.getLocalPlayer() && game.getLocalPlayer()->IsPlaying()},
+                        {"over", game.HasEnded()},
+                        {"exit", game.ExitReason()},
+                        {"half", game.isHalfTimeOver ? 2 : 1},
+                        {"ball", game.getBall() ? Point(game.getBall()->Position()) : Json()},
+                        {"characters", std::move(characters)}};
+}
+
 }  // namespace
 
 Json MatchReport() {
+    if (const auto online = Scenes::Find<NetworkGameController>()) return OnlineReport(*online);
     const Ref<GameController> game = GameController::instance;
     if (!game || !game->IsEnabled()) return Json::Object{{"ball", nullptr}, {"playing", false}, {"over", false}};
     const StrivixGame score = game->currentGame ? *game->currentGame : StrivixGame();

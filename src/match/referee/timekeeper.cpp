@@ -10,6 +10,7 @@
 #include "match/contests/match_play.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"
+#include "match/pitch/change_of_ends.h"
 #include "match/referee/goal_judge.h"
 #include "match/referee/kick_off_spots.h"
 #include "match/referee/match_opening.h"
@@ -38,22 +39,6 @@ constexpr float kSecondsCovered = 0.5f;
 
 Pauses CurrentPauses() {
     return TutorialManager::IsPending() ? kDrillPauses : kMatchPauses;
-}
-
-void ChangeEnds(Object& first, Object& second) {
-    const Vec3 firstPlace = first.Position();
-    first.SetPosition(second.Position());
-    second.SetPosition(firstPlace);
-    for (Object* marker : {&first, &second}) marker->SetRotation(AngleAxis(180, kUp) * marker->Rotation());
-}
-
-/// The boards of each half wear its defenders' colour.
-void SwapBoardColors(AI_Level_Structure& first, AI_Level_Structure& second) {
-    if (first.sideWalls.empty() || second.sideWalls.empty()) return;
-    const Color firstColor = first.sideWalls.front()->GetColor("_Color").value_or(kWhite);
-    const Color secondColor = second.sideWalls.front()->GetColor("_Color").value_or(kWhite);
-    first.SetWallMaterials(secondColor, secondColor);
-    second.SetWallMaterials(firstColor, firstColor);
 }
 
 }  // namespace

@@ -5,16 +5,16 @@
 #include "app/records/settings_data.h"
 #include "app/utilities/delays.h"
 #include "app/utilities/x_debug.h"
+#include "liveops/remote/test_ab.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"
 #include "match/tutorial/tutorial_manager.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
+#include "match_ui/game_play_ui_controller.h"
 #include "players/input/variable_joystick.h"
 #include "pvp/pvp_backend.h"
 #include "services/data/i_playfab_data_provider.h"
-#include "match_ui/game_play_ui_controller.h"
-#include "liveops/remote/test_ab.h"
 
 namespace strivix {
 namespace {
@@ -70,10 +70,13 @@ void SetGameRules(GameController& game) {
 }
 
 void UpdateGameSettings(GameController& game) {
-    const std::string stored = game.controllerManager->getPlayfabDataProvider()->GetString(SettingsData::kKey);
+    UpdateGameSettings(*game.controllerManager, game.GamePlayUIControl());
+}
+
+void UpdateGameSettings(IControllerManager& hub, Ref<GamePlayUIButtons> buttons) {
+    const std::string stored = hub.getPlayfabDataProvider()->GetString(SettingsData::kKey);
     if (!stored.empty()) XDebug::Log("Loaded settings Data: " + stored, Mask::Game);
     const SettingsData settings = SettingsData::Parse(stored);
-    const Ref<GamePlayUIButtons> buttons = game.GamePlayUIControl();
     buttons->getVariableJoystick()->SetMode(settings.joystick);
     if (!settings.mirrorControls) return;
     GeneralUtilities::setDelay(kSecondsBeforeMirroring, {buttons, [buttons] { buttons->InvertControls(false); }});

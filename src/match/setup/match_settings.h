@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/common.h"
+
 namespace strivix {
 
 class GameController;
+class GamePlayUIButtons;
+class IControllerManager;
 
 /// Gives the ground and the ball the level's physics, and measures the node maps.
 void PrepareEnvironment(GameController& game);
@@ -10,5 +14,6 @@ void PrepareEnvironment(GameController& game);
 void SetGameRules(GameController& game);
 /// Lays the controls out as the player likes them.
 void UpdateGameSettings(GameController& game);
+void UpdateGameSettings(IControllerManager& hub, Ref<GamePlayUIButtons> buttons);
 
 }  // namespace strivix

@@ -3,26 +3,19 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "match/data/player_data.h"
+#include "players/character_rules.h"
 #include "players/player_base.h"
 
 namespace strivix {
 
 using enum PlayerState;
+using namespace CharacterRules;
 
 namespace {
 
 // The lengths of the clips, in seconds.
-constexpr float kStunClip = 23 / PlayerBase::kFramesPerSecond;
-constexpr float kDashStunClip = 2.1f;
 constexpr float m_PowerBlockDuration = 2.1f;
 constexpr float m_NormalBlockDuration = 0.9f;
-
-constexpr float kUnanimatedStun = 0.5f;
-
-float StunSeconds(const PlayerData& data, bool isDash, bool animated) {
-    if (!animated) return data.stunTime + kUnanimatedStun;
-    return isDash ? data.dashStunTime + kDashStunClip : data.stunTime + kStunClip;
-}
 
 }  // namespace
 
@@ -102,7 +95,7 @@ void PlayerBase::ApplyBoost(bool status, bool completed) {
 }
 
 void PlayerBase::ApplyBoostRest() {
-    m_TempVelocity = ShareOfTopSpeed(getCurrentVelocity(), IsRestingAfterBoostWithBall());
+    m_TempVelocity = ShareOfTopSpeed(*m_PlayerData, getCurrentVelocity(), IsRestingAfterBoostWithBall());
     const auto finish = [this] {
         // Whatever else was begun during the rest has an end of its own.
         if (IsIn(SHOOTING, PASS, BLOCK, STUN, DASH, TACKLE, POWERUP, CELEBRATING)) return;

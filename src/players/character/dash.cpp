@@ -6,20 +6,15 @@
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
 #include "match/pitch/trigger_broadcast.h"
+#include "players/character_rules.h"
 #include "players/player_base.h"
 
 namespace strivix {
 
 using enum PlayerState;
+using namespace CharacterRules;
 
 namespace {
-
-// Seconds.
-constexpr float m_DashMovementDiration = 0.5f;
-constexpr float m_FailedDashMovementDuration = 14 / PlayerBase::kFramesPerSecond;
-constexpr float m_FailedDashTotalDuration = 26 / PlayerBase::kFramesPerSecond;
-constexpr float kAimAhead = 0.25f;
-constexpr float kTurn = 0.1f;
 
 /// The share of a move after which the body jumps to its target, which spares the slow tail of the ease.
 constexpr float kCutAt = 0.75f;
@@ -62,9 +57,9 @@ Vec3 PlayerBase::AimDash(bool isTackle, bool forceSuccess) {
     const float angle = Angle((carrier ? carrier : ball->Self())->Position() - from, Self()->Forward());
     if (angle >= data.maximumAngleForCharacterToPerformSuccessfulDash && !forceSuccess) return straightAhead;
 
-    const Vec3 aim = isTackle ? ball->Self()->Position() : ball->getPredictedPositionOfBall(kAimAhead);
+    const Vec3 aim = isTackle ? ball->Self()->Position() : ball->getPredictedPositionOfBall(kDashAimAhead);
     const Vec3 way = Flat(Normalized(aim - from)) * data.dashRange;
-    TurnTowards(Normalized(way), kTurn);
+    TurnTowards(Normalized(way), kDashTurn);
     return from + way;
 }
 

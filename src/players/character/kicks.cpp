@@ -4,6 +4,7 @@
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
 #include "match/game_controller.h"
+#include "players/character_rules.h"
 #include "players/player_base.h"
 
 namespace strivix {
@@ -15,18 +16,6 @@ namespace {
 constexpr float kAssistAngle = 40;  ///< Degrees off the facing within which a shot is bent towards the goal.
 constexpr float kPassLift = 0.15f;
 constexpr float kPassTurnSeconds = 0.1f;
-
-struct Kick {
-    float speed = 0;
-    float elevation = 0;  ///< Degrees.
-};
-
-/// A super shot has no tuning, and does not move the ball.
-Kick KickFor(ShotType type, const PlayerData& data) {
-    if (type == ShotType::NormalShot) return {data.normalShootSpeed, data.normalShootAngle};
-    if (type == ShotType::PowerShot) return {data.powerShootSpeed, data.powerShootAngle};
-    return {};
-}
 
 }  // namespace
 
@@ -81,9 +70,7 @@ Vec3 PlayerBase::ShotForce() {
         const Vec3 toGoal = GameController::instance->getTargetGoal(this)->Position() - Position();
         if (Angle(toGoal, heading) < kAssistAngle) heading = Normalized(toGoal);
     }
-    const Kick kick = KickFor(shot.type, *m_PlayerData);
-    const float elevation = glm::radians(kick.elevation);
-    return kick.speed * (std::cos(elevation) * heading + std::sin(elevation) * Self()->Up());
+    return CharacterRules::KickForce(*m_PlayerData, shot.type, heading);
 }
 
 void PlayerBase::ForceStopShoot(bool changeToTdleState) {

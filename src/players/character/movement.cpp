@@ -3,11 +3,13 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 #include "match/data/player_data.h"
+#include "players/character_rules.h"
 #include "players/player_base.h"
 
 namespace strivix {
 
 using enum PlayerState;
+using namespace CharacterRules;
 
 namespace {
 
@@ -25,12 +27,6 @@ constexpr float kBallMinX = -6.8f;
 constexpr float kBallMaxX = 14.8f;
 constexpr float kBallReachZ = 6.4f;
 constexpr float kGoalHalfWidth = 2;
-
-constexpr float kSlideSeconds = 0.5f;
-
-// The animator's "Move" during a rest.
-constexpr float kTiredMove = 2.4f;
-constexpr float kTiredMoveWithBall = 0.7f;
 
 }  // namespace
 
@@ -65,16 +61,8 @@ void PlayerBase::MoveCharacterPhysics(float speed) {
 }
 
 float PlayerBase::MoveParameter() {
-    if (IsRestingAfterBoost()) {
-        m_TempVelocity = Lerp(m_TempVelocity, kTiredMove, Time::kFixedDelta * m_PlayerData->deaccelaration);
-        return HasBall() ? kTiredMoveWithBall : m_TempVelocity;
-    }
-    return ShareOfTopSpeed(Flat(getCurrentVelocity()), HasBall());
-}
-
-float PlayerBase::ShareOfTopSpeed(Vec3 velocity, bool withBall) const {
-    const float top = withBall ? m_PlayerData->velocityWithBall : m_PlayerData->velocityWithoutBall;
-    return top > 0 ? glm::length(velocity) / top : 0;
+    if (IsRestingAfterBoost()) return RestingMove(*m_PlayerData, m_TempVelocity, HasBall(), Time::kFixedDelta);
+    return ShareOfTopSpeed(*m_PlayerData, Flat(getCurrentVelocity()), HasBall());
 }
 
 Vec3 PlayerBase::getCurrentVelocity() const {
@@ -130,7 +118,7 @@ void PlayerBase::SlideToAStop() {
         direction = Self()->Forward();
         MoveCharacterPhysics(speed);
     };
-    Tweens::Value(m_Speed, 0, kSlideSeconds, {this, slide}).SetId(forceReleasePlayerStopTween());
+    Tweens::Value(m_Speed, 0, kSlide, {this, slide}).SetId(forceReleasePlayerStopTween());
 }
 
 void PlayerBase::ResetPlayer(Ref<Object> resetReference, float xOffset) {

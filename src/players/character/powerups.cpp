@@ -1,6 +1,7 @@
 #include "app/utilities/x_debug.h"
 #include "engine/physics/collider.h"
 #include "match/ball/ball_controller_v2.h"
+#include "players/character_rules.h"
 #include "players/player_base.h"
 #include "players/powerups/goal_keeper_powerup.h"
 #include "players/powerups/shield_powerup.h"
@@ -16,25 +17,15 @@ namespace {
 constexpr float kDropAhead = 1.2f;     ///< Dribble distances ahead of the foot, where a teleport leaves the ball.
 constexpr float kSunkenHeight = 0.3f;  ///< A character lower than this is still in the ground.
 
-/// The object's own, or else a new one with these times.
-template <class T>
-Ref<T> Provide(Ref<Object> holder, float duration, float warmupTime) {
-    if (const Ref<T> existing = holder->Get<T>()) return existing;
-    return holder->Add<T>([&](T& powerup) {
-        powerup.duration = duration;
-        powerup.warmupTime = warmupTime;
-    });
-}
-
 }  // namespace
 
 void PlayerBase::SetAllPowerups(bool status) {
     useTeleportPowerup = useShieldPowerup = useGoalkeeperPowerup = status;
     DisableListeningToPowerups();
     if (status) {
-        teleportPowerup = Provide<TeleportPowerup>(Self(), 0.5f, 0.5f);
-        shieldPowerup = Provide<ShieldPowerup>(Self(), 4, 0);
-        goalKeeperPowerup = Provide<GoalKeeperPowerup>(Self(), 6, 0);
+        teleportPowerup = Powerup::Provide<TeleportPowerup>(Self(), 0.5f, 0.5f);
+        shieldPowerup = Powerup::Provide<ShieldPowerup>(Self(), CharacterRules::kShieldLasts);
+        goalKeeperPowerup = Powerup::Provide<GoalKeeperPowerup>(Self(), CharacterRules::kGoalkeeperLasts);
         ListenToPowerups();
     } else {
         for (const Ref<Powerup>& powerup : Powerups()) powerup->Destroy();

@@ -19,6 +19,16 @@ public:
     float duration = 10;   ///< Seconds, after the warm-up.
     float warmupTime = 0;  ///< Seconds.
 
+    /// The object's own, or else a new one with these times.
+    template <class T>
+    static Ref<T> Provide(Ref<Object> holder, float duration, float warmupTime = 0) {
+        if (const Ref<T> existing = holder->Get<T>()) return existing;
+        return holder->Add<T>([&](T& powerup) {
+            powerup.duration = duration;
+            powerup.warmupTime = warmupTime;
+        });
+    }
+
     /// Neither does anything a second time.
     void Activate();
     void Deactivate();

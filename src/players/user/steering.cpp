@@ -8,19 +8,19 @@
 #include "match/game_controller.h"
 #include "match/tutorial/tutorial_manager.h"
 #include "players/ai/ally_behaviour.h"
+#include "players/character_rules.h"
 #include "players/input/variable_joystick.h"
 #include "players/player_controller_v3.h"
 
 namespace strivix {
 
 using enum PlayerState;
+using namespace CharacterRules;
 
 namespace {
 
 /// The rates are tuned to this step, although steering runs every frame.
 constexpr float kStep = Time::kFixedDelta;
-constexpr float kLeastPush = 0.3f;  ///< The lightest touch runs at this share of the top speed.
-constexpr float kRestingPace = 0.5f;
 constexpr float kIdleSeconds = 0.5f;  ///< Standing still for this long sends a teammate for the ball.
 
 }  // namespace
@@ -67,12 +67,9 @@ void PlayerControllerV3::UpdateCharacterSpeed() {
     }
 
     const PlayerData& data = *m_PlayerData;
-    const float turnRate = IsDribbling() ? data.rotationSpeedWithBall : data.rotationSpeedWithoutBall;
-    direction = Lerp(direction, WantedHeading(), kStep * turnRate * physicsRotationCallibration);
-
-    const float top = IsDribbling() ? data.velocityWithBall : data.velocityWithoutBall;
-    const float push = std::max(glm::length(JoystickHeading()), kLeastPush);
-    m_Speed = Lerp(m_Speed, top * push * (IsRestingAfterBoost() ? kRestingPace : 1), kStep * data.accelaration);
+    direction = Turned(data, direction, WantedHeading(), IsDribbling(), physicsRotationCallibration);
+    const float wanted = WantedSpeed(data, JoystickHeading(), IsDribbling(), IsRestingAfterBoost());
+    m_Speed = Lerp(m_Speed, wanted, kStep * data.accelaration);
 }
 
 /// The stick's, unless the assist takes it onto a ball close ahead.

@@ -1,0 +1,62 @@
+#include "processes/child_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <utility>
+
+namespace strivix {
+
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    std::array<int, 2> input{}, output{};
+    if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0 || (pid_ = fork()) < 0) {
+        throw std::runtime_error("cannot start " + program);
+    }
+    if (pid_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(input[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(EXIT_FAILURE);
+    }
+    close(input[0]);
+    close(output[1]);
+    input_ = input[1];
+    output_ = output[0];
+}
+
+ChildProcess::~ChildProcess() {
+    if (pid_ > 0) Stop(SIGKILL);
+    close(input_);
+    close(output_);
+}
+
+void ChildProcess::Write(std::string_view text) {
+    if (write(input_, text.data(), text.size()) != std::ssize(text))
+        throw std::runtime_error("the program is not reading");
+}
+
+std::string ChildProcess::ReadLine() {
+    std::string line;
+    for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) line += c;
+    return line;
+}
+
+int ChildProcess::Stop(int signal) {
+    int status = 0;
+    kill(pid_, signal);
+    waitpid(std::exchange(pid_, 0), &status, 0);
+    return status;
+}
+
+}  // namespace strivix
