@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "players/player_base.h"
 #include "services/assets/addressable_controller.h"
 
 namespace strivix {
@@ -56,6 +57,8 @@ void StarPurchasedCard::PlaceStar(const Template& model) {
     starAnimator = {};
     if (!model) return;
     const Ref<Object> star = Instantiate(model, starPosition);
+    for (const Ref<PlayerBase>& footballer : star->GetAll<PlayerBase>())
+        footballer->SetEnabled(false);  // It would head for the pitch.
     star->SetLocalPose(Vec3(0), kNoRotation, Vec3(1));
     if (const Ref<RigidBody> body = star->Get<RigidBody>()) {
         body->SetUsesGravity(false);

@@ -1,0 +1,102 @@
+#include "economy/club/cards/star_performance_impact_ui.h"
+#include "economy/club/cards/star_slot.h"
+#include "economy/club/i_club_manager_controller.h"
+#include "economy/stars_test.h"
+#include "engine/ui/toggle.h"
+
+namespace strivix {
+namespace {
+
+using ClubTest = StarsTest;
+
+int StarIn(std::string_view slot) {
+    return Scenes::FindObject(slot)->Get<StarSlot>()->StarID();
+}
+
+TEST(StarStats, AreHundredthsWithHalvesToEven) {
+    const std::vector<PowerStats> stats{{Perfromance::Speed, 0.125f}, {Perfromance::Dash, 0.375f}};
+    EXPECT_EQ(StarPerformanceImpactUI::GetAmount(stats, Perfromance::Speed), 12);
+    EXPECT_EQ(StarPerformanceImpactUI::GetAmount(stats, Perfromance::Dash), 38);
+    EXPECT_EQ(StarPerformanceImpactUI::GetAmount(stats, Perfromance::Shoot), 0);
+}
+
+TEST_F(ClubTest, AStarLeavesAtTheStartOfItsLastMatch) {
+    StartWith(R"("starSlotLocation": [0, 1], "starConsumptionData": [{"starId": 2, "playerConsumptionCount": 7}])");
+    Hub().getClubManagerController()->UpdateConsumptionCountForSelectedStars();
+    EXPECT_EQ(Save().selectedStars, Ids{1});
+    EXPECT_EQ(Save().starSlotLocation, (Ids{0, -1}));
+    EXPECT_EQ(Save().inventoryStars, Ids{});
+    EXPECT_EQ(Save().GetStarPlayerConsumptionCount(1), 1);
+    EXPECT_EQ(Save().GetStarPlayerConsumptionCount(2), -1);
+}
+
+TEST_F(ClubTest, ShowsEveryLinedUpStarWhateverItsStoredLocation) {
+    StartWith(R"("starSlotLocation": [-1])");
+    OpenClub();
+    EXPECT_EQ(StarIn("FirstSlot"), 1);
+    EXPECT_EQ(StarIn("SecondSlot"), 2);
+    EXPECT_EQ(Save().starSlotLocation, (Ids{0, 1}));
+}
+
+TEST_F(ClubTest, SlotsFilledBackToFrontStillExchangeTheRightStar) {
+    StartWith(R"("selectedStars": [], "inventoryStars": [3, 4, 5])");
+    OpenClub();
+    Drive("tap SecondSlot\ntap Star3\ntap FirstSlot\ntap Star4\ntap Star5\ntap Star5/TeamUp");
+    EXPECT_EQ(Save().selectedStars, (Ids{3, 5}));
+    EXPECT_EQ(Save().inventoryStars, Ids{4});
+    EXPECT_EQ(StarIn("FirstSlot"), 5);
+    EXPECT_EQ(LastParameter("fvstar_id_prev"), "-1");
+}
+
+TEST_F(ClubTest, ASaleIsPaidOnceByMatchesUsedAndTheStarIsGoneForGood) {
+    StartWith(
+        R"("totalCoins": 0, "selectedStars": [1], "inventoryStars": [4, 3], "starConsumptionData": [{"starId": 3, "playerConsumptionCount": 2}])");
+    OpenClub();
+    Drive("tap Star3\ntap Star3/Actions/Sell\nwait 0.5\ncheck-texts\ndouble-tap ConfirmSale\nwait 0.5\ntap SecondSlot");
+    EXPECT_EQ(Save().totalCoins, Provider().getStarPlayersData()->Find(3)->sellAmounts[2]);
+    EXPECT_EQ(Save().selectedStars, Ids{1});
+    EXPECT_EQ(Save().inventoryStars, Ids{4});
+}
+
+TEST_F(ClubTest, ReleasingRemovesTheCardEvenIfItIsNoLongerSelected) {
+    StartWith(R"("inventoryStars": [3, 4, 5, 6, 7, 8, 9, 10, 11])");
+    OpenClub();
+    EXPECT_FALSE(IsShown("AddStar"));
+    Drive("tap Star11\ntap Star11/Actions/Release\nwait 0.6");
+    Scenes::FindObject("Star11")->Get<Toggle>()->SetOn(false);
+    Drive("tap TwoOptions/Box/Buttons/Ok\nwait 0.6");
+    EXPECT_FALSE(IsShown("Star11"));
+    EXPECT_TRUE(IsShown("AddStar"));
+    EXPECT_EQ(Save().inventoryStars.size(), 8u);
+    EXPECT_EQ(Save().totalCoins, 175);
+}
+
+TEST_F(ClubTest, WithdrawnStarsArePaidForEvenIfTheAlertIsNeverAnswered) {
+    StartWith(R"("totalCoins": 0, "selectedStars": [1, 98], "inventoryStars": [99, 3])");
+    OpenClub();
+    ExpectText("removed_players_popup_title");
+    Restart();
+    EXPECT_EQ(Save().totalCoins, 200);
+    EXPECT_EQ(Save().selectedStars, Ids{1});
+    EXPECT_EQ(Save().inventoryStars, Ids{3});
+}
+
+TEST_F(ClubTest, AnEmptySlotWithAnEmptyBenchLeadsToTheMarketAndBack) {
+    StartWith(R"("selectedStars": [1])");
+    OpenClub();
+    Drive("tap SecondSlot\ntap Market/TitleBar/Back\ntap Club/TitleBar/Back\nuntil Dashboard");
+}
+
+TEST_F(ClubTest, WithoutACatalogueBothScreensLeadBackToTheMenu) {
+    UseCatalogue(0);
+    StartAtMenu();
+    for (const std::string button : {"ClubButton", "MarketButton"}) {
+        Drive("tap " + button);
+        ExpectText("unable.to.load.starts.data");
+        Drive("wait 0.6\ntap \"OK\"\nuntil Dashboard 2\nwait 1");
+    }
+}
+
+}  // namespace
+
+}  // namespace strivix
