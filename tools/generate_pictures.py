@@ -4,9 +4,9 @@
 import argparse
 from pathlib import Path
 
-from pictures import backdrops, brand, cards, chests, crests, currency, divisions, help_slides, star_cards
+from pictures import backdrops, brand, cards, chests, crests, currency, divisions, help_slides, seasons, star_cards
 
-FAMILIES = (backdrops, brand, cards, chests, crests, currency, divisions, help_slides, star_cards)
+FAMILIES = (backdrops, brand, cards, chests, crests, currency, divisions, help_slides, seasons, star_cards)
 
 
 def main():

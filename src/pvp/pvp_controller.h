@@ -6,9 +6,11 @@ namespace strivix {
 
 class PvpController final : public Tracked, public IPvpController {
 public:
-    // PENDING
-    void Initialize(IControllerManager* controllerManager) override {}
-    void ActivatePvPView(PvpNextScreen nextScreen) override {}
+    void Initialize(IControllerManager* hub) override { controllerManager = hub; }
+    void ActivatePvPView(PvpNextScreen nextScreen) override;
+
+private:
+    IControllerManager* controllerManager = nullptr;
 };
 
 }  // namespace strivix

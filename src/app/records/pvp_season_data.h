@@ -7,7 +7,7 @@ namespace strivix {
 struct PvPDivision {
     int id = 0;
     int MMR = 0;                    ///< The rating at which it starts.
-    std::vector<int> subDivisions;  ///< The ratings at which these start.
+    std::vector<int> subDivisions;  ///< Top one first: how far down the division each reaches, in percent.
     ENGINE_RECORD(id, MMR, subDivisions)
 };
 
@@ -19,7 +19,7 @@ struct PvPSeasonData {
     std::string startTime;
     std::string endTime;
     int maxMMR = 0;
-    std::vector<PvPDivision> divisions;  ///< Lowest first.
+    std::vector<PvPDivision> divisions;  ///< Highest first.
     ENGINE_RECORD(seasonID, seasonName, imageTag, startTime, endTime, maxMMR, divisions)
 };
 

@@ -1,0 +1,36 @@
+#include "pvp/pvp_view.h"
+
+#include "app/i_controller_manager.h"
+#include "app/main_application.h"
+#include "app/records/strivix_player.h"
+#include "app/records/strivix_player_data.h"
+#include "app/ui/alert_view.h"
+#include "app/ui/currency_counter.h"
+#include "engine/scene/description.h"
+#include "services/data/i_playfab_data_provider.h"
+
+namespace strivix {
+
+ENGINE_COMPONENT(PvpView);
+
+void PvpView::InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager, NextScreen nextScreen) {
+    backScreen = nextScreen;
+    initializeView(parentPanel, controllerManager);
+    AlertView::ShowActivityIndicator();
+    opening.Stop();
+    opening = MainApplication::GetInstance()->StartRoutine(Open(this));
+}
+
+Routine PvpView::Open(Ref<PvpView> view) {
+    co_await EndOfFrame();
+    if (view) view->ActivateView();
+    AlertView::HideActivityIndicator();
+}
+
+void PvpView::OnActivated() {
+    UIBasePanel::OnActivated();
+    const StrivixPlayerData& save = *controllerManager->getPlayfabDataProvider()->GetPlayerDataFromCache()->gameData;
+    CurrencyCounter::onCurrencyUpdate.Raise(save.totalCoins, save.totalGameTokens);
+}
+
+}  // namespace strivix

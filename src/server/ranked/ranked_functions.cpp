@@ -1,0 +1,126 @@
+#include "server/ranked/ranked_functions.h"
+
+#include "server/call.h"
+#include "server/cloud_functions.h"
+#include "server/ranked/standing.h"
+#include "server/statistics.h"
+#include "server/user_data.h"
+
+namespace strivix::server {
+namespace {
+
+using engine::DateTime;
+using engine::Json;
+
+constexpr std::string_view kRulesKey = "PVP_Rules";
+constexpr std::string_view kSeasonKey = "PVP_SeasonData";
+constexpr std::string_view kSeasonDatePattern = "dd-MM-yyyy HH:mm:ss";
+
+RankedRules ReadRules(const Call& call) {
+    const auto rules = engine::FromJsonText<RankedRules>(call.GetTitleData(kRulesKey).value_or("{}"));
+    if (!rules || rules->ticketSeconds < 1 || rules->pointsPerBotLevel < 1 || rules->pointsPerBracket < 1) {
+        throw CloudFunctionError("The rules of ranked play are malformed.");
+    }
+    return *rules;
+}
+
+Json ReadSeason(const Call& call) {
+    return Json::Parse(call.GetTitleData(kSeasonKey).value_or("{}")).value_or(Json::Object{});
+}
+
+/// The caller's standing, brought up to the present.
+class Ledger {
+public:
+    explicit Ledger(Call& call) : rules(ReadRules(call)), call_(call), season_(ReadSeason(call)) {
+        standing = Load();
+        standing.Regenerate(rules, Now());
+        standing.EnterSeason(static_cast<int>(season_["seasonID"].AsInteger()));
+    }
+
+    bool IsSeasonActive() const {
+        const auto start = DateTime::ParseExact(season_["startTime"].AsString(), kSeasonDatePattern);
+        const auto end = DateTime::ParseExact(season_["endTime"].AsString(), kSeasonDatePattern);
+        return season_["seasonID"].AsInteger() != 0 && start && end && *start <= call_.Now() && call_.Now() <= *end;
+    }
+
+    /// Stores the standing, and makes the answer that reports it.
+    Json Settle(std::string_view command, int deltaMMR = 0) {
+        standing.Regenerate(rules, Now());
+        UserData(call_.Records(), call_.PlayerId()).Set(protocol::kPvpDataKey, engine::ToJson(standing).Dump());
+        Statistics(call_.Records()).Set(call_.PlayerId(), protocol::kRatingStatistic, standing.mmr);
+        return Json::Object{{"command", command}, {"data", Report()}, {"deltaMMR", deltaMMR}};
+    }
+
+    const RankedRules rules;
+    Standing standing;
+
+private:
+    std::int64_t Now() const { return call_.Now().ToUnixSeconds(); }
+
+    Standing Load() const {
+        const auto stored = UserData(call_.Records(), call_.PlayerId()).Get(protocol::kPvpDataKey);
+        if (!stored) return {.tickets = rules.startingTickets, .pendingRewards = {}};
+        const auto read = engine::FromJsonText<Standing>(stored->value);
+        if (!read) throw CloudFunctionError("The player's ranked record is unreadable.");
+        return *read;
+    }
+
+    Json Report() const {
+        Json data = engine::ToJson(standing);
+        data.Merge(Json::Object{{"maxTickets", rules.maxTickets},
+                                {"nowTS", Now()},
+                                {"watchAdTime", rules.watchAdTime},
+                                {"mmb", 1 + standing.mmr / rules.pointsPerBotLevel},
+                                {"mmp", 1 + standing.mmr / rules.pointsPerBracket},
+                                {"btm", rules.btm},
+                                {"mtime", rules.mtime},
+                                {"newSeasonData", season_}});
+        return data;
+    }
+
+    Call& call_;
+    Json season_;
+};
+
+Json Refuse(std::string_view command, std::string_view reason) {
+    return Json::Object{{"command", command}, {"error", reason}};
+}
+
+}  // namespace
+
+Json PlayerTicketManager(Call& call, const Json& parameter) {
+    const std::string& command = parameter["command"].AsString();
+    Ledger ledger(call);
+    Standing& standing = ledger.standing;
+    if (command == "consume") {
+        if (standing.tickets < 1) return Refuse(command, "No tickets left");
+        --standing.tickets;
+    } else if (command == "watchAd") {
+        if (standing.nextTicketTS != 0) standing.nextTicketTS -= ledger.rules.watchAdTime;
+    } else if (command == "redeem") {
+        if (standing.pendingRewards.seasonID == 0) return Refuse(command, "No pending rewards");
+        standing.pendingRewards = {};
+    } else if (command != "get" && command != "getTicketAndSyncMMR") {
+        return Refuse(command, "Unknown command");
+    }
+    return ledger.Settle(command);
+}
+
+Json PlayerUpdateMMR(Call& call, const Json& parameter) {
+    constexpr std::string_view kCommand = "updateMMR";
+    const std::int64_t code = parameter["param"].AsInteger();
+    if (code < static_cast<int>(Outcome::Win) || code > static_cast<int>(Outcome::Draw)) {
+        return Refuse(kCommand, "Unknown result");
+    }
+    Ledger ledger(call);
+    const int change = ledger.IsSeasonActive() ? ledger.standing.Record(static_cast<Outcome>(code), ledger.rules) : 0;
+    return ledger.Settle(kCommand, change);
+}
+
+Json DeletePlayerPvP(Call& call, const Json&) {
+    UserData(call.Records(), call.PlayerId()).Remove(protocol::kPvpDataKey);
+    Statistics(call.Records()).Remove(call.PlayerId(), protocol::kRatingStatistic);
+    return Json::Object{{"command", "delete"}};
+}
+
+}  // namespace strivix::server
