@@ -17,7 +17,7 @@ struct RankedRules {
     int pointsPerBotLevel = 30;
     int pointsPerBracket = 600;  ///< Only players of one bracket are paired.
     int btm = 10;                ///< Seconds to wait for a person; 1 means bots only.
-    int mtime = 120;             ///< Seconds of a match.
+    int mtime = 90;              ///< Seconds of a match.
     ENGINE_RECORD(startingTickets, maxTickets, ticketSeconds, watchAdTime, winPoints, lossPoints, pointsPerBotLevel,
                   pointsPerBracket, btm, mtime)
 };
