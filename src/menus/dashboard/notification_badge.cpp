@@ -66,8 +66,15 @@ bool NotificationBadge::AvatarBadge(IControllerManager* controllerManager) {
     if (!save || !save->avatarftue) return false;
 
     const Ref<IPlayfabDataProvider> provider = controllerManager->getPlayfabDataProvider();
-    const bool found = std::ranges::any_of(provider->GetAvatarInventoryData(),
-                                           [&](const auto& item) { return AvatarItem(*provider, item).CanUnlock(); });
+    // An item that the save holds no record of, or whose level the catalogue lacks, is skipped: it cannot be unlocked.
+    const auto canUnlock = [&](const Shared<AvatarInventoryData>& item) {
+        const auto owned = provider->GetPlayerAvatarInventory(item->ID);
+        if (!owned || owned->currentLevel < 0 || owned->currentLevel >= static_cast<int>(item->Levels.size())) {
+            return false;
+        }
+        return AvatarItem(*provider, item).CanUnlock();
+    };
+    const bool found = std::ranges::any_of(provider->GetAvatarInventoryData(), canUnlock);
     if (found) LogInfo("unlock button in avatar");
     return found;
 }
