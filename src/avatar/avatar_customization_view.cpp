@@ -41,8 +41,9 @@ ENGINE_COMPONENT(AvatarCustomizationView);
 
 void AvatarCustomizationView::Describe(Description& description) {
     UIBasePanel::Describe(description);
-    ENGINE_FIELDS(description, itemPrefab, itemParent, itemColorPrefab, itemColorParent, backButton, teamSelection, scrollrect,
-                  FavTeamIcon, favTeamName, performanceImpactUI, _avatarNarrative, _avatarPartInfo, avatarInventoryView, preview);
+    ENGINE_FIELDS(description, itemPrefab, itemParent, itemColorPrefab, itemColorParent, backButton, teamSelection,
+                  scrollrect, FavTeamIcon, favTeamName, performanceImpactUI, _avatarNarrative, _avatarPartInfo,
+                  avatarInventoryView, preview);
     ENGINE_METHOD(description, LogSkinsInfoForAnalytics);
 }
 
@@ -113,7 +114,8 @@ void AvatarCustomizationView::GiveFavoriteShirt() {
 /// By rarity, and within one the starter items first.
 std::vector<Shared<AvatarInventoryData>> AvatarCustomizationView::ListedItems() const {
     std::vector<Shared<AvatarInventoryData>> items = Provider().GetAvatarInventoryData();
-    std::ranges::stable_sort(items, {}, [](const auto& item) { return std::pair(item->subCategory, !item->IsStarterItem); });
+    std::ranges::stable_sort(items, {},
+                             [](const auto& item) { return std::pair(item->subCategory, !item->IsStarterItem); });
     std::erase_if(items, [this](const Shared<AvatarInventoryData>& item) {
         const bool hidden = !item->isVisible && !AvatarItem(Provider(), item).IsUnlocked();
         if (hidden) XDebug::LogError(fmt::format("Item {} False", item->ID), Mask::Game);
@@ -165,7 +167,8 @@ void AvatarCustomizationView::ShowBadges() {
 void AvatarCustomizationView::ReportRemovedItems() {
     const Ref<IAvatarCustomizationController> avatar = controllerManager->getAvatarCustomizationController();
     if (!avatar->GetItemsRemoved()) return;
-    AlertView::ShowPopupWithOneOption(Translate("Items_Removed_Title"), Translate("Items_Removed_Message", avatar->GetItemsRemovedValue()),
+    AlertView::ShowPopupWithOneOption(Translate("Items_Removed_Title"),
+                                      Translate("Items_Removed_Message", avatar->GetItemsRemovedValue()),
                                       {avatar, [avatar] { avatar->SetItemsRemoves(false); }});
 }
 
@@ -220,7 +223,8 @@ void AvatarCustomizationView::OnDeactivated() {
     DeInit();
     if (nextScreen == NextScreen::DASHBOARD) ReturnToDashboard(controllerManager);
     if (nextScreen == NextScreen::TEAMSELECTION) {
-        OpenScreen<TeamsView>(controllerManager->getViewResource()->TEAMS_UI_PANEL, controllerManager, /*shouldShowProfile=*/false);
+        OpenScreen<TeamsView>(controllerManager->getViewResource()->TEAMS_UI_PANEL, controllerManager,
+                              /*shouldShowProfile=*/false);
     }
 }
 
@@ -254,11 +258,15 @@ void AvatarCustomizationView::LogSkinsInfoForAnalytics() {
         for (const Ref<AvatarOptionButton>& button : avatarOptionButtons) {
             if (button->getItemData()->ItemCategory != slot) continue;
             const AvatarItem item = button->Item();
-            triples.push_back(fmt::format("({}, {:d}, {:d})", button->getItemData()->ID, item.IsUnlocked(), item.IsEquipped()));
+            triples.push_back(
+                fmt::format("({}, {:d}, {:d})", button->getItemData()->ID, item.IsUnlocked(), item.IsEquipped()));
         }
         return ToJsonText(triples);
     };
-    controllerManager->getAnalyticsController()->TrackEvent("Skins", {{"Heads", listOf(ViewSlot::Head)}, {"Tshirts", listOf(ViewSlot::UpperBody)}, {"Pants", listOf(ViewSlot::LowerBody)}, {"Shoes", listOf(ViewSlot::Shoes)}});
+    controllerManager->getAnalyticsController()->TrackEvent("Skins", {{"Heads", listOf(ViewSlot::Head)},
+                                                                      {"Tshirts", listOf(ViewSlot::UpperBody)},
+                                                                      {"Pants", listOf(ViewSlot::LowerBody)},
+                                                                      {"Shoes", listOf(ViewSlot::Shoes)}});
 }
 
 }  // namespace strivix

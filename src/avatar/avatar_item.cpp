@@ -30,7 +30,8 @@ float AvatarItem::Progress() const {
 
 Perfromance AvatarItem::StrongestStat() const {
     const std::vector<PowerStats>& stats = Entry().PowerStats;
-    const auto best = std::ranges::max_element(stats, {}, [](const PowerStats& stat) { return std::trunc(stat.amount); });
+    const auto best =
+        std::ranges::max_element(stats, {}, [](const PowerStats& stat) { return std::trunc(stat.amount); });
     return best == stats.end() ? Perfromance::Speed : best->performanceImpact;
 }
 

@@ -86,7 +86,8 @@ void ConfigureCharacter::TintHair() {
 void ConfigureCharacter::TintSkin() {
     skinColor = HexCodeToColor(skinColorData->colorHexCode);
     for (const Ref<MeshRenderer>& mesh : parent->GetAllInChildren<MeshRenderer>()) {
-        if (mesh->IsSkinned() && mesh != eyebrowRenderer && mesh != headSkinMeshRenderer) mesh->SetColor(kTint, skinColor);
+        if (mesh->IsSkinned() && mesh != eyebrowRenderer && mesh != headSkinMeshRenderer)
+            mesh->SetColor(kTint, skinColor);
     }
 }
 

@@ -24,7 +24,9 @@ namespace {
 /// In a calendar, stickers of any item of the reward's rarity.
 constexpr int kAnyItem = -1;
 
-bool IsChest(const Shared<Reward>& reward) { return reward->rewardType == RewardType::Lootbox; }
+bool IsChest(const Shared<Reward>& reward) {
+    return reward->rewardType == RewardType::Lootbox;
+}
 
 std::string IconKey(const Shared<Reward>& reward, IControllerManager* hub) {
     if (reward->rewardType == RewardType::Coins) return Constants::IMG_COINPACK;
@@ -58,7 +60,9 @@ Picture CalendarPrize::Icon() const {
     return key.empty() ? Picture() : hub->getAddressableController()->getImageData(key);
 }
 
-bool CalendarPrize::HasChest() const { return std::ranges::any_of(rewards, IsChest); }
+bool CalendarPrize::HasChest() const {
+    return std::ranges::any_of(rewards, IsChest);
+}
 
 RewardList CalendarPrize::Roll() const {
     RewardList rolled;
@@ -71,7 +75,9 @@ RewardList CalendarPrize::Roll() const {
     return rolled;
 }
 
-RewardList CalendarPrize::Owe() const { return OweRewards(*hub->getPlayfabDataProvider(), Roll()); }
+RewardList CalendarPrize::Owe() const {
+    return OweRewards(*hub->getPlayfabDataProvider(), Roll());
+}
 
 void CalendarPrize::OpenChests(const std::string& source) const {
     const Ref<Object> screens = hub->getViewResource()->DASHBOARD_UI_PANEL->Self()->Parent();
@@ -81,7 +87,8 @@ void CalendarPrize::OpenChests(const std::string& source) const {
         if (!box) continue;
         const auto chestScreen = Instantiate<LootBoxUnlockedUI>(OverlayView::GetLootboxUnlockedUI(), screens);
         const Template effect = hub->getAddressableController()->getPrefabsData(box->lootboxVfxKey);
-        ChestRewards::OpenChest(box, hub, chestScreen, effect, source, /*executeShopFTUE=*/false, std::exchange(others, {}));
+        ChestRewards::OpenChest(box, hub, chestScreen, effect, source, /*executeShopFTUE=*/false,
+                                std::exchange(others, {}));
     }
     if (!others.empty()) OverlayView::ShowRewardUI(hub, OweRewards(*hub->getPlayfabDataProvider(), others));
 }

@@ -11,6 +11,8 @@
 #include "engine/ui/canvas_group.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/contests/match_play.h"
+#include "match/hazards/cot_behaviour.h"
+#include "match/hazards/mini_event_controller.h"
 #include "match/pitch/ai_level_structure.h"
 #include "match/pitch/collision_broadcast.h"
 #include "match/referee/developer_keys.h"
@@ -23,18 +25,16 @@
 #include "match/setup/match_settings.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "match/tutorial/tutorial_manager.h"
+#include "match_ui/audio/game_play_audio_controller.h"
+#include "match_ui/camera/camera_shake.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
+#include "match_ui/game_play_ui_controller.h"
+#include "match_ui/indicators/team_indicators.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/celebration_animation_data.h"
 #include "players/game_timer.h"
 #include "players/player_controller_v3.h"
 #include "services/data/i_playfab_data_provider.h"
-#include "match_ui/game_play_ui_controller.h"
-#include "match_ui/audio/game_play_audio_controller.h"
-#include "match_ui/indicators/team_indicators.h"
-#include "match_ui/camera/camera_shake.h"
-#include "match/hazards/mini_event_controller.h"
-#include "match/hazards/cot_behaviour.h"
 
 namespace strivix {
 namespace {
@@ -215,17 +215,41 @@ void GameController::PauseGame() {
 
 // ---- What its parts do
 
-void GameController::SetGoals(bool enabled) { goals->SetGoals(enabled); }
-bool GameController::areGoalsActive() const { return goals->areGoalsActive(); }
-void GameController::FadeOut(float delay) { opening->FadeOut(delay); }
-void GameController::ResetGame(bool isFadeReset, bool shouldPerfromSwitch) { timekeeper->ResetGame(isFadeReset, shouldPerfromSwitch); }
-void GameController::AddExtraTimeByUser(int extraSeconds) { timekeeper->AddExtraTimeByUser(extraSeconds); }
-void GameController::EndGame(bool shouldKillTweens, bool isCurrentTutorialCompleted) { result->EndGame(shouldKillTweens, isCurrentTutorialCompleted); }
-void GameController::ProcessPlayerWin(bool levelSkipped) { result->ProcessPlayerWin(levelSkipped); }
-bool GameController::HasEnded() const { return result->HasEnded(); }
-void GameController::ForceWin() { result->ForceWin(); }
-void GameController::ForceLose(std::string info) { result->ForceLose(std::move(info)); }
-void GameController::ForceDraw() { result->ForceDraw(); }
-bool GameController::CanPlayerPerformPowerup(PowerupType powerupType) { return play->CanPlayerPerformPowerup(powerupType); }
+void GameController::SetGoals(bool enabled) {
+    goals->SetGoals(enabled);
+}
+bool GameController::areGoalsActive() const {
+    return goals->areGoalsActive();
+}
+void GameController::FadeOut(float delay) {
+    opening->FadeOut(delay);
+}
+void GameController::ResetGame(bool isFadeReset, bool shouldPerfromSwitch) {
+    timekeeper->ResetGame(isFadeReset, shouldPerfromSwitch);
+}
+void GameController::AddExtraTimeByUser(int extraSeconds) {
+    timekeeper->AddExtraTimeByUser(extraSeconds);
+}
+void GameController::EndGame(bool shouldKillTweens, bool isCurrentTutorialCompleted) {
+    result->EndGame(shouldKillTweens, isCurrentTutorialCompleted);
+}
+void GameController::ProcessPlayerWin(bool levelSkipped) {
+    result->ProcessPlayerWin(levelSkipped);
+}
+bool GameController::HasEnded() const {
+    return result->HasEnded();
+}
+void GameController::ForceWin() {
+    result->ForceWin();
+}
+void GameController::ForceLose(std::string info) {
+    result->ForceLose(std::move(info));
+}
+void GameController::ForceDraw() {
+    result->ForceDraw();
+}
+bool GameController::CanPlayerPerformPowerup(PowerupType powerupType) {
+    return play->CanPlayerPerformPowerup(powerupType);
+}
 
 }  // namespace strivix

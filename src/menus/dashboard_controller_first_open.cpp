@@ -28,9 +28,13 @@ void DashboardController::ViewCalender() {
     Provider().SetAppLastOpenTime(now, /*setRemote=*/true);
 }
 
-void DashboardController::GiveLocationBasedReward() { oneTimeRewards.GiveLocationBasedReward(controllerManager, GetDashboardView()); }
+void DashboardController::GiveLocationBasedReward() {
+    oneTimeRewards.GiveLocationBasedReward(controllerManager, GetDashboardView());
+}
 
-void DashboardController::ProcessPreRegistration() { oneTimeRewards.ProcessPreRegistration(controllerManager); }
+void DashboardController::ProcessPreRegistration() {
+    oneTimeRewards.ProcessPreRegistration(controllerManager);
+}
 
 void DashboardController::TryShowAnyPopup() {
     if (!TutorialManager::instance->IsTutorialCompleted(TutorialManager::TutorialIds::FIRST_MATCH)) return;

@@ -9,7 +9,9 @@ namespace strivix {
 
 ENGINE_COMPONENT(BotsPvPDificultyData);
 
-void BotsPvPDificultyData::Describe(Description& description) { ENGINE_FIELDS(description, _botsDificultyData); }
+void BotsPvPDificultyData::Describe(Description& description) {
+    ENGINE_FIELDS(description, _botsDificultyData);
+}
 
 Shared<AIData> BotsPvPDificultyData::GetAIDataFromLevel(int level) const {
     return _botsDificultyData.at(std::max(1, std::min(level, GetMaxAILevel())));

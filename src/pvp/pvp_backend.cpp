@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/format.h"
 #include "app/constants.h"
 #include "app/records/reward_data.h"
 #include "app/utilities/json_utility_helper.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/format.h"
 #include "platform/backend.h"
 #include "platform/services.h"
 #include "protocol/accounts.h"
@@ -35,7 +35,9 @@ constexpr Tuning kTuning[] = {{PVP_MATCHMAKING_POINTS_BOT, &PlayfabDataPVP::mmb,
                               {PVP_BOT_THRESOLD_MATCH, &PlayfabDataPVP::btm, 1},
                               {PVP_MATCH_TIME, &PlayfabDataPVP::mtime, 180}};
 
-void Trace(const std::string& line) { XDebug::Log(line, Mask::Networking); }
+void Trace(const std::string& line) {
+    XDebug::Log(line, Mask::Networking);
+}
 
 void Fail(const PVPBackend::OnFailure& errorCallback, const std::string& message) {
     XDebug::LogError(message, Mask::Networking);
@@ -58,14 +60,16 @@ void PrintServerLogs(const protocol::CloudFunctionResult& answer) {
     for (const std::string& line : answer.logs) Trace(line);
 }
 
-void Execute(const std::string& function, Json parameter, OnAnswer onAnswer, PVPBackend::OnFailure onScriptError, PVPBackend::OnError onError) {
+void Execute(const std::string& function, Json parameter, OnAnswer onAnswer, PVPBackend::OnFailure onScriptError,
+             PVPBackend::OnError onError) {
     Trace(function + " " + parameter.Dump());
     const auto onResult = [=](const protocol::CloudFunctionResult& answer) {
         Trace(function + ": " + (answer.error ? answer.error->stackTrace : answer.result));
         PrintServerLogs(answer);
         answer.error ? Fail(onScriptError, answer.error->message) : onAnswer(answer.result);
     };
-    platform::Get().backend.Call(protocol::ExecuteCloudFunction{function, std::move(parameter)}, {kNoOwner, onResult}, std::move(onError));
+    platform::Get().backend.Call(protocol::ExecuteCloudFunction{function, std::move(parameter)}, {kNoOwner, onResult},
+                                 std::move(onError));
 }
 
 /// Returns what was wrong, if anything.
@@ -85,7 +89,8 @@ std::optional<std::string> StoreTitleData(std::map<std::string, std::string> tex
 
 // ---- Cloud functions
 
-void PVPBackend::QueryPlayerTicketManager(const std::string& command, int param, OnTicket resultCallback, OnFailure errorCallback) {
+void PVPBackend::QueryPlayerTicketManager(const std::string& command, int param, OnTicket resultCallback,
+                                          OnFailure errorCallback) {
     const Shared<PvPSeasonData> season = PVPUtils::GetPvPSeasonData();
     if (!season) return Fail(errorCallback, kNoSeason);
     if (command == "consume") PVPUtils::GetAnalytics()->LogPVP_OnStartGame(param);
@@ -99,9 +104,11 @@ void PVPBackend::QueryPlayerTicketManager(const std::string& command, int param,
         CheckCache().playerLastTicket = New<PlayfabDataPVP>(*result->data);
         resultCallback(*result->data);
     };
-    Execute("PlayerTicketManager",
-            Json::Object{{"command", command}, {"param", param}, {"seasonID", season->seasonID}, {"version", PVP_CLIENT_VERSION}},
-            {kNoOwner, onAnswer}, errorCallback, Reported("queryTicketManager", command, WithMessage(errorCallback)));
+    Execute(
+        "PlayerTicketManager",
+        Json::Object{
+            {"command", command}, {"param", param}, {"seasonID", season->seasonID}, {"version", PVP_CLIENT_VERSION}},
+        {kNoOwner, onAnswer}, errorCallback, Reported("queryTicketManager", command, WithMessage(errorCallback)));
 }
 
 void PVPBackend::CacheTuning(const PlayfabDataPVP& data) {
@@ -126,7 +133,8 @@ void PVPBackend::QueryUpdateMMR(int code, OnRating resultCallback, OnFailure err
         ApplyResult(*result);
         resultCallback(*result);
     };
-    Execute("PlayerUpdateMMR", Json::Object{{"param", code}, {"seasonID", season->seasonID}, {"version", PVP_CLIENT_VERSION}},
+    Execute("PlayerUpdateMMR",
+            Json::Object{{"param", code}, {"seasonID", season->seasonID}, {"version", PVP_CLIENT_VERSION}},
             {kNoOwner, onAnswer}, errorCallback, WithMessage(errorCallback));
 }
 
@@ -141,11 +149,17 @@ void PVPBackend::ApplyResult(const ResultPlayfabPVP& result) {
     _cache.playerLastTicket = New<PlayfabDataPVP>(*result.data);
 }
 
-void PVPBackend::QueryWinMMR(OnRating resultCallback) { QueryUpdateMMR(PVP_MATCHCODE_WIN, std::move(resultCallback)); }
+void PVPBackend::QueryWinMMR(OnRating resultCallback) {
+    QueryUpdateMMR(PVP_MATCHCODE_WIN, std::move(resultCallback));
+}
 
-void PVPBackend::QueryLoseMMR(OnRating resultCallback) { QueryUpdateMMR(PVP_MATCHCODE_LOSS, std::move(resultCallback)); }
+void PVPBackend::QueryLoseMMR(OnRating resultCallback) {
+    QueryUpdateMMR(PVP_MATCHCODE_LOSS, std::move(resultCallback));
+}
 
-void PVPBackend::QueryDrawMMR(OnRating resultCallback) { QueryUpdateMMR(PVP_MATCHCODE_DRAW, std::move(resultCallback)); }
+void PVPBackend::QueryDrawMMR(OnRating resultCallback) {
+    QueryUpdateMMR(PVP_MATCHCODE_DRAW, std::move(resultCallback));
+}
 
 void PVPBackend::QueryDeletePlayerPvP(Action resultCallback, OnFailure errorCallback) {
     const auto onAnswer = [=] {
@@ -164,12 +178,14 @@ void PVPBackend::QueryGetTitleDataPVP(Action resultCallback, OnFailure errorCall
         const auto problem = StoreTitleData(result.data);
         problem ? Fail(errorCallback, *problem) : resultCallback();
     };
-    platform::Get().backend.Call(protocol::GetTitleData{.keys = {PVP_SEASON_DATA, PVP_REWARD_DATA}}, {kNoOwner, onResult},
+    platform::Get().backend.Call(protocol::GetTitleData{.keys = {PVP_SEASON_DATA, PVP_REWARD_DATA}},
+                                 {kNoOwner, onResult},
                                  Reported("QueryGetTitleDataPVP", "GetTitleData", WithMessage(errorCallback)));
 }
 
 template <class Request>
-void PVPBackend::ReadLeaderboard(const char* query, const Request& request, CachedLeaderboard slot, bool forceCache, OnLeaderboard resultCallback, OnError errorCallback) {
+void PVPBackend::ReadLeaderboard(const char* query, const Request& request, CachedLeaderboard slot, bool forceCache,
+                                 OnLeaderboard resultCallback, OnError errorCallback) {
     if (forceCache && CheckCache().*slot) return resultCallback(*(_cache.*slot));
     const auto onResult = [=](protocol::LeaderboardResult result) {
         Trace(Format("{0}: {1} entries", query, result.entries.size()));
@@ -177,15 +193,19 @@ void PVPBackend::ReadLeaderboard(const char* query, const Request& request, Cach
         CheckCache().*slot = result.entries;
         resultCallback(result.entries);
     };
-    platform::Get().backend.Call(request, {kNoOwner, onResult}, Reported(query, std::string(Request::kName), errorCallback));
+    platform::Get().backend.Call(request, {kNoOwner, onResult},
+                                 Reported(query, std::string(Request::kName), errorCallback));
 }
 
-void PVPBackend::QueryLeaderboard(bool forceCache, int maxResultCount, OnLeaderboard resultCallback, OnError errorCallback) {
-    ReadLeaderboard("QueryLeaderboard", protocol::GetLeaderboard{.statistic = PVP_LEADERBOARD, .maxResults = maxResultCount},
+void PVPBackend::QueryLeaderboard(bool forceCache, int maxResultCount, OnLeaderboard resultCallback,
+                                  OnError errorCallback) {
+    ReadLeaderboard("QueryLeaderboard",
+                    protocol::GetLeaderboard{.statistic = PVP_LEADERBOARD, .maxResults = maxResultCount},
                     &CacheLeaderboard::leaderboard, forceCache, resultCallback, errorCallback);
 }
 
-void PVPBackend::QueryLeaderboardAroundMe(bool forceCache, int maxResultCount, OnLeaderboard resultCallback, OnError errorCallback) {
+void PVPBackend::QueryLeaderboardAroundMe(bool forceCache, int maxResultCount, OnLeaderboard resultCallback,
+                                          OnError errorCallback) {
     ReadLeaderboard("QueryLeaderboardAroundMe", protocol::GetLeaderboardAroundPlayer{PVP_LEADERBOARD, maxResultCount},
                     &CacheLeaderboard::leaderboardAroundMe, forceCache, resultCallback, errorCallback);
 }
@@ -205,7 +225,8 @@ void PVPBackend::SyncPlayerInLeaderboard(std::optional<Leaderboard>& list, int d
     std::ranges::stable_sort(*list, std::greater(), &protocol::LeaderboardEntry::value);
 }
 
-void PVPBackend::QueryPlayerStatistics(Callback<const protocol::StatisticsResult&> resultCallback, OnError errorCallback) {
+void PVPBackend::QueryPlayerStatistics(Callback<const protocol::StatisticsResult&> resultCallback,
+                                       OnError errorCallback) {
     const auto onResult = [=](const protocol::StatisticsResult& result) {
         for (const auto& [name, value] : result.statistics) SetCachedPlayerStat(name, value, true);
         if (!HasCachedPlayerStat(PVP_LEADERBOARD)) SetCachedPlayerStat(PVP_LEADERBOARD, 0, true);

@@ -33,7 +33,8 @@ struct PlayfabDataPVP {
     int mtime = 0;
     PlayfabPendingRewardsPVP pendingRewards;
     Shared<PvPSeasonData> newSeasonData = New<PvPSeasonData>();
-    ENGINE_RECORD(tickets, maxTickets, nextTicketTS, nowTS, watchAdTime, mmr, statsWins, statsDraws, statsLoses, mmb, mmp, btm, mtime, pendingRewards, newSeasonData)
+    ENGINE_RECORD(tickets, maxTickets, nextTicketTS, nowTS, watchAdTime, mmr, statsWins, statsDraws, statsLoses, mmb,
+                  mmp, btm, mtime, pendingRewards, newSeasonData)
 };
 
 struct ResultPlayfabPVP {
@@ -68,7 +69,8 @@ public:
 
     /// The commands are "getTicketAndSyncMMR", "get", "watchAd", "redeem" and "consume", whose `param` is 1 against a
     /// bot and 2 against a person.
-    static void QueryPlayerTicketManager(const std::string& command, int param, OnTicket resultCallback = {}, OnFailure errorCallback = {});
+    static void QueryPlayerTicketManager(const std::string& command, int param, OnTicket resultCallback = {},
+                                         OnFailure errorCallback = {});
     /// `code` is one of Constants::PVP_MATCHCODE_*.
     static void QueryUpdateMMR(int code, OnRating resultCallback = {}, OnFailure errorCallback = {});
     static void QueryWinMMR(OnRating resultCallback = {});
@@ -81,9 +83,12 @@ public:
     /// Answers at once when the season and its rewards are already held.
     static void QueryGetTitleDataPVP(Action resultCallback, OnFailure errorCallback);
     // With `forceCache`, a list that was read before is handed over at once.
-    static void QueryLeaderboard(bool forceCache, int maxResultCount, OnLeaderboard resultCallback, OnError errorCallback);
-    static void QueryLeaderboardAroundMe(bool forceCache, int maxResultCount, OnLeaderboard resultCallback, OnError errorCallback);
-    static void QueryPlayerStatistics(Callback<const protocol::StatisticsResult&> resultCallback, OnError errorCallback);
+    static void QueryLeaderboard(bool forceCache, int maxResultCount, OnLeaderboard resultCallback,
+                                 OnError errorCallback);
+    static void QueryLeaderboardAroundMe(bool forceCache, int maxResultCount, OnLeaderboard resultCallback,
+                                         OnError errorCallback);
+    static void QueryPlayerStatistics(Callback<const protocol::StatisticsResult&> resultCallback,
+                                      OnError errorCallback);
     /// Answers at once when the rating is cached.
     static void QueryPlayerMMR(Callback<int> resultCallback, OnError errorCallback);
 
@@ -113,7 +118,8 @@ private:
     static void ParseProfileItem(protocol::LeaderboardEntry& entry);
     static void SyncPlayerInLeaderboard(std::optional<Leaderboard>& list, int delta);
     template <class Request>
-    static void ReadLeaderboard(const char* query, const Request& request, CachedLeaderboard slot, bool forceCache, OnLeaderboard resultCallback, OnError errorCallback);
+    static void ReadLeaderboard(const char* query, const Request& request, CachedLeaderboard slot, bool forceCache,
+                                OnLeaderboard resultCallback, OnError errorCallback);
 
     static inline CacheLeaderboard _cache;
     static inline std::string receivedDisplayName;

@@ -1,9 +1,9 @@
 #include "pvp/pvp_controller.h"
 
-#include "engine/core/format.h"
 #include "app/i_controller_manager.h"
 #include "app/ui/view_resource.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/format.h"
 #include "engine/ui/canvas_group.h"
 #include "pvp/pvp_search_view.h"
 

@@ -13,7 +13,8 @@ namespace {
 
 void Schedule(const PlayfabNotificationData& data, DateTime fireTime) {
     MainApplication::Hub()->getNotificationsController()->ScheduleLocalNotification(
-        data.NotificationId, Translate(data.Title, data.Hours), Translate(data.Message, data.Hours), fireTime, data.Priority);
+        data.NotificationId, Translate(data.Title, data.Hours), Translate(data.Message, data.Hours), fireTime,
+        data.Priority);
 }
 
 }  // namespace

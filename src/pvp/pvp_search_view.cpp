@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/format.h"
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
 #include "app/i_scene_controller.h"
@@ -10,6 +9,7 @@
 #include "app/ui/tips_view.h"
 #include "app/ui/ui_helper.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/description.h"
@@ -51,7 +51,9 @@ constexpr float kHiddenBeforeMatch = 0.5f;
 constexpr float kHiddenBeforeBot = 0.35f;
 constexpr float kWaitForMaster = 2;
 
-void Trace(const std::string& line) { XDebug::Log(line, Mask::PvP); }
+void Trace(const std::string& line) {
+    XDebug::Log(line, Mask::PvP);
+}
 
 void Stamp(Ref<Object> object, float fromScale, float seconds) {
     object->SetLocalScale(Vec3(fromScale));
@@ -64,11 +66,13 @@ ENGINE_COMPONENT(PVPSearchView);
 
 void PVPSearchView::Describe(Description& description) {
     UIBasePanel::Describe(description);
-    ENGINE_FIELDS(description, _botsData, txtStatus, txtTips, particleCanvas, tipsGroup, backGroup, playerName, rivalName,
-                  playerTeam, rivalTeam, rivalLoading, btBack, _tipsTime);
+    ENGINE_FIELDS(description, _botsData, txtStatus, txtTips, particleCanvas, tipsGroup, backGroup, playerName,
+                  rivalName, playerTeam, rivalTeam, rivalLoading, btBack, _tipsTime);
 }
 
-Ref<PVPSearchView> PVPSearchView::GetActiveInstance() { return Scenes::Find<PVPSearchView>(); }
+Ref<PVPSearchView> PVPSearchView::GetActiveInstance() {
+    return Scenes::Find<PVPSearchView>();
+}
 
 // ---- The screen
 
@@ -92,7 +96,9 @@ void PVPSearchView::OnActivated() {
     ShowTextStatus(Translate("season.starting.game"));
 }
 
-void PVPSearchView::OnDisable() { UnsuscribeEvents(); }
+void PVPSearchView::OnDisable() {
+    UnsuscribeEvents();
+}
 
 void PVPSearchView::ShowPlayers() {
     playerName->SetPlainText(PVPUtils::GetPlayerName());
@@ -120,7 +126,8 @@ void PVPSearchView::ShowTextStatus(const std::string& text) {
 
 /// Each tip once, in any order; a newcomer gets the first one first, and for longer.
 Routine PVPSearchView::ShowTips(std::vector<std::string> keys) {
-    for (bool isNewcomer = !TutorialManager::instance->IsTutorialCompleted(kFirstMatch); !keys.empty(); isNewcomer = false) {
+    for (bool isNewcomer = !TutorialManager::instance->IsTutorialCompleted(kFirstMatch); !keys.empty();
+         isNewcomer = false) {
         const int index = isNewcomer ? 0 : CosmeticRandom().Range(0, static_cast<int>(keys.size()));
         txtTips->SetText(Translate(keys[index]));
         keys.erase(keys.begin() + index);
@@ -130,8 +137,10 @@ Routine PVPSearchView::ShowTips(std::vector<std::string> keys) {
 }
 
 void PVPSearchView::HidePanelsBeforeChangeScene(float time) {
-    for (const auto& name : {playerName, rivalName}) Tweens::Scale(name->Self()->Parent(), 0, time).SetEase(Ease::OutCubic);
-    for (const auto& group : {particleCanvas, backGroup, tipsGroup}) Tweens::Fade(group, 0, time).SetEase(Ease::OutCubic);
+    for (const auto& name : {playerName, rivalName})
+        Tweens::Scale(name->Self()->Parent(), 0, time).SetEase(Ease::OutCubic);
+    for (const auto& group : {particleCanvas, backGroup, tipsGroup})
+        Tweens::Fade(group, 0, time).SetEase(Ease::OutCubic);
     btBack->SetInteractable(false);
 }
 
@@ -194,7 +203,9 @@ void PVPSearchView::PVPView_onShutDown(ShutdownReason reason) {
     OnClickBack();
 }
 
-int PVPSearchView::getPVPPlayerLevel() { return PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS, 1); }
+int PVPSearchView::getPVPPlayerLevel() {
+    return PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS, 1);
+}
 
 // ---- A person
 
@@ -206,7 +217,8 @@ void PVPSearchView::OnMatchFound() {
 }
 
 void PVPSearchView::AddNetworkPlayerList(int player, Ref<PVPNetworkPlayerList> list) {
-    if (_remotePlayerList.emplace(player, list).second) Trace(Format("<color=#aaaaff> + Adding Remote PlayerList {0}</color>", player));
+    if (_remotePlayerList.emplace(player, list).second)
+        Trace(Format("<color=#aaaaff> + Adding Remote PlayerList {0}</color>", player));
 }
 
 bool PVPSearchView::AreBothReady() const {
@@ -249,7 +261,9 @@ void PVPSearchView::PVPView_onNoPlayerFound() {
     StartRoutine(LoadBotGame());
 }
 
-int PVPSearchView::getBotLevel() { return PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS_BOT, 1); }
+int PVPSearchView::getBotLevel() {
+    return PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS_BOT, 1);
+}
 
 void PVPSearchView::ChooseBot() {
     const int level = std::max(1, std::min(getBotLevel(), _botsData->GetMaxAILevel()));
@@ -269,7 +283,8 @@ Routine PVPSearchView::LoadBotGame() {
     co_await Seconds(kBotShown);
     HidePanelsBeforeChangeScene(kHiding);
     co_await Seconds(kHiddenBeforeBot);
-    controllerManager->getSceneController()->LoadSceneDirect(Constants::SCENE_BOT_GAME, [] { AlertView::HideActivityIndicator(); });
+    controllerManager->getSceneController()->LoadSceneDirect(Constants::SCENE_BOT_GAME,
+                                                             [] { AlertView::HideActivityIndicator(); });
 }
 
 }  // namespace strivix

@@ -1,6 +1,5 @@
 #include "pvp/pvp_utils.h"
 
-#include "engine/core/format.h"
 #include "app/i_controller_manager.h"
 #include "app/localisation/translate.h"
 #include "app/main_application.h"
@@ -10,6 +9,7 @@
 #include "app/utilities/x_debug.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
+#include "engine/core/format.h"
 #include "engine/core/preferences.h"
 #include "platform/device.h"
 #include "platform/services.h"
@@ -26,7 +26,9 @@ Shared<RewardData> FindRewards(const std::vector<Shared<RewardData>>& table, int
     return FindBy(table, &RewardData::unique_id, Format("division-{0}-{1}", divisionID, subDivisionID));
 }
 
-Path RewardFile(int seasonID) { return platform::Get().device.Info().dataFolder / Format("QVDR_{0}.json", seasonID); }
+Path RewardFile(int seasonID) {
+    return platform::Get().device.Info().dataFolder / Format("QVDR_{0}.json", seasonID);
+}
 
 std::vector<Shared<RewardData>> ReadSavedRewards(int seasonID) {
     using Table = std::vector<Shared<RewardData>>;
@@ -34,7 +36,9 @@ std::vector<Shared<RewardData>> ReadSavedRewards(int seasonID) {
     return FromJsonText<Table>(text.value_or("")).value_or(Table());
 }
 
-std::string StatusKey() { return "PVPSeasonInfo_" + PVPUtils::GetPlayerUUID(); }
+std::string StatusKey() {
+    return "PVPSeasonInfo_" + PVPUtils::GetPlayerUUID();
+}
 
 }  // namespace
 
@@ -74,19 +78,27 @@ std::string PVPUtils::GetImageTag(const PvPSeasonData& season) {
 
 // ---- The server's clock
 
-double PVPUtils::getLocalTS() { return (DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds(); }
+double PVPUtils::getLocalTS() {
+    return (DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds();
+}
 
 void PVPUtils::UpdateServerClock(const PlayfabDataPVP& data) {
     if (data.nowTS >= 1) ServerClockOffset = data.nowTS - getLocalTS();
 }
 
-double PVPUtils::getServerTimeLeft(double timeOut) { return timeOut - getServerTS() + kClockMarginSeconds; }
+double PVPUtils::getServerTimeLeft(double timeOut) {
+    return timeOut - getServerTS() + kClockMarginSeconds;
+}
 
 // ---- Rewards
 
-std::vector<Shared<RewardData>> PVPUtils::GetPvPRewardsData() { return GetPlayFabData()->getPvPRewardData(); }
+std::vector<Shared<RewardData>> PVPUtils::GetPvPRewardsData() {
+    return GetPlayFabData()->getPvPRewardData();
+}
 
-void PVPUtils::SetPvPRewardsData(std::vector<Shared<RewardData>> rewards) { GetPlayFabData()->setPvPRewardData(std::move(rewards)); }
+void PVPUtils::SetPvPRewardsData(std::vector<Shared<RewardData>> rewards) {
+    GetPlayFabData()->setPvPRewardData(std::move(rewards));
+}
 
 Shared<RewardData> PVPUtils::GetPvPRewards(int divisionID, int subDivisionID) {
     return FindRewards(GetPvPRewardsData(), divisionID, subDivisionID);
@@ -115,9 +127,13 @@ std::optional<PvPSeasonPlayerStatus> PVPUtils::GetPlayerPref() {
     return FromJsonText<PvPSeasonPlayerStatus>(Preferences::GetString(StatusKey()));
 }
 
-void PVPUtils::SavePlayerPref(const PvPSeasonPlayerStatus& status) { Preferences::SetString(StatusKey(), ToJsonText(status)); }
+void PVPUtils::SavePlayerPref(const PvPSeasonPlayerStatus& status) {
+    Preferences::SetString(StatusKey(), ToJsonText(status));
+}
 
-void PVPUtils::ClearPlayerPref() { Preferences::DeleteKey(StatusKey()); }
+void PVPUtils::ClearPlayerPref() {
+    Preferences::DeleteKey(StatusKey());
+}
 
 void PVPUtils::CheckMatchEndHelpPending() {
     if (Preferences::GetInt(kSecondHelp) != kHelpSeen) Preferences::SetInt(kSecondHelp, kHelpPending);

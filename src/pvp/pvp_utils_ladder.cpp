@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/format.h"
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
 #include "app/localisation/translate.h"
 #include "app/main_application.h"
+#include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "pvp/pvp_utils.h"
 #include "services/assets/addressable_controller.h"
@@ -18,7 +18,9 @@ constexpr int kPercent = 100;
 constexpr std::array kDivisionNames = {"Diamond", "Platinum", "Gold", "Silver", "Bronze"};
 constexpr std::array kNumerals = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
 
-int ClampIndex(int index, const auto& list) { return std::max(0, std::min(index, static_cast<int>(list.size()) - 1)); }
+int ClampIndex(int index, const auto& list) {
+    return std::max(0, std::min(index, static_cast<int>(list.size()) - 1));
+}
 
 /// The top division has no ceiling, and one that starts at nothing has no floor.
 bool Holds(const DivisionRange& range, bool isTop, int rating) {
@@ -34,7 +36,8 @@ DivisionRange PVPUtils::calculateDivisionMMR(const PvPSeasonData& season, int di
     range.minMMR = season.divisions[divisionID].MMR;
     range.maxMMR = divisionID == 0 ? top : season.divisions[divisionID - 1].MMR - 1;
     for (const int depth : season.divisions[divisionID].subDivisions) {
-        range.subdivisionsMinMMR.push_back(range.minMMR + (kPercent - depth) * (range.maxMMR - range.minMMR) / kPercent);
+        range.subdivisionsMinMMR.push_back(range.minMMR +
+                                           (kPercent - depth) * (range.maxMMR - range.minMMR) / kPercent);
     }
     return range;
 }

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "engine/core/format.h"
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
 #include "app/main_application.h"
 #include "app/records/strivix_player.h"
 #include "app/records/strivix_player_data.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/format.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
@@ -50,7 +50,9 @@ std::vector<std::string> BotNames(int level) {
     return lists[std::clamp(level / kLevelsPerNameList, 0, static_cast<int>(lists.size()) - 1)].names;
 }
 
-auto Draw(const auto& list) { return list[Random().Range(0, static_cast<int>(list.size()))]; }
+auto Draw(const auto& list) {
+    return list[Random().Range(0, static_cast<int>(list.size()))];
+}
 
 }  // namespace
 
@@ -59,9 +61,13 @@ std::string PVPUtils::GetPlayerName() {
     return player && !player->username.empty() ? player->username : Constants::PVP_LEADERBOARD_DEFAULT_NAME;
 }
 
-std::string PVPUtils::GetPlayerTeamCode() { return Player() ? Player()->gameData->favoriteTeam : ""; }
+std::string PVPUtils::GetPlayerTeamCode() {
+    return Player() ? Player()->gameData->favoriteTeam : "";
+}
 
-std::string PVPUtils::GetPlayerUUID() { return Player() ? Player()->playfabTitleId : ""; }
+std::string PVPUtils::GetPlayerUUID() {
+    return Player() ? Player()->playfabTitleId : "";
+}
 
 std::string PVPUtils::GetPlayerDisplayInfo() {
     return Format("{0}&{1}&{2}&{3}", GetPlayerName(), GetPlayerTeamCode(), CreateOrLoadRandomString(false), kAvatarId);

@@ -13,7 +13,8 @@ namespace strivix {
 
 ENGINE_COMPONENT(PvpView);
 
-void PvpView::InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager, NextScreen nextScreen) {
+void PvpView::InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager,
+                             NextScreen nextScreen) {
     backScreen = nextScreen;
     initializeView(parentPanel, controllerManager);
     AlertView::ShowActivityIndicator();

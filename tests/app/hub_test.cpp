@@ -1,8 +1,8 @@
+#include "app/constants.h"
 #include "app/internet_connection_provider.h"
+#include "app/records/strivix_player.h"
 #include "app/review_controller.h"
 #include "app/startup_test.h"
-#include "app/constants.h"
-#include "app/records/strivix_player.h"
 #include "app/ui/view_resource.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
@@ -50,7 +50,8 @@ TEST_F(HubTest, OnlyALinkThatBeginsWithAnOfferNamesAPopup) {
     const auto offer = [] { return Hub().GetPopupPanelController()->PopupPanelIdFromDeepLink(); };
     EXPECT_EQ(offer(), 7);
 
-    for (const char* query : {"", "?offer", "?offer=abc", "?Offer=1", "?offer=12&ref=a", "?ref=a&offer=12", "?offer=4294967296"}) {
+    for (const char* query :
+         {"", "?offer", "?offer=abc", "?Offer=1", "?offer=12&ref=a", "?ref=a&offer=12", "?offer=4294967296"}) {
         Outside().links.Receive(std::string("strivix://open") + query);
         driver->RunFrames(2);
         EXPECT_EQ(offer(), 7) << query;
@@ -79,9 +80,10 @@ protected:
     void SetUp() override {
         Load();
         for (const char* path : {"scenes/A.json", "scenes/B.json"}) Content::AddFile(path, R"({"objects": []})");
-        Hub().getSceneController()->OnSceneLoaded.Add(&listener, [this](const std::string& arguments, const SceneObjects& objects) {
-            heard.push_back(fmt::format("{}/{}", arguments, objects.size()));
-        });
+        Hub().getSceneController()->OnSceneLoaded.Add(
+            &listener, [this](const std::string& arguments, const SceneObjects& objects) {
+                heard.push_back(fmt::format("{}/{}", arguments, objects.size()));
+            });
     }
 
     std::vector<std::string> heard;
@@ -128,7 +130,8 @@ TEST_F(HubTest, EveryChangeOfNetworkIsAnnounced) {
     connection->WentOnline.Add(&listener, [&] { heard += "on "; });
     connection->WentOffline.Add(&listener, [&] { heard += "off "; });
 
-    Drive(R"(steer {"network": "ReachableViaCarrierDataNetwork"})" "\nwait 0.1");
+    Drive(R"(steer {"network": "ReachableViaCarrierDataNetwork"})"
+          "\nwait 0.1");
     EXPECT_TRUE(connection->IsOnMobileData() && connection->IsAbleToPingTheWeb());
     Drive("network off\nwait 0.1");
     EXPECT_FALSE(connection->IsOnline() || connection->IsAbleToPingTheWeb());

@@ -25,7 +25,8 @@ TEST(Save, ANewOneIsWrittenWithEveryMemberInItsStoredOrder) {
               "missionftue avatarftueIndex ftgeIndex totalCoins totalGameTokens totalAdWatched "
               "hasReceivedPreRegistrationReward isTeamManagementftue isFerrovaMarketftue teamManagementftueIndex "
               "ferrovaMarketfturIndex lastReRollTime reRollAdsCount looseStreak latitude longitude "
-              "hasReceivedlocationReward hasReceivedLevelResetReward pvpLevelButtonClickCount createdOn updatedOn unclaimedRewards");
+              "hasReceivedlocationReward hasReceivedLevelResetReward pvpLevelButtonClickCount createdOn updatedOn "
+              "unclaimedRewards");
     EXPECT_EQ(save["totalCoins"], 175);
     EXPECT_EQ(save["playerAvatarData"]["shoesItemId"], -1);
     EXPECT_EQ(save["policyDetails"]["acceptedPolicies"].Dump(), R"([""])");
@@ -131,7 +132,8 @@ TEST(StartingStars, DependOnTheGuidanceAndNeverReplaceBoughtOnes) {
         {"automatic, contracts ran out", true, true, {}, {8}, {}, {8}},
     };
     for (const auto& test : cases) {
-        StrivixPlayerData save{.selectedStars = test.selected, .inventoryStars = test.owned, .isTeamManagementftue = test.guidanceDone};
+        StrivixPlayerData save{
+            .selectedStars = test.selected, .inventoryStars = test.owned, .isTeamManagementftue = test.guidanceDone};
         AssignStartingStars(save, {}, test.automatically);
         EXPECT_EQ(save.selectedStars, test.expectedSelected) << test.name;
         EXPECT_EQ(save.inventoryStars, test.expectedOwned) << test.name;

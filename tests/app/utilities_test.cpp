@@ -58,7 +58,8 @@ TEST_F(UtilitiesTest, WeightsUnderAHundredFallToTheFirstOption) {
     std::map<std::string, int> counts;
     for (int i = 0; i < 5000; ++i) {
         const Shared<Reward> reward = GetRewards(*table).front();
-        ++counts[Format("{0} x{1} {2} #{3}", reward->rewardType, reward->GetRewardValue(), reward->rarity, reward->collectableID)];
+        ++counts[Format("{0} x{1} {2} #{3}", reward->rewardType, reward->GetRewardValue(), reward->rarity,
+                        reward->collectableID)];
     }
     const auto about = [](const char* outcome, int count) {
         return testing::Pair(outcome, testing::AllOf(testing::Gt(count - 120), testing::Lt(count + 120)));
@@ -130,10 +131,11 @@ TEST_F(UtilitiesTest, ASubjectTellsANewObserverAtOnceAndPlaysTheirAnimationsInTu
     Subject<int> score(1);
     for (int observer = 0; observer < 2; ++observer) {
         score.Subscribe({&owner, [this](Subject<int>&, Subject<int>::SubjectChangedEventArgs& e) {
-            if (e.IsInitialEvent) return LogInfo("is {}", e.NewValue);
-            const Action report{&owner, [from = e.OldValue, to = e.NewValue] { LogInfo("{} to {}", from, to); }};
-            e.Sequences.push_back(Tweens::MakeSequence().AppendInterval(1).AppendCallback(report));
-        }});
+                             if (e.IsInitialEvent) return LogInfo("is {}", e.NewValue);
+                             const Action report{
+                                 &owner, [from = e.OldValue, to = e.NewValue] { LogInfo("{} to {}", from, to); }};
+                             e.Sequences.push_back(Tweens::MakeSequence().AppendInterval(1).AppendCallback(report));
+                         }});
     }
     score.SetValue(2);
     RunFor(1.5);
@@ -163,8 +165,8 @@ TEST_F(UtilitiesTest, AStateMachineFollowsOnlyTransitionsThatLeadSomewhere) {
     machine.SendEvent(MainEvents::GoToDashboard);
     machine.SendEvent(MainEvents::GoToLaunch);
 
-    EXPECT_THAT(log, ElementsAre("state Splash already contains transition for GoToLaunch", "Go to State Splash", "enter",
-                                 "update", "The current state has no transition for event GoToDashboard",
+    EXPECT_THAT(log, ElementsAre("state Splash already contains transition for GoToLaunch", "Go to State Splash",
+                                 "enter", "update", "The current state has no transition for event GoToDashboard",
                                  "Exit State Splash", "exit", "Go to State Launch"));
 }
 

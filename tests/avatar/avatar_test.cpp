@@ -52,7 +52,8 @@ TEST_F(AvatarTest, AWithdrawnItemIsReplacedAndPaidForOnce) {
 TEST_F(AvatarTest, StatsRoundHalvesToEvenAndAreCapped) {
     StartAtMenu();
     const auto setSpeed = [](int id, float amount) {
-        Provider().GetAvatarInventoryData(id)->Levels[1].PowerStats = {{Perfromance::Speed, amount}, {Perfromance::Speed, 9}};
+        Provider().GetAvatarInventoryData(id)->Levels[1].PowerStats = {{Perfromance::Speed, amount},
+                                                                       {Perfromance::Speed, 9}};
     };
     setSpeed(101, 0.125f);
     setSpeed(201, 0.375f);
@@ -105,7 +106,8 @@ TEST_F(AvatarTest, APeersUnknownItemsAndColoursFallBackToTheDefaults) {
     Drive("wait 1");
     EXPECT_EQ(avatar->Parts()[1]->Name(), "Default_UpperBody");
     EXPECT_EQ(avatar->Parts()[0]->GetInChildren<MeshRenderer>()->GetColor("_SkinColor"), ParseColor("#F7CE55"));
-    EXPECT_EQ(avatar->Self()->FindDescendant("Body")->Get<MeshRenderer>()->GetColor("_SkinColor"), ParseColor("#E5A672"));
+    EXPECT_EQ(avatar->Self()->FindDescendant("Body")->Get<MeshRenderer>()->GetColor("_SkinColor"),
+              ParseColor("#E5A672"));
     EXPECT_EQ(Save().skinColor, 5);
 }
 

@@ -33,11 +33,14 @@ protected:
     static StrivixPlayerData& Save() { return *Hub().getCurrentPlayerData(); }
 
     void OpenStore(const std::string& autoClickId = {}, bool guided = false) {
-        Store()->InitializeView(Hub().getViewResource()->STORE_VIEW, &Hub(), StoreWindow::LOOTBOX, {}, autoClickId, guided);
+        Store()->InitializeView(Hub().getViewResource()->STORE_VIEW, &Hub(), StoreWindow::LOOTBOX, {}, autoClickId,
+                                guided);
         Drive("until ChestsRow\nwait 0.5");
     }
     void CollectChest() {
-        Drive("tap \"Continue\"\ntap ChestOpening\nuntil Rewards/Choices/Continue\ntap Rewards/Choices/Continue\nwait 1.5");
+        Drive(
+            "tap \"Continue\"\ntap ChestOpening\nuntil Rewards/Choices/Continue\ntap Rewards/Choices/Continue\nwait "
+            "1.5");
     }
 
     TemporaryFolder titleData;
@@ -114,11 +117,13 @@ TEST_F(ShopTest, TheGuidanceGivesOneChestOfWhatIsWornAndLeavesTheCatalogueAlone)
 LootInfo MeasureDropRates(const LootBox& box, const IPlayfabDataProvider& provider) {
     constexpr int kRolls = 100'000;
     constexpr int kIdsPerSlot = 100;  // Item ids run from 101 for heads to 499 for shoes.
-    constexpr float LootIteminfo::* kCells[] = {&LootIteminfo::cap, &LootIteminfo::shirt, &LootIteminfo::pant, &LootIteminfo::shooes};
+    constexpr float LootIteminfo::* kCells[] = {&LootIteminfo::cap, &LootIteminfo::shirt, &LootIteminfo::pant,
+                                                &LootIteminfo::shooes};
 
     std::map<std::pair<RewardType, int>, int> counts;
     for (int roll = 0; roll < kRolls; ++roll) {
-        for (const auto& reward : GeneralUtilities::GetRewards(box.CollectableRewards)) ++counts[{reward->rewardType, reward->collectableID}];
+        for (const auto& reward : GeneralUtilities::GetRewards(box.CollectableRewards))
+            ++counts[{reward->rewardType, reward->collectableID}];
     }
 
     LootInfo measured{.lootIteminfo = std::vector<LootIteminfo>(4)};
@@ -136,7 +141,8 @@ LootInfo MeasureDropRates(const LootBox& box, const IPlayfabDataProvider& provid
 
 std::vector<float> Figures(const LootInfo& rates) {
     std::vector<float> figures{rates.coin, rates.token};
-    for (const LootIteminfo& row : rates.lootIteminfo) figures.insert(figures.end(), {row.cap, row.shirt, row.pant, row.shooes});
+    for (const LootIteminfo& row : rates.lootIteminfo)
+        figures.insert(figures.end(), {row.cap, row.shirt, row.pant, row.shooes});
     return figures;
 }
 
@@ -147,9 +153,11 @@ TEST_F(ShopTest, EveryBoxDropsWhatItsPanelPromises) {
     for (const auto& boxes : {provider->GetShopData()->LootBoxes, provider->GetShopData()->SE_LootBoxes}) {
         ASSERT_FALSE(boxes.empty());
         for (const Shared<LootBox>& box : boxes) {
-            const std::vector<float> shown = Figures(box->lootInfo), measured = Figures(MeasureDropRates(*box, *provider));
+            const std::vector<float> shown = Figures(box->lootInfo),
+                                     measured = Figures(MeasureDropRates(*box, *provider));
             ASSERT_EQ(shown.size(), measured.size()) << box->lootBoxUniqueID;
-            for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], measured[i], kTolerance) << box->lootBoxUniqueID << ", figure " << i;
+            for (size_t i = 0; i < shown.size(); ++i)
+                EXPECT_NEAR(shown[i], measured[i], kTolerance) << box->lootBoxUniqueID << ", figure " << i;
         }
     }
 }

@@ -156,7 +156,8 @@ TEST_F(Contests, TheNodeMapKeepsItsAnswersClearOfOthers) {
     Put(User(), taken->Position().x, taken->Position().z);
     for (int i = 0; i < 30; ++i) {
         EXPECT_NE(map.getNearestPowerShootPoint(User().Self(), User().Self()), taken);
-        const Vec3 dodge = map.getBestGeneralNodeBetweenPlayerAndAI(User().Self(), {}, 2)->Position() - User().Position();
+        const Vec3 dodge =
+            map.getBestGeneralNodeBetweenPlayerAndAI(User().Self(), {}, 2)->Position() - User().Position();
         EXPECT_GT(glm::length(dodge), 2);
         EXPECT_GT(std::abs(glm::dot(Normalized(dodge), User().Self()->Right())), 0.8f);
     }

@@ -83,7 +83,8 @@ TEST_P(Soak, EveryMatchKeepsMovingAndEnds) {
     Drive("autoplay on");
     for (int i = 0; i < kMatchesPerShard && !HasFailure(); ++i) {
         SCOPED_TRACE("match " + std::to_string(i));
-        Arrange(1 + (GetParam() * 5 + i * 13) % 50, i % 2 ? LevelType::THREE_VS_THREE : LevelType::ONE_VS_ONE, kShortMatch);
+        Arrange(1 + (GetParam() * 5 + i * 13) % 50, i % 2 ? LevelType::THREE_VS_THREE : LevelType::ONE_VS_ONE,
+                kShortMatch);
         TheLevel().shouldUsePowerupsInLevel = i % 3 != 0;
         TheLevel().keepAutoCaptureBallFromOpponent = i % 5 != 0;
         TheLevel().probabilityBallTackleAllowed = i % 7 == 0;

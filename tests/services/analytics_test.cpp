@@ -39,11 +39,14 @@ TEST_F(AnalyticsTest, AnEventBeginsWithTheTenBaseParameters) {
     Provider().AddTokens(0, "Test");
     std::string names;
     for (const auto& parameter : Sender().PendingEvents().back().eventParams) names += parameter.name + " ";
-    EXPECT_EQ(names, "player_id date_utc timestamp_utc plat_info c_session_id env build_info team network isNewUser AmountCurrency TypeCurrency From ");
+    EXPECT_EQ(names,
+              "player_id date_utc timestamp_utc plat_info c_session_id env build_info team network isNewUser "
+              "AmountCurrency TypeCurrency From ");
     EXPECT_EQ(Sender().PendingEvents().back().eventName, "SpentCurrency");
     EXPECT_EQ(LastParameter("team"), "ALB");
     EXPECT_EQ(LastParameter("isNewUser"), "False");
-    EXPECT_EQ(LastParameter("plat_info"), R"({"platform":"Android ","device_id":")" + Outside().device.Info().publicId + "\"}");
+    EXPECT_EQ(LastParameter("plat_info"),
+              R"({"platform":"Android ","device_id":")" + Outside().device.Info().publicId + "\"}");
 }
 
 TEST_F(AnalyticsTest, ABrokenLimitIsReportedAndOnlyARepeatedKeyDropsTheEvent) {
@@ -72,7 +75,7 @@ TEST_F(AnalyticsTest, ABrokenLimitIsReportedAndOnlyARepeatedKeyDropsTheEvent) {
 
 TEST_F(AnalyticsTest, TheInventoryGoesInRunsOfFourAndStopsAtABrokenItem) {
     std::vector<AvatarInventoryData> shirts(6);
-    for (int id = 0; AvatarInventoryData& shirt : shirts) {
+    for (int id = 0; AvatarInventoryData & shirt : shirts) {
         shirt.ID = ++id;
         shirt.ItemCategory = ViewSlot::UpperBody;
         shirt.subCategory = Rarity::Rare;
@@ -84,7 +87,8 @@ TEST_F(AnalyticsTest, TheInventoryGoesInRunsOfFourAndStopsAtABrokenItem) {
     ASSERT_EQ(Queued(), 3);
     const platform::AnalyticsParameter last = Sender().PendingEvents()[1].eventParams.back();
     EXPECT_EQ(last.name, "Set5");
-    EXPECT_EQ(last.value, R"({"ID":6,"lvl":1,"t_cnt":5,"body":"UpperBody","rarity":"Rare","amt_up":300,"stkr__up":10})");
+    EXPECT_EQ(last.value,
+              R"({"ID":6,"lvl":1,"t_cnt":5,"body":"UpperBody","rarity":"Rare","amt_up":300,"stkr__up":10})");
 
     const size_t reports = Reports();
     Save().GetAvatarInventoryDetail(1)->currentLevel = 2;

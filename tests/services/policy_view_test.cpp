@@ -25,7 +25,8 @@ protected:
     static std::vector<bool> Stored() { return Save().policyDetails->acceptedConsents; }
 
     static constexpr char kUnchanged[] = R"("privacyVersion": "1.0", "tycVersion": "1.0")";
-    static constexpr char kNeverAccepted[] = R"({"gameData": {"policyDetails": {"latestPolicyVersionAccepted": "", "latestTyCVersionAccepted": ""}}})";
+    static constexpr char kNeverAccepted[] =
+        R"({"gameData": {"policyDetails": {"latestPolicyVersionAccepted": "", "latestTyCVersionAccepted": ""}}})";
 };
 
 TEST_F(PolicyViewTest, AcceptWaitsForTheMandatoryConsentsAndEveryAnswerIsStored) {

@@ -18,7 +18,8 @@ TEST_F(RemoteAssetsTest, AKeyIsAManifestsOrTheEnginesOwn) {
     EXPECT_TRUE(assets.getTextData("bot_name_list"));
 
     Picture delivered;
-    EXPECT_FALSE(assets.getImageData("icons/star", /*fromDump=*/false, {kNoOwner, [&](const Picture& picture) { delivered = picture; }}));
+    EXPECT_FALSE(assets.getImageData("icons/star", /*fromDump=*/false,
+                                     {kNoOwner, [&](const Picture& picture) { delivered = picture; }}));
     driver->RunFrames(2);
     EXPECT_EQ(delivered.key, "icons/star");
 }

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "app/i_controller_manager.h"
-#include "app/records/strivix_player.h"
 #include "app/localisation/translate.h"
+#include "app/records/strivix_player.h"
 #include "engine/core/files.h"
 #include "server/game_service.h"
 #include "services/analytics/analytics_controller.h"

@@ -30,7 +30,8 @@ void Note(std::string_view what, std::string_view address) {
 }
 
 void ReportFailure(std::string_view address, std::string_view message) {
-    XDebug::LogError(fmt::format("Error <color=#ffaaaa>{}</color>. Remote <color=#ffaaaa>{}</color>", message, address), Mask::Networking);
+    XDebug::LogError(fmt::format("Error <color=#ffaaaa>{}</color>. Remote <color=#ffaaaa>{}</color>", message, address),
+                     Mask::Networking);
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void ImageLocalization::LoadLocal() {
     if (!language || !FindImage()) return;
     const std::string key = fmt::format("LocalizedImages/{0}/{1}_{0}", *language, BaseName());
     if (!PictureExists(key)) {
-        return XDebug::LogWarning("ImageLocalization: Can't find sprite for <color=white>" + key + "</color>", Mask::Localization);
+        return XDebug::LogWarning("ImageLocalization: Can't find sprite for <color=white>" + key + "</color>",
+                                  Mask::Localization);
     }
     myImage->SetOverridePicture(key);
 }
@@ -102,7 +104,8 @@ void ImageLocalization::ShowRemote(const std::string& address, const Picture& pi
 void ImageLocalization::DownloadFromRemote(std::string_view tag, Action onComplete) {
     const std::optional<std::string> language = PictureLanguage();
     if (!loadingRemotePath.empty() || !language) return onComplete();
-    const std::string address = fmt::format("{0}{1}/{2}_{3}_{1}.jpg", platform::kRemoteImageBase, *language, BaseName(), tag);
+    const std::string address =
+        fmt::format("{0}{1}/{2}_{3}_{1}.jpg", platform::kRemoteImageBase, *language, BaseName(), tag);
     const auto fail = [address, onComplete](const std::string& message) {
         ReportFailure(address, message);
         onComplete();

@@ -20,7 +20,17 @@ LanguageAndCountry GetLanguageAndCountryCodes(const platform::DeviceLocale& loca
 }
 
 std::vector<std::string> GetSupportedLanguageCodes() {
-    return {"af", "sq", "ar-dz", "ar-bh", "ar-eg", "ar-iq", "ar-jo", "ar-kw", "ar-lb", "ar-ly", "ar-ma", "ar-om", "ar-qa", "ar-sa", "ar-sy", "ar-tn", "ar-ae", "ar-ye", "eu", "be", "bg", "ca", "zh-hk", "zh-cn", "zh-sg", "zh-tw", "hr", "cs", "da", "nl-be", "nl", "en", "en-au", "en-bz", "en-ca", "en-ie", "en-jm", "en-nz", "en-za", "en-tt", "en-gb", "en-us", "et", "fo", "fa", "fi", "fr-be", "fr-ca", "fr-lu", "fr", "fr-ch", "gd", "de-at", "de-li", "de-lu", "de", "de-ch", "el", "he", "hi", "hu", "is", "id", "ga", "it", "it-ch", "ja", "ko", "ko", "ku", "lv", "lt", "mk", "ml", "ms", "mt", "no", "nb", "nn", "pl", "pt-br", "pt", "pa", "rm", "ro", "ro-md", "ru", "ru-md", "sr", "sk", "sl", "sb", "es-ar", "es-bo", "es-cl", "es-co", "es-cr", "es-do", "es-ec", "es-sv", "es-gt", "es-hn", "es-mx", "es-ni", "es-pa", "es-py", "es-pe", "es-pr", "es", "es-uy", "es-ve", "sv", "sv-fi", "th", "ts", "tn", "tr", "uk", "ur", "ve", "vi", "cy", "xh", "ji", "zu"};
+    return {"af",    "sq",    "ar-dz", "ar-bh", "ar-eg", "ar-iq", "ar-jo", "ar-kw", "ar-lb", "ar-ly", "ar-ma", "ar-om",
+            "ar-qa", "ar-sa", "ar-sy", "ar-tn", "ar-ae", "ar-ye", "eu",    "be",    "bg",    "ca",    "zh-hk", "zh-cn",
+            "zh-sg", "zh-tw", "hr",    "cs",    "da",    "nl-be", "nl",    "en",    "en-au", "en-bz", "en-ca", "en-ie",
+            "en-jm", "en-nz", "en-za", "en-tt", "en-gb", "en-us", "et",    "fo",    "fa",    "fi",    "fr-be", "fr-ca",
+            "fr-lu", "fr",    "fr-ch", "gd",    "de-at", "de-li", "de-lu", "de",    "de-ch", "el",    "he",    "hi",
+            "hu",    "is",    "id",    "ga",    "it",    "it-ch", "ja",    "ko",    "ko",    "ku",    "lv",    "lt",
+            "mk",    "ml",    "ms",    "mt",    "no",    "nb",    "nn",    "pl",    "pt-br", "pt",    "pa",    "rm",
+            "ro",    "ro-md", "ru",    "ru-md", "sr",    "sk",    "sl",    "sb",    "es-ar", "es-bo", "es-cl", "es-co",
+            "es-cr", "es-do", "es-ec", "es-sv", "es-gt", "es-hn", "es-mx", "es-ni", "es-pa", "es-py", "es-pe", "es-pr",
+            "es",    "es-uy", "es-ve", "sv",    "sv-fi", "th",    "ts",    "tn",    "tr",    "uk",    "ur",    "ve",
+            "vi",    "cy",    "xh",    "ji",    "zu"};
 }
 
 }  // namespace strivix::ISOHelper

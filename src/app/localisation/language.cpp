@@ -28,15 +28,21 @@ const Names& FindBy(Key Names::* field, Key value) {
 
 }  // namespace
 
-Language LanguageFromFullCode(std::string_view fullCode) { return FindBy(&Names::fullCode, fullCode).language; }
+Language LanguageFromFullCode(std::string_view fullCode) {
+    return FindBy(&Names::fullCode, fullCode).language;
+}
 
 Language SystemLanguageToLanguage(std::string_view languageName) {
     return FindBy(&Names::englishName, languageName).language;
 }
 
-std::string_view LanguageToLanguageCode(Language language) { return FindBy(&Names::language, language).shortCode; }
+std::string_view LanguageToLanguageCode(Language language) {
+    return FindBy(&Names::language, language).shortCode;
+}
 
-std::string_view LanguageToFullCode(Language language) { return FindBy(&Names::language, language).fullCode; }
+std::string_view LanguageToFullCode(Language language) {
+    return FindBy(&Names::language, language).fullCode;
+}
 
 std::optional<std::string_view> FullCodeOf(std::string_view shortCode) {
     const Names& names = FindBy(&Names::shortCode, shortCode);

@@ -63,7 +63,9 @@ void LocalizedTextLabel::Describe(Description& description) {
     ENGINE_FIELDS(description, m_ResizeRect, m_ForceToUpper, m_TextId);
 }
 
-Ref<Label> LocalizedTextLabel::GetLabel() const { return Self()->Get<Label>(); }
+Ref<Label> LocalizedTextLabel::GetLabel() const {
+    return Self()->Get<Label>();
+}
 
 void LocalizedTextLabel::SetText(const std::string& text) {
     GetLabel()->SetText(m_ForceToUpper ? ToUpper(text) : text);
@@ -79,6 +81,8 @@ void LocalizedTextLabel::UpdateDisplayedLocale() {
     if (!m_TextId.empty()) SetText(m_TextId);
 }
 
-void LocalizedTextLabel::Resize() { GetLabel()->GetWidget()->SetSize(GetLabel()->PreferredSize()); }
+void LocalizedTextLabel::Resize() {
+    GetLabel()->GetWidget()->SetSize(GetLabel()->PreferredSize());
+}
 
 }  // namespace strivix

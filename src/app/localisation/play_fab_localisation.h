@@ -52,8 +52,8 @@ private:
     std::string langCode;  ///< Empty until the start language is chosen.
     std::string _regionCode;
     bool started = false;
-    bool screensAwaitCopy = false;  ///< They are told of the language when its copy arrives.
-    std::optional<Language> fallback;       ///< While a change waits for its copy: the language to return to if it fails.
+    bool screensAwaitCopy = false;     ///< They are told of the language when its copy arrives.
+    std::optional<Language> fallback;  ///< While a change waits for its copy: the language to return to if it fails.
 };
 
 }  // namespace strivix

@@ -10,7 +10,9 @@
 namespace strivix {
 namespace {
 
-std::vector<std::string> Words(std::string_view input) { return Pattern(R"(\s+)").Split(input); }
+std::vector<std::string> Words(std::string_view input) {
+    return Pattern(R"(\s+)").Split(input);
+}
 
 /// A filter's two expressions, compiled.
 class WordTest {
@@ -19,7 +21,9 @@ public:
         if (!filter.m_whiteList.empty()) allowed.emplace(filter.m_whiteList, Pattern::Case::Ignore);
     }
 
-    bool Forbids(std::string_view word) const { return !(allowed && allowed->IsMatch(word)) && forbidden.IsMatch(word); }
+    bool Forbids(std::string_view word) const {
+        return !(allowed && allowed->IsMatch(word)) && forbidden.IsMatch(word);
+    }
 
     std::string Masked(const std::string& word) const {
         const auto stars = [](const Pattern::Match& match) { return std::string(CodePointCount(match.Text()), '*'); };

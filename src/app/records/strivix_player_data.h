@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/records/reward.h"
 #include "app/constants.h"
 #include "app/records/missions.h"
 #include "app/records/player_policy_details.h"
 #include "app/records/player_records.h"
+#include "app/records/reward.h"
 
 namespace strivix {
 

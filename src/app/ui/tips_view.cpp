@@ -37,7 +37,9 @@ void TipsView::ShowTip(const std::string& _tip, const Picture& image) {
     if (_instance) _instance->showTip(_tip, image);
 }
 
-bool TipsView::IsTipsVisible() { return _instance && _instance->tipsPanel->AnchoredPosition().y < 0; }
+bool TipsView::IsTipsVisible() {
+    return _instance && _instance->tipsPanel->AnchoredPosition().y < 0;
+}
 
 void TipsView::CloseTips() {
     if (_instance) _instance->closeTips();
@@ -47,7 +49,9 @@ void TipsView::showTip(const std::string& _tip, const Picture& image) {
     UIHelper::ShowOrHide(tipsImage, image);
     tipsText->SetText(_tip);
     tipsPanel->RebuildLayout();
-    SlideTo(DownY * kShownDepth, tipsDisplayEase).OnComplete({this, [this] { SlideTo(UpY, tipsHideEase).SetDelay(tipsStayTime); }});
+    SlideTo(DownY * kShownDepth, tipsDisplayEase).OnComplete({this, [this] {
+                                                                  SlideTo(UpY, tipsHideEase).SetDelay(tipsStayTime);
+                                                              }});
 }
 
 void TipsView::closeTips() {
@@ -57,7 +61,10 @@ void TipsView::closeTips() {
 }
 
 Tween TipsView::SlideTo(float y, Ease ease) {
-    return Tweens::MoveAnchoredAxis(tipsPanel, 1, y, tipsPanelMotionTime).SetTarget(tipsPanel).SetEase(ease).SetUnscaled();
+    return Tweens::MoveAnchoredAxis(tipsPanel, 1, y, tipsPanelMotionTime)
+        .SetTarget(tipsPanel)
+        .SetEase(ease)
+        .SetUnscaled();
 }
 
 }  // namespace strivix

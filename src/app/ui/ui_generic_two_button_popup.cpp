@@ -52,7 +52,8 @@ void UiGenericTwoButtonPopup::Show(const std::string& hText, const std::string& 
 void UiGenericTwoButtonPopup::ShowPicture(const Picture& picture) {
     UIHelper::ShowOrHide(centerImage, picture);
     const Vec2 size = centerImage->NaturalSize();
-    if (size.y > 0 && size.y < kSmallPictureHeight) centerImage->GetWidget()->SetSize(size * kSmallPictureHeight / size.y);
+    if (size.y > 0 && size.y < kSmallPictureHeight)
+        centerImage->GetWidget()->SetSize(size * kSmallPictureHeight / size.y);
 }
 
 }  // namespace strivix

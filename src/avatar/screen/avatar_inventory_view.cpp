@@ -19,12 +19,14 @@ int TabOf(ViewSlot slot) {
 ENGINE_COMPONENT(AvatarInventoryView);
 
 void AvatarInventoryView::Describe(Description& description) {
-    ENGINE_FIELDS(description, tabs, badges, _colorPanel, _partPanel, _partListParent, _colorSelected, _colorUnselected);
+    ENGINE_FIELDS(description, tabs, badges, _colorPanel, _partPanel, _partListParent, _colorSelected,
+                  _colorUnselected);
 }
 
 void AvatarInventoryView::OnEnable() {
     tabs.at(kLookTab)->SetOnClick({this, &AvatarInventoryView::OnLookClick});
-    for (const ViewSlot slot : kViewSlots) tabs.at(TabOf(slot))->SetOnClick({this, [this, slot] { OnPartClick(slot); }});
+    for (const ViewSlot slot : kViewSlots)
+        tabs.at(TabOf(slot))->SetOnClick({this, [this, slot] { OnPartClick(slot); }});
 }
 
 void AvatarInventoryView::OnPartClick(ViewSlot slot) {

@@ -21,16 +21,20 @@ void AvatarLevelUP::Describe(Description& description) {
     ENGINE_FIELDS(description, icon, levelText, lolcalisationLevelText, tapToContinueText, continueButton, rotationBg);
 }
 
-void AvatarLevelUP::Show(const Picture& sprite, int level, const std::string& continueText, const std::string& levelCaption, Action callback) {
+void AvatarLevelUP::Show(const Picture& sprite, int level, const std::string& continueText,
+                         const std::string& levelCaption, Action callback) {
     icon->SetPicture(sprite);
     levelText->SetText(std::to_string(level));
     lolcalisationLevelText->SetText(levelCaption);
     tapToContinueText->SetText(continueText);
     continueButton->SetOnClick({this, [this, callback] {
-        callback();
-        Self()->Destroy();
-    }});
-    Tweens::RotateLocal(rotationBg, kFullTurn, kTurnSeconds, Turn::LocalAdd).SetEase(Ease::Linear).SetLoops(Tween::kForever).SetId("rot");
+                                    callback();
+                                    Self()->Destroy();
+                                }});
+    Tweens::RotateLocal(rotationBg, kFullTurn, kTurnSeconds, Turn::LocalAdd)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever)
+        .SetId("rot");
     AvatarNarrative::OnHideFTUEStep.Raise();
 }
 

@@ -7,7 +7,8 @@ namespace strivix {
 /// Celebrates an upgrade, and removes itself at a tap.
 class AvatarLevelUP : public Component {
 public:
-    void Show(const Picture& sprite, int level, const std::string& continueText, const std::string& levelCaption, Action callback);
+    void Show(const Picture& sprite, int level, const std::string& continueText, const std::string& levelCaption,
+              Action callback);
 
     void Describe(Description& description) override;
 

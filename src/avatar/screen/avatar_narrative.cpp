@@ -69,7 +69,8 @@ void AvatarNarrative::Begin() {
 }
 
 void AvatarNarrative::OnUpdate() {
-    if (!currentFtue || !currentFtue->IsLive() || !currentFtue->IsNextByClick || !Input::Get().PointerWentDown()) return;
+    if (!currentFtue || !currentFtue->IsLive() || !currentFtue->IsNextByClick || !Input::Get().PointerWentDown())
+        return;
     if (!EndsItsPhase(AvatarFTUE{currentFtue->step})) ShowFTUE(AvatarFTUE{currentFtue->step + 1});
 }
 
@@ -78,7 +79,8 @@ void AvatarNarrative::ShowFTUE(AvatarFTUE id) {
     ShowStep(FindStep(id));
     if (id != AvatarFTUE::END) return;
     LogCompleted();
-    if (TutorialManager::instance) TutorialManager::instance->MarkTutorialAsCompleted(TutorialManager::TutorialIds::AVATAR_EQUIP);
+    if (TutorialManager::instance)
+        TutorialManager::instance->MarkTutorialAsCompleted(TutorialManager::TutorialIds::AVATAR_EQUIP);
     if (Save().avatarftue) Self()->Destroy();
 }
 
@@ -96,7 +98,8 @@ void AvatarNarrative::OnSkipButton() {
 
 void AvatarNarrative::LogStep() const {
     if (!currentFtue) return;
-    Analytics().LogTutorialStepCompleted(kTutorialId, kTutorialVersion, WholeSecondsSince(stepStartTime), stepCounter, currentFtue->message.key);
+    Analytics().LogTutorialStepCompleted(kTutorialId, kTutorialVersion, WholeSecondsSince(stepStartTime), stepCounter,
+                                         currentFtue->message.key);
 }
 
 void AvatarNarrative::LogCompleted() const {

@@ -41,7 +41,8 @@ ENGINE_COMPONENT(AvatarOptionButton);
 void AvatarOptionButton::Describe(Description& description) {
     ENGINE_FIELDS(description, m_Button, m_Image, m_checkImage, m_greenBg, m_ButtonBg, powerIcon, levelGO, levelText,
                   lockedGO, unlockButton, unlockText, notficationBadge, upgradeGO, collectableIcon, progressbarImage,
-                  progressText, upgradeArrow, performanceSprite, slotSprite, rarityColor, _completeColor, _uncompleteColor);
+                  progressText, upgradeArrow, performanceSprite, slotSprite, rarityColor, _completeColor,
+                  _uncompleteColor);
 }
 
 void AvatarOptionButton::OnEnable() {
@@ -113,7 +114,8 @@ void AvatarOptionButton::OnInfoClicked() {
     if (Item().CanUnlock()) return;
     OnItemSelected.Raise(data->ID);
     Screen()->ShowAvatarItem(this);
-    AvatarNarrative::OnShowFTUEStep.Raise(StepForOpenedItem(controllerManager->getCurrentPlayerData()->avatarftueIndex));
+    AvatarNarrative::OnShowFTUEStep.Raise(
+        StepForOpenedItem(controllerManager->getCurrentPlayerData()->avatarftueIndex));
 }
 
 void AvatarOptionButton::OnUnlockClick() {
@@ -144,13 +146,15 @@ void AvatarOptionButton::UpgardeItem() {
 
 void AvatarOptionButton::OpenLootBoxStore() {
     StrivixPlayerData& save = *controllerManager->getCurrentPlayerData();
-    if (save.avatarftueIndex == AvatarNarrative::kUpgradePhase) save.avatarftueIndex = AvatarNarrative::kAfterStorePhase;
+    if (save.avatarftueIndex == AvatarNarrative::kUpgradePhase)
+        save.avatarftueIndex = AvatarNarrative::kAfterStorePhase;
     OpenStore(StoreWindow::LOOTBOX, /*withGuidance=*/!save.shopftue);
 }
 
 void AvatarOptionButton::OpenStore(StoreWindow window, bool withGuidance) {
     Screen()->DeactivateView();
-    OpenScreen<StoreView>(controllerManager->getViewResource()->STORE_VIEW, controllerManager, window, Action(), std::string(), withGuidance);
+    OpenScreen<StoreView>(controllerManager->getViewResource()->STORE_VIEW, controllerManager, window, Action(),
+                          std::string(), withGuidance);
 }
 
 Ref<AvatarCustomizationView> AvatarOptionButton::Screen() const {

@@ -141,17 +141,19 @@ void AvatarPartInfo::OnUpgradeClick() {
 }
 
 void AvatarPartInfo::OfferStickers() {
-    const Ref<UiGenericTwoButtonPopup> popup = ShowShortage(
-        {INSUFFICENT_RESOURCES, INSUFFICENT_GAME_STICKERS_FOR_UPGRADE, GET_STICKERS, "Icon_Sticker_Warning", "needStickers"},
-        {avatarOptionData, &AvatarOptionButton::OpenLootBoxStore});
+    const Ref<UiGenericTwoButtonPopup> popup =
+        ShowShortage({INSUFFICENT_RESOURCES, INSUFFICENT_GAME_STICKERS_FOR_UPGRADE, GET_STICKERS,
+                      "Icon_Sticker_Warning", "needStickers"},
+                     {avatarOptionData, &AvatarOptionButton::OpenLootBoxStore});
     if (!IsGuided()) return;
     popup->GetLeftButton()->SetInteractable(false);
     AvatarNarrative::OnShowFTUEStep.Raise(AvatarFTUE::FTUE_UPGRADE_6);
 }
 
 void AvatarPartInfo::OfferCoins() {
-    ShowShortage({INSUFFICENT_GAME_COINS, INSUFFICENT_GAME_COINS_FOR_UPGRADE, GET_COINS, "GameCoin_Warning", "needCoins"},
-                 {avatarOptionData, &AvatarOptionButton::OpenCoinStore});
+    ShowShortage(
+        {INSUFFICENT_GAME_COINS, INSUFFICENT_GAME_COINS_FOR_UPGRADE, GET_COINS, "GameCoin_Warning", "needCoins"},
+        {avatarOptionData, &AvatarOptionButton::OpenCoinStore});
     // The guidance allows only the upgrade, so a player who cannot pay for it is let go until the next visit.
     if (IsGuided()) AvatarNarrative::OnHideFTUEStep.Raise();
 }
@@ -165,18 +167,21 @@ Ref<UiGenericTwoButtonPopup> AvatarPartInfo::ShowShortage(const Shortage& shorta
     const auto answer = [&](const char* analyticsAction, Action then) {
         return Action(this, [=, this, id = avatarOptionData->getItemData()->ID] {
             popup->Destroy();
-            controllerManager->getAnalyticsDataController()->LogEquipmentUpgradeFailed(id, shortage.analyticsMessage, analyticsAction);
+            controllerManager->getAnalyticsDataController()->LogEquipmentUpgradeFailed(id, shortage.analyticsMessage,
+                                                                                       analyticsAction);
             then();
         });
     };
-    popup->Show(Translate(shortage.headerKey), Translate(shortage.textKey), Translate(CANCEL), Translate(shortage.storeKey),
+    popup->Show(Translate(shortage.headerKey), Translate(shortage.textKey), Translate(CANCEL),
+                Translate(shortage.storeKey),
                 controllerManager->getAddressableController()->getImageData(shortage.imageKey), answer("Cancel", {}),
                 answer("ShopScreen", openStore), {}, /*showCross=*/false);
     return popup;
 }
 
 void AvatarPartInfo::AskToUpgrade() {
-    AlertView::ShowPopupWithTwoOptions(Translate(MESSAGE), Translate(DO_YOU_WANT_UPGRADE), {this, &AvatarPartInfo::Upgrade});
+    AlertView::ShowPopupWithTwoOptions(Translate(MESSAGE), Translate(DO_YOU_WANT_UPGRADE),
+                                       {this, &AvatarPartInfo::Upgrade});
     if (!IsGuided()) return;
     AlertView::UpdateCancelButtonStatus(false);
     AvatarNarrative::OnShowFTUEStep.Raise(AvatarFTUE::END);
@@ -185,8 +190,8 @@ void AvatarPartInfo::AskToUpgrade() {
 void AvatarPartInfo::Upgrade() {
     avatarOptionData->UpgardeItem();
     Instantiate<AvatarLevelUP>(upgradePrefab, Self()->Root())
-        ->Show(avatarOptionData->GetIconSprite(), avatarOptionData->Item().Level(), Translate(TAP_TO_CONTINUE), Translate(LEVEL),
-               {this, &AvatarPartInfo::OnUpgradeCelebrated});
+        ->Show(avatarOptionData->GetIconSprite(), avatarOptionData->Item().Level(), Translate(TAP_TO_CONTINUE),
+               Translate(LEVEL), {this, &AvatarPartInfo::OnUpgradeCelebrated});
     AlertView::UpdateCancelButtonStatus(true);
 }
 

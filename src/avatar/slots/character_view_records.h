@@ -20,7 +20,8 @@ struct CharacterViewPartConfig {
     AssetReferenceMesh m_LowPolyMeshReference;
     Color m_CoreColor = kBlack;  ///< Hair hands it on to the beard.
     bool m_IsStarterItem = false;
-    ENGINE_RECORD(name, id, m_Slot, m_Icon, m_UpgradeIcon, m_MeshReference, m_LowPolyMeshReference, m_CoreColor, m_IsStarterItem)
+    ENGINE_RECORD(name, id, m_Slot, m_Icon, m_UpgradeIcon, m_MeshReference, m_LowPolyMeshReference, m_CoreColor,
+                  m_IsStarterItem)
 
     bool IsValid() const { return m_MeshReference && m_LowPolyMeshReference; }
 };

@@ -11,20 +11,23 @@
 namespace strivix::slots {
 namespace {
 
-constexpr std::array kListedSlots{ViewSlot::Hair, ViewSlot::Beard, ViewSlot::UpperBody, ViewSlot::LowerBody, ViewSlot::Shoes, ViewSlot::Hands};
+constexpr std::array kListedSlots{ViewSlot::Hair,      ViewSlot::Beard, ViewSlot::UpperBody,
+                                  ViewSlot::LowerBody, ViewSlot::Shoes, ViewSlot::Hands};
 constexpr std::array kColorSlots{ColorSlot::Hair, ColorSlot::Skin, ColorSlot::Eyes};
 /// The fallback of a list of shirts that is long enough to have it.
 constexpr size_t kDefaultUpperBody = 20;
 /// Among the head's meshes.
 constexpr size_t kEyesMesh = 1;
 
-std::vector<Shared<CharacterViewPartConfig>> PartsOf(const ConfigurableCharacterView::Wardrobe& wardrobe, ViewSlot slot) {
+std::vector<Shared<CharacterViewPartConfig>> PartsOf(const ConfigurableCharacterView::Wardrobe& wardrobe,
+                                                     ViewSlot slot) {
     const auto list = std::ranges::find(wardrobe.parts, slot, &CharacterViewPartList::m_Slot);
     if (list == wardrobe.parts.end()) return {};
     return list->m_Parts;
 }
 
-std::vector<Shared<CharacterViewColorConfig>> ColorsOf(const ConfigurableCharacterView::Wardrobe& wardrobe, ColorSlot slot) {
+std::vector<Shared<CharacterViewColorConfig>> ColorsOf(const ConfigurableCharacterView::Wardrobe& wardrobe,
+                                                       ColorSlot slot) {
     const auto list = std::ranges::find(wardrobe.colors, slot, &CharacterViewColorList::m_Slot);
     if (list == wardrobe.colors.end()) return {};
     return list->m_Colors;
@@ -40,8 +43,8 @@ std::string NameIn(const ConfigurableCharacterView::Look& look, auto slot) {
 ENGINE_COMPONENT(ConfigurableCharacterView);
 
 void ConfigurableCharacterView::Describe(Description& description) {
-    ENGINE_FIELDS(description, m_Animator, skeleton, m_HeadRenderer, m_UpperBodyRenderer, m_LowerBodyRenderer, m_HandsRenderer,
-                  m_ShoesRenderer, m_HairRenderer, m_BeardRenderer, switchShadersOnApply, wardrobe);
+    ENGINE_FIELDS(description, m_Animator, skeleton, m_HeadRenderer, m_UpperBodyRenderer, m_LowerBodyRenderer,
+                  m_HandsRenderer, m_ShoesRenderer, m_HairRenderer, m_BeardRenderer, switchShadersOnApply, wardrobe);
     ENGINE_METHOD(description, Randomize);
     ENGINE_METHOD(description, ToggleGloves);
     ENGINE_METHOD(description, PlayAnimation);
@@ -51,7 +54,8 @@ void ConfigurableCharacterView::Describe(Description& description) {
 void ConfigurableCharacterView::Init() {
     if (std::exchange(m_Initted, true)) return;
     if (!m_Animator) m_Animator = Self()->Get<Animator>();
-    const std::array models{m_HeadRenderer, m_UpperBodyRenderer, m_LowerBodyRenderer, m_HandsRenderer, m_ShoesRenderer, m_HairRenderer, m_BeardRenderer};
+    const std::array models{m_HeadRenderer,  m_UpperBodyRenderer, m_LowerBodyRenderer, m_HandsRenderer,
+                            m_ShoesRenderer, m_HairRenderer,      m_BeardRenderer};
     for (size_t slot = 0; slot < models.size(); ++slot) renderers[slot].Init(models[slot], skeleton);
 }
 
@@ -63,7 +67,8 @@ void ConfigurableCharacterView::Apply(Shared<CharacterViewPartConfig> part) {
 void ConfigurableCharacterView::ApplyColor(ColorSlot slot, Shared<CharacterViewColorConfig> color) {
     currentColors[slot] = color;
     if (slot != ColorSlot::Eyes) {
-        for (ConfigurableMeshRenderer& each : renderers) each.ApplyColor(color->m_Color, slot == ColorSlot::Hair ? "_HairColor" : "_SkinColor");
+        for (ConfigurableMeshRenderer& each : renderers)
+            each.ApplyColor(color->m_Color, slot == ColorSlot::Hair ? "_HairColor" : "_SkinColor");
     } else if (m_HeadRenderer && m_HeadRenderer->Renderers().size() > kEyesMesh) {
         m_HeadRenderer->Renderers()[kEyesMesh]->SetColor("_Color", color->m_Color);
     }
@@ -87,8 +92,10 @@ void ConfigurableCharacterView::PlayAnimation(const std::string& id) {
 
 ConfigurableCharacterView::Look ConfigurableCharacterView::Save() const {
     Look look;
-    for (const ViewSlot slot : kListedSlots) look[static_cast<int>(slot)] = renderers[static_cast<size_t>(slot)].GetCurrentPartID();
-    for (const ColorSlot slot : kColorSlots) look[static_cast<int>(slot)] = currentColors.contains(slot) ? currentColors.at(slot)->name : "";
+    for (const ViewSlot slot : kListedSlots)
+        look[static_cast<int>(slot)] = renderers[static_cast<size_t>(slot)].GetCurrentPartID();
+    for (const ColorSlot slot : kColorSlots)
+        look[static_cast<int>(slot)] = currentColors.contains(slot) ? currentColors.at(slot)->name : "";
     return look;
 }
 

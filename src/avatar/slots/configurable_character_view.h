@@ -51,7 +51,8 @@ private:
 
     Ref<Animator> m_Animator;
     Ref<Object> skeleton;
-    Ref<Model> m_HeadRenderer, m_UpperBodyRenderer, m_LowerBodyRenderer, m_HandsRenderer, m_ShoesRenderer, m_HairRenderer, m_BeardRenderer;
+    Ref<Model> m_HeadRenderer, m_UpperBodyRenderer, m_LowerBodyRenderer, m_HandsRenderer, m_ShoesRenderer,
+        m_HairRenderer, m_BeardRenderer;
     bool switchShadersOnApply = false;  ///< Shows the low-poly meshes.
 
     std::array<ConfigurableMeshRenderer, 7> renderers;  ///< By slot.

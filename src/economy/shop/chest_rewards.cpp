@@ -15,8 +15,9 @@
 
 namespace strivix {
 
-void ChestRewards::OpenChest(Shared<LootBox> lootBox, IControllerManager* controllerManager, Ref<LootBoxUnlockedUI> unlockedUI,
-                             const Template& vfx, const std::string& source, bool executeShopFTUE, const RewardList& extras) {
+void ChestRewards::OpenChest(Shared<LootBox> lootBox, IControllerManager* controllerManager,
+                             Ref<LootBoxUnlockedUI> unlockedUI, const Template& vfx, const std::string& source,
+                             bool executeShopFTUE, const RewardList& extras) {
     RewardList rolled = GeneralUtilities::GetRewards(lootBox->CollectableRewards);
     rolled.insert(rolled.end(), extras.begin(), extras.end());
     const RewardList rewards = OweRewards(*controllerManager->getPlayfabDataProvider(), rolled);
@@ -32,7 +33,8 @@ void ChestRewards::ShowRewards(IControllerManager* hub, Shared<LootBox> lootBox,
     const Ref<AnalyticsDataController> analytics = hub->getAnalyticsDataController();
     const auto onClosed = [=] {
         if (executeShopFTUE) ShopNarrative::OnShowFTUEStep.Raise(ShopNarrative::ShopFTUE::Reward);
-        source.empty() ? analytics->LogItemPurchased_LootBox(lootBox, rewards) : analytics->LogRewardObtained(rewards, source);
+        source.empty() ? analytics->LogItemPurchased_LootBox(lootBox, rewards)
+                       : analytics->LogRewardObtained(rewards, source);
     };
     OverlayView::ShowRewardUI(hub, rewards, {analytics, onClosed}, /*doubleRewards=*/false, /*tripleRewards=*/false,
                               /*tokensNeeded=*/0, lootBox->rewardScreenCustomization);
@@ -41,7 +43,8 @@ void ChestRewards::ShowRewards(IControllerManager* hub, Shared<LootBox> lootBox,
 Shared<LootBox> ChestRewards::GetShopData(const Reward& reward, IControllerManager* controllerManager) {
     const auto named = static_cast<LootBoxType>(reward.collectableID);
     const LootBoxType tier = named >= LootBoxType::SILVER && named <= LootBoxType::PLATINUM ? named : LootBoxType::FREE;
-    const auto box = FindBy(controllerManager->getPlayfabDataProvider()->GetShopData()->LootBoxes, &LootBox::LootBoxType, tier);
+    const auto box =
+        FindBy(controllerManager->getPlayfabDataProvider()->GetShopData()->LootBoxes, &LootBox::LootBoxType, tier);
     return box ? New<LootBox>(*box) : nullptr;
 }
 

@@ -14,8 +14,9 @@ class ChestRewards {
 public:
     /// The rewards are due from this call on, so the caller's next save stores them with whatever paid for the box.
     /// `source` is empty for a purchase, and `extras` come out with the box's own rewards.
-    static void OpenChest(Shared<LootBox> lootBox, IControllerManager* controllerManager, Ref<LootBoxUnlockedUI> unlockedUI,
-                          const Template& vfx, const std::string& source, bool executeShopFTUE, const RewardList& extras = {});
+    static void OpenChest(Shared<LootBox> lootBox, IControllerManager* controllerManager,
+                          Ref<LootBoxUnlockedUI> unlockedUI, const Template& vfx, const std::string& source,
+                          bool executeShopFTUE, const RewardList& extras = {});
 
     /// A copy of the first box of the tier that a reward names; empty if the catalogue has none.
     static Shared<LootBox> GetShopData(const Reward& reward, IControllerManager* controllerManager);

@@ -25,8 +25,10 @@ void DropRateItem::Describe(Description& description) {
 }
 
 void DropRateItem::Init(const LootIteminfo& lootIteminfo) {
-    const std::pair<Ref<Label>, float> cells[] = {{capPercentage, lootIteminfo.cap}, {shirtPercentage, lootIteminfo.shirt},
-                                                  {PantPercentage, lootIteminfo.pant}, {shooesPercentage, lootIteminfo.shooes}};
+    const std::pair<Ref<Label>, float> cells[] = {{capPercentage, lootIteminfo.cap},
+                                                  {shirtPercentage, lootIteminfo.shirt},
+                                                  {PantPercentage, lootIteminfo.pant},
+                                                  {shooesPercentage, lootIteminfo.shooes}};
     bool anyChance = false;
     for (const auto& [label, percent] : cells) anyChance |= ShowChance(label, percent, Format("{0:0.00}%", percent));
     Self()->SetActive(anyChance);
@@ -35,7 +37,9 @@ void DropRateItem::Init(const LootIteminfo& lootIteminfo) {
 
 ENGINE_COMPONENT(DropRate);
 
-void DropRate::Describe(Description& description) { ENGINE_FIELDS(description, itemDropRate, coinPercent, tokenPercent); }
+void DropRate::Describe(Description& description) {
+    ENGINE_FIELDS(description, itemDropRate, coinPercent, tokenPercent);
+}
 
 void DropRate::Init(const LootInfo& lootInfo) {
     Show(false);

@@ -76,11 +76,13 @@ void LootboxItem::SetAsPopupItem() {
 void LootboxItem::OnInfoClick() {
     if (_executeShopFTUE) return;
     if (!infoGO) {
-        infoGO = Instantiate<DropRate>(controllerManager->getAddressableController()->getPrefabsData("droprate"), infoParent);
+        infoGO = Instantiate<DropRate>(controllerManager->getAddressableController()->getPrefabsData("droprate"),
+                                       infoParent);
         infoGO->Init(lootBoxData->lootInfo);
     }
     if (!infoGO->IsActive()) {
-        controllerManager->getAnalyticsDataController()->LogInfoMenuTap("Store", lootBoxData->lootBoxUniqueID + "_info");
+        controllerManager->getAnalyticsDataController()->LogInfoMenuTap("Store",
+                                                                        lootBoxData->lootBoxUniqueID + "_info");
     }
     infoGO->Show(!infoGO->IsActive());
 }

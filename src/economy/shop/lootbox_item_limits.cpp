@@ -26,7 +26,8 @@ DateTime ReadTime(std::string_view text) {
 }
 
 void CountOpen(LootBoxPlayerDeatils& record) {
-    if (record.count == 0) record.lastOpenTime = ServerTime::GetCurrentTime().ToString(kYearFirstPattern, Culture::Invariant());
+    if (record.count == 0)
+        record.lastOpenTime = ServerTime::GetCurrentTime().ToString(kYearFirstPattern, Culture::Invariant());
     ++record.count;
 }
 
@@ -49,12 +50,17 @@ void LootboxItem::OnEnable() {
 void LootboxItem::FollowClock() {
     if (!lootBoxData) return;
     SetLootBoxStatus();
-    if (IsLive() && !_isPopupItem && lootBoxData->LootBoxDateTime.isDateRestricted) StartRoutine(CheckForDateTimeRestriction());
+    if (IsLive() && !_isPopupItem && lootBoxData->LootBoxDateTime.isDateRestricted)
+        StartRoutine(CheckForDateTimeRestriction());
 }
 
-bool LootboxItem::IsLocked() const { return lootBoxData->FreeBoxOpenLimit != kUnlimited && !IsLootBoxAvailableToPurchase(); }
+bool LootboxItem::IsLocked() const {
+    return lootBoxData->FreeBoxOpenLimit != kUnlimited && !IsLootBoxAvailableToPurchase();
+}
 
-bool LootboxItem::IsLootBoxAvailableToPurchase() const { return OpenRecord()->count < lootBoxData->FreeBoxOpenLimit; }
+bool LootboxItem::IsLootBoxAvailableToPurchase() const {
+    return OpenRecord()->count < lootBoxData->FreeBoxOpenLimit;
+}
 
 /// All the boxes of the free tier share one record.
 Shared<LootBoxPlayerDeatils> LootboxItem::OpenRecord() const {
@@ -125,6 +131,8 @@ void LootboxItem::ShowCountdown(std::string_view prefixKey, const std::string& t
     timerText->SetText(Format(R"({0} <color="yellow">{1})", Translate(prefixKey), timeLeft));
 }
 
-void LootboxItem::HideCountdown() { timerText->Self()->Parent()->SetActive(false); }
+void LootboxItem::HideCountdown() {
+    timerText->Self()->Parent()->SetActive(false);
+}
 
 }  // namespace strivix

@@ -15,8 +15,8 @@
 #include "economy/shop/shortage_popups.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "liveops/popups/i_popup_panel_controller.h"
 #include "match_ui/rewards/offers.h"
 #include "services/analytics/analytics_data_controller.h"
@@ -43,17 +43,22 @@ void LootboxItem::OnPurchaseClick() {
     ShowShortage();
 }
 
-Ref<Object> LootboxItem::TopLayer() const { return Self()->Get<Widget>()->RootCanvas()->Self(); }
+Ref<Object> LootboxItem::TopLayer() const {
+    return Self()->Get<Widget>()->RootCanvas()->Self();
+}
 
 // ---- For a currency
 
-bool LootboxItem::IsFreeOpen() const { return _executeShopFTUE && lootBoxData->UnlockType != LootBoxUnlockType::TOKEN; }
+bool LootboxItem::IsFreeOpen() const {
+    return _executeShopFTUE && lootBoxData->UnlockType != LootBoxUnlockType::TOKEN;
+}
 
 /// The player must have the whole price, though its fraction is not charged.
 bool LootboxItem::TryPay() {
     if (lootBoxData->CostToOpen > static_cast<float>(Balance())) return false;
     Charge(static_cast<int>(lootBoxData->CostToOpen));
-    controllerManager->GetPopupPanelController()->TrySendPopupPanelInteractionWithBuyAnalytic(lootBoxData->lootBoxUniqueID);
+    controllerManager->GetPopupPanelController()->TrySendPopupPanelInteractionWithBuyAnalytic(
+        lootBoxData->lootBoxUniqueID);
     return true;
 }
 
@@ -67,18 +72,22 @@ int LootboxItem::Balance() const {
 
 void LootboxItem::Charge(int amount) {
     const Ref<IPlayfabDataProvider> provider = controllerManager->getPlayfabDataProvider();
-    if (lootBoxData->UnlockType == LootBoxUnlockType::COIN) return provider->AddCoins(-amount, lootBoxData->LootBoxTitle);
-    if (lootBoxData->UnlockType == LootBoxUnlockType::TOKEN) return provider->AddTokens(-amount, lootBoxData->LootBoxTitle);
+    if (lootBoxData->UnlockType == LootBoxUnlockType::COIN)
+        return provider->AddCoins(-amount, lootBoxData->LootBoxTitle);
+    if (lootBoxData->UnlockType == LootBoxUnlockType::TOKEN)
+        return provider->AddTokens(-amount, lootBoxData->LootBoxTitle);
     provider->AddDynamicCurrency(New<DynamicCurrencyDetails>(lootBoxData->dynamicCurrencyId, Balance() - amount));
 }
 
 void LootboxItem::ShowShortage() {
     if (lootBoxData->UnlockType == LootBoxUnlockType::COIN) return ShowInsufficientCoinPopup(controllerManager, Self());
-    if (lootBoxData->UnlockType == LootBoxUnlockType::TOKEN) return ShowInsufficientTokenPopup(controllerManager, Self());
+    if (lootBoxData->UnlockType == LootBoxUnlockType::TOKEN)
+        return ShowInsufficientTokenPopup(controllerManager, Self());
     if (!controllerManager->getPlayfabDataProvider()->GetPlayerDynamicCurrency(lootBoxData->dynamicCurrencyId)) {
         LogError("User don't have this currency");
     }
-    if (const auto currency = EventCurrency()) ShowInsufficientDynamicCurrencyPopup(controllerManager, Self(), *currency);
+    if (const auto currency = EventCurrency())
+        ShowInsufficientDynamicCurrencyPopup(controllerManager, Self(), *currency);
 }
 
 void LootboxItem::ShowPurchaseSuccessfull() {
@@ -88,8 +97,8 @@ void LootboxItem::ShowPurchaseSuccessfull() {
         popup->Destroy();
         confirm();
     };
-    popup->Show(Translate("purchase.successfull"), "", "", Translate("continue"), RemotePicture(lootBoxData->LootBoxImgKey),
-                {}, {popup, proceed}, {}, /*showCross=*/false);
+    popup->Show(Translate("purchase.successfull"), "", "", Translate("continue"),
+                RemotePicture(lootBoxData->LootBoxImgKey), {}, {popup, proceed}, {}, /*showCross=*/false);
 }
 
 void LootboxItem::OnPurchaseConfirmed() {
@@ -116,7 +125,8 @@ void LootboxItem::OnAdCompleted() {
 
 void LootboxItem::LogAd(const std::string& event) const {
     const Shared<StrivixPlayerData> save = controllerManager->getCurrentPlayerData();
-    controllerManager->getAnalyticsDataController()->LogAd(event, "Shop", save->freeLootBoxDeatils->count, save->totalAdWatched);
+    controllerManager->getAnalyticsDataController()->LogAd(event, "Shop", save->freeLootBoxDeatils->count,
+                                                           save->totalAdWatched);
 }
 
 // ---- The chest
@@ -126,7 +136,8 @@ void LootboxItem::OpenChest() {
     const bool guided = std::exchange(_executeShopFTUE, false);
     const auto screen = Instantiate<LootBoxUnlockedUI>(OverlayView::GetLootboxUnlockedUI(), TopLayer());
     const Template vfx = controllerManager->getAddressableController()->getPrefabsData(lootBoxData->lootboxVfxKey);
-    ChestRewards::OpenChest(guided ? TutorialBox() : lootBoxData, controllerManager, screen, vfx, /*source=*/{}, guided);
+    ChestRewards::OpenChest(guided ? TutorialBox() : lootBoxData, controllerManager, screen, vfx, /*source=*/{},
+                            guided);
     ShowPrice();
 }
 

@@ -56,24 +56,28 @@ void GameCoinItem::Init(IControllerManager* controllerManager, Shared<Coin> coin
 
 void GameCoinItem::OnPurchaseWithGems() {
     const Ref<IPlayfabDataProvider> provider = controllerManager->getPlayfabDataProvider();
-    if (discountedCost > static_cast<float>(provider->GetTokens())) return ShowInsufficientTokenPopup(controllerManager, Self());
+    if (discountedCost > static_cast<float>(provider->GetTokens()))
+        return ShowInsufficientTokenPopup(controllerManager, Self());
 
     ShowPurchaseSuccessfull();
     const std::string context = "Gems to coins " + coinData->PackName;
     provider->AddTokens(-static_cast<int>(std::ceil(discountedCost)), context);
     provider->AddCoins(coinData->Count, context);
     provider->SetPlayerData({}, {}, /*forcedSave=*/true);
-    controllerManager->getAnalyticsDataController()->LogItemPurchased_Currecny(coinData->PackName, discountedCost, "Gems", coinData->Count);
+    controllerManager->getAnalyticsDataController()->LogItemPurchased_Currecny(coinData->PackName, discountedCost,
+                                                                               "Gems", coinData->Count);
 }
 
 void GameCoinItem::ShowPurchaseSuccessfull() const {
-    AlertView::ShowPopupWithOneOption(Translate("success"),
-        Format("{0} {1} {2}", Translate("successfully.purchased"), coinData->Count, Translate("coins")));
+    AlertView::ShowPopupWithOneOption(Translate("success"), Format("{0} {1} {2}", Translate("successfully.purchased"),
+                                                                   coinData->Count, Translate("coins")));
     UIHelper::PlaySound(AudioSoundKey::IAP_Sound);
 }
 
 ENGINE_COMPONENT(GameTokenItem);
 
-void GameTokenItem::Init(IControllerManager* controllerManager, Shared<Token> tokenData) { ShowPack(controllerManager, *tokenData); }
+void GameTokenItem::Init(IControllerManager* controllerManager, Shared<Token> tokenData) {
+    ShowPack(controllerManager, *tokenData);
+}
 
 }  // namespace strivix

@@ -23,7 +23,8 @@ constexpr float kFadeSeconds = 0.2f;
 ENGINE_COMPONENT(PopupsPanelItemView);
 
 void PopupsPanelItemView::Describe(Description& description) {
-    ENGINE_FIELDS(description, _popupName, _popupDescription, _timerContainer, _timeRemaning, _popupImage, _button, _fakeButtonText);
+    ENGINE_FIELDS(description, _popupName, _popupDescription, _timerContainer, _timeRemaning, _popupImage, _button,
+                  _fakeButtonText);
 }
 
 void PopupsPanelItemView::Init(IControllerManager* controllerManager, Shared<PopupPanelData> popupPanelData) {
@@ -38,7 +39,8 @@ void PopupsPanelItemView::Init(IControllerManager* controllerManager, Shared<Pop
 }
 
 void PopupsPanelItemView::OpenPopup() {
-    _controllerManager->GetPopupPanelController()->TryShowPopupById(_popupPanelData->id, IPopupPanelController::PopupPanelWayToOpen::MANUAL);
+    _controllerManager->GetPopupPanelController()->TryShowPopupById(_popupPanelData->id,
+                                                                    IPopupPanelController::PopupPanelWayToOpen::MANUAL);
 }
 
 void PopupsPanelItemView::SetTimerData() {
@@ -48,7 +50,8 @@ void PopupsPanelItemView::SetTimerData() {
 
 /// Each step reads the clock, so it is right again after the device has slept.
 Routine PopupsPanelItemView::CountDown() {
-    const DateTime end = DateTime::ParseExact(_popupPanelData->endDateTime, kYearFirstPattern).value_or(DateTime::MinValue());
+    const DateTime end =
+        DateTime::ParseExact(_popupPanelData->endDateTime, kYearFirstPattern).value_or(DateTime::MinValue());
     const auto left = [end] { return GeneralUtilities::GetTimeSpan(end, /*isUTC=*/true); };
     _timerContainer->SetActive(true);
     while (left() > TimeSpan::Zero()) {
@@ -66,7 +69,8 @@ void PopupsPanelView::Describe(Description& description) {
 }
 
 void PopupsPanelView::InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager) {
-    BaseMenuView::InitializeView(parentPanel, controllerManager, AnimationType::FADE, Ease::OutSine, Ease::InSine, kFadeSeconds);
+    BaseMenuView::InitializeView(parentPanel, controllerManager, AnimationType::FADE, Ease::OutSine, Ease::InSine,
+                                 kFadeSeconds);
     _container->DestroyChildren();
     const Ref<IPopupPanelController> offers = controllerManager->GetPopupPanelController();
     for (const Shared<PopupPanelData>& offer : offers->GetAllValidPopupPanelDataForFootballStarPresentation()) {

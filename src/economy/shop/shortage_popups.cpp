@@ -8,8 +8,8 @@
 #include "app/ui/ui_generic_two_button_popup.h"
 #include "app/ui/view_resource.h"
 #include "economy/shop/store_view.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/widget.h"
 #include "menus/i_dashboard_controller.h"
 #include "services/assets/addressable_controller.h"
@@ -23,10 +23,13 @@ struct Shortage {
     std::string_view header, description, dismiss, remedy, picture;
 };
 
-Ref<StoreView> Store(IControllerManager* hub) { return hub->getViewResource()->STORE_VIEW->Self()->Get<StoreView>(); }
+Ref<StoreView> Store(IControllerManager* hub) {
+    return hub->getViewResource()->STORE_VIEW->Self()->Get<StoreView>();
+}
 
 void Show(IControllerManager* hub, Ref<Object> card, const Shortage& keys, Action remedy = {}) {
-    const auto popup = Instantiate<UiGenericTwoButtonPopup>(OverlayView::GetGenricPopup(), card->Get<Widget>()->RootCanvas()->Self());
+    const auto popup =
+        Instantiate<UiGenericTwoButtonPopup>(OverlayView::GetGenricPopup(), card->Get<Widget>()->RootCanvas()->Self());
     const auto accept = [popup, remedy] {
         popup->Destroy();
         remedy();

@@ -13,6 +13,7 @@ struct DynamicCurrencyData;
 void ShowInsufficientCoinPopup(IControllerManager* hub, Ref<Object> card);
 void ShowInsufficientTokenPopup(IControllerManager* hub, Ref<Object> card);
 /// Without an event that gives the currency, it only says so.
-void ShowInsufficientDynamicCurrencyPopup(IControllerManager* hub, Ref<Object> card, const DynamicCurrencyData& currency);
+void ShowInsufficientDynamicCurrencyPopup(IControllerManager* hub, Ref<Object> card,
+                                          const DynamicCurrencyData& currency);
 
 }  // namespace strivix

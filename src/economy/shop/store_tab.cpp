@@ -14,7 +14,9 @@ void StoreTab::Describe(Description& description) {
     ENGINE_FIELDS(description, row, highlight, caption, buttonSelectedColor, buttonIdleColor);
 }
 
-void StoreTab::SetOnClick(Action action) { Self()->Get<Button>()->SetOnClick(std::move(action)); }
+void StoreTab::SetOnClick(Action action) {
+    Self()->Get<Button>()->SetOnClick(std::move(action));
+}
 
 void StoreTab::SetSelected(bool selected) {
     highlight->SetActive(selected);
@@ -23,6 +25,8 @@ void StoreTab::SetSelected(bool selected) {
     if (selected) row->SetHorizontalPosition(0);
 }
 
-Ref<Object> StoreTab::Container() const { return row->Content()->Self(); }
+Ref<Object> StoreTab::Container() const {
+    return row->Content()->Self();
+}
 
 }  // namespace strivix

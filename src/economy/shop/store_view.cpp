@@ -41,7 +41,8 @@ std::vector<Shared<LootBox>> InDisplayOrder(std::vector<Shared<LootBox>> boxes) 
 
 /// Returns whether there is one.
 bool MoveSilverToFront(std::vector<Shared<LootBox>>& boxes) {
-    const auto silver = std::ranges::find(boxes, LootBoxType::SILVER, [](const Shared<LootBox>& box) { return box->LootBoxType; });
+    const auto silver =
+        std::ranges::find(boxes, LootBoxType::SILVER, [](const Shared<LootBox>& box) { return box->LootBoxType; });
     if (silver == boxes.end()) return false;
     std::rotate(boxes.begin(), silver, silver + 1);
     return true;
@@ -139,7 +140,8 @@ void StoreView::ShowFailure() {
 }
 
 void StoreView::AutoClick(const std::string& boxId) {
-    const auto card = std::ranges::find(lootBoxItems, boxId, [](const Ref<LootboxItem>& each) { return each->LootBoxData()->lootBoxUniqueID; });
+    const auto card = std::ranges::find(
+        lootBoxItems, boxId, [](const Ref<LootboxItem>& each) { return each->LootBoxData()->lootBoxUniqueID; });
     if (card != lootBoxItems.end() && !(*card)->IsLocked()) (*card)->OnPurchaseClick();
 }
 
@@ -193,7 +195,8 @@ void StoreView::OnClickBackButton(NextScreen screen) {
     if (_executeShopFTUE) {
         ShopNarrative::OnShowFTUEStep.Raise(Step::End);
         DeactivateView();
-        return OpenScreen<AvatarCustomizationView>(controllerManager->getViewResource()->AVATAR_CUST_VIEW, controllerManager);
+        return OpenScreen<AvatarCustomizationView>(controllerManager->getViewResource()->AVATAR_CUST_VIEW,
+                                                   controllerManager);
     }
     DeactivateView(/*direct=*/screen != NextScreen::DASHBOARD);
     _onCloseStore();

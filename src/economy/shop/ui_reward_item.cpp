@@ -10,7 +10,9 @@ namespace strivix {
 
 ENGINE_COMPONENT(UiRewardItem);
 
-void UiRewardItem::Describe(Description& description) { ENGINE_FIELDS(description, bg, item, count, itemName); }
+void UiRewardItem::Describe(Description& description) {
+    ENGINE_FIELDS(description, bg, item, count, itemName);
+}
 
 void UiRewardItem::Init(const Picture& bgImage, const Picture& itemImage, int amount, const std::string& name,
                         const Template& vfxObject) {
@@ -31,6 +33,8 @@ void UiRewardItem::Init(int amount, const Picture& iconImage, const Picture& bgI
     UIHelper::ShowOrHide(bg, bgImage);
 }
 
-void UiRewardItem::SetCount(int value) { count->SetText("x" + ToText(value)); }
+void UiRewardItem::SetCount(int value) {
+    count->SetText("x" + ToText(value));
+}
 
 }  // namespace strivix

@@ -44,7 +44,8 @@ void PhysicsSystem::Remove(RigidBody& body) {
 }
 
 void PhysicsSystem::Add(Collider& collider) {
-    colliders_.insert(std::ranges::lower_bound(colliders_, collider.InstanceId(), {}, &Collider::InstanceId), &collider);
+    colliders_.insert(std::ranges::lower_bound(colliders_, collider.InstanceId(), {}, &Collider::InstanceId),
+                      &collider);
 }
 
 void PhysicsSystem::Remove(Collider& collider) {

@@ -29,7 +29,7 @@ private:
     struct Entry {
         RigidBody* body;
         Object* object;
-        int depth = 0;              ///< How many bodies are above it.
+        int depth = 0;               ///< How many bodies are above it.
         RigidBody* mover = nullptr;  ///< Itself, unless it is kinematic and has a body above to carry it.
     };
 

@@ -22,9 +22,11 @@ std::vector<ScreenItem> LabelsOf(const std::vector<ScreenLayer>& layers) {
         for (const Graphic* graphic : layer.node->graphics) {
             const auto* label = dynamic_cast<const Label*>(graphic);
             if (!label || layer.alpha * label->GetColor().a < kFaintestVisible) continue;
-            const Rect rect = ProjectBounds(layer.node->object->LocalToWorld(), label->TextRect()).Intersection(layer.clip);
+            const Rect rect =
+                ProjectBounds(layer.node->object->LocalToWorld(), label->TextRect()).Intersection(layer.clip);
             std::string text = label->VisibleText();
-            if (IsVisible(rect) && !IsBlank(text)) items.push_back({label->Self(), std::move(text), rect, label->IsClipped()});
+            if (IsVisible(rect) && !IsBlank(text))
+                items.push_back({label->Self(), std::move(text), rect, label->IsClipped()});
         }
     }
     return items;
@@ -46,7 +48,8 @@ std::vector<ScreenItem> ReachableControls() {
         if (!layer.node->listens || layer.lockedBy == layer.node || !IsVisible(rect)) continue;
         if (NearestListening<PointerListener>(HitTest(layers, rect.Center())) != object) continue;
 
-        const auto label = std::ranges::find_if(labels, [&](const ScreenItem& item) { return item.object->IsWithin(object); });
+        const auto label =
+            std::ranges::find_if(labels, [&](const ScreenItem& item) { return item.object->IsWithin(object); });
         items.push_back({object, label == labels.end() ? "" : label->text, rect});
     }
     return items;

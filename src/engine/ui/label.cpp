@@ -224,8 +224,8 @@ Artwork Label::Paint(const PaintRequest& request, Atlas& atlas) {
     AddCoat(coats, shadow_, outlineWidth);
     AddCoat(coats, outline_, 0);
     coats.emplace_back();
-    return PaintText(layout, request.area.min, {coats, colors, layout.FittedSize() / Format().size, request.pixelsPerUnit},
-                     atlas);
+    return PaintText(layout, request.area.min,
+                     {coats, colors, layout.FittedSize() / Format().size, request.pixelsPerUnit}, atlas);
 }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ private:
 template <class Listener>
 std::vector<Ref<Listener>> LiveListeners(Ref<Object> object) {
     std::vector<Ref<Listener>> listeners = object ? object->GetAll<Listener>() : std::vector<Ref<Listener>>();
-    std::erase_if(listeners, [](const Ref<Listener>& listener) { return !listener.template As<Component>()->IsLive(); });
+    std::erase_if(listeners,
+                  [](const Ref<Listener>& listener) { return !listener.template As<Component>()->IsLive(); });
     return listeners;
 }
 

@@ -14,9 +14,13 @@ constexpr char kConsentEventOwedKey[] = "PendingSendCMPAnalytics";
 constexpr char kAdsConsentKey[] = "pref_ads_user_consent";
 constexpr int kMaxRetryDoublings = 6;  // 64 seconds
 
-platform::RewardedAds& Service() { return platform::Get().ads; }
+platform::RewardedAds& Service() {
+    return platform::Get().ads;
+}
 
-void Log(std::string_view line) { XDebug::Log(line, Mask::Ads); }
+void Log(std::string_view line) {
+    XDebug::Log(line, Mask::Ads);
+}
 
 Ref<IAnalyticsController> Analytics() {
     const IControllerManager* hub = MainApplication::Hub();
@@ -82,7 +86,9 @@ void Ads::ShowRewardedAd(const std::string& placement) {
     Service().Show(REWARDED_AD_UNIT_ID, placement);
 }
 
-void Ads::ShowMediationDebugger() { Service().ShowDebugger(); }
+void Ads::ShowMediationDebugger() {
+    Service().ShowDebugger();
+}
 
 // ---- The service's reports
 
@@ -109,7 +115,9 @@ void Ads::OnRewardedAdDisplayedEvent(const platform::AdInfo& ad) {
                                        {{"ad_unit_name", ad.adUnitId}, {"placement_id", ad.placement}});
 }
 
-void Ads::OnRewardedAdClickedEvent() { Log("Rewarded ad clicked"); }
+void Ads::OnRewardedAdClickedEvent() {
+    Log("Rewarded ad clicked");
+}
 
 void Ads::OnRewardedAdDismissedEvent() {
     Log("Rewarded ad dismissed");
@@ -122,7 +130,9 @@ void Ads::OnRewardedAdReceivedRewardEvent() {
     OnAdResult.Raise(true);
 }
 
-void Ads::OnRewardedAdRevenuePaidEvent() { Log("Rewarded ad revenue paid"); }
+void Ads::OnRewardedAdRevenuePaidEvent() {
+    Log("Rewarded ad revenue paid");
+}
 
 // ---- Consent
 

@@ -14,14 +14,18 @@ namespace {
 
 constexpr int kQuantity = 5;
 
-void ClickAd() { XDebug::Log("ClickAd", Mask::Ads); }
+void ClickAd() {
+    XDebug::Log("ClickAd", Mask::Ads);
+}
 
 }  // namespace
 
 ENGINE_COMPONENT(DailyAdRewardItem);
 ENGINE_COMPONENT(DailyAdRewards);
 
-void DailyAdRewardItem::Describe(Description& description) { ENGINE_FIELDS(description, _rewardIcon, _rewardQuantity, _adButton); }
+void DailyAdRewardItem::Describe(Description& description) {
+    ENGINE_FIELDS(description, _rewardIcon, _rewardQuantity, _adButton);
+}
 
 void DailyAdRewardItem::Init(const Picture& rewardSprite, int quantity, Action callback, bool active) {
     _rewardIcon->SetPicture(rewardSprite);
@@ -30,7 +34,9 @@ void DailyAdRewardItem::Init(const Picture& rewardSprite, int quantity, Action c
     _adButton->SetInteractable(active);
 }
 
-void DailyAdRewards::Describe(Description& description) { ENGINE_FIELDS(description, json, _content, _itemPrefab); }
+void DailyAdRewards::Describe(Description& description) {
+    ENGINE_FIELDS(description, json, _content, _itemPrefab);
+}
 
 void DailyAdRewards::Init() {
     const Calender calendar = FromJsonText<Calender>(json).value_or(Calender());

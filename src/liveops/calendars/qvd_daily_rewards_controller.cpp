@@ -21,10 +21,14 @@
 namespace strivix {
 namespace {
 
-DateTime Now() { return ServerTime::GetCurrentTime(); }
+DateTime Now() {
+    return ServerTime::GetCurrentTime();
+}
 
 /// The midnights that have passed.
-int DaysSince(DateTime time) { return (Now().Date() - time.Date()).Days(); }
+int DaysSince(DateTime time) {
+    return (Now().Date() - time.Date()).Days();
+}
 
 bool IsRunning(const Shared<Calender>& calendar) {
     const auto start = DateTime::Parse(calendar->startDate), end = DateTime::Parse(calendar->endDate);
@@ -44,7 +48,8 @@ ENGINE_COMPONENT(QVDDailyRewardsController);
 
 void QVDDailyRewardsController::Initialize(IControllerManager* controllerManager) {
     this->controllerManager = controllerManager;
-    controllerManager->getLoadingController()->onLoadingSuccess.Add(this, &QVDDailyRewardsController::ProcessNotificationScheduling);
+    controllerManager->getLoadingController()->onLoadingSuccess.Add(
+        this, &QVDDailyRewardsController::ProcessNotificationScheduling);
 }
 
 // ---- The calendar
@@ -94,9 +99,13 @@ void QVDDailyRewardsController::SavePlayerData(DateTime claimTime) {
     controllerManager->getPlayfabDataProvider()->SetPlayerData();
 }
 
-DateTime QVDDailyRewardsController::StartDate() const { return ReadDateOrNow(playerRewardsData->startDate); }
+DateTime QVDDailyRewardsController::StartDate() const {
+    return ReadDateOrNow(playerRewardsData->startDate);
+}
 
-int QVDDailyRewardsController::DaysSinceLastClaim() const { return DaysSince(playerRewardsData->getLastConsumedTime()); }
+int QVDDailyRewardsController::DaysSinceLastClaim() const {
+    return DaysSince(playerRewardsData->getLastConsumedTime());
+}
 
 // ---- Claims
 
@@ -157,7 +166,8 @@ void QVDDailyRewardsController::ScheduleEventReminders(int templateId) {
         if (!end) continue;
         controllerManager->getNotificationsController()->ScheduleLocalNotification(
             templateId + event->notification_id + Constants::SE_EVENT_NOTIFICATION_CONSTANT, Translate(reminder->Title),
-            Translate(reminder->Message, Translate(event->event_name)), end->AddHours(-reminder->Hours), reminder->Priority);
+            Translate(reminder->Message, Translate(event->event_name)), end->AddHours(-reminder->Hours),
+            reminder->Priority);
     }
 }
 

@@ -25,11 +25,17 @@ void QVDDailyRewardsItem::Describe(Description& description) {
     ENGINE_FIELDS(description, selected, m_Image, m_checkImage, m_greenBg, holderGear, m_Button, rewardDay);
 }
 
-void QVDDailyRewardsItem::OnEnable() { OnrewardsSelected.Add(this, &QVDDailyRewardsItem::CheckDailyRewardsStataus); }
+void QVDDailyRewardsItem::OnEnable() {
+    OnrewardsSelected.Add(this, &QVDDailyRewardsItem::CheckDailyRewardsStataus);
+}
 
-void QVDDailyRewardsItem::OnDisable() { OnrewardsSelected.RemoveAll(this); }
+void QVDDailyRewardsItem::OnDisable() {
+    OnrewardsSelected.RemoveAll(this);
+}
 
-std::string QVDDailyRewardsItem::DayTitle(int index) { return Format("{0} {1:00}", Translate("day"), index + 1); }
+std::string QVDDailyRewardsItem::DayTitle(int index) {
+    return Format("{0} {1:00}", Translate("day"), index + 1);
+}
 
 void QVDDailyRewardsItem::Init(IControllerManager* controllerManager, int dailyRewardsId, int availableRewardId,
                                bool isRewardAvailkable, bool isClaimed, const Picture& sprite) {

@@ -43,17 +43,22 @@ ENGINE_COMPONENT(QVDDailyRewardsView);
 
 void QVDDailyRewardsView::Describe(Description& description) {
     UIBasePanel::Describe(description);
-    ENGINE_FIELDS(description, container, dailyRewardsItem, scrollRect, dailyRewardsContainer, tutorialPanel, DailyRewardsPanel);
+    ENGINE_FIELDS(description, container, dailyRewardsItem, scrollRect, dailyRewardsContainer, tutorialPanel,
+                  DailyRewardsPanel);
     ENGINE_FIELDS(description, backButton, showMoreButton, infoAboutDailyRewards, backToDailyRewardsPanel);
-    ENGINE_FIELDS(description, claimButton, doubleRewardButton, trippleRewardButton, tripleCost, rewardsImage, missedTextColor);
-    ENGINE_FIELDS(description, timeRemainingForNewDailyRewards, noRewardsAvailableText, rewardTime, rewardStatus, rewardsCount);
+    ENGINE_FIELDS(description, claimButton, doubleRewardButton, trippleRewardButton, tripleCost, rewardsImage,
+                  missedTextColor);
+    ENGINE_FIELDS(description, timeRemainingForNewDailyRewards, noRewardsAvailableText, rewardTime, rewardStatus,
+                  rewardsCount);
 }
 
 void QVDDailyRewardsView::OnEnable() {
     QVDDailyRewardsItem::OnrewardsSelected.Add(this, &QVDDailyRewardsView::CheckDailyRewardsStataus);
 }
 
-void QVDDailyRewardsView::OnDisable() { QVDDailyRewardsItem::OnrewardsSelected.RemoveAll(this); }
+void QVDDailyRewardsView::OnDisable() {
+    QVDDailyRewardsItem::OnrewardsSelected.RemoveAll(this);
+}
 
 // ---- Opening and closing
 
@@ -78,7 +83,8 @@ void QVDDailyRewardsView::Init() {
     SetExpanded(hasDays && !appOpenedToday);
     showMoreButton->Self()->SetActive(hasDays && appOpenedToday);
     noRewardsAvailableText->Self()->SetActive(!hasDays);
-    for (const Ref<Object>& part : {timeRemainingForNewDailyRewards->Self(), rewardsImage->Self(), rewardTime->Self()}) {
+    for (const Ref<Object>& part :
+         {timeRemainingForNewDailyRewards->Self(), rewardsImage->Self(), rewardTime->Self()}) {
         part->SetActive(hasDays);
     }
     ShowClaimButtons(false);
@@ -117,7 +123,8 @@ void QVDDailyRewardsView::ShowInformation(bool shown) {
 // ---- The grid
 
 void QVDDailyRewardsView::SetExpanded(bool expanded) {
-    dailyRewardsContainer->SetExtraSize({dailyRewardsContainer->ExtraSize().x, expanded ? kExpandedHeight : kCompactHeight});
+    dailyRewardsContainer->SetExtraSize(
+        {dailyRewardsContainer->ExtraSize().x, expanded ? kExpandedHeight : kCompactHeight});
     scrollRect->SetEnabled(expanded);
     scrollRect->SetVerticalPosition(1);
     showMoreButton->Self()->SetActive(!expanded);
@@ -143,7 +150,8 @@ bool QVDDailyRewardsView::IsClaimed(int index) const {
 void QVDDailyRewardsView::ScrollValue(int index) {
     const int lastRow = (static_cast<int>(calender->multipleRewards.size()) - 1) / kDaysInRow;
     const float value = lastRow > 0 ? 1 - static_cast<float>(index / kDaysInRow) / static_cast<float>(lastRow) : 1;
-    GeneralUtilities::setDelay(kSecondsUntilScrolled, {this, [this, value] { scrollRect->SetVerticalPosition(value); }});
+    GeneralUtilities::setDelay(kSecondsUntilScrolled,
+                               {this, [this, value] { scrollRect->SetVerticalPosition(value); }});
 }
 
 // ---- The selected day
@@ -173,7 +181,8 @@ void QVDDailyRewardsView::ShowStatus(std::string_view key, Color color) {
 }
 
 void QVDDailyRewardsView::ShowClaimButtons(bool shown) {
-    for (const Ref<Button>& button : {claimButton, doubleRewardButton, trippleRewardButton}) button->Self()->SetActive(shown);
+    for (const Ref<Button>& button : {claimButton, doubleRewardButton, trippleRewardButton})
+        button->Self()->SetActive(shown);
     rewardStatus->Self()->SetActive(!shown);
 }
 

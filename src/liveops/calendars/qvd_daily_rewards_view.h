@@ -13,8 +13,8 @@ class QVDDailyRewardsView final : public UIBasePanel {
 public:
     /// `dailyRewardId` is the index of today. Without a calendar it says that there are no rewards.
     void InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager* controllerManager, bool appOpenedToday,
-                        Shared<Calender> calendar, int dailyRewardId, Shared<PlayerDailyRewardsData> playerDailyRewardsData,
-                        int currentDay, Action preRegistration);
+                        Shared<Calender> calendar, int dailyRewardId,
+                        Shared<PlayerDailyRewardsData> playerDailyRewardsData, int currentDay, Action preRegistration);
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -52,7 +52,8 @@ private:
     Ref<CanvasGroup> tutorialPanel, DailyRewardsPanel;
     Ref<Button> backButton, showMoreButton, infoAboutDailyRewards, backToDailyRewardsPanel;
     Ref<Button> claimButton, doubleRewardButton, trippleRewardButton;
-    Ref<Label> timeRemainingForNewDailyRewards, noRewardsAvailableText, rewardTime, rewardStatus, rewardsCount, tripleCost;
+    Ref<Label> timeRemainingForNewDailyRewards, noRewardsAvailableText, rewardTime, rewardStatus, rewardsCount,
+        tripleCost;
     Ref<Image> rewardsImage;
     Color missedTextColor;
 

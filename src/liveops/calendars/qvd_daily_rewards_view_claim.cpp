@@ -55,8 +55,9 @@ void QVDDailyRewardsView::ShowClaimedRewards(const RewardList& rewards, int inde
         ReportClaim(index, rewards);
         OnBackPressed();
     };
-    OverlayView::ShowRewardUI(controllerManager, rewards, {this, onContinue}, claim == Claim::Double, claim == Claim::Triple,
-                              DailyPrizeCost(*controllerManager), /*rewardScreenCustomization=*/{},
+    OverlayView::ShowRewardUI(controllerManager, rewards, {this, onContinue}, claim == Claim::Double,
+                              claim == Claim::Triple, DailyPrizeCost(*controllerManager),
+                              /*rewardScreenCustomization=*/{},
                               /*forceReward=*/claim != Claim::Plain);
 }
 

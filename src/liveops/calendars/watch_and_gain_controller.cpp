@@ -25,12 +25,15 @@ const WatchAndGainRewardsData& WatchAndGainController::Data() const {
 }
 
 PlayerWatchAndGainRewardsData& WatchAndGainController::Progress() const {
-    return *controllerManager->getPlayfabDataProvider()->GetPlayerDataFromCache()->gameData->playerWatchAndGainRewardsData;
+    return *controllerManager->getPlayfabDataProvider()
+                ->GetPlayerDataFromCache()
+                ->gameData->playerWatchAndGainRewardsData;
 }
 
 Shared<Calender> WatchAndGainController::GetCurrentCalendar() const {
     for (const Shared<Calender>& calendar : Data().calender) {
-        if (GeneralUtilities::IsWithinDateRange(ReadDate(calendar->startDate), ReadDate(calendar->endDate))) return calendar;
+        if (GeneralUtilities::IsWithinDateRange(ReadDate(calendar->startDate), ReadDate(calendar->endDate)))
+            return calendar;
     }
     return nullptr;
 }
@@ -55,7 +58,8 @@ void WatchAndGainController::CheckValues() {
 }
 
 void WatchAndGainController::ResetPlayerData() {
-    Progress() = {.startDate = GeneralUtilities::GetDateTimeString(ServerTime::GetCurrentTimeUTC()), .mustShowAlert = true};
+    Progress() = {.startDate = GeneralUtilities::GetDateTimeString(ServerTime::GetCurrentTimeUTC()),
+                  .mustShowAlert = true};
 }
 
 void WatchAndGainController::AddAlertNotification() {

@@ -21,8 +21,8 @@ void WatchAndGainItemView::Describe(Description& description) {
     ENGINE_FIELDS(description, _disableForeground, _itemSprite, _checkImage, _itemText, _videoButton);
 }
 
-void WatchAndGainItemView::Init(IControllerManager* controllerManager, Shared<Calender> currentCalendar, int indexReward,
-                                Status status, const Picture& sprite) {
+void WatchAndGainItemView::Init(IControllerManager* controllerManager, Shared<Calender> currentCalendar,
+                                int indexReward, Status status, const Picture& sprite) {
     _controllerManager = controllerManager;
     _currentCalendar = currentCalendar;
     UIHelper::ShowOrHide(_itemSprite, sprite);
@@ -61,7 +61,8 @@ void WatchAndGainItemView::OnShowAdResult(bool success) {
 void WatchAndGainItemView::OnAdCompleted() {
     if (!RequireConnection(*_controllerManager)) return;
     const Ref<IWatchAndGainController> ladder = _controllerManager->getWatchAndGainController();
-    const CalendarPrize prize(_controllerManager, _currentCalendar->multipleRewards.at(ladder->GetCurrentIndexReward())->rewards);
+    const CalendarPrize prize(_controllerManager,
+                              _currentCalendar->multipleRewards.at(ladder->GetCurrentIndexReward())->rewards);
     const Action rebuild(_controllerManager->getDashboardController(), &IDashboardController::RefreshWatchAndGainItems);
 
     if (prize.HasChest()) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/format.h"
 #include "app/i_controller_manager.h"
 #include "app/localisation/translate.h"
 #include "app/records/find_by.h"
@@ -11,6 +10,7 @@
 #include "app/records/strivix_player.h"
 #include "app/records/strivix_player_data.h"
 #include "app/utilities/date_rules.h"
+#include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -40,14 +40,17 @@ Amounts Measure(const RewardData& table, RewardType type, std::optional<Rarity> 
             if (!all) {
                 all = own;
             } else {
-                all = asTotals ? Amounts{all->min + own.min, all->max + own.max} : Amounts{std::min(all->min, own.min), std::max(all->max, own.max)};
+                all = asTotals ? Amounts{all->min + own.min, all->max + own.max}
+                               : Amounts{std::min(all->min, own.min), std::max(all->max, own.max)};
             }
         }
     }
     return all.value_or(Amounts());
 }
 
-std::string Percent(float chance) { return Format("{0:0.00}%", chance); }
+std::string Percent(float chance) {
+    return Format("{0:0.00}%", chance);
+}
 
 void ShowChance(Ref<Label> label, float chance) {
     label->Self()->Parent()->SetActive(chance > 0);
@@ -59,11 +62,14 @@ void ShowChance(Ref<Label> label, float chance) {
 ENGINE_COMPONENT(UiSEReward);
 
 void UiSEReward::Describe(Description& description) {
-    ENGINE_FIELDS(description, coinButton, gemsButton, dynamicCurrencyButton, legendButton, epicButton, rareButton, commonButton, currencyImg);
-    ENGINE_FIELDS(description, currencyInfoGO, collectablesInfo, currencyPercent, rarityText, capPercentage, shirtPercentage, PantPercentage, shooesPercentage);
+    ENGINE_FIELDS(description, coinButton, gemsButton, dynamicCurrencyButton, legendButton, epicButton, rareButton,
+                  commonButton, currencyImg);
+    ENGINE_FIELDS(description, currencyInfoGO, collectablesInfo, currencyPercent, rarityText, capPercentage,
+                  shirtPercentage, PantPercentage, shooesPercentage);
 }
 
-void UiSEReward::Init(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData, IControllerManager* hub) {
+void UiSEReward::Init(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData,
+                      IControllerManager* hub) {
     if (!rewardData) return;
     eventsData = std::move(specialEvents);
     currentDifficulty = difficulty;
@@ -71,12 +77,14 @@ void UiSEReward::Init(Shared<SpecialEvents> specialEvents, int difficulty, Share
     const LootInfo& chances = rewardData->lootInfo;
     ShowCurrency(coinButton, RewardType::Coins, chances.coin, *rewardData);
     ShowCurrency(gemsButton, RewardType::Tokens, chances.token, *rewardData);
-    ShowCurrency(dynamicCurrencyButton, RewardType::DynamicCurrency, static_cast<float>(chances.dynamic_currency), *rewardData);
+    ShowCurrency(dynamicCurrencyButton, RewardType::DynamicCurrency, static_cast<float>(chances.dynamic_currency),
+                 *rewardData);
     if (eventsData) ShowEventCurrencyImage();
     ShowCollectables(*rewardData, /*asTotals=*/false);
 }
 
-void UiSEReward::InitEx(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData, IControllerManager* hub) {
+void UiSEReward::InitEx(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData,
+                        IControllerManager* hub) {
     Init(std::move(specialEvents), difficulty, rewardData, hub);
     if (rewardData) ShowCollectables(*rewardData, /*asTotals=*/true);
 }
@@ -94,13 +102,19 @@ void UiSEReward::ShowCurrency(Ref<Button> tile, RewardType type, float chance, c
 
 void UiSEReward::ShowEventCurrencyImage() {
     const auto currencies = controllerManager->getPlayfabDataProvider()->getDynamicCurrecnyData();
-    const auto currency = currencies ? FindBy(currencies->dynamicCurrencyData, &DynamicCurrencyData::id, eventsData->dynamicCurrencyId) : nullptr;
-    if (currency) currencyImg->SetPicture(controllerManager->getAddressableController()->getImageData(currency->currencyImageKey));
+    const auto currency =
+        currencies ? FindBy(currencies->dynamicCurrencyData, &DynamicCurrencyData::id, eventsData->dynamicCurrencyId)
+                   : nullptr;
+    if (currency)
+        currencyImg->SetPicture(
+            controllerManager->getAddressableController()->getImageData(currency->currencyImageKey));
 }
 
 void UiSEReward::ShowCollectables(const RewardData& table, bool asTotals) {
-    const std::pair<Ref<Button>, Rarity> tiles[] = {
-        {legendButton, Rarity::Legendary}, {epicButton, Rarity::Epic}, {rareButton, Rarity::Rare}, {commonButton, Rarity::Normal}};
+    const std::pair<Ref<Button>, Rarity> tiles[] = {{legendButton, Rarity::Legendary},
+                                                    {epicButton, Rarity::Epic},
+                                                    {rareButton, Rarity::Rare},
+                                                    {commonButton, Rarity::Normal}};
     const std::vector<LootIteminfo>& infos = table.lootInfo.lootIteminfo;
     size_t index = 1;  // The first entry describes no rarity.
     for (const auto& [tile, rarity] : tiles) {
@@ -113,14 +127,18 @@ void UiSEReward::ShowCollectables(const RewardData& table, bool asTotals) {
 }
 
 void UiSEReward::ShowAmount(Ref<Button> tile, int min, int max) const {
-    const std::string text = eventsData ? GetFinalCountValue(min, max, eventsData->startTimeJornada, eventsData->endTimeJornada) : GetFinalCountValue(min, max, "", "");
+    const std::string text =
+        eventsData ? GetFinalCountValue(min, max, eventsData->startTimeJornada, eventsData->endTimeJornada)
+                   : GetFinalCountValue(min, max, "", "");
     tile->Self()->GetInChildren<Label>(Search::All)->SetText(text);
 }
 
-std::string UiSEReward::GetFinalCountValue(int min, int max, std::string_view startTimeJornada, std::string_view endTimeJornada) {
+std::string UiSEReward::GetFinalCountValue(int min, int max, std::string_view startTimeJornada,
+                                           std::string_view endTimeJornada) {
     using namespace GeneralUtilities;
-    const bool isMatchDay = !startTimeJornada.empty() && !endTimeJornada.empty() &&
-                            IsWithinDateRange(ConvertToDateTime(startTimeJornada, true), ConvertToDateTime(endTimeJornada, true));
+    const bool isMatchDay =
+        !startTimeJornada.empty() && !endTimeJornada.empty() &&
+        IsWithinDateRange(ConvertToDateTime(startTimeJornada, true), ConvertToDateTime(endTimeJornada, true));
     const int factor = isMatchDay ? kMatchDayFactor : 1;
     return min == max ? ToText(min * factor) : Format("{0} - {1}", min * factor, max * factor);
 }
@@ -137,9 +155,14 @@ void UiSEReward::SetData(const LootIteminfo& info) {
 
 void UiSEReward::LogEventRewardAnalytics() {
     if (!eventsData) return;
-    const auto progress = controllerManager->getPlayfabDataProvider()->GetPlayerDataFromCache()->gameData->GetSpecialEventsPlayerDifficultyDetails(eventsData->unique_id, currentDifficulty);
-    controllerManager->getAnalyticsDataController()->LogEvent(
-        "EventRewardInfo", {{"eventID", eventsData->unique_id}, {"eventStep", ToText(progress->currentLevel)}, {"Difficulty", ToText(currentDifficulty)}});
+    const auto progress =
+        controllerManager->getPlayfabDataProvider()
+            ->GetPlayerDataFromCache()
+            ->gameData->GetSpecialEventsPlayerDifficultyDetails(eventsData->unique_id, currentDifficulty);
+    controllerManager->getAnalyticsDataController()->LogEvent("EventRewardInfo",
+                                                              {{"eventID", eventsData->unique_id},
+                                                               {"eventStep", ToText(progress->currentLevel)},
+                                                               {"Difficulty", ToText(currentDifficulty)}});
 }
 
 void UiSEReward::OnUpdate() {

@@ -15,11 +15,14 @@ public:
     // The event may be empty. Without a table nothing changes.
 
     /// Stickers show the bounds of any one option.
-    void Init(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData, IControllerManager* controllerManager);
+    void Init(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData,
+              IControllerManager* controllerManager);
     /// Stickers show the totals of all options.
-    void InitEx(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData, IControllerManager* controllerManager);
+    void InitEx(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData,
+                IControllerManager* controllerManager);
 
-    static std::string GetFinalCountValue(int min, int max, std::string_view startTimeJornada, std::string_view endTimeJornada);
+    static std::string GetFinalCountValue(int min, int max, std::string_view startTimeJornada,
+                                          std::string_view endTimeJornada);
 
     void Describe(Description& description) override;
 

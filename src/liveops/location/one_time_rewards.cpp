@@ -22,9 +22,13 @@ namespace {
 constexpr double kMetresPerKilometre = 1000;
 constexpr float kSecondsForStoreToSpeak = 0.5f;
 
-platform::PreRegistrationStore& Store() { return platform::Get().preRegistration; }
+platform::PreRegistrationStore& Store() {
+    return platform::Get().preRegistration;
+}
 
-void Log(std::string_view line, const auto&... values) { XDebug::Log(Format(line, values...), Mask::Location); }
+void Log(std::string_view line, const auto&... values) {
+    XDebug::Log(Format(line, values...), Mask::Location);
+}
 
 /// For each item, the stickers of its first upgrade.
 RewardList LocationRewards(const IPlayfabDataProvider& provider) {
@@ -80,8 +84,8 @@ bool OneTimeRewards::IsLocationValid() const {
     Log("Latest location {0}, {1}", latitude, longitude);
     Log("Server location {0}, {1}", place.latitude, place.longitude);
 
-    const double metres = kMetresPerKilometre *
-                          GeneralUtilities::DistanceBetweenCoordinates(place.latitude, place.longitude, latitude, longitude);
+    const double metres = kMetresPerKilometre * GeneralUtilities::DistanceBetweenCoordinates(
+                                                    place.latitude, place.longitude, latitude, longitude);
     Log("Distance between points is{0}", metres);
     return metres < place.radius;
 }

@@ -15,9 +15,13 @@ namespace {
 
 constexpr int kSecondsToWaitForFix = 20;
 
-platform::LocationService& Service() { return platform::Get().location; }
+platform::LocationService& Service() {
+    return platform::Get().location;
+}
 
-bool IsGranted(std::string_view permission) { return platform::Get().permissions.IsGranted(permission); }
+bool IsGranted(std::string_view permission) {
+    return platform::Get().permissions.IsGranted(permission);
+}
 
 void Log(std::string_view line, const auto&... values) {
     XDebug::Log("[Location]: " + Format(line, values...), Mask::Location);
@@ -38,11 +42,17 @@ void QVDLocationServices::Initialize(IControllerManager* controllerManager) {
     GetUserPermission();
 }
 
-double QVDLocationServices::getLatestLatitude() const { return Service().LastData().latitude; }
+double QVDLocationServices::getLatestLatitude() const {
+    return Service().LastData().latitude;
+}
 
-double QVDLocationServices::getLatestLongitude() const { return Service().LastData().longitude; }
+double QVDLocationServices::getLatestLongitude() const {
+    return Service().LastData().longitude;
+}
 
-void QVDLocationServices::stopLocationCapturing() { Service().Stop(); }
+void QVDLocationServices::stopLocationCapturing() {
+    Service().Stop();
+}
 
 void QVDLocationServices::OnLatlongfetched(float latitude, float longitude) {
     const Shared<StrivixPlayerData> save = controllerManager->getCurrentPlayerData();
@@ -100,7 +110,8 @@ Routine QVDLocationServices::Locate() {
 
     const platform::LocationFix fix = Service().LastData();
     Log("Location service live. status {0}", Service().Status());
-    Log("Location: {0} {1} {2} {3} {4}", fix.latitude, fix.longitude, fix.altitude, fix.horizontalAccuracy, fix.timestamp);
+    Log("Location: {0} {1} {2} {3} {4}", fix.latitude, fix.longitude, fix.altitude, fix.horizontalAccuracy,
+        fix.timestamp);
     isLocationReady = true;
     onLocationFetchComplete.Raise();
 }

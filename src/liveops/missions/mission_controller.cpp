@@ -27,13 +27,17 @@ bool IsCounted(MissionAttributes attribute) {
     return attribute != GetSilverChest && attribute != LevelCompletionCount && attribute != AdventureModeLevelCount;
 }
 
-void Log(const std::string& line) { XDebug::Log(line, Mask::Game); }
+void Log(const std::string& line) {
+    XDebug::Log(line, Mask::Game);
+}
 
 }  // namespace
 
 ENGINE_COMPONENT(MissionController);
 
-void MissionController::OnCreate() { counters.onCount.Add(this, &MissionController::OnCount); }
+void MissionController::OnCreate() {
+    counters.onCount.Add(this, &MissionController::OnCount);
+}
 
 void MissionController::Initialize(IControllerManager* controllerManager) {
     this->controllerManager = controllerManager;
@@ -63,13 +67,19 @@ void MissionController::GetMissionData() {
     Log(Format("Mission Data count {0}", catalogue.size()));
 }
 
-IPlayfabDataProvider& MissionController::Provider() const { return *controllerManager->getPlayfabDataProvider(); }
+IPlayfabDataProvider& MissionController::Provider() const {
+    return *controllerManager->getPlayfabDataProvider();
+}
 
-void MissionController::Store() { Provider().SetMissionInventoryData(missionInventoryDetails, /*setRemote=*/true); }
+void MissionController::Store() {
+    Provider().SetMissionInventoryData(missionInventoryDetails, /*setRemote=*/true);
+}
 
 // ---- Look-ups
 
-Shared<Mission> MissionController::FindMission(int id) const { return FindBy(catalogue, &Mission::missionId, id); }
+Shared<Mission> MissionController::FindMission(int id) const {
+    return FindBy(catalogue, &Mission::missionId, id);
+}
 
 Shared<CheckState> MissionController::FindEntry(int id) const {
     return FindBy(missionInventoryDetails->activeMissions, &CheckState::missionId, id);
@@ -116,7 +126,9 @@ bool MissionController::CheckID(int id) const {
     return entry && entry->state == MissionCollected;
 }
 
-int MissionController::GetActiveMissionCount(MissionType type) const { return static_cast<int>(ActiveMissions(type).size()); }
+int MissionController::GetActiveMissionCount(MissionType type) const {
+    return static_cast<int>(ActiveMissions(type).size());
+}
 
 int MissionController::IDCount(MissionType type) const {
     return static_cast<int>(ActiveMissions(type, MissionCollected).size());
@@ -180,7 +192,8 @@ void MissionController::AddScoreToList(Scores& list, MissionAttributes attribute
     } else {
         list.push_back(New<MissionAttributeScore>(attribute, amount));
     }
-    if (controllerManager->getSceneController()->GetCurrentSceneName() != Constants::SCENE_MENU) AnnounceOneCompletion();
+    if (controllerManager->getSceneController()->GetCurrentSceneName() != Constants::SCENE_MENU)
+        AnnounceOneCompletion();
 }
 
 // ---- Completing

@@ -46,14 +46,17 @@ void MissionItem::ShowReward(const Reward& reward) {
     const bool coins = reward.rewardType == RewardType::Coins, tokens = reward.rewardType == RewardType::Tokens;
     AddressableController& assets = *controllerManager->getAddressableController();
     bG->SetPicture(assets.getImageData(GetRarity(reward.rarity)));
-    item->SetPicture(assets.getImageData(coins ? Constants::IMG_COINPACK : tokens ? Constants::IMG_TOKEN : "mission_item_2"));
+    item->SetPicture(assets.getImageData(coins    ? Constants::IMG_COINPACK
+                                         : tokens ? Constants::IMG_TOKEN
+                                                  : "mission_item_2"));
     numberOfItemReceived->SetText(ToText(reward.rewardMaxValue));
     numberOfItemReceived->Self()->SetActive(coins || tokens);
 }
 
 void MissionItem::ShowProgress() {
     const int target = missiondata->targetCount;
-    const int value = std::min(controllerManager->getMissionController()->GetNoOfCollected(missiondata->missionId), target);
+    const int value =
+        std::min(controllerManager->getMissionController()->GetNoOfCollected(missiondata->missionId), target);
     const bool reached = value == target;
     sliderText->SetText(Format("{0}/{1}", value, target));
     progressSlider->SetFillAmount(reached ? 1 : static_cast<float>(value) / static_cast<float>(target));

@@ -17,16 +17,21 @@
 namespace strivix {
 namespace {
 
-void OpenMissions(IControllerManager* hub) { OpenScreen<MissionView>(hub->getViewResource()->MISSION_UI_PANEL, hub); }
+void OpenMissions(IControllerManager* hub) {
+    OpenScreen<MissionView>(hub->getViewResource()->MISSION_UI_PANEL, hub);
+}
 
 void OpenLootBoxes(IControllerManager* hub) {
     OpenScreen<StoreView>(hub->getViewResource()->STORE_VIEW, hub, StoreWindow::LOOTBOX);
 }
 
-void OpenEvents(IControllerManager* hub) { OpenScreen<UiEventView>(hub->getViewResource()->EVENT_PANEL, hub, Action()); }
+void OpenEvents(IControllerManager* hub) {
+    OpenScreen<UiEventView>(hub->getViewResource()->EVENT_PANEL, hub, Action());
+}
 
 void OpenMarket(IControllerManager* hub) {
-    OpenScreen<FerrovaMarketView>(hub->getViewResource()->FERROVA_MARKET_UI_PANEL, hub, ClubManagerNextScreen::DASHBOARD);
+    OpenScreen<FerrovaMarketView>(hub->getViewResource()->FERROVA_MARKET_UI_PANEL, hub,
+                                  ClubManagerNextScreen::DASHBOARD);
 }
 
 void OpenAvatar(IControllerManager* hub) {

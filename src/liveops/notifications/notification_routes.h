@@ -8,7 +8,7 @@ class IControllerManager;
 
 /// What it means that the game was started from a local notification.
 struct NotificationRoute {
-    std::string_view label;                          ///< For analytics.
+    std::string_view label;                           ///< For analytics.
     void (*open)(IControllerManager* hub) = nullptr;  ///< The first screen, unless that is the main menu.
 };
 

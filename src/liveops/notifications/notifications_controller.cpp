@@ -26,11 +26,17 @@ constexpr char kChannelId[] = "channel_id";
 /// The least time between two notifications.
 constexpr int kMinutesDifference = 180;
 
-platform::LocalNotifications& Schedule() { return platform::Get().notifications; }
+platform::LocalNotifications& Schedule() {
+    return platform::Get().notifications;
+}
 
-void Log(std::string_view line, const auto&... values) { XDebug::Log(Format(line, values...), Mask::Notifications); }
+void Log(std::string_view line, const auto&... values) {
+    XDebug::Log(Format(line, values...), Mask::Notifications);
+}
 
-int DifferenceInMinutes(DateTime a, DateTime b) { return static_cast<int>((a - b).Abs().TotalMinutes()); }
+int DifferenceInMinutes(DateTime a, DateTime b) {
+    return static_cast<int>((a - b).Abs().TotalMinutes());
+}
 
 void AndroidScheduleLocalNotification(const NotificationData& request) {
     Log("Scheduling {0}", request.NotificationSimpleValues());
@@ -44,15 +50,18 @@ void AndroidScheduleLocalNotification(const NotificationData& request) {
 }
 
 void LogDelivery(const platform::LocalNotification& delivered) {
-    XDebug::Log(Format("Notification received : {0}\n\n Notification received: \n .Title: {1}\n .Body: {2}\n .Channel: {3}",
-                       delivered.id, delivered.title, delivered.text, delivered.channelId));
+    XDebug::Log(
+        Format("Notification received : {0}\n\n Notification received: \n .Title: {1}\n .Body: {2}\n .Channel: {3}",
+               delivered.id, delivered.title, delivered.text, delivered.channelId));
 }
 
 }  // namespace
 
 ENGINE_COMPONENT(NotificationsController);
 
-void NotificationsController::Describe(Description& description) { ENGINE_FIELDS(description, testAB); }
+void NotificationsController::Describe(Description& description) {
+    ENGINE_FIELDS(description, testAB);
+}
 
 void NotificationsController::Initialize(Ref<ILoginController> loginController,
                                          Ref<IAnalyticsController> analyticsController,
@@ -91,7 +100,8 @@ void NotificationsController::ScheduleLocalNotification(int id, const std::strin
 
     if (now > localTime) Log("Notification {0} canceled due to firetime being sooner than current time", values);
     if (const auto old = _notifications.find(id); old != _notifications.end()) {
-        Log("Notification {0} replaced in dictionary by notification {1}", old->second.NotificationSimpleValues(), values);
+        Log("Notification {0} replaced in dictionary by notification {1}", old->second.NotificationSimpleValues(),
+            values);
     } else {
         Log("Notification {0} added to dictionary", values);
     }
@@ -99,7 +109,8 @@ void NotificationsController::ScheduleLocalNotification(int id, const std::strin
 }
 
 void NotificationsController::CancelScheduledNotification(int id) {
-    if (const auto request = _notifications.extract(id)) Log("Cancelling {0}", request.mapped().NotificationSimpleValues());
+    if (const auto request = _notifications.extract(id))
+        Log("Cancelling {0}", request.mapped().NotificationSimpleValues());
 }
 
 // ---- The system's schedule
@@ -151,9 +162,13 @@ std::vector<NotificationData> NotificationsController::FilterNotifications() con
     return kept;
 }
 
-platform::NotificationStatus NotificationsController::getLocalNotificationStatus(int id) const { return Schedule().Status(id); }
+platform::NotificationStatus NotificationsController::getLocalNotificationStatus(int id) const {
+    return Schedule().Status(id);
+}
 
-void NotificationsController::CancelAllNotifications() { Schedule().CancelAllScheduled(); }
+void NotificationsController::CancelAllNotifications() {
+    Schedule().CancelAllScheduled();
+}
 
 void NotificationsController::CancelNotification(int notificationId, Action callback) {
     if (Schedule().Status(notificationId) != platform::NotificationStatus::Scheduled) return callback();
@@ -183,7 +198,8 @@ void NotificationsController::OnLocalNotificationOpened(int notificationId) {
         const std::string label =
             route ? std::string(route->label) : Format(" {0} Local Notification not registered", notificationId);
         // The device's time, since the server's is not known before the login.
-        analytics->LogEvent("LocalNotificationClicked", {{"notification ID", label}, {"Time", DateTime::Now().ToString()}});
+        analytics->LogEvent("LocalNotificationClicked",
+                            {{"notification ID", label}, {"Time", DateTime::Now().ToString()}});
     }
 
     if (!route || !route->open || !CustomLoadFromLocalNotificationAvailable()) return;

@@ -20,9 +20,13 @@ namespace {
 using Constants::NOTIFICATIONS_ENABLED_KEY;
 using Token = const std::optional<std::string>&;
 
-platform::PushMessaging& Push() { return platform::Get().push; }
+platform::PushMessaging& Push() {
+    return platform::Get().push;
+}
 
-void Log(std::string_view line) { XDebug::Log(line, Mask::Notifications); }
+void Log(std::string_view line) {
+    XDebug::Log(line, Mask::Notifications);
+}
 
 void LogRefusal(const protocol::Error& error) {
     Log("The backend did not register the device: " + error.name);
@@ -99,7 +103,8 @@ void NotificationsController::OnMessage(const platform::PushMessage& message) {
     const Ref<AnalyticsDataController> analytics = controllerManager->getAnalyticsDataController();
     if (message.notification) {
         Log("Notification received");
-        if (message.openedFromTray) analytics->LogLocalNotification(message.notification->title, message.notification->body);
+        if (message.openedFromTray)
+            analytics->LogLocalNotification(message.notification->title, message.notification->body);
     } else {
         analytics->LogLocalNotification("Push notification received", "Game awaken with Push Notification");
     }
@@ -149,7 +154,9 @@ void NotificationsController::SwitchOff(Callback<bool> callback) {
     Push().DeleteToken({this, onDeleted});
 }
 
-void NotificationsController::StoreSwitch(bool on) { playfabDataProvider->SetString(NOTIFICATIONS_ENABLED_KEY, ToText(on)); }
+void NotificationsController::StoreSwitch(bool on) {
+    playfabDataProvider->SetString(NOTIFICATIONS_ENABLED_KEY, ToText(on));
+}
 
 bool NotificationsController::CheckPermission() {
     return permissionsProvider->CheckNotificationPermission() || permissionsProvider->RequestNotificationPermission();

@@ -10,7 +10,8 @@
 namespace strivix {
 
 Shared<PlayfabNotificationData> Reminders::FindTemplate(const IControllerManager& hub, int id) {
-    return FindBy(hub.getPlayfabDataProvider()->getAllLocalNotificationsData(), &PlayfabNotificationData::NotificationId, id);
+    return FindBy(hub.getPlayfabDataProvider()->getAllLocalNotificationsData(),
+                  &PlayfabNotificationData::NotificationId, id);
 }
 
 void Reminders::ScheduleAt(const IControllerManager& hub, int id, DateTime utc) {

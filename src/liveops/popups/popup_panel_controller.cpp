@@ -29,7 +29,8 @@ bool IsOffer(const PopupPanelData& popup) {
 
 /// Offers wait until the player knows the store.
 bool IsPlayerReadyFor(const PopupPanelData& popup) {
-    return !IsOffer(popup) || TutorialManager::instance->IsTutorialCompleted(TutorialManager::TutorialIds::SHOP_FREE_LOOTBOX);
+    return !IsOffer(popup) ||
+           TutorialManager::instance->IsTutorialCompleted(TutorialManager::TutorialIds::SHOP_FREE_LOOTBOX);
 }
 
 bool IsForThisBuild(const PopupPanelData& popup) {
@@ -76,8 +77,9 @@ std::vector<Shared<PopupPanelData>> PopupPanelController::GetAllValidPopupPanelD
 
 void PopupPanelController::TryShowAnyPopup() {
     const int linked = std::exchange(popupPanelIdFromDeepLink, 0);
-    const Shared<PopupPanelData> popup = linked > 0 ? _controllerManager->getPlayfabDataProvider()->GetPopupPanelDataById(linked)
-                                                    : GetValidPopupPanelDataToShow();
+    const Shared<PopupPanelData> popup =
+        linked > 0 ? _controllerManager->getPlayfabDataProvider()->GetPopupPanelDataById(linked)
+                   : GetValidPopupPanelDataToShow();
     if (!popup || !IsPlayerReadyFor(*popup)) return;
 
     const Ref<ITopPopupController> topPopups = _controllerManager->getTopPopupController();
@@ -121,7 +123,9 @@ void PopupPanelController::PurchaseStarInHub(const std::string& starId) {
                                   ClubManagerNextScreen::DASHBOARD, starId);
 }
 
-void PopupPanelController::OpenDashboardPanel() { ReturnToDashboard(_controllerManager); }
+void PopupPanelController::OpenDashboardPanel() {
+    ReturnToDashboard(_controllerManager);
+}
 
 // ---- Analytics
 
@@ -140,7 +144,8 @@ void PopupPanelController::TrySendPopupPanelInteractionWithBuyAnalytic(const std
 }
 
 void PopupPanelController::TrySendPopupPanelCloseAnalytic() {
-    if (_itemInteractedId.empty()) _controllerManager->getAnalyticsController()->TrackEvent("PopupPanelCloseWithoutInteraction");
+    if (_itemInteractedId.empty())
+        _controllerManager->getAnalyticsController()->TrackEvent("PopupPanelCloseWithoutInteraction");
     AnalyticProcess_UnmarkAsInteracted();
 }
 

@@ -54,7 +54,9 @@ void GoToScreen(const IControllerManager& hub, std::string_view link) {
     jump->open(*hub.getDashboardController());
 }
 
-void Tint(Ref<Graphic> part, std::string_view htmlColor, Color initial) { part->SetColor(ParseColor(htmlColor).value_or(initial)); }
+void Tint(Ref<Graphic> part, std::string_view htmlColor, Color initial) {
+    part->SetColor(ParseColor(htmlColor).value_or(initial));
+}
 
 }  // namespace
 
@@ -62,15 +64,16 @@ ENGINE_COMPONENT(PopupPanelView);
 
 void PopupPanelView::Describe(Description& description) {
     BaseMenuView::Describe(description);
-    ENGINE_FIELDS(description, _offerContainer, _offerItemsContainer, _offerTimerContainer, _offerBackground, _offerTimerText,
-                  _offerDescriptionText, _offerPopupPanelItemPrefab);
-    ENGINE_FIELDS(description, _clickableImageContainer, _clickableImageBackground, _clickableImage, _clickableImageButton,
-                  _imageLocalization);
+    ENGINE_FIELDS(description, _offerContainer, _offerItemsContainer, _offerTimerContainer, _offerBackground,
+                  _offerTimerText, _offerDescriptionText, _offerPopupPanelItemPrefab);
+    ENGINE_FIELDS(description, _clickableImageContainer, _clickableImageBackground, _clickableImage,
+                  _clickableImageButton, _imageLocalization);
     ENGINE_FIELDS(description, _buttonTypeContainer, _buttonTypeBackground, _buttonTypeImage, _buttonTypeButton,
                   _buttonTypeDescriptionImageBackground, _buttonTypeButtonImageBackground, _buttonTypeDescriptionText,
                   _buttonTypeButtonText);
-    ENGINE_FIELDS(description, _buttonTypeDescriptionTextInitialColor, _buttonTypeDescriptionImageBackgroundInitialColor,
-                  _buttonTypeButtonTextInitialColor, _buttonTypeButtonImageBackgroundInitialColor);
+    ENGINE_FIELDS(description, _buttonTypeDescriptionTextInitialColor,
+                  _buttonTypeDescriptionImageBackgroundInitialColor, _buttonTypeButtonTextInitialColor,
+                  _buttonTypeButtonImageBackgroundInitialColor);
 }
 
 void PopupPanelView::InitializeView(Ref<CanvasGroup> view, IControllerManager* controllerManager,
@@ -111,7 +114,8 @@ void PopupPanelView::FillOffer() {
     _offerDescriptionText->SetText(Translate(_popupPanelData->description));
     _offerItemsContainer->DestroyChildren();
     for (const PopupPanelItemData& item : _popupPanelData->items) {
-        Instantiate<PopupPanelItemView>(_offerPopupPanelItemPrefab, _offerItemsContainer)->Initialize(controllerManager, item, this);
+        Instantiate<PopupPanelItemView>(_offerPopupPanelItemPrefab, _offerItemsContainer)
+            ->Initialize(controllerManager, item, this);
     }
     _timerCountDown = StartRoutine(PopupTimerCountDown());
 }
@@ -133,14 +137,16 @@ void PopupPanelView::FillClickableImage() {
 }
 
 void PopupPanelView::FillBanner() {
-    const PopupPanelItemData item = _popupPanelData->items.empty() ? PopupPanelItemData() : _popupPanelData->items.front();
+    const PopupPanelItemData item =
+        _popupPanelData->items.empty() ? PopupPanelItemData() : _popupPanelData->items.front();
     _buttonTypeBackground->SetPicture(RemoteImage(_popupPanelData->bgImage));
     _buttonTypeImage->SetPicture(RemoteImage(_popupPanelData->bannerImage));
     _buttonTypeDescriptionText->SetText(Translate(_popupPanelData->description));
     _buttonTypeButtonText->SetText(item.buttonText.empty() ? "" : Translate(item.buttonText));
 
     Tint(_buttonTypeDescriptionText, item.descriptionColorText, _buttonTypeDescriptionTextInitialColor);
-    Tint(_buttonTypeDescriptionImageBackground, item.descriptionColorBackground, _buttonTypeDescriptionImageBackgroundInitialColor);
+    Tint(_buttonTypeDescriptionImageBackground, item.descriptionColorBackground,
+         _buttonTypeDescriptionImageBackgroundInitialColor);
     Tint(_buttonTypeButtonText, item.buttonColorText, _buttonTypeButtonTextInitialColor);
     Tint(_buttonTypeButtonImageBackground, item.buttonColorBackground, _buttonTypeButtonImageBackgroundInitialColor);
 }
@@ -161,7 +167,8 @@ void PopupPanelView::OnBackPressed() {
 }
 
 void PopupPanelView::FollowLink() {
-    if (!_popupPanelData->items.empty() && Close()) GoToScreen(*controllerManager, _popupPanelData->items.front().linkToId);
+    if (!_popupPanelData->items.empty() && Close())
+        GoToScreen(*controllerManager, _popupPanelData->items.front().linkToId);
 }
 
 void PopupPanelView::ClickPurchaseLootBoxInStore(const std::string& lootBoxId) {

@@ -10,7 +10,8 @@ class ImageLocalization;
 /// A promotional popup over the main menu: an offer of items, a picture to tap, or a banner with a button.
 class PopupPanelView final : public BaseMenuView {
 public:
-    void InitializeView(Ref<CanvasGroup> view, IControllerManager* controllerManager, Shared<PopupPanelData> popupPanelData);
+    void InitializeView(Ref<CanvasGroup> view, IControllerManager* controllerManager,
+                        Shared<PopupPanelData> popupPanelData);
 
     // For the items of an offer.
     void ClickPurchaseLootBoxInStore(const std::string& lootBoxId);

@@ -12,7 +12,9 @@ constexpr char kValuesKey[] = "abTest_prod";
 constexpr std::chrono::hours kCacheExpiration{3};
 constexpr int kSecondsBetweenFetches = 10;
 
-platform::RemoteConfig& Service() { return platform::Get().remoteConfig; }
+platform::RemoteConfig& Service() {
+    return platform::Get().remoteConfig;
+}
 
 std::optional<int> ToInt(const Json& value) {
     if (value.IsInteger()) return static_cast<int>(value.AsInteger());
@@ -53,7 +55,9 @@ int TestAB::GetInt(std::string_view key, int defaultValue) {
     return number.value_or(defaultValue);
 }
 
-int64_t TestAB::NowSeconds() { return DateTime::UtcNow().ToUnixSeconds(); }
+int64_t TestAB::NowSeconds() {
+    return DateTime::UtcNow().ToUnixSeconds();
+}
 
 void TestAB::OnRemoteConfigReady() {
     lastFetch = 0;

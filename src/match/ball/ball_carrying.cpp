@@ -179,7 +179,8 @@ void BallControllerV2::KeepOutOfWalls() {
     const Ray ray{Position() - reach, Normalized(reach)};
     for (const RayHit& hit : Physics::RaycastAll(ray, glm::length(reach) + 2 * radius, {.triggers = false})) {
         const float depth = radius - glm::dot(Position() - hit.point, hit.normal);
-        if (depth > 0 && hit.collider->Self()->Get<WallBoundary>()) Self()->SetPosition(Position() + hit.normal * depth);
+        if (depth > 0 && hit.collider->Self()->Get<WallBoundary>())
+            Self()->SetPosition(Position() + hit.normal * depth);
     }
 }
 

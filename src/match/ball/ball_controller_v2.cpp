@@ -6,9 +6,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/data/level_data.h"
-#include "players/player_current_state.h"
 #include "match_ui/effects/vfx_controller.h"
 #include "match_ui/indicators/object_follower.h"
+#include "players/player_current_state.h"
 
 namespace strivix {
 namespace {

@@ -66,9 +66,10 @@ void Contacts::PressTheUser() {
 void Contacts::OnAICollidedWithBall() {
     const Ref<AIBehaviourV3> ai = match.ai;
     if (ai->IsIn(STUN, DASH)) {
-        XDebug::Log(ai->IsStunned() ? "[Game Controller]: AI collision detected with ball but cannot acquire because it "
-                                      "is in STUN state"
-                                    : "[Game Controller]: AI is performing dash, will skip acquiring ball",
+        XDebug::Log(ai->IsStunned()
+                        ? "[Game Controller]: AI collision detected with ball but cannot acquire because it "
+                          "is in STUN state"
+                        : "[Game Controller]: AI is performing dash, will skip acquiring ball",
                     Mask::AI);
         return;
     }

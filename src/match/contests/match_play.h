@@ -7,7 +7,8 @@
 
 namespace strivix {
 
-/// The football between two whistles. It holds those who settle it, and keeps them listening to whoever leads each side.
+/// The football between two whistles. It holds those who settle it, and keeps them listening to whoever leads each
+/// side.
 class MatchPlay final : public Tracked {
 public:
     explicit MatchPlay(GameController& match);

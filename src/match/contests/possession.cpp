@@ -88,7 +88,8 @@ void Possession::CheckForNearestPlayerAllyForBall() {
     if (Watched() && Watched() == nearest) return;
     DismissCaptureEventForCurrentTarget(false);
     if (!nearest || nearest->Self() == match.player->Self()) return;
-    if (nearest->distanceFromBall() < kChaseRangeInDashes * nearest->m_PlayerData->dashRange) Watch(nearest, match.player);
+    if (nearest->distanceFromBall() < kChaseRangeInDashes * nearest->m_PlayerData->dashRange)
+        Watch(nearest, match.player);
 }
 
 void Possession::ProcessPlayerPass() {

@@ -19,8 +19,8 @@ bool PowerupGate::CanPlayerPerformPowerup(PowerupType powerupType) const {
 }
 
 bool PowerupGate::AreBothFreeToTeleport() const {
-    return !match.player->IsIn(SHOOTING, BLOCK, DASH, POWERUP, STUN) && !match.ai->IsIn(SHOOTING, BLOCK, DASH, POWERUP) &&
-           match.ai->IsLive();
+    return !match.player->IsIn(SHOOTING, BLOCK, DASH, POWERUP, STUN) &&
+           !match.ai->IsIn(SHOOTING, BLOCK, DASH, POWERUP) && match.ai->IsLive();
 }
 
 void PowerupGate::Player_activatePowerup() {

@@ -50,7 +50,8 @@ void Possession::Player_onPerformPlayerSwitch() {
 
 void Possession::SwitchPlayerFormAlly(Ref<PlayerControllerV3> mPlayer, Ref<AllyBehaviour> ally,
                                       bool shouldbeginGameAfterSwitch) {
-    if (!mPlayer || !ally) return XDebug::LogError("Cannot perform switch player as player or ally is null", Mask::Game);
+    if (!mPlayer || !ally)
+        return XDebug::LogError("Cannot perform switch player as player or ally is null", Mask::Game);
     const auto successor = ally->Self()->Get<PlayerControllerV3>();
     const auto freed = mPlayer->Self()->Get<AllyBehaviour>();
     if (!successor || !freed) {
@@ -76,7 +77,8 @@ void Possession::SwitchPlayerFormAlly(Ref<PlayerControllerV3> mPlayer, Ref<AllyB
 
 void Possession::GiveControl(Ref<PlayerControllerV3> from, Ref<PlayerControllerV3> to) {
     const Level& level = *match.currentLevel;
-    match.GamePlayUIControl()->UpdatePlayer(to, level.coreAbilitiesSharingBetweenAllies, level.powerupSharingAmongAllies);
+    match.GamePlayUIControl()->UpdatePlayer(to, level.coreAbilitiesSharingBetweenAllies,
+                                            level.powerupSharingAmongAllies);
     from->SetBlockerForAI(false);
     from->SetEnabled(false);
     from->m_isPlayer = false;

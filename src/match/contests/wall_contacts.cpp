@@ -112,7 +112,8 @@ void Contacts::FenceWall_OnCollision_Enter(Ref<Collider>, const Contact& otherCo
 }
 
 void Contacts::FenceWall_OnCollision_Exit(Ref<Collider>, const Contact& otherCollision) {
-    if (otherCollision.otherObject && otherCollision.otherObject->Tag() == "Player") resumeBallInterpolationWhenAcquired();
+    if (otherCollision.otherObject && otherCollision.otherObject->Tag() == "Player")
+        resumeBallInterpolationWhenAcquired();
 }
 
 }  // namespace strivix

@@ -42,7 +42,10 @@ struct PhysicMatWithRB : PhysicMat {
 
 // What a level has unless it says otherwise.
 inline constexpr PhysicMat kTurf{.dynamicFriction = 0.3f, .staticFriction = 0.3f, .bounciness = 0.3f};
-inline constexpr PhysicMatWithRB kFootball{{.dynamicFriction = 0.3f, .staticFriction = 0.3f, .bounciness = 0.6f}, /*mass*/ 1, /*drag*/ 0.5f, /*angularDrag*/ 0.5f};
+inline constexpr PhysicMatWithRB kFootball{{.dynamicFriction = 0.3f, .staticFriction = 0.3f, .bounciness = 0.6f},
+                                           /*mass*/ 1,
+                                           /*drag*/ 0.5f,
+                                           /*angularDrag*/ 0.5f};
 
 /// A character of the computer's side.
 struct AI_Player {

@@ -13,10 +13,11 @@ namespace strivix {
 void AIDirector::Ai_onReachedDestination() {
     if (!PlaysAlone()) AI()->VerifyControl();
     if (!AI()->IsAIAlertAndMovingAway()) return DecideAfresh();
-    XDebug::Log(fmt::format("[Game Controller]: AI was {} and reached destination away from player. Now changing course "
-                            "to previous target",
-                            AI()->IsDribbling() ? "dribbling" : "isle with ball"),
-                Mask::Game);
+    XDebug::Log(
+        fmt::format("[Game Controller]: AI was {} and reached destination away from player. Now changing course "
+                    "to previous target",
+                    AI()->IsDribbling() ? "dribbling" : "isle with ball"),
+        Mask::Game);
 }
 
 void AIDirector::Ai_onPlayerReachedInVicinity() {

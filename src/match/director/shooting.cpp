@@ -1,15 +1,15 @@
 // The AI's shot, and whether it is meant to go in.
 
 #include "app/utilities/delays.h"
+#include "app/utilities/x_debug.h"
 #include "engine/core/random.h"
 #include "liveops/remote/test_ab.h"
 #include "match/ball/ball_controller_v2.h"
-#include "players/game_timer.h"
-#include "app/utilities/x_debug.h"
 #include "match/director/ai_director.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"
 #include "players/ai/ally_behaviour.h"
+#include "players/game_timer.h"
 #include "players/player_controller_v3.h"
 
 namespace strivix {

@@ -1,12 +1,12 @@
 // What stands in a computer character's way.
 
 #include "app/utilities/delays.h"
-#include "engine/navigation/nav_obstacle.h"
-#include "match/pitch/wall_boundary.h"
 #include "app/utilities/x_debug.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "match/director/ai_director.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"
+#include "match/pitch/wall_boundary.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/player_controller_v3.h"
 

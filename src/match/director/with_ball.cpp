@@ -1,9 +1,9 @@
 // What the AI does with the ball, short of shooting.
 
 #include "app/utilities/delays.h"
+#include "app/utilities/x_debug.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/contests/match_play.h"
-#include "app/utilities/x_debug.h"
 #include "match/director/ai_director.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"

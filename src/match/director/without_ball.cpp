@@ -1,8 +1,8 @@
 // How the AI tries to get the ball back.
 
+#include "app/utilities/x_debug.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/contests/match_play.h"
-#include "app/utilities/x_debug.h"
 #include "match/director/ai_director.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"
@@ -42,15 +42,16 @@ bool AIDirector::ShouldHoldDefenceLine() const {
 }
 
 bool AIDirector::ShouldDashAtUser() const {
-    return !AI()->isParallelAttackActive() && !AI()->IsTackling() && !AI()->IsPerformingPowerup() && User()->HasBall() &&
-           !isAIDashIsInlineWithGoal() && !User()->IsShieldActivated() && AI()->canPerformDash() && !IsFirstLevel();
+    return !AI()->isParallelAttackActive() && !AI()->IsTackling() && !AI()->IsPerformingPowerup() &&
+           User()->HasBall() && !isAIDashIsInlineWithGoal() && !User()->IsShieldActivated() && AI()->canPerformDash() &&
+           !IsFirstLevel();
 }
 
 // ---- When its patience runs out
 
 void AIDirector::TryDash() {
-    const bool sure = HasOpeningWithin(Tuning().dashRange * kSureDashShare) && !User()->IsShieldActivated() &&
-                      AI()->canPerformDash();
+    const bool sure =
+        HasOpeningWithin(Tuning().dashRange * kSureDashShare) && !User()->IsShieldActivated() && AI()->canPerformDash();
     if (!sure && !match.Play().contacts.playerAlongWall() && !AI()->isParallelAttackActive()) return RunAlongside();
     AI()->PerformDash(match.controllerManager, false, false);
 }

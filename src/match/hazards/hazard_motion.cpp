@@ -28,8 +28,15 @@ void SetAlpha(Ref<Object> hazard, float alpha) {
 
 void Roam(Ref<Object> hazard, const Anchors& anchors, float speed, float delay) {
     const Vec3 targetPoint = getFarthestPosition(hazard->Position(), anchors);
-    XDebug::Log(Format("[MiniEventController]: Moving Mini event to ({0}, {1}, {2})", targetPoint.x, targetPoint.y, targetPoint.z), Mask::MiniEvent);
-    Tweens::Move(hazard, targetPoint, speed).SetSpeedBased().SetEase(Ease::Linear).SetDelay(delay).SetId(kMotion).OnComplete({hazard, [=] { Roam(hazard, anchors, speed); }});
+    XDebug::Log(Format("[MiniEventController]: Moving Mini event to ({0}, {1}, {2})", targetPoint.x, targetPoint.y,
+                       targetPoint.z),
+                Mask::MiniEvent);
+    Tweens::Move(hazard, targetPoint, speed)
+        .SetSpeedBased()
+        .SetEase(Ease::Linear)
+        .SetDelay(delay)
+        .SetId(kMotion)
+        .OnComplete({hazard, [=] { Roam(hazard, anchors, speed); }});
 }
 
 Tween Leave(Ref<Object> hazard, const MiniEvent& kind) {

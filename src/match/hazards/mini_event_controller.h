@@ -44,7 +44,7 @@ private:
 
     // The last of two or more is never drawn, from either list.
     std::vector<Shared<MiniEvent>> availableMiniEvents;
-    std::vector<Ref<Object>> spawnPoints;  ///< By default, the anchors.
+    std::vector<Ref<Object>> spawnPoints;                      ///< By default, the anchors.
     std::map<std::string, Shared<MiniEvent>> localMiniEvents;  ///< By scenery: what appears there instead.
 
     Ref<COTBehaviour> cOTBehaviour;

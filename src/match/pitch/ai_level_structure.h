@@ -54,8 +54,8 @@ public:
     /// One of the five nearest to the player's left or right, beyond the threshold.
     Ref<Object> getBestGeneralNodeBetweenPlayerAndAI(Ref<Object> player, Ref<Object> ai, float distanceThreshold) const;
     /// The nearest ahead of `currAI` that keeps its distance from the player.
-    Ref<Object> getBestDodgePositionOnGeneralNodeAtAngle(Ref<Object> player, Ref<Object> currAI, float maxAngleInDegrees,
-                                                         float distanceThreshold) const;
+    Ref<Object> getBestDodgePositionOnGeneralNodeAtAngle(Ref<Object> player, Ref<Object> currAI,
+                                                         float maxAngleInDegrees, float distanceThreshold) const;
     Ref<Object> getBestLateralNodeCloseToGoal(Ref<Object> ai) const;
     /// A random spot on a circle round the node.
     static Vec3 getBestAllyPositionOnNode(Ref<Object> node, Ref<Object> player, float maxRadius, bool isDefensive);
@@ -81,7 +81,8 @@ public:
     Nodes getLastLineOfDefense(Ref<Object> otherGoal) const;
     Ref<Object> getNearestGeneralNodeFromGoalInDefenseLine(Ref<Object> otherGoal) const;
     /// Within `checkInterval` seconds every caller gets the same answer.
-    Ref<Object> getNearestTransformFromTargetInDefenseLine(Ref<Object> target, Ref<Object> otherGoal, float checkInterval);
+    Ref<Object> getNearestTransformFromTargetInDefenseLine(Ref<Object> target, Ref<Object> otherGoal,
+                                                           float checkInterval);
     /// The two ends of a goalkeeper's patrol.
     Ref<Object> getBestBottomNodeTowardsFieldCenterFromLeve21Nodes() const;
     Ref<Object> getBestTopNodeTowardsFieldCenterFromLevel2Nodes() const;

@@ -13,8 +13,12 @@ void OnGoalEventListener::Describe(Description& description) {
     ENGINE_FIELDS(description, goalScorer, goalEvent);
     ENGINE_METHOD(description, OnGoal);
 }
-void OnGoalEventListener::OnEnable() { Source().Add(this, &OnGoalEventListener::OnGoal); }
-void OnGoalEventListener::OnDisable() { Source().RemoveAll(this); }
+void OnGoalEventListener::OnEnable() {
+    Source().Add(this, &OnGoalEventListener::OnGoal);
+}
+void OnGoalEventListener::OnDisable() {
+    Source().RemoveAll(this);
+}
 Event<int, int>& OnGoalEventListener::Source() const {
     return goalScorer == GoalScorer::Player ? GamePlayEvents::onPlayerGoal : GamePlayEvents::onAIGoal;
 }
@@ -38,8 +42,14 @@ void OnMatchEndEventListener::ResetParticles() {
     defeatEventStop.Raise();
 }
 
-void OnMatchStartEventListener::Describe(Description& description) { ENGINE_FIELDS(description, startEvent); }
-void OnMatchStartEventListener::OnEnable() { GamePlayEvents::onTimerStarted.Add(this, &OnMatchStartEventListener::StartGame); }
-void OnMatchStartEventListener::OnDisable() { GamePlayEvents::onTimerStarted.RemoveAll(this); }
+void OnMatchStartEventListener::Describe(Description& description) {
+    ENGINE_FIELDS(description, startEvent);
+}
+void OnMatchStartEventListener::OnEnable() {
+    GamePlayEvents::onTimerStarted.Add(this, &OnMatchStartEventListener::StartGame);
+}
+void OnMatchStartEventListener::OnDisable() {
+    GamePlayEvents::onTimerStarted.RemoveAll(this);
+}
 
 }  // namespace strivix

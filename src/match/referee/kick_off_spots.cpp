@@ -7,9 +7,9 @@
 #include "match/setup/line_up.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "match/tutorial/tutorial_manager.h"
+#include "match_ui/camera/camera_follow.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/player_controller_v3.h"
-#include "match_ui/camera/camera_follow.h"
 
 namespace strivix {
 

@@ -18,12 +18,12 @@
 #include "match/tutorial/tutorial_controller.h"
 #include "match/tutorial/tutorial_manager.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
-#include "players/ai/ai_behaviour_v3.h"
-#include "players/player_controller_v3.h"
-#include "pvp/pvp_utils.h"
 #include "match_ui/game_play_ui_controller.h"
 #include "match_ui/hud/ui_hud_view.h"
 #include "match_ui/indicators/object_follower.h"
+#include "players/ai/ai_behaviour_v3.h"
+#include "players/player_controller_v3.h"
+#include "pvp/pvp_utils.h"
 
 namespace strivix {
 namespace {
@@ -151,7 +151,8 @@ void MatchOpening::OnScreenShown() {
 }
 
 void MatchOpening::InitializeNarativePopup() {
-    game.gamePlayUIController->EnableNarrative(game.currentLevel->naratives, {this, &MatchOpening::StartCountDown}, true);
+    game.gamePlayUIController->EnableNarrative(game.currentLevel->naratives, {this, &MatchOpening::StartCountDown},
+                                               true);
 }
 
 void MatchOpening::StartCountDown() {
@@ -164,7 +165,10 @@ void MatchOpening::StartCountDown() {
 void MatchOpening::FadeOut(float delay) {
     if (game.fadePanel) Tweens::Fade(game.fadePanel, 0, kCoverFade).SetDelay(delay).SetUnscaled();
     if (const Ref<Object> area = game.fadePanelArea) {
-        Tweens::Scale(area, kCoverFinalScale, kCoverGrowth).SetDelay(delay).SetUnscaled().OnComplete({area, [area] { area->SetActive(false); }});
+        Tweens::Scale(area, kCoverFinalScale, kCoverGrowth)
+            .SetDelay(delay)
+            .SetUnscaled()
+            .OnComplete({area, [area] { area->SetActive(false); }});
     }
 }
 

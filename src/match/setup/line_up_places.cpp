@@ -7,8 +7,8 @@
 #include "match/tutorial/tutorial_controller.h"
 #include "match/tutorial/tutorial_manager.h"
 #include "players/ai/ally_behaviour.h"
-#include "players/player_controller_v3.h"
 #include "players/ai/decision_controller.h"
+#include "players/player_controller_v3.h"
 
 namespace strivix {
 namespace {

@@ -15,7 +15,8 @@ using enum AudioSoundKey;
 /// Hears one character, offline or networked.
 class GamePlayAudioController::Ear final : public Tracked {
 public:
-    Ear(Ref<IAudioController> audioController, Ref<PlayerBase> offline, Ref<NetworkPlayer> networked) : audio(audioController) {
+    Ear(Ref<IAudioController> audioController, Ref<PlayerBase> offline, Ref<NetworkPlayer> networked)
+        : audio(audioController) {
         if (offline) {
             ListenTo(*offline);
             PlayOn(offline->onTeleportActivated, PU_Teleport);
@@ -31,11 +32,14 @@ private:
         PlayOn(character.onGoalkeeperActivated, PU_Goalkeeper);
         character.onPowerBoosterEnded.Add(this, [this] { audio->StopSound(SB_Use); });
         character.onStunStarted.Add(this, &Ear::OnStunStarted);
-        character.onShootPerformed.Add(this, [this](bool isPower) { audio->PlaySound(isPower ? PowerShot : Normal_Shot); });
+        character.onShootPerformed.Add(this,
+                                       [this](bool isPower) { audio->PlaySound(isPower ? PowerShot : Normal_Shot); });
         character.onPlayerStateChanged.Add(this, &Ear::OnStateChanged);
     }
 
-    void PlayOn(Event<>& event, AudioSoundKey sound) { event.Add(this, [this, sound] { audio->PlaySound(sound); }); }
+    void PlayOn(Event<>& event, AudioSoundKey sound) {
+        event.Add(this, [this, sound] { audio->PlaySound(sound); });
+    }
 
     void OnStunStarted(bool isDash) {
         if (isDash) audio->PlaySound(PT_Success);
@@ -54,7 +58,8 @@ private:
 /// Hears the referee and the controls.
 class GamePlayAudioController::MatchEar final : public Tracked {
 public:
-    MatchEar(Ref<IAudioController> audioController, Ref<GamePlayUIController> matchScreen) : audio(audioController), screen(matchScreen) {
+    MatchEar(Ref<IAudioController> audioController, Ref<GamePlayUIController> matchScreen)
+        : audio(audioController), screen(matchScreen) {
         GamePlayEvents::startGame.Add(this, &MatchEar::Whistle);
         GamePlayEvents::halfTimeReached.Add(this, &MatchEar::Whistle);
         GamePlayEvents::onExtraTimeStart.Add(this, &MatchEar::Whistle);
@@ -140,6 +145,8 @@ void GamePlayAudioController::StartGame() {
     if (matchEar) matchEar->Whistle();
 }
 
-void GamePlayAudioController::Pass() { audioController->PlaySound(Kick); }
+void GamePlayAudioController::Pass() {
+    audioController->PlaySound(Kick);
+}
 
 }  // namespace strivix

@@ -8,7 +8,9 @@ namespace strivix {
 ENGINE_COMPONENT(PlaySound);
 ENGINE_COMPONENT(PlaySoundFromEvent);
 
-void PresetSound::Describe(Description& description) { ENGINE_FIELDS(description, sound, soundKeyStringOverride, delay, volume); }
+void PresetSound::Describe(Description& description) {
+    ENGINE_FIELDS(description, sound, soundKeyStringOverride, delay, volume);
+}
 
 void PlaySound::Describe(Description& description) {
     PresetSound::Describe(description);
@@ -16,7 +18,9 @@ void PlaySound::Describe(Description& description) {
     ENGINE_METHOD(description, PlayAudio);
 }
 
-void PlaySound::PlayAudio() { StrivixAudioController::PlaySoundSafe(Id(), volume, delay); }
+void PlaySound::PlayAudio() {
+    StrivixAudioController::PlaySoundSafe(Id(), volume, delay);
+}
 
 void PlaySound::On(Trigger event) {
     if (event == trigger) PlayAudio();

@@ -21,9 +21,13 @@ void CameraFollow::Describe(Description& description) {
                   FOV_TransitionEase);
 }
 
-void CameraFollow::OnCreate() { cameraComponent = Self()->GetInChildren<Camera>(); }
+void CameraFollow::OnCreate() {
+    cameraComponent = Self()->GetInChildren<Camera>();
+}
 
-void CameraFollow::OnDisable() { Tweens::Complete(zoomTweenId); }
+void CameraFollow::OnDisable() {
+    Tweens::Complete(zoomTweenId);
+}
 
 void CameraFollow::UpdateTarget(std::vector<Ref<Object>> targets) {
     playerFollow = std::move(targets);
@@ -93,14 +97,16 @@ void CameraFollow::ZoomByDistance() {
 void CameraFollow::Zoom(bool in) {
     isZoomIn = in;
     Tweens::Kill(zoomTweenId);
-    Tweens::Value(cameraComponent->FieldOfView(), in ? zoomInFOV : zoomOutFOV, fovTransitionTime, {cameraComponent, &Camera::SetFieldOfView})
+    Tweens::Value(cameraComponent->FieldOfView(), in ? zoomInFOV : zoomOutFOV, fovTransitionTime,
+                  {cameraComponent, &Camera::SetFieldOfView})
         .SetEase(FOV_TransitionEase)
         .SetId(zoomTweenId);
     UpdateConstraints(in);
 }
 
 void CameraFollow::UpdateConstraints(bool isZoomedIn) {
-    Tweens::Value(zoomedOutShare, isZoomedIn ? 0 : 1, fovTransitionTime, {this, [this](float share) { zoomedOutShare = share; }})
+    Tweens::Value(zoomedOutShare, isZoomedIn ? 0 : 1, fovTransitionTime,
+                  {this, [this](float share) { zoomedOutShare = share; }})
         .SetId(zoomTweenId);
 }
 
@@ -110,7 +116,9 @@ void CameraFollow::Shake() {
     if (isPositionalShake) {
         Tweens::ShakePosition(lens, shakeDuration, shake);
     } else {
-        Tweens::ShakeRotation(lens, shakeDuration, shake).OnComplete({lens, [lens] { lens->SetLocalRotation(kNoRotation); }});
+        Tweens::ShakeRotation(lens, shakeDuration, shake).OnComplete({lens, [lens] {
+                                                                          lens->SetLocalRotation(kNoRotation);
+                                                                      }});
     }
 }
 

@@ -12,7 +12,8 @@ void CameraShake::Describe(Description& description) {
 }
 
 void CameraShake::Shake() {
-    Tweens::ShakeRotation(Self(), shakeDuration, {Vec3(shakeStrength), vibrationCount}).OnComplete({this, &CameraShake::ResetCameraRotation});
+    Tweens::ShakeRotation(Self(), shakeDuration, {Vec3(shakeStrength), vibrationCount})
+        .OnComplete({this, &CameraShake::ResetCameraRotation});
 }
 
 }  // namespace strivix

@@ -9,14 +9,18 @@
 namespace strivix {
 namespace {
 
-const auto& AnyOf(const auto& choices) { return choices.at(CosmeticRandom().Range(0, static_cast<int>(choices.size()))); }
+const auto& AnyOf(const auto& choices) {
+    return choices.at(CosmeticRandom().Range(0, static_cast<int>(choices.size())));
+}
 
 }  // namespace
 
 ENGINE_COMPONENT(Streak);
 ENGINE_COMPONENT(StreakEmitter);
 
-void Streak::Describe(Description& description) { ENGINE_FIELDS(description, renderers); }
+void Streak::Describe(Description& description) {
+    ENGINE_FIELDS(description, renderers);
+}
 
 void Streak::Begin(Color material, float travelTime, Vec3 start, Vec3 end, Ref<StreakEmitter> owner) {
     if (!scale) scale = Self()->LocalScale();
@@ -50,8 +54,8 @@ void Streak::ResetStreak() {
 }
 
 void StreakEmitter::Describe(Description& description) {
-    ENGINE_FIELDS(description, streakSpawnPoints, streakPrefab, totalNumberOfStreaks, spawnDurationOffset, streakMaterials,
-                  streakSpawnRange, travelDistance, travelDuration);
+    ENGINE_FIELDS(description, streakSpawnPoints, streakPrefab, totalNumberOfStreaks, spawnDurationOffset,
+                  streakMaterials, streakSpawnRange, travelDistance, travelDuration);
 }
 
 void StreakEmitter::OnStart() {
@@ -88,6 +92,8 @@ Vec3 StreakEmitter::GetRandomSpawnLocation() const {
     return location;
 }
 
-Color StreakEmitter::GetRandomMaterial() const { return AnyOf(streakMaterials); }
+Color StreakEmitter::GetRandomMaterial() const {
+    return AnyOf(streakMaterials);
+}
 
 }  // namespace strivix

@@ -30,9 +30,13 @@ void VFXController::Describe(Description& description) {
     ENGINE_FIELDS(description, objectType, particleSystemGroups, isRealtimePvP);
 }
 
-void VFXController::OnEnable() { GamePlayEvents::playerSwitchHappened.Add(this, &VFXController::Restart); }
+void VFXController::OnEnable() {
+    GamePlayEvents::playerSwitchHappened.Add(this, &VFXController::Restart);
+}
 
-void VFXController::OnDisable() { GamePlayEvents::playerSwitchHappened.RemoveAll(this); }
+void VFXController::OnDisable() {
+    GamePlayEvents::playerSwitchHappened.RemoveAll(this);
+}
 
 void VFXController::Restart() {
     ResetVFX();
@@ -53,7 +57,9 @@ void VFXController::PlayVFX(VFX_Enum vFX, bool status, bool autoStop) {
     if (autoStop) SetDelay(group->Duration(), {this, [this, vFX] { PlayVFX(vFX, false); }});
 }
 
-void VFXController::SetDelay(float time, Action callback) { CallAfter(time, std::move(callback)); }
+void VFXController::SetDelay(float time, Action callback) {
+    CallAfter(time, std::move(callback));
+}
 
 void VFXController::ResetVFX() {
     CancelCalls();

@@ -20,8 +20,10 @@ void VFXPlayer::ListenToCharacter(auto& character) {
     Bind(character.onStunStarted, character.onStunEnded, STUN);
     Bind(character.onRecovery, character.onStunEnded, RECOVERY);
     Bind(character.onShieldActivated, character.onShieldDeactivated, SHIELD);
-    character.onDashStarted.Add(this, [this](bool isTackle) { vfxController.PlayVFX(isTackle ? DASH : POWER_DASH, true); });
-    character.onDashEnded.Add(this, [this](bool isTackle) { vfxController.PlayVFX(isTackle ? DASH : POWER_DASH, false); });
+    character.onDashStarted.Add(this,
+                                [this](bool isTackle) { vfxController.PlayVFX(isTackle ? DASH : POWER_DASH, true); });
+    character.onDashEnded.Add(this,
+                              [this](bool isTackle) { vfxController.PlayVFX(isTackle ? DASH : POWER_DASH, false); });
     character.onResetVFX.Add(this, &VFXPlayer::OnReset);
 }
 
@@ -49,12 +51,14 @@ VFXPlayer::VFXPlayer(VFXController& controller, VFXController::ObjectType object
     } else if (const auto netPlayer = object->Get<NetworkPlayer>()) {
         ListenToCharacter(*netPlayer);
     } else {
-        XDebug::LogWarning("VFX No PlayerBase or NetworkPlayer found in VFXController: " + object->Name(), Mask::Resources);
+        XDebug::LogWarning("VFX No PlayerBase or NetworkPlayer found in VFXController: " + object->Name(),
+                           Mask::Resources);
     }
 }
 
 void VFXPlayer::OnShoot(bool normalShoot, bool isPlayer) {
-    XDebug::Log(Format("{0} VFX PlayerBase_onShoot BALL({1})", vfxController.Self()->Name(), normalShoot), Mask::Resources);
+    XDebug::Log(Format("{0} VFX PlayerBase_onShoot BALL({1})", vfxController.Self()->Name(), normalShoot),
+                Mask::Resources);
     if (isPlayer) return vfxController.PlayVFX(normalShoot ? NORMAL_SHOOT : POWER_SHOOT, true);
     vfxController.PlayVFX(normalShoot ? NORMAL_SHOOT_AI : POWER_SHOOT_AI, true);
 }

@@ -56,12 +56,17 @@ void UiHudView::OnDisable() {
     GamePlayEvents::currentGameTime.RemoveAll(this);
 }
 
-void UiHudView::OnPlayerGoal(int playerGoals, int) { ShowGoals(playerGoalCount, playerGoals); }
+void UiHudView::OnPlayerGoal(int playerGoals, int) {
+    ShowGoals(playerGoalCount, playerGoals);
+}
 
-void UiHudView::OnAIGoal(int aiGoals, int) { ShowGoals(aiGoalCount, aiGoals); }
+void UiHudView::OnAIGoal(int aiGoals, int) {
+    ShowGoals(aiGoalCount, aiGoals);
+}
 
 void UiHudView::ShowWholeTime() {
-    if (!Rules()) return XDebug::LogError("Cannot start the timer because gameplay rules data is not found..", Mask::Game);
+    if (!Rules())
+        return XDebug::LogError("Cannot start the timer because gameplay rules data is not found..", Mask::Game);
     gameTimer->SetText(Countdown::MinutesSeconds(Rules()->totalGameTime));
 }
 

@@ -9,10 +9,13 @@ namespace strivix {
 ENGINE_COMPONENT(AvatarLookAt);
 
 void AvatarLookAt::Describe(Description& description) {
-    ENGINE_FIELDS(description, targetToLook, modifyBodyComponent, modifyHeadComponent, bodyTargetWeight, headTargetWeight, enablingTime);
+    ENGINE_FIELDS(description, targetToLook, modifyBodyComponent, modifyHeadComponent, bodyTargetWeight,
+                  headTargetWeight, enablingTime);
 }
 
-void AvatarLookAt::OnCreate() { animator = Self()->Get<Animator>(); }
+void AvatarLookAt::OnCreate() {
+    animator = Self()->Get<Animator>();
+}
 
 void AvatarLookAt::SetLookAtTarget(Ref<Object> target) {
     targetToLook = target;

@@ -27,7 +27,9 @@ void CharacterOutline::DisableOutline() {
     for (const Ref<MeshRenderer>& part : Self()->GetAllInChildren<MeshRenderer>(Search::All)) part->ClearOutline();
 }
 
-void PlayersOutlineMaterialHolders::Describe(Description& description) { ENGINE_FIELDS(description, outlineMaterials); }
+void PlayersOutlineMaterialHolders::Describe(Description& description) {
+    ENGINE_FIELDS(description, outlineMaterials);
+}
 
 void PlayersOutlineMaterialHolders::SetOutlineColor(Color color) {
     for (const Shared<OutlineMaterial>& material : outlineMaterials) material->_OutlineColor = color;

@@ -6,7 +6,9 @@ namespace strivix {
 
 ENGINE_COMPONENT(ObjectFollower);
 
-void ObjectFollower::Describe(Description& description) { ENGINE_FIELDS(description, followObject, fixY); }
+void ObjectFollower::Describe(Description& description) {
+    ENGINE_FIELDS(description, followObject, fixY);
+}
 
 void ObjectFollower::OnStart() {
     SetFollowerObject(followObject);

@@ -27,7 +27,8 @@ Routine PlayersShadowsInstancer::CastShadows() {
 }
 
 Ref<ObjectFollower> PlayersShadowsInstancer::ShadowOf(Ref<Object> character) const {
-    const auto found = std::ranges::find(_shadows, character, [](const Ref<ObjectFollower>& shadow) { return shadow->FollowedObject(); });
+    const auto found = std::ranges::find(_shadows, character,
+                                         [](const Ref<ObjectFollower>& shadow) { return shadow->FollowedObject(); });
     return found == _shadows.end() ? nullptr : *found;
 }
 

@@ -16,7 +16,8 @@ namespace strivix {
 ENGINE_COMPONENT(TeamIndicators);
 
 void TeamIndicators::Describe(Description& description) {
-    ENGINE_FIELDS(description, playerFollower, allyFollowers, outline, playerTeamOutlineMaterial, enemyTeamOutlineMaterial);
+    ENGINE_FIELDS(description, playerFollower, allyFollowers, outline, playerTeamOutlineMaterial,
+                  enemyTeamOutlineMaterial);
     ENGINE_METHOD(description, PrepareOutline);
 }
 
@@ -27,7 +28,8 @@ Routine TeamIndicators::MarkTeams() {
     playersInYourTeam = {match->player->Self()};
     for (const Ref<AllyBehaviour>& ally : Scenes::FindAll<AllyBehaviour>()) {
         const Ref<Object> character = ally->Self();
-        if (character->Get<PlayerControllerV3>() && !Contains(playersInYourTeam, character)) playersInYourTeam.push_back(character);
+        if (character->Get<PlayerControllerV3>() && !Contains(playersInYourTeam, character))
+            playersInYourTeam.push_back(character);
     }
     NewPlayerActive(match->player);
     if (!outline) co_return;
@@ -49,7 +51,8 @@ void TeamIndicators::PrepareOutline() {
     if (!playerTeamOutlineMaterial || !enemyTeamOutlineMaterial) return;
     for (const Ref<PlayerBase>& character : Scenes::FindAll<PlayerBase>()) {
         const bool isOwn = Contains(playersInYourTeam, character->Self());
-        character->Self()->GetOrAdd<CharacterOutline>()->SetOutline(isOwn ? playerTeamOutlineMaterial : enemyTeamOutlineMaterial);
+        character->Self()->GetOrAdd<CharacterOutline>()->SetOutline(isOwn ? playerTeamOutlineMaterial
+                                                                          : enemyTeamOutlineMaterial);
     }
 }
 

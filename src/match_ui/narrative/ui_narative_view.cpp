@@ -26,7 +26,9 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr float kListPauseSeconds = 1;
 constexpr char kAnalyticsVersion[] = "1.0.0";
 
-int WholeSecondsSince(float time) { return static_cast<int>(Time::Now() - time); }
+int WholeSecondsSince(float time) {
+    return static_cast<int>(Time::Now() - time);
+}
 
 }  // namespace
 
@@ -91,8 +93,8 @@ Routine UiNarativeView::Type() {
 }
 
 std::string UiNarativeView::PlayerName() const {
-    for (const Shared<StrivixPlayer>& player :
-         {controllerManager->getPlayfabDataProvider()->GetPlayerDataFromCache(), controllerManager->getCurrentPlayer()}) {
+    for (const Shared<StrivixPlayer>& player : {controllerManager->getPlayfabDataProvider()->GetPlayerDataFromCache(),
+                                                controllerManager->getCurrentPlayer()}) {
         if (player && !player->username.empty()) return player->username;
     }
     return {};

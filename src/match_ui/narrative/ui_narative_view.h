@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/common.h"
-#include "engine/tween/tween.h"
 #include "app/records/narrative.h"
+#include "engine/tween/tween.h"
 
 namespace strivix {
 

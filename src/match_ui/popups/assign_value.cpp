@@ -31,7 +31,9 @@ bool SellsExtraTime() {
 }
 
 /// 0 for an offer that is missing or unreadable, and so is not made.
-int SecondsOf(const auto& offer) { return offer ? ParseInt(offer->value).value_or(0) : 0; }
+int SecondsOf(const auto& offer) {
+    return offer ? ParseInt(offer->value).value_or(0) : 0;
+}
 
 }  // namespace
 
@@ -77,7 +79,10 @@ void AssignValue::SetNetworkNames(std::string_view playerDisplayInfo, std::strin
 
 void AssignValue::InitializeExtraTimeData() {
     if (!_extraTimeButtons) return XDebug::Log("Extra time buttons not assigned", Mask::UI);
-    const Shared<MonetizationData> prices = SellsExtraTime() && choices.grantExtraTime ? MainApplication::Hub()->getPlayfabDataProvider()->GetMonetizationData() : nullptr;
+    const Shared<MonetizationData> prices =
+        SellsExtraTime() && choices.grantExtraTime
+            ? MainApplication::Hub()->getPlayfabDataProvider()->GetMonetizationData()
+            : nullptr;
     const auto gems = prices ? prices->FindGemOffer(Constants::MONETIZATION_EXTRATIME) : nullptr;
     const int adSeconds = SecondsOf(prices ? prices->FindAdOffer(Constants::MONETIZATION_EXTRATIME) : nullptr);
     const int gemSeconds = SecondsOf(gems), cost = gems ? gems->cost : 0;
@@ -87,7 +92,8 @@ void AssignValue::InitializeExtraTimeData() {
     const Action watch{this, [=, this] { GetExtraTimeByAd(adSeconds); }};
     const Action pay{this, [=, this] { GetExtraTimeByGems(cost, gemSeconds); }};
     Offer(_extraTimeWithAdsButton, _extraTimeWithAdsText, Format("+{0}s", adSeconds), adSeconds > 0 ? watch : Action());
-    Offer(_extraTimeWithGemsButton, _extraTimeWithGemsText, Format("+{0}s", gemSeconds), gemSeconds > 0 ? pay : Action());
+    Offer(_extraTimeWithGemsButton, _extraTimeWithGemsText, Format("+{0}s", gemSeconds),
+          gemSeconds > 0 ? pay : Action());
     _extraTimeWithGemsCostText->SetText(ToText(cost));
 }
 
@@ -109,6 +115,8 @@ void AssignValue::GetExtraTimeByGems(int gemsToPay, int seconds) {
     Grant(seconds);
 }
 
-void AssignValue::Grant(int seconds) { std::exchange(choices.grantExtraTime, {})(seconds); }
+void AssignValue::Grant(int seconds) {
+    std::exchange(choices.grantExtraTime, {})(seconds);
+}
 
 }  // namespace strivix

@@ -27,7 +27,8 @@ void UiInfoPopupView::SetDescriptionText(const std::string& aDesc, const std::st
     if (_timer) _timer->SetText(timer);
 }
 
-void UiInfoPopupView::SetIcon_DescriptionText(const Picture& aIcon, const std::string& aDesc, const std::string& score) {
+void UiInfoPopupView::SetIcon_DescriptionText(const Picture& aIcon, const std::string& aDesc,
+                                              const std::string& score) {
     SetIcon(aIcon);
     SetDescriptionText(aDesc, score, {});
 }

@@ -91,12 +91,14 @@ bool ResultAnimatorController::Cast(Ref<GameController> gameController) {
             bystanders.push_back(ally->Self());
         }
     }
-    std::ranges::stable_partition(_playerTeam, [&](const Ref<Animator>& member) { return member->Self() == gameController->originalPlayer; });
+    std::ranges::stable_partition(
+        _playerTeam, [&](const Ref<Animator>& member) { return member->Self() == gameController->originalPlayer; });
     return true;
 }
 
 bool ResultAnimatorController::Cast(Ref<NetworkGameController> networkGameController) {
-    if (!networkGameController || !networkGameController->LocalCharacter()) return Refuse("Game controller equals null");
+    if (!networkGameController || !networkGameController->LocalCharacter())
+        return Refuse("Game controller equals null");
     _playerTeam = {networkGameController->LocalCharacter()->GetInChildren<Animator>()};
     if (const Ref<Object> ball = Scenes::FindTagged(Constants::BALL_TAG)) {
         bystanders = {ball};
@@ -107,7 +109,8 @@ bool ResultAnimatorController::Cast(Ref<NetworkGameController> networkGameContro
 }
 
 bool ResultAnimatorController::CanStartAnimation() const {
-    if (_playerTeam.size() != 1 && _playerTeam.size() != kTeamPositions.size()) return Refuse("Players are not equals to 1 or 3");
+    if (_playerTeam.size() != 1 && _playerTeam.size() != kTeamPositions.size())
+        return Refuse("Players are not equals to 1 or 3");
     return _finalPositions.size() >= kTeamPositions.size() || Refuse("Not enough positions in position list");
 }
 
@@ -118,7 +121,8 @@ Routine ResultAnimatorController::Animate(bool won, Action onAnimationEnd) {
     co_await Seconds(kCoverSeconds + kShareOfHoldBeforePoses * _midFadeTime);
     StrikePoses(won);
     co_await Seconds(_particlesDelay);
-    for (const Ref<ParticleEmitter>& particles : won ? _winParticles : _looseParticles) particles->Self()->SetActive(true);
+    for (const Ref<ParticleEmitter>& particles : won ? _winParticles : _looseParticles)
+        particles->Self()->SetActive(true);
     co_await Seconds(kUnskippableSeconds - _particlesDelay);
     co_await WaitOrSkip(_playerTeam.front()->StateLength() - kUnskippableSeconds);
 

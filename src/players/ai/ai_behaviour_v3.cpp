@@ -154,7 +154,8 @@ void AIBehaviourV3::BeginImmediate(bool ignoreDefensive) {
     isPassEnabled = true;
     if (isAlly) return;
 
-    if (useTeleportPowerup && useGoalkeeperPowerup) playerTrackerForGoal = StartRoutine(checkForPlayerPositionForGoal());
+    if (useTeleportPowerup && useGoalkeeperPowerup)
+        playerTrackerForGoal = StartRoutine(checkForPlayerPositionForGoal());
     ignoreDefensive || !IsAIWinning() ? ActivateAttackMode() : ActivateDefenceMode();
 }
 

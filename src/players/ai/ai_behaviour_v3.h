@@ -202,7 +202,7 @@ private:
     void PrepareToKick(std::string_view action);
     void RecoverFromKick();
 
-    Shared<AIData> tuning;  ///< Until the match assigns another.
+    Shared<AIData> tuning;               ///< Until the match assigns another.
     Ref<TriggerBroadcast> alertTrigger;  ///< The sphere within which it notices others.
     float passThreshold = 4;             ///< Seconds.
 
@@ -213,8 +213,8 @@ private:
     Ref<Object> closestPoint;
     float closestDistance = std::numeric_limits<float>::max();
     AlertState m_AI_Alert_State = AlertState::NONE;
-    std::optional<Vec3> m_Direction;       ///< Of the shot that it is winding up.
-    Shared<AIData> originalAIData;  ///< Held only while it is enhanced.
+    std::optional<Vec3> m_Direction;  ///< Of the shot that it is winding up.
+    Shared<AIData> originalAIData;    ///< Held only while it is enhanced.
     Vec3 m_TargetPoint{};
     float idleSeconds = 0;
 

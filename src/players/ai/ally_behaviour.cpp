@@ -267,7 +267,7 @@ void AllyBehaviour::ApplyStats(float dashImpact, float shootImpact, float speedI
     const StatImpacts impacts{dashImpact, shootImpact, speedImpact};
     const auto data = New<AIData>();
     data->UpdateData(*aiData());
-    minData && maxData ? impacts.Blend(*data, *minData, *maxData) : impacts.Raise(*data);
+    minData&& maxData ? impacts.Blend(*data, *minData, *maxData) : impacts.Raise(*data);
     AssignData(data);
 }
 

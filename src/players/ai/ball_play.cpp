@@ -41,8 +41,8 @@ void AIBehaviourV3::AcquireBallForDribble(Ref<Object> target, float dodgeDistanc
 }
 
 Ref<Object> AIBehaviourV3::DodgeNode() {
-    return currentLevelStructure->getBestGeneralNodeBetweenPlayerAndAI(User()->Self(), Self(),
-                                                                       aiData()->aiDefenseInfluenceRadius * kDodgeShare);
+    return currentLevelStructure->getBestGeneralNodeBetweenPlayerAndAI(
+        User()->Self(), Self(), aiData()->aiDefenseInfluenceRadius * kDodgeShare);
 }
 
 void AIBehaviourV3::ReleaseBall(bool forceRelease) {

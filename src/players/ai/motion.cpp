@@ -38,7 +38,8 @@ bool AIBehaviourV3::SetTarget(Ref<Object> target, Action onReachedCallback, floa
     const Vec3 offset = randomOffst > kLeastOffset ? GeneralUtilities::GetRandomPointInCircle({}, randomOffst) : Vec3{};
     if (!CalculatePath(GroundPoint(target, offset))) return false;
 
-    XDebug::Log(Format("{0}: Setting target position to {1} with target {2}", Name(), PlayerCurrentState::ConvertVectorToString(m_TargetPoint), target->Name()),
+    XDebug::Log(Format("{0}: Setting target position to {1} with target {2}", Name(),
+                       PlayerCurrentState::ConvertVectorToString(m_TargetPoint), target->Name()),
                 Mask::AI);
     Forget(motionRoutine);
     motionRoutine = StartRoutine(processMotion(target, std::move(onReachedCallback), isAlly ? offset : Vec3{}));
@@ -122,7 +123,8 @@ void AIBehaviourV3::OnFixedUpdate() {
     } else {
         m_Speed = 0;
     }
-    if (const Vec3 facing = Normalized(Flat(direction)); facing != Vec3{}) m_Rigidbody->MoveRotation(LookRotation(facing));
+    if (const Vec3 facing = Normalized(Flat(direction)); facing != Vec3{})
+        m_Rigidbody->MoveRotation(LookRotation(facing));
 
     // It runs along `direction`, which shortens in a sharp turn and so slows it.
     const Vec3 run = direction * m_Speed * m_BoostMultiplier;
@@ -155,7 +157,8 @@ void AIBehaviourV3::ForceMovePlayerAwayFromObject(Ref<Object>, float maxDistance
     XDebug::LogError("[AI]: Moving AI away from player as Player is in Vicinity", Mask::AI);
     if (!points.empty()) anchors = std::move(points);
     Nodes near = anchors;
-    std::erase_if(near, [&](Ref<Object> anchor) { return glm::distance(anchor->Position(), Position()) >= maxDistance; });
+    std::erase_if(near,
+                  [&](Ref<Object> anchor) { return glm::distance(anchor->Position(), Position()) >= maxDistance; });
     if (near.empty()) return;
 
     const auto goOn = [this, returnTarget = endTarget ? endTarget : currentTarget] {

@@ -76,7 +76,8 @@ Routine AIBehaviourV3::checkForPlayerAttackWithBall() {
     const Shared<AIData> data = aiData();
     const float deadline = Time::Now() + data->MinimumTimeToAttackIfOpponentAcquiresBallAndDoesnotAttack;
     const auto gap = [this] { return std::abs(Position().x - ball->Self()->Position().x); };
-    while (gap() > data->DistanceThresholdBetweenOpponentAndAIForAttack && Time::Now() < deadline && User()->HasBall()) {
+    while (gap() > data->DistanceThresholdBetweenOpponentAndAIForAttack && Time::Now() < deadline &&
+           User()->HasBall()) {
         co_await NextFrame();
     }
     XDebug::Log("[AI]: No matter what.. AI attacking now", Mask::AI);

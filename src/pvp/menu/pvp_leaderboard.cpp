@@ -20,7 +20,9 @@ constexpr float kSecondsBetweenRows = 0.02f;
 
 ENGINE_COMPONENT(PVPLeaderboard);
 
-void PVPLeaderboard::Describe(Description& description) { ENGINE_FIELDS(description, rankItemPrefab, list, spinLoader, teamListIco); }
+void PVPLeaderboard::Describe(Description& description) {
+    ENGINE_FIELDS(description, rankItemPrefab, list, spinLoader, teamListIco);
+}
 
 void PVPLeaderboard::UpdateLeaderboard(bool forceCache, bool doAnimate) {
     if (spinLoader->IsActive()) return XDebug::Log("Skip UpdateLeaderboard, already loading", Mask::UI);
@@ -37,7 +39,9 @@ void PVPLeaderboard::UpdateLeaderboard(bool forceCache, bool doAnimate) {
     PVPBackend::QueryLeaderboardAroundMe(forceCache, kRows, {this, onEntries}, {this, onError});
 }
 
-void PVPLeaderboard::CleanLeaderboard() { list->Content()->Self()->DestroyChildren(); }
+void PVPLeaderboard::CleanLeaderboard() {
+    list->Content()->Self()->DestroyChildren();
+}
 
 void PVPLeaderboard::ShowRows(const Leaderboard& entries, bool doAnimate) {
     float delay = 0;

@@ -1,6 +1,5 @@
 #include "pvp/menu/pvp_menu.h"
 
-#include "engine/core/format.h"
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
 #include "app/i_scene_controller.h"
@@ -9,6 +8,7 @@
 #include "app/ui/overlay_view.h"
 #include "app/ui/ui_helper.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/format.h"
 #include "engine/core/preferences.h"
 #include "engine/scene/description.h"
 #include "engine/scene/time.h"
@@ -36,14 +36,18 @@ constexpr float kWaitingInSeconds = 0.125f;
 constexpr float kWaitingOutSeconds = 0.25f;
 constexpr float kLeavingSeconds = 0.2f;
 
-void Trace(const std::string& line) { XDebug::Log(line, Mask::UI); }
+void Trace(const std::string& line) {
+    XDebug::Log(line, Mask::UI);
+}
 
 PVPBackend::OnFailure LogFailure(std::string prefix) {
     return {kNoOwner, [prefix](const std::string& error) { XDebug::LogError(prefix + error, Mask::UI); }};
 }
 
 PVPBackend::OnError LogStatisticsError() {
-    return [](const protocol::Error& error) { XDebug::LogError("Error getting player statistics: " + error.message, Mask::UI); };
+    return [](const protocol::Error& error) {
+        XDebug::LogError("Error getting player statistics: " + error.message, Mask::UI);
+    };
 }
 
 void ShowHelp(const char* name) {
@@ -76,7 +80,8 @@ void PVPMenu::Describe(Description& description) {
 
 void PVPMenu::OnCreate() {
     pvpWaitingInfo->SetActive(true);
-    for (const Ref<Object>& part : {pvpPanelsRoot, pvpSearchView, pvpSeasonBanner->Self(), pvpTicketInfo->Self()}) part->SetActive(false);
+    for (const Ref<Object>& part : {pvpPanelsRoot, pvpSearchView, pvpSeasonBanner->Self(), pvpTicketInfo->Self()})
+        part->SetActive(false);
 }
 
 void PVPMenu::OnStart() {
@@ -98,19 +103,22 @@ void PVPMenu::SetupReferences() {
 }
 
 void PVPMenu::SyncTickets() {
-    PVPBackend::QueryPlayerTicketManager("getTicketAndSyncMMR", 0, {this, &PVPMenu::OnFirstRecord}, LeaveWithAlert("Error getting player ticket: "));
+    PVPBackend::QueryPlayerTicketManager("getTicketAndSyncMMR", 0, {this, &PVPMenu::OnFirstRecord},
+                                         LeaveWithAlert("Error getting player ticket: "));
 }
 
 PVPBackend::OnFailure PVPMenu::LeaveWithAlert(std::string logPrefix) {
     return {this, [this, logPrefix](const std::string& error) {
                 XDebug::LogError(logPrefix + error, Mask::UI);
-                AlertView::ShowPopupWithOneOption(Translate("error"), Translate("error.retreving.data"), {this, &PVPMenu::OnClickBack});
+                AlertView::ShowPopupWithOneOption(Translate("error"), Translate("error.retreving.data"),
+                                                  {this, &PVPMenu::OnClickBack});
             }};
 }
 
 void PVPMenu::OnFirstRecord(const PlayfabDataPVP& data) {
     PVPUtils::SetPvPSeasonData(data.newSeasonData);
-    for (const Ref<Object>& part : {pvpPanelsRoot, pvpSeasonBanner->Self(), pvpTicketInfo->Self()}) part->SetActive(true);
+    for (const Ref<Object>& part : {pvpPanelsRoot, pvpSeasonBanner->Self(), pvpTicketInfo->Self()})
+        part->SetActive(true);
     ShowRecord(data);
     pvpSeasonBanner->UpdateData();
     pvpLeaderboard->UpdateLeaderboard(/*forceCache=*/false, /*doAnimate=*/true);
@@ -148,7 +156,8 @@ void PVPMenu::UpdatePlayerStatus(bool allowQueryServer) {
     if (!season) return XDebug::LogError("Season Data is null", Mask::UI);
     if (!PVPBackend::HasCachedPlayerStat(Constants::PVP_LEADERBOARD)) {
         XDebug::LogError(Format("Player MMR cache not found (allowQueryServer={0})", allowQueryServer), Mask::UI);
-        if (allowQueryServer) PVPBackend::QueryPlayerMMR({this, [this] { UpdatePlayerStatus(false); }}, LogStatisticsError());
+        if (allowQueryServer)
+            PVPBackend::QueryPlayerMMR({this, [this] { UpdatePlayerStatus(false); }}, LogStatisticsError());
         return;
     }
     cachePlayerStatus.seasonID = season->seasonID;
@@ -173,7 +182,8 @@ void PVPMenu::OnClickPlay() {
 
 void PVPMenu::OfferVideo() {
     AlertView::ShowPopupWithAdOption(Translate("season.no.energy"), Translate("season.no.energy.info"),
-                                     {pvpTicketInfo, &PVPTicketInfo::RunAd}, {}, Format("-{0} Mins", pvpTicketInfo->AdMinutes()));
+                                     {pvpTicketInfo, &PVPTicketInfo::RunAd}, {},
+                                     Format("-{0} Mins", pvpTicketInfo->AdMinutes()));
 }
 
 void PVPMenu::OnClickBack() {
@@ -186,7 +196,8 @@ void PVPMenu::OnClickBack() {
 
 void PVPMenu::Leave() {
     Self()->SetActive(false);
-    _cm->getSceneController()->LoadScene(Constants::SCENE_MENU, [] { Time::SetScale(1); }, Constants::RELOAD_MENU_FROM_GAME_SCENE);
+    _cm->getSceneController()->LoadScene(
+        Constants::SCENE_MENU, [] { Time::SetScale(1); }, Constants::RELOAD_MENU_FROM_GAME_SCENE);
 }
 
 void PVPMenu::OnClickRefreshLeaderboard() {
@@ -204,11 +215,16 @@ void PVPMenu::SetupDeveloperButtons() {
         if (result.data) ShowRecord(*result.data);
         pvpLeaderboard->UpdateLeaderboard(/*forceCache=*/true, /*doAnimate=*/false);
     };
-    const auto report = [=, this](int code) { PVPBackend::QueryUpdateMMR(code, {this, onResult}, LogFailure("Error updating MMR: ")); };
-    const auto consume = [this] {
-        PVPBackend::QueryPlayerTicketManager("consume", 0, {this, &PVPMenu::ShowRecord}, LogFailure("Error in ticket-consume ticket: "));
+    const auto report = [=, this](int code) {
+        PVPBackend::QueryUpdateMMR(code, {this, onResult}, LogFailure("Error updating MMR: "));
     };
-    const auto changeDivision = [&at = cachePlayerStatus](int by) { NewDivisionScreen::Open(at.divisionID, at.divisionID + by); };
+    const auto consume = [this] {
+        PVPBackend::QueryPlayerTicketManager("consume", 0, {this, &PVPMenu::ShowRecord},
+                                             LogFailure("Error in ticket-consume ticket: "));
+    };
+    const auto changeDivision = [&at = cachePlayerStatus](int by) {
+        NewDivisionScreen::Open(at.divisionID, at.divisionID + by);
+    };
     const auto changeStep = [&at = cachePlayerStatus](int by) {
         NewSubDivisionScreen::Open(at.divisionID, at.subdivisionID, at.subdivisionID + by);
     };

@@ -13,9 +13,12 @@ namespace strivix {
 ENGINE_COMPONENT(PVPPlayerStatsItem);
 ENGINE_COMPONENT(PVPRankItem);
 
-void PVPPlayerStatsItem::Describe(Description& description) { ENGINE_FIELDS(description, txtRank, txtName, txtScore, teamIcon); }
+void PVPPlayerStatsItem::Describe(Description& description) {
+    ENGINE_FIELDS(description, txtRank, txtName, txtScore, teamIcon);
+}
 
-void PVPPlayerStatsItem::SetData(int playerPosition, const std::string& playerDisplayName, int playerStatValue, const Picture& teamSprite) {
+void PVPPlayerStatsItem::SetData(int playerPosition, const std::string& playerDisplayName, int playerStatValue,
+                                 const Picture& teamSprite) {
     txtRank->SetText(ToText(playerPosition));
     txtName->SetPlainText(playerDisplayName);
     txtScore->SetText(ToText(playerStatValue));
@@ -27,7 +30,8 @@ void PVPRankItem::Describe(Description& description) {
     ENGINE_FIELDS(description, mePanel, meColor, otherColor);
 }
 
-void PVPRankItem::SetData(const std::string& playerId, int playerPosition, const std::string& displayInfo, int playerStatValue, const PvPTeamListIco& teamListIco) {
+void PVPRankItem::SetData(const std::string& playerId, int playerPosition, const std::string& displayInfo,
+                          int playerStatValue, const PvPTeamListIco& teamListIco) {
     isMe = PVPBackend::IsMe(playerId);
     const std::vector<std::string> fields = Split(displayInfo, '&');
     if (fields.size() > 1) teamListIco.GetTeam(fields[1], teamIcon);

@@ -9,7 +9,8 @@ class PvPTeamListIco;
 /// A row of position, crest, name and rating.
 class PVPPlayerStatsItem : public Component {
 public:
-    void SetData(int playerPosition, const std::string& playerDisplayName, int playerStatValue, const Picture& teamSprite = {});
+    void SetData(int playerPosition, const std::string& playerDisplayName, int playerStatValue,
+                 const Picture& teamSprite = {});
     Ref<Image> TeamIcon() const { return teamIcon; }
 
     void Describe(Description& description) override;
@@ -22,7 +23,8 @@ protected:
 /// A row of the leaderboard.
 class PVPRankItem final : public PVPPlayerStatsItem {
 public:
-    void SetData(const std::string& playerId, int playerPosition, const std::string& displayInfo, int playerStatValue, const PvPTeamListIco& teamListIco);
+    void SetData(const std::string& playerId, int playerPosition, const std::string& displayInfo, int playerStatValue,
+                 const PvPTeamListIco& teamListIco);
     bool IsMe() const { return isMe; }
 
     void Describe(Description& description) override;

@@ -1,8 +1,8 @@
 #include "pvp/menu/pvp_season_banner.h"
 
-#include "engine/core/format.h"
 #include "app/localisation/image_localization.h"
 #include "app/ui/ui_helper.h"
+#include "engine/core/format.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -31,7 +31,9 @@ void PVPSeasonBanner::OnStart() {
     });
 }
 
-void PVPSeasonBanner::OnEnable() { UIHelper::FadeInPanel(Self()); }
+void PVPSeasonBanner::OnEnable() {
+    UIHelper::FadeInPanel(Self());
+}
 
 void PVPSeasonBanner::UpdateData() {
     const Shared<PvPSeasonData> season = PVPUtils::GetPvPSeasonData();
@@ -39,7 +41,8 @@ void PVPSeasonBanner::UpdateData() {
     if (!season) return;
     bannerImage->LoadFromRemote(PVPUtils::GetImageTag(*season));
     StopAllRoutines();
-    StartRoutine(ShowTimeLeft(PVPUtils::ParseSeasonTime(season->startTime), PVPUtils::ParseSeasonTime(season->endTime)));
+    StartRoutine(
+        ShowTimeLeft(PVPUtils::ParseSeasonTime(season->startTime), PVPUtils::ParseSeasonTime(season->endTime)));
 }
 
 Routine PVPSeasonBanner::ShowTimeLeft(DateTime start, DateTime end) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/format.h"
 #include "app/ui/ui_helper.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/format.h"
 #include "engine/scene/description.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -21,15 +21,19 @@ namespace {
 constexpr float kSliderSeconds = 0.5f;
 constexpr float kFullSlider = 100;
 
-void Trace(const std::string& line) { XDebug::Log(line, Mask::PvP); }
+void Trace(const std::string& line) {
+    XDebug::Log(line, Mask::PvP);
+}
 
 }  // namespace
 
 ENGINE_COMPONENT(PVPSeasonInfo);
 
 void PVPSeasonInfo::Describe(Description& description) {
-    ENGINE_FIELDS(description, dataPanel, emptyPanel, NameTx, MMRTx, TeamIcon, StatWinsTx, StatDrawsTx, StatLosesTx, openRewardScreen);
-    ENGINE_FIELDS(description, MMRSlider, PromotionRoot, DemotionRoot, PromotionTx, DemotionTx, CurrentIco, NextIco, CurrentTx, NextTx);
+    ENGINE_FIELDS(description, dataPanel, emptyPanel, NameTx, MMRTx, TeamIcon, StatWinsTx, StatDrawsTx, StatLosesTx,
+                  openRewardScreen);
+    ENGINE_FIELDS(description, MMRSlider, PromotionRoot, DemotionRoot, PromotionTx, DemotionTx, CurrentIco, NextIco,
+                  CurrentTx, NextTx);
 }
 
 void PVPSeasonInfo::OnCreate() {
@@ -38,7 +42,9 @@ void PVPSeasonInfo::OnCreate() {
     UIHelper::SetupButton(openRewardScreen, {this, &PVPSeasonInfo::OpenRewards});
 }
 
-void PVPSeasonInfo::OpenRewards() { SeasonRewardsScreen::Open(currentPlayerStatus.divisionID, currentPlayerStatus.subdivisionID); }
+void PVPSeasonInfo::OpenRewards() {
+    SeasonRewardsScreen::Open(currentPlayerStatus.divisionID, currentPlayerStatus.subdivisionID);
+}
 
 void PVPSeasonInfo::UpdateData(const PlayfabDataPVP& newData) {
     StatWinsTx->SetText(ToText(newData.statsWins));
@@ -54,7 +60,8 @@ void PVPSeasonInfo::UpdateData(const PvPSeasonPlayerStatus& newData) {
     MMRTx->SetText(ToText(newData.MMR));
     NameTx->SetPlainText(PVPUtils::GetPlayerName());
     PVPUtils::GetPlayerTeam(TeamIcon);
-    if (const auto progress = PVPUtils::GetProgressInfo(newData.divisionID, newData.subdivisionID)) ShowProgress(*progress);
+    if (const auto progress = PVPUtils::GetProgressInfo(newData.divisionID, newData.subdivisionID))
+        ShowProgress(*progress);
 
     emptyPanel->SetActive(false);
     if (dataPanel->IsActive()) return;
@@ -81,17 +88,20 @@ void PVPSeasonInfo::ShowProgress(const PVPUtils::ProgressInfo& progress) {
 
 void PVPSeasonInfo::MoveSlider(const PVPUtils::ProgressInfo& progress) {
     MMRSlider->SetRange(static_cast<float>(std::max(0, progress.minMMR)), static_cast<float>(progress.maxMMR));
-    Tweens::Value(MMRSlider->Value(), static_cast<float>(currentPlayerStatus.MMR), kSliderSeconds, {MMRSlider, &Slider::SetValue});
+    Tweens::Value(MMRSlider->Value(), static_cast<float>(currentPlayerStatus.MMR), kSliderSeconds,
+                  {MMRSlider, &Slider::SetValue});
 }
 
 void PVPSeasonInfo::CheckDivisionChange(const PvPSeasonPlayerStatus& newData) {
     const auto old = PVPUtils::GetPlayerPref();
     if (!old) return;
-    if (old->seasonID != newData.seasonID) return Trace(Format("Detected season change: {0} -> {1}", old->seasonID, newData.seasonID));
+    if (old->seasonID != newData.seasonID)
+        return Trace(Format("Detected season change: {0} -> {1}", old->seasonID, newData.seasonID));
     if (!PVPUtils::IsSeasonActive()) return Trace("Season is not active, skip check division change");
 
     if (old->divisionID != newData.divisionID) {
-        Trace(Format("Detected division change in Season{0}: {1} -> {2}", newData.seasonID, old->divisionID, newData.divisionID));
+        Trace(Format("Detected division change in Season{0}: {1} -> {2}", newData.seasonID, old->divisionID,
+                     newData.divisionID));
         NewDivisionScreen::Open(old->divisionID, newData.divisionID);
     } else if (old->subdivisionID != newData.subdivisionID) {
         Trace(Format("Detected sub division change: {0} -> {1}", old->subdivisionID, newData.subdivisionID));

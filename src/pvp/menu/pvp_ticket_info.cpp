@@ -1,11 +1,11 @@
 #include "pvp/menu/pvp_ticket_info.h"
 
-#include "engine/core/format.h"
 #include "app/constants.h"
 #include "app/ui/countdown.h"
 #include "app/ui/ui_helper.h"
 #include "app/utilities/server_time.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/format.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -37,7 +37,8 @@ void Reveal(Ref<Object> target, bool show) {
 ENGINE_COMPONENT(PVPTicketInfo);
 
 void PVPTicketInfo::Describe(Description& description) {
-    ENGINE_FIELDS(description, TicketsTx, TicketsTxIncludeMax, NextTicket, NextTicketTx, WatchAdBtt, WatchAdTx, PlayArea, PlayLockArea);
+    ENGINE_FIELDS(description, TicketsTx, TicketsTxIncludeMax, NextTicket, NextTicketTx, WatchAdBtt, WatchAdTx,
+                  PlayArea, PlayLockArea);
 }
 
 void PVPTicketInfo::OnCreate() {
@@ -45,14 +46,17 @@ void PVPTicketInfo::OnCreate() {
     for (const Ref<Object>& part : {WatchAdBtt->Self(), PlayArea, PlayLockArea}) part->SetActive(false);
 }
 
-void PVPTicketInfo::OnEnable() { UIHelper::FadeInPanel(Self()); }
+void PVPTicketInfo::OnEnable() {
+    UIHelper::FadeInPanel(Self());
+}
 
 void PVPTicketInfo::UpdateData(const PlayfabDataPVP& newData) {
     const double left = ShowTimeLeft(newData);
     if (left > kBackOff) queryWaitTime = 0;
     currentTickets = newData.tickets;
     adMinutes = newData.watchAdTime / kMinute;
-    TicketsTx->SetText(TicketsTxIncludeMax ? Format("{0} / {1}", currentTickets, newData.maxTickets) : ToText(currentTickets));
+    TicketsTx->SetText(TicketsTxIncludeMax ? Format("{0} / {1}", currentTickets, newData.maxTickets)
+                                           : ToText(currentTickets));
     WatchAdTx->SetText(Format("- {0}  Mins", adMinutes));
     if (newData.tickets < newData.maxTickets && PVPUtils::IsSeasonActive()) {
         PVPNotifications::SchedulePVPEnergyRecoverNotification(ServerTime::GetCurrentTimeUTC().AddSeconds(left));
@@ -108,9 +112,13 @@ void PVPTicketInfo::ShowPlayArea(bool isOpen) {
     PlayLockArea->SetActive(!isOpen);
 }
 
-void PVPTicketInfo::ShowAdButton(bool show) { Reveal(WatchAdBtt->Self(), show); }
+void PVPTicketInfo::ShowAdButton(bool show) {
+    Reveal(WatchAdBtt->Self(), show);
+}
 
-void PVPTicketInfo::ShowNextTicket(bool show) { Reveal(NextTicket, show); }
+void PVPTicketInfo::ShowNextTicket(bool show) {
+    Reveal(NextTicket, show);
+}
 
 // ---- The video
 
@@ -137,6 +145,8 @@ void PVPTicketInfo::OnShowAdResult(bool success) {
     });
 }
 
-void PVPTicketInfo::OnAdDimished() { WatchAdBtt->Self()->SetActive(false); }
+void PVPTicketInfo::OnAdDimished() {
+    WatchAdBtt->Self()->SetActive(false);
+}
 
 }  // namespace strivix

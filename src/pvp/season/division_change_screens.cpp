@@ -53,7 +53,8 @@ void NewDivisionScreen::Describe(Description& description) {
 
 void NewDivisionScreen::Open(int oldDivision, int newDivision, Action callback) {
     if (oldDivision == newDivision) return XDebug::LogWarning("NewDivisionScreen: No division change", Mask::UI);
-    if (const auto screen = Create<NewDivisionScreen>("NewDivisionScreen", std::move(callback))) screen->Show(oldDivision, newDivision);
+    if (const auto screen = Create<NewDivisionScreen>("NewDivisionScreen", std::move(callback)))
+        screen->Show(oldDivision, newDivision);
 }
 
 void NewDivisionScreen::Show(int oldDivision, int newDivision) {
@@ -68,10 +69,13 @@ void NewDivisionScreen::Show(int oldDivision, int newDivision) {
 }
 
 void NewSubDivisionScreen::Open(int division, int oldSubDivision, int newSubDivision, Action callback) {
-    if (oldSubDivision == newSubDivision) return XDebug::LogWarning("NewSubDivisionScreen: No division change", Mask::UI);
+    if (oldSubDivision == newSubDivision)
+        return XDebug::LogWarning("NewSubDivisionScreen: No division change", Mask::UI);
     const auto screen = Create<NewSubDivisionScreen>("NewSubDivisionScreen", std::move(callback));
     const bool isPromotion = newSubDivision < oldSubDivision;
-    if (screen) screen->Announce(isPromotion, isPromotion ? "season.sub.promotion" : "season.sub.demotion", division, newSubDivision);
+    if (screen)
+        screen->Announce(isPromotion, isPromotion ? "season.sub.promotion" : "season.sub.demotion", division,
+                         newSubDivision);
 }
 
 }  // namespace strivix

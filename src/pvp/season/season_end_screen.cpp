@@ -1,9 +1,9 @@
 #include "pvp/season/season_end_screen.h"
 
-#include "engine/core/format.h"
 #include "app/main_application.h"
 #include "app/records/reward_data.h"
 #include "app/utilities/rolls.h"
+#include "engine/core/format.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -18,7 +18,8 @@ ENGINE_COMPONENT(SeasonEndScreen);
 
 void SeasonEndScreen::Describe(Description& description) {
     SeasonScreen::Describe(description);
-    ENGINE_FIELDS(description, FinalDivisionIcon, playerTeam, divisionText, playerNameText, playerMMRText, _rewardsItem);
+    ENGINE_FIELDS(description, FinalDivisionIcon, playerTeam, divisionText, playerNameText, playerMMRText,
+                  _rewardsItem);
 }
 
 void SeasonEndScreen::Open(const PlayfabPendingRewardsPVP& pendingRewards, Callback<const RewardList&> callback) {

@@ -22,7 +22,8 @@ void SeasonDetailScreen::Open(Action callback) {
 void SeasonDetailScreen::Show() {
     const Shared<PvPSeasonData> season = PVPUtils::GetPvPSeasonData();
     if (!season) return;
-    bannerImage->LoadFromRemote(PVPUtils::GetImageTag(*season), {this, [this] { UIHelper::FadeInPanel(bannerImage->Self()); }});
+    bannerImage->LoadFromRemote(PVPUtils::GetImageTag(*season),
+                                {this, [this] { UIHelper::FadeInPanel(bannerImage->Self()); }});
 }
 
 void SeasonHelpScreen::Describe(Description& description) {

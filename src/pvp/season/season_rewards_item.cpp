@@ -1,8 +1,8 @@
 #include "pvp/season/season_rewards_item.h"
 
-#include "engine/core/format.h"
 #include "app/main_application.h"
 #include "app/ui/ui_helper.h"
+#include "engine/core/format.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -23,7 +23,8 @@ std::string RangeText(const DivisionRange& range, int divisionID, int subdivisio
 ENGINE_COMPONENT(SeasonRewardsItem);
 
 void SeasonRewardsItem::Describe(Description& description) {
-    ENGINE_FIELDS(description, _divisionImage, _topBackground, _myDivisionImage, _divisionText, _divisionMMRRangeText, _rewardPanel);
+    ENGINE_FIELDS(description, _divisionImage, _topBackground, _myDivisionImage, _divisionText, _divisionMMRRangeText,
+                  _rewardPanel);
 }
 
 void SeasonRewardsItem::InitEx(bool isCurrentSubdivision, int divisionID, int subdivisionID) {

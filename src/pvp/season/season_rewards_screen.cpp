@@ -76,7 +76,8 @@ void SeasonRewardsScreen::OnDivisionButtonClick(int division) {
 void SeasonRewardsScreen::Show(int division) {
     for (const Ref<Object>& row : _rewardContent->Children()) row->SetActive(false);
     for (int step = 0; step < std::ssize(PVPUtils::GetPvPSeasonData()->divisions[division].subDivisions); ++step) {
-        const Ref<Object> row = step < _rewardContent->ChildCount() ? _rewardContent->Child(step) : Instantiate(_seasonRewardPrefab, _rewardContent);
+        const Ref<Object> row = step < _rewardContent->ChildCount() ? _rewardContent->Child(step)
+                                                                    : Instantiate(_seasonRewardPrefab, _rewardContent);
         const bool isCurrent = division == _currentDivisionIndex && step == _currentSubdivisionIndex;
         row->Get<SeasonRewardsItem>()->InitEx(isCurrent, division, step);
         PopIn(row, kPop).SetDelay(kBeforeRows + static_cast<float>(step) * kStagger);

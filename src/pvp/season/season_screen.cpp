@@ -22,9 +22,13 @@ constexpr float kFade = 0.25f;
 
 }  // namespace
 
-void SeasonScreen::Describe(Description& description) { ENGINE_FIELDS(description, pressAnyKey, clickArea, FadeOutAction, clicks); }
+void SeasonScreen::Describe(Description& description) {
+    ENGINE_FIELDS(description, pressAnyKey, clickArea, FadeOutAction, clicks);
+}
 
-void SeasonScreen::WarnAlreadyOpen(const std::string& className) { XDebug::LogWarning(className + ": Already open", Mask::UI); }
+void SeasonScreen::WarnAlreadyOpen(const std::string& className) {
+    XDebug::LogWarning(className + ": Already open", Mask::UI);
+}
 
 void SeasonScreen::OnCreate() {
     pressAnyKey->Self()->SetActive(false);

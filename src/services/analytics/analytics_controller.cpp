@@ -23,18 +23,26 @@ constexpr float kSecondsBetweenEvents = 1;
 constexpr size_t kMaxParameters = 25;
 constexpr int kMaxValueLength = 100;
 
-std::string UtcNowAs(std::string_view pattern) { return DateTime::UtcNow().ToString(pattern, Culture::Invariant()); }
+std::string UtcNowAs(std::string_view pattern) {
+    return DateTime::UtcNow().ToString(pattern, Culture::Invariant());
+}
 
-std::string Timestamp() { return UtcNowAs("yyyyMMddHHmmss"); }
+std::string Timestamp() {
+    return UtcNowAs("yyyyMMddHHmmss");
+}
 
 // Reports know this build as the Android one, wherever it runs; the blank is part of that name.
 std::string PlatformInfo() {
-    return Json(Json::Object{{HeaderKey::platform, "Android "}, {HeaderKey::device_id, platform::Get().device.Info().publicId}}).Dump();
+    return Json(Json::Object{{HeaderKey::platform, "Android "},
+                             {HeaderKey::device_id, platform::Get().device.Info().publicId}})
+        .Dump();
 }
 
 std::string BuildInfoText() {
     const std::string& version = platform::Get().device.Info().appVersion;
-    return Json(Json::Object{{HeaderKey::game_ver, version}, {HeaderKey::bundle_ver, version}, {HeaderKey::build_number, "NA"}}).Dump();
+    return Json(Json::Object{
+                    {HeaderKey::game_ver, version}, {HeaderKey::bundle_ver, version}, {HeaderKey::build_number, "NA"}})
+        .Dump();
 }
 
 bool HasRepeatedName(const AnalyticsParameters& parameters) {
@@ -53,7 +61,8 @@ void AnalyticsController::Initialise(IControllerManager* controllerManager) {
 
 Routine AnalyticsController::SendEvents() {
     for (;;) {
-        if (IsAnalyticsReady && !pendingEvents.empty() && controllerManager->getInternetConnectionProvider()->IsOnline()) {
+        if (IsAnalyticsReady && !pendingEvents.empty() &&
+            controllerManager->getInternetConnectionProvider()->IsOnline()) {
             TrackEventUnqueued(pendingEvents.front().eventName, pendingEvents.front().eventParams);
             pendingEvents.pop_front();
         }
@@ -61,7 +70,9 @@ Routine AnalyticsController::SendEvents() {
     }
 }
 
-void AnalyticsController::TrackEventUnqueued(std::string_view eventName, const AnalyticsParameters& eventParams) { platform::Get().analytics.LogEvent(eventName, eventParams); }
+void AnalyticsController::TrackEventUnqueued(std::string_view eventName, const AnalyticsParameters& eventParams) {
+    platform::Get().analytics.LogEvent(eventName, eventParams);
+}
 
 void AnalyticsController::TrackEvent(std::string_view eventName, AnalyticsParameters eventParams) {
     if (!controllerManager->getAnalyticsDataController()) {
@@ -116,7 +127,9 @@ void AnalyticsController::ReportBrokenLimits(const EventHolder& event) {
     }
 }
 
-void AnalyticsController::LogException(std::string_view message) { platform::Get().crashReports.RecordException(message); }
+void AnalyticsController::LogException(std::string_view message) {
+    platform::Get().crashReports.RecordException(message);
+}
 
 void AnalyticsController::LogCustomException(const CrashKeys& keysData, std::string_view message) {
     XDebug::LogError("Exception", Mask::Analytics);
@@ -140,13 +153,16 @@ void AnalyticsController::LogURLException(std::string_view message, const Failed
 void AnalyticsController::SetAnalyticsServiceConsent(bool consent) {
     platform::Analytics& analytics = platform::Get().analytics;
     analytics.SetCollectionEnabled(consent);
-    analytics.SetConsent({.adStorage = consent, .analyticsStorage = consent, .adUserData = consent, .adPersonalization = consent});
+    analytics.SetConsent(
+        {.adStorage = consent, .analyticsStorage = consent, .adUserData = consent, .adPersonalization = consent});
 }
 
 void AnalyticsController::SetAttributionConsent(bool consent) {
     platform::Attribution& attribution = platform::Get().attribution;
     attribution.SetConsentFrameworkCollection(consent);
-    attribution.SetConsent({.subjectToGdpr = controllerManager->getPlayfabDataProvider()->IsGDPRApplicable(), .dataUsage = consent, .adsPersonalization = consent});
+    attribution.SetConsent({.subjectToGdpr = controllerManager->getPlayfabDataProvider()->IsGDPRApplicable(),
+                            .dataUsage = consent,
+                            .adsPersonalization = consent});
 }
 
 }  // namespace strivix

@@ -13,7 +13,8 @@ ENGINE_COMPONENT(AnalyticsDataController);
 void AnalyticsDataController::Initialize(IControllerManager* controllerManager) {
     this->controllerManager = controllerManager;
     canLog = true;
-    if (Preferences::GetInt(Constants::PlayerPrefs_FirstLaunch) == 0 && !Provider().HasKey(Constants::PLAYER_DATA_SAVE_KEY)) {
+    if (Preferences::GetInt(Constants::PlayerPrefs_FirstLaunch) == 0 &&
+        !Provider().HasKey(Constants::PLAYER_DATA_SAVE_KEY)) {
         Preferences::SetInt(Constants::PlayerPrefs_FirstLaunch, 1);
         Preferences::SetInt(Constants::PlayerPrefs_PendingSendCMPAnalytics, 1);
         LogEvent(AnalyticsEvent::FirstLaunch);
@@ -21,18 +22,25 @@ void AnalyticsDataController::Initialize(IControllerManager* controllerManager) 
     LogAppLaunchEvent();
 }
 
-void AnalyticsDataController::LogEvent(std::string_view eventName, AnalyticsParameters dict) { controllerManager->getAnalyticsController()->TrackEvent(eventName, std::move(dict)); }
+void AnalyticsDataController::LogEvent(std::string_view eventName, AnalyticsParameters dict) {
+    controllerManager->getAnalyticsController()->TrackEvent(eventName, std::move(dict));
+}
 
 void AnalyticsDataController::Guard(std::string_view label, const std::function<void()>& operation) {
     try {
         operation();
     } catch (const std::exception& error) {
-        controllerManager->getAnalyticsController()->LogCustomException({{"Analytics", std::string(label)}}, error.what());
+        controllerManager->getAnalyticsController()->LogCustomException({{"Analytics", std::string(label)}},
+                                                                        error.what());
     }
 }
 
-IPlayfabDataProvider& AnalyticsDataController::Provider() const { return *controllerManager->getPlayfabDataProvider(); }
+IPlayfabDataProvider& AnalyticsDataController::Provider() const {
+    return *controllerManager->getPlayfabDataProvider();
+}
 
-StrivixPlayerData& AnalyticsDataController::Save() const { return *Provider().GetPlayerDataFromCache()->gameData; }
+StrivixPlayerData& AnalyticsDataController::Save() const {
+    return *Provider().GetPlayerDataFromCache()->gameData;
+}
 
 }  // namespace strivix

@@ -10,7 +10,8 @@ using namespace AnalyticsValues;
 
 void AnalyticsDataController::LogGameEconomyTransaction(CurrencyType currencyType, int currencyAmount, Text context) {
     const std::string amount = ToText(std::abs(static_cast<float>(currencyAmount)), "", Culture::Invariant());
-    LogEvent(currencyAmount > 0 ? AnalyticsEvent::EconomyEarnedCurrency : AnalyticsEvent::EconomySpentCurrency, {{"AmountCurrency", amount}, {"TypeCurrency", EnumName(currencyType)}, {"From", context}});
+    LogEvent(currencyAmount > 0 ? AnalyticsEvent::EconomyEarnedCurrency : AnalyticsEvent::EconomySpentCurrency,
+             {{"AmountCurrency", amount}, {"TypeCurrency", EnumName(currencyType)}, {"From", context}});
 }
 
 void AnalyticsDataController::LogItemPurchased_LootBox(Shared<LootBox> lootboxData, const RewardList& rewards) {
@@ -35,7 +36,9 @@ void AnalyticsDataController::LogItemPurchased_Currecny(Text storeId, float mone
     LogEvent(AnalyticsEvent::ItemPurchased, purchase);
 }
 
-void AnalyticsDataController::LogAd(Text adevent, Text source, int step, int total_step) { LogEvent(adevent, {{"source", source}, {"step", ToText(step)}, {"total_step", ToText(total_step)}}); }
+void AnalyticsDataController::LogAd(Text adevent, Text source, int step, int total_step) {
+    LogEvent(adevent, {{"source", source}, {"step", ToText(step)}, {"total_step", ToText(total_step)}});
+}
 
 void AnalyticsDataController::LogRewardObtained(const RewardList& rewards, Text source) {
     Guard("LogRewardObtained", [&] {
@@ -44,22 +47,31 @@ void AnalyticsDataController::LogRewardObtained(const RewardList& rewards, Text 
     });
 }
 
-void AnalyticsDataController::LoLoginCalendarClaim(Text rewardSetId, Text StepNumber, bool completed, const RewardList& rewards) {
+void AnalyticsDataController::LoLoginCalendarClaim(Text rewardSetId, Text StepNumber, bool completed,
+                                                   const RewardList& rewards) {
     Guard("LoLoginCalendarClaim", [&] {
-        const AnalyticsParameters step{{"RewardSetID", rewardSetId}, {"StepNumber", StepNumber}, {"Completed", ToText(completed)}};
+        const AnalyticsParameters step{
+            {"RewardSetID", rewardSetId}, {"StepNumber", StepNumber}, {"Completed", ToText(completed)}};
         LogEvent(AnalyticsEvent::LoginCalendarClaim, WithRewards(step, Provider(), rewards));
     });
 }
 
-void AnalyticsDataController::LogDailyRewardButtonClick() { LogEvent(AnalyticsEvent::DailyLoginClick); }
+void AnalyticsDataController::LogDailyRewardButtonClick() {
+    LogEvent(AnalyticsEvent::DailyLoginClick);
+}
 
-void AnalyticsDataController::LogWatchAndGainButonClick() { LogEvent(AnalyticsEvent::WatchAndGainClick); }
+void AnalyticsDataController::LogWatchAndGainButonClick() {
+    LogEvent(AnalyticsEvent::WatchAndGainClick);
+}
 
-void AnalyticsDataController::LogInboxMessage(Text adevent, Text messageType, int messageID) { LogEvent(adevent, {{"message_type", messageType}, {"step", ToText(messageID)}}); }
+void AnalyticsDataController::LogInboxMessage(Text adevent, Text messageType, int messageID) {
+    LogEvent(adevent, {{"message_type", messageType}, {"step", ToText(messageID)}});
+}
 
 void AnalyticsDataController::LogAvatarEdited(int lastEquippedItem, int currentItem) {
     Guard("LogAvatarEdited", [&] {
-        LogEvent(AnalyticsEvent::AvatarEdited, {{"item", OwnedItemText(Provider(), currentItem)}, {"item_before", OwnedItemText(Provider(), lastEquippedItem)}});
+        LogEvent(AnalyticsEvent::AvatarEdited, {{"item", OwnedItemText(Provider(), currentItem)},
+                                                {"item_before", OwnedItemText(Provider(), lastEquippedItem)}});
     });
 }
 
@@ -73,7 +85,8 @@ void AnalyticsDataController::LogEquipmentUpgraded(int currentItem) {
 
 void AnalyticsDataController::LogEquipmentUpgradeFailed(int currentItem, Text message, Text action) {
     Guard("LogEquipmentUpgradeFailed", [&] {
-        LogEvent(AnalyticsEvent::EquipmentUpgradeFailed, {{"message", message}, {"action", action}, {"item", OwnedItemText(Provider(), currentItem)}});
+        LogEvent(AnalyticsEvent::EquipmentUpgradeFailed,
+                 {{"message", message}, {"action", action}, {"item", OwnedItemText(Provider(), currentItem)}});
     });
 }
 

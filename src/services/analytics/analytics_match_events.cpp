@@ -15,12 +15,14 @@ using AnalyticsValues::OwnedItemText;
 constexpr int kMatchIdDigits = 8;
 
 /// `parameters`, followed by what both ends of a match report: who plays, and in which event.
-AnalyticsParameters WithLineUp(AnalyticsParameters parameters, const Level& level, const std::optional<std::vector<int>>& allyIds) {
+AnalyticsParameters WithLineUp(AnalyticsParameters parameters, const Level& level,
+                               const std::optional<std::vector<int>>& allyIds) {
     std::vector<int> rivalIds;
     for (const AI_Player& rival : level.aiTeamData) rivalIds.push_back(rival.id);
     parameters.push_back({"match_mode", EnumName(level.levelType)});
     parameters.push_back({"aiTeamData", JsonUtilityHelper::ToJson(rivalIds)});
-    parameters.push_back({"playerTeamData", allyIds ? std::optional(JsonUtilityHelper::ToJson(*allyIds)) : std::nullopt});
+    parameters.push_back(
+        {"playerTeamData", allyIds ? std::optional(JsonUtilityHelper::ToJson(*allyIds)) : std::nullopt});
     if (const auto event = GameController::_eventdata) {
         parameters.push_back({"eventID", event->eventDataKey});
         parameters.push_back({"eventStep", ToText(event->eventLevelId)});
@@ -31,7 +33,8 @@ AnalyticsParameters WithLineUp(AnalyticsParameters parameters, const Level& leve
 
 }  // namespace
 
-void AnalyticsDataController::LogMatchStarted(Shared<Level> level, const std::optional<std::vector<int>>& playerAllyIds) {
+void AnalyticsDataController::LogMatchStarted(Shared<Level> level,
+                                              const std::optional<std::vector<int>>& playerAllyIds) {
     matchID = GeneralUtilities::GetRandomHexNumber(kMatchIdDigits);
     Guard("LogMatchStarted", [&] {
         const AnalyticsParameters match{
@@ -46,7 +49,9 @@ void AnalyticsDataController::LogMatchStarted(Shared<Level> level, const std::op
     });
 }
 
-void AnalyticsDataController::LogMatchFinished(Shared<Level> level, Text result, StatsSum playerStats, StatsSum oppStats, const std::optional<std::vector<int>>& playerAllyIds) {
+void AnalyticsDataController::LogMatchFinished(Shared<Level> level, Text result, StatsSum playerStats,
+                                               StatsSum oppStats,
+                                               const std::optional<std::vector<int>>& playerAllyIds) {
     Guard("LogMatchFinished", [&] {
         const AnalyticsParameters match{
             {"match_id", matchID},
@@ -76,10 +81,15 @@ void AnalyticsDataController::LogMatchEquipment() {
     });
 }
 
-void AnalyticsDataController::LogStageBlocked(Text mapName, int levelno) { LogEvent(AnalyticsEvent::StageBlocked, {{"map", mapName}, {"stage", ToText(levelno)}}); }
+void AnalyticsDataController::LogStageBlocked(Text mapName, int levelno) {
+    LogEvent(AnalyticsEvent::StageBlocked, {{"map", mapName}, {"stage", ToText(levelno)}});
+}
 
 void AnalyticsDataController::LogLevelOffer(std::string_view eventName, const Level& level, Text screen) {
-    LogEvent(eventName, {{"match_id", matchID}, {"map", EnumName(level.sceneName)}, {"stage", ToText(level.levelNo)}, {"screen", screen}});
+    LogEvent(eventName, {{"match_id", matchID},
+                         {"map", EnumName(level.sceneName)},
+                         {"stage", ToText(level.levelNo)},
+                         {"screen", screen}});
 }
 
 void AnalyticsDataController::LogDoubleRewardButton(Shared<Level> level, Text screen) {
@@ -90,10 +100,16 @@ void AnalyticsDataController::LogSkipLevelButton(Shared<Level> level, Text scree
     Guard("LogSkipLevelButton", [&] { LogLevelOffer(AnalyticsEvent::SkipLevelClicked, *level, screen); });
 }
 
-void AnalyticsDataController::LogTripleRewardButton(Text screen) { LogEvent(AnalyticsEvent::TripleRewardClicked, {{"screen", screen}}); }
+void AnalyticsDataController::LogTripleRewardButton(Text screen) {
+    LogEvent(AnalyticsEvent::TripleRewardClicked, {{"screen", screen}});
+}
 
-void AnalyticsDataController::LogEventTicketExchangeClicked(Text eventName) { LogEvent(AnalyticsEvent::EventTicketExchangeClicked, {{"EventName", eventName}}); }
+void AnalyticsDataController::LogEventTicketExchangeClicked(Text eventName) {
+    LogEvent(AnalyticsEvent::EventTicketExchangeClicked, {{"EventName", eventName}});
+}
 
-void AnalyticsDataController::LogSponsorLinkClicked(Text eventName, Text sponsorLink) { LogEvent(AnalyticsEvent::SponsorLinkClicked, {{"SponsorEventName", eventName}, {"SponsorLink", sponsorLink}}); }
+void AnalyticsDataController::LogSponsorLinkClicked(Text eventName, Text sponsorLink) {
+    LogEvent(AnalyticsEvent::SponsorLinkClicked, {{"SponsorEventName", eventName}, {"SponsorLink", sponsorLink}});
+}
 
 }  // namespace strivix

@@ -5,7 +5,8 @@
 namespace strivix {
 
 void AnalyticsDataController::LogScreenViewed(Text screen_from, Text screen_to, int time_spent) {
-    LogEvent(AnalyticsEvent::ScreenViewed, {{"screen_from", screen_from}, {"screen", screen_to}, {"time_spent", ToText(time_spent)}});
+    LogEvent(AnalyticsEvent::ScreenViewed,
+             {{"screen_from", screen_from}, {"screen", screen_to}, {"time_spent", ToText(time_spent)}});
 }
 
 void AnalyticsDataController::LogButtonClicked(Text screen_from, Text screen_to) {
@@ -14,7 +15,8 @@ void AnalyticsDataController::LogButtonClicked(Text screen_from, Text screen_to)
 
 void AnalyticsDataController::LogPvpButtonClick() {
     Guard("LogButtonClicked", [&] {
-        LogEvent(AnalyticsEvent::ButtonClicked, {{"action", "click"}, {"pvp_button_click_count", ToText(Save().pvpLevelButtonClickCount)}});
+        LogEvent(AnalyticsEvent::ButtonClicked,
+                 {{"action", "click"}, {"pvp_button_click_count", ToText(Save().pvpLevelButtonClickCount)}});
     });
 }
 

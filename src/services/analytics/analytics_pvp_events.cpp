@@ -11,14 +11,18 @@ namespace {
 constexpr int kBotMode = 1;
 constexpr int kNetworkMode = 2;
 
-std::string Stat(const std::string& key) { return ToText(PVPBackend::GetCachedPlayerStat(key, 0)); }
+std::string Stat(const std::string& key) {
+    return ToText(PVPBackend::GetCachedPlayerStat(key, 0));
+}
 
 /// A match against the bot must not report the last networked match's round trip.
 void ForgetPingAgainstBot(int modeID, const std::string& key) {
     if (modeID == kBotMode) PVPBackend::SetCachedPlayerStat(key, 0, /*log=*/false);
 }
 
-std::string RivalLevel(int modeID, const PlayfabDataPVP& ticket) { return ToText(modeID == kNetworkMode ? ticket.mmp : GameController::botLevel); }
+std::string RivalLevel(int modeID, const PlayfabDataPVP& ticket) {
+    return ToText(modeID == kNetworkMode ? ticket.mmp : GameController::botLevel);
+}
 
 std::string ResultName(int goalsPlayer, int goalsRival) {
     if (goalsPlayer == goalsRival) return "draw";
@@ -67,9 +71,13 @@ void AnalyticsDataController::LogPVP_OnEndGame(int modeID, int goalsPlayer, int 
     LogPVP_TrackEventWithStats(AnalyticsEvent::PvPGameEnd, match);
 }
 
-void AnalyticsDataController::LogPVP_OnPromotion(int newDivisionID) { LogPVP_TrackEventWithStats(AnalyticsEvent::PvPGamePromotion, {{"newDivisionID", ToText(newDivisionID)}}); }
+void AnalyticsDataController::LogPVP_OnPromotion(int newDivisionID) {
+    LogPVP_TrackEventWithStats(AnalyticsEvent::PvPGamePromotion, {{"newDivisionID", ToText(newDivisionID)}});
+}
 
-void AnalyticsDataController::LogPVP_OnDemotion(int newDivisionID) { LogPVP_TrackEventWithStats(AnalyticsEvent::PvPGameDemotion, {{"newDivisionID", ToText(newDivisionID)}}); }
+void AnalyticsDataController::LogPVP_OnDemotion(int newDivisionID) {
+    LogPVP_TrackEventWithStats(AnalyticsEvent::PvPGameDemotion, {{"newDivisionID", ToText(newDivisionID)}});
+}
 
 void AnalyticsDataController::LogPVP_OnEndOfSeason(int seasonID, int mmr) {
     const AnalyticsParameters season{{"newSeasonID", ToText(seasonID)}, {"mmr", ToText(mmr)}};
@@ -90,6 +98,8 @@ void AnalyticsDataController::LogPVP_TrackEventWithStats(Text eventName, Analyti
     LogEvent(eventName, std::move(dic));
 }
 
-void AnalyticsDataController::LogToAnalytics(Text query, Text command, Text info) { LogEvent(AnalyticsEvent::GameLog, {{"query", query}, {"command", command}, {"info", info}}); }
+void AnalyticsDataController::LogToAnalytics(Text query, Text command, Text info) {
+    LogEvent(AnalyticsEvent::GameLog, {{"query", query}, {"command", command}, {"info", info}});
+}
 
 }  // namespace strivix

@@ -15,16 +15,22 @@ constexpr int kItemsPerInventoryEvent = 4;
 
 }  // namespace
 
-void AnalyticsDataController::LogAppLaunchEvent() { LogEvent(AnalyticsEvent::AppLaunched); }
+void AnalyticsDataController::LogAppLaunchEvent() {
+    LogEvent(AnalyticsEvent::AppLaunched);
+}
 
-void AnalyticsDataController::LogLoginClick(Text loginType) { LogEvent(AnalyticsEvent::LoginRequested, {{"LoginType", loginType}}); }
+void AnalyticsDataController::LogLoginClick(Text loginType) {
+    LogEvent(AnalyticsEvent::LoginRequested, {{"LoginType", loginType}});
+}
 
 void AnalyticsDataController::LogLoginSuccess(Text newUser, Text loginType) {
     this->newUser = newUser;
     LogEvent(AnalyticsEvent::Login, {{"Result", "Success"}, {"LoginType", loginType}});
 }
 
-void AnalyticsDataController::LogLoginFailEvent(Text loginType) { LogEvent(AnalyticsEvent::Login, {{"Result", "Fail"}, {"LoginType", loginType}}); }
+void AnalyticsDataController::LogLoginFailEvent(Text loginType) {
+    LogEvent(AnalyticsEvent::Login, {{"Result", "Fail"}, {"LoginType", loginType}});
+}
 
 void AnalyticsDataController::LogLoadingSuccess() {
     Guard("LogLoadingSuccess", [&] {
@@ -69,27 +75,49 @@ void AnalyticsDataController::LogInventoryWith_BodySection(std::string_view even
 }
 
 void AnalyticsDataController::LogCurrencies() {
-    LogEvent(AnalyticsEvent::InventoryCurrencies, {{"Currency1", ToJsonText(Amount("Coin", Save().totalCoins))}, {"Currency2", ToJsonText(Amount("Tokens", Save().totalGameTokens))}});
+    LogEvent(AnalyticsEvent::InventoryCurrencies,
+             {{"Currency1", ToJsonText(Amount("Coin", Save().totalCoins))},
+              {"Currency2", ToJsonText(Amount("Tokens", Save().totalGameTokens))}});
 }
 
-void AnalyticsDataController::LogAssetDownload(Text status) { LogEvent(AnalyticsEvent::AssetDownload, {{"Status", status}}); }
+void AnalyticsDataController::LogAssetDownload(Text status) {
+    LogEvent(AnalyticsEvent::AssetDownload, {{"Status", status}});
+}
 
-void AnalyticsDataController::LogPolicyPopupOpened() { LogEvent(AnalyticsEvent::PolicyPopupOpened); }
+void AnalyticsDataController::LogPolicyPopupOpened() {
+    LogEvent(AnalyticsEvent::PolicyPopupOpened);
+}
 
-void AnalyticsDataController::LogPolicyAcceptedEvent(AnalyticsParameters policyAnalyticsData) { LogEvent(AnalyticsEvent::PolicyAccepted, std::move(policyAnalyticsData)); }
+void AnalyticsDataController::LogPolicyAcceptedEvent(AnalyticsParameters policyAnalyticsData) {
+    LogEvent(AnalyticsEvent::PolicyAccepted, std::move(policyAnalyticsData));
+}
 
-void AnalyticsDataController::LogAccountDeleted() { LogEvent(AnalyticsEvent::AccountDeleted); }
+void AnalyticsDataController::LogAccountDeleted() {
+    LogEvent(AnalyticsEvent::AccountDeleted);
+}
 
-void AnalyticsDataController::LogNotificaton(Text value) { LogEvent(AnalyticsEvent::NotificationsSet, {{"action", value}}); }
+void AnalyticsDataController::LogNotificaton(Text value) {
+    LogEvent(AnalyticsEvent::NotificationsSet, {{"action", value}});
+}
 
-void AnalyticsDataController::LogLocalNotification(Text name, Text text) { LogEvent(AnalyticsEvent::LocalNotificationClicked, {{"NotificationName", name}, {"NotificationText", text}}); }
+void AnalyticsDataController::LogLocalNotification(Text name, Text text) {
+    LogEvent(AnalyticsEvent::LocalNotificationClicked, {{"NotificationName", name}, {"NotificationText", text}});
+}
 
-void AnalyticsDataController::LogAppRated(int rating) { LogEvent(AnalyticsEvent::AppRated, {{"tier", ToText(rating)}}); }
+void AnalyticsDataController::LogAppRated(int rating) {
+    LogEvent(AnalyticsEvent::AppRated, {{"tier", ToText(rating)}});
+}
 
-void AnalyticsDataController::LogUserNameEdited(Text prevName, Text newName) { LogEvent(AnalyticsEvent::UserNameEdited, {{"name_new", newName}, {"name_old", prevName}}); }
+void AnalyticsDataController::LogUserNameEdited(Text prevName, Text newName) {
+    LogEvent(AnalyticsEvent::UserNameEdited, {{"name_new", newName}, {"name_old", prevName}});
+}
 
-void AnalyticsDataController::LogFavTeamSelected(Text /*value*/) { LogEvent(AnalyticsEvent::FavTeamSelected); }
+void AnalyticsDataController::LogFavTeamSelected(Text /*value*/) {
+    LogEvent(AnalyticsEvent::FavTeamSelected);
+}
 
-void AnalyticsDataController::LogSessionClosed(int time_spent) { LogEvent(AnalyticsEvent::SessionClosed, {{"session_lenght", ToText(time_spent)}}); }
+void AnalyticsDataController::LogSessionClosed(int time_spent) {
+    LogEvent(AnalyticsEvent::SessionClosed, {{"session_lenght", ToText(time_spent)}});
+}
 
 }  // namespace strivix

@@ -11,16 +11,22 @@ namespace strivix::AnalyticsValues {
 namespace {
 
 std::string RewardText(const IPlayfabDataProvider& provider, Reward& reward) {
-    if (reward.rewardType != RewardType::Collectables) return ToJsonText(Amount(ToLower(EnumName(reward.rewardType)), reward.GetRewardValue()));
+    if (reward.rewardType != RewardType::Collectables)
+        return ToJsonText(Amount(ToLower(EnumName(reward.rewardType)), reward.GetRewardValue()));
     const AvatarInventoryData& item = *provider.GetAvatarInventoryData(reward.collectableID);
-    return ToJsonText(RewardEqupiment{item.ID, EnumName(item.ItemCategory), EnumName(item.subCategory), reward.GetRewardValue()});
+    return ToJsonText(
+        RewardEqupiment{item.ID, EnumName(item.ItemCategory), EnumName(item.subCategory), reward.GetRewardValue()});
 }
 
 }  // namespace
 
-Currency Amount(std::string currencyId, int amount) { return {std::move(currencyId), static_cast<float>(amount)}; }
+Currency Amount(std::string currencyId, int amount) {
+    return {std::move(currencyId), static_cast<float>(amount)};
+}
 
-std::string CurrencyList(const std::vector<Currency>& amounts) { return JsonUtilityHelper::ToJson(amounts); }
+std::string CurrencyList(const std::vector<Currency>& amounts) {
+    return JsonUtilityHelper::ToJson(amounts);
+}
 
 Equipment OwnedItem(const IPlayfabDataProvider& provider, int id) {
     const PlayerAvatarInventoryDetails& owned = *provider.GetPlayerAvatarInventory(id);
@@ -37,10 +43,14 @@ Equipment OwnedItem(const IPlayfabDataProvider& provider, int id) {
     };
 }
 
-std::string OwnedItemText(const IPlayfabDataProvider& provider, int id) { return id == PlayerAvatarData::kNoItem ? "" : ToJsonText(OwnedItem(provider, id)); }
+std::string OwnedItemText(const IPlayfabDataProvider& provider, int id) {
+    return id == PlayerAvatarData::kNoItem ? "" : ToJsonText(OwnedItem(provider, id));
+}
 
-AnalyticsParameters WithRewards(AnalyticsParameters parameters, const IPlayfabDataProvider& provider, const RewardList& rewards) {
-    for (size_t i = 0; i < rewards.size(); ++i) parameters.push_back({"item" + ToText(i), RewardText(provider, *rewards[i])});
+AnalyticsParameters WithRewards(AnalyticsParameters parameters, const IPlayfabDataProvider& provider,
+                                const RewardList& rewards) {
+    for (size_t i = 0; i < rewards.size(); ++i)
+        parameters.push_back({"item" + ToText(i), RewardText(provider, *rewards[i])});
     return parameters;
 }
 

@@ -45,7 +45,8 @@ Equipment OwnedItem(const IPlayfabDataProvider& provider, int id);
 std::string OwnedItemText(const IPlayfabDataProvider& provider, int id);
 
 /// `parameters`, followed by "item0", "item1" and so on.
-AnalyticsParameters WithRewards(AnalyticsParameters parameters, const IPlayfabDataProvider& provider, const RewardList& rewards);
+AnalyticsParameters WithRewards(AnalyticsParameters parameters, const IPlayfabDataProvider& provider,
+                                const RewardList& rewards);
 
 }  // namespace AnalyticsValues
 }  // namespace strivix

@@ -29,7 +29,9 @@ struct AddressableDataDump {
             if (asset) {
                 assetPath = GetAssetPath();
             } else {
-                LogError("Asset nulo en <b>{}/{}</b>. Hay que cargar previamente el asset con <b>Update Asset Files</b>.", group, assetId);
+                LogError(
+                    "Asset nulo en <b>{}/{}</b>. Hay que cargar previamente el asset con <b>Update Asset Files</b>.",
+                    group, assetId);
             }
         }
     };
@@ -58,7 +60,8 @@ struct AddressableDataDump {
     Single<TutorialData> tutorialData;
     Single<GamePlayButtonData> gamePlayButtonData;
     std::vector<AddressableListGO> V2;
-    ENGINE_RECORD(levelsData, missionsData, narrativeData, teamsConfig, playerData, playerMaxData, imageData, materialData, avatarData, prefabs, tutorialData, gamePlayButtonData, V2)
+    ENGINE_RECORD(levelsData, missionsData, narrativeData, teamsConfig, playerData, playerMaxData, imageData,
+                  materialData, avatarData, prefabs, tutorialData, gamePlayButtonData, V2)
 
     /// Calls `visit(group, entry)` for the entries that are loaded at start-up.
     void ForEachSingle(const auto& visit) {

@@ -5,9 +5,13 @@
 
 namespace strivix {
 
-std::string RemoteAssets::Locate(std::string_view key) { return platform::Get().assets.Locate(key).value_or(std::string(key)); }
+std::string RemoteAssets::Locate(std::string_view key) {
+    return platform::Get().assets.Locate(key).value_or(std::string(key));
+}
 
-void RemoteAssets::WhenReady(std::string_view key, Action action) { platform::Get().assets.LocateAsync(key, {action.GetOwner(), action}); }
+void RemoteAssets::WhenReady(std::string_view key, Action action) {
+    platform::Get().assets.LocateAsync(key, {action.GetOwner(), action});
+}
 
 Picture RemoteAssets::LoadPicture(std::string_view key) {
     const std::string name = Locate(key);
@@ -20,6 +24,8 @@ Template RemoteAssets::LoadTemplate(std::string_view key) {
     return Content::Exists("templates/" + name + ".json") ? name : Template();
 }
 
-std::optional<std::string> RemoteAssets::LoadText(std::string_view key) { return Content::ReadFile(Locate(key)); }
+std::optional<std::string> RemoteAssets::LoadText(std::string_view key) {
+    return Content::ReadFile(Locate(key));
+}
 
 }  // namespace strivix

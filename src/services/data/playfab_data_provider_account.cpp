@@ -13,12 +13,15 @@ namespace strivix {
 
 void PlayfabDataProvider::GetAccountInfo(Callback<bool, bool> callback) {
     XDebug::Log("Requestinh account info..", Mask::Game);
-    const auto onResult = [callback](const protocol::AccountInfo& info) { callback(!info.googleLinked, !info.appleLinked); };
+    const auto onResult = [callback](const protocol::AccountInfo& info) {
+        callback(!info.googleLinked, !info.appleLinked);
+    };
     const auto onError = [callback] {
         XDebug::LogError("Error retrieving account info..", Mask::Networking);
         callback(false, false);
     };
-    platform::Get().backend.Call(protocol::GetAccountInfo{currentPlayer->playfabTitleId}, {this, onResult}, {this, onError});
+    platform::Get().backend.Call(protocol::GetAccountInfo{currentPlayer->playfabTitleId}, {this, onResult},
+                                 {this, onError});
 }
 
 void PlayfabDataProvider::SetLanguageAndRegion(const std::string& language, const std::string& /*region*/) {
@@ -28,7 +31,9 @@ void PlayfabDataProvider::SetLanguageAndRegion(const std::string& language, cons
 }
 
 void PlayfabDataProvider::SetProfileLanguage(const std::string& language) {
-    platform::Get().backend.Call(protocol::SetProfileLanguage{language}, [] { XDebug::Log("Profile language set", Mask::Networking); }, [](const protocol::Error& error) { XDebug::LogWarning(error.Report(), Mask::Networking); });
+    platform::Get().backend.Call(
+        protocol::SetProfileLanguage{language}, [] { XDebug::Log("Profile language set", Mask::Networking); },
+        [](const protocol::Error& error) { XDebug::LogWarning(error.Report(), Mask::Networking); });
 }
 
 void PlayfabDataProvider::GetPlayFabTime(Callback<DateTime> onResultSuccess, Action onResultFail) {
@@ -39,7 +44,10 @@ void PlayfabDataProvider::GetPlayFabTime(Callback<DateTime> onResultSuccess, Act
 }
 
 void PlayfabDataProvider::GetPlayerProfile(const std::string& playerId) {
-    platform::Get().backend.Call(protocol::GetPlayerProfile{playerId}, {this, [this](const protocol::PlayerProfile& profile) { locationModels = profile.locations; }}, [](const protocol::Error& error) { LogError("{}", error.Report()); });
+    platform::Get().backend.Call(
+        protocol::GetPlayerProfile{playerId},
+        {this, [this](const protocol::PlayerProfile& profile) { locationModels = profile.locations; }},
+        [](const protocol::Error& error) { LogError("{}", error.Report()); });
 }
 
 std::optional<protocol::Location> PlayfabDataProvider::GetLastLocation() const {

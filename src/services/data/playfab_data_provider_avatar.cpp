@@ -25,7 +25,8 @@ Shared<PlayerAvatarData> Outfit(const auto& pick) {
         const Shared<AvatarInventoryData> item = pick(slot);
         return item ? item->ID : PlayerAvatarData::kNoItem;
     };
-    return New<PlayerAvatarData>(PlayerAvatarData{idFor(ViewSlot::Head), idFor(ViewSlot::UpperBody), idFor(ViewSlot::LowerBody), idFor(ViewSlot::Shoes)});
+    return New<PlayerAvatarData>(PlayerAvatarData{idFor(ViewSlot::Head), idFor(ViewSlot::UpperBody),
+                                                  idFor(ViewSlot::LowerBody), idFor(ViewSlot::Shoes)});
 }
 
 Rarity RankOfBot(int level) {
@@ -49,14 +50,17 @@ bool PlayfabDataProvider::SetAvatarInventoryData(std::string_view json) {
 }
 
 AvatarItems PlayfabDataProvider::GetAvatarInventoryData(Rarity rarity, bool isActiveItem) const {
-    return Where(avatarInventoryData, [&](const auto& item) { return item.subCategory == rarity && (item.isVisible || !isActiveItem); });
+    return Where(avatarInventoryData,
+                 [&](const auto& item) { return item.subCategory == rarity && (item.isVisible || !isActiveItem); });
 }
 
 AvatarItems PlayfabDataProvider::GetAvatarInventoryData(ViewSlot slot) const {
     return Where(avatarInventoryData, [&](const auto& item) { return item.ItemCategory == slot; });
 }
 
-Shared<AvatarInventoryData> PlayfabDataProvider::GetAvatarInventoryData(int id) const { return FindBy(avatarInventoryData, &AvatarInventoryData::ID, id); }
+Shared<AvatarInventoryData> PlayfabDataProvider::GetAvatarInventoryData(int id) const {
+    return FindBy(avatarInventoryData, &AvatarInventoryData::ID, id);
+}
 
 Rarity PlayfabDataProvider::GetRarity(int id) const {
     const Shared<AvatarInventoryData> item = GetAvatarInventoryData(id);
@@ -91,7 +95,10 @@ Shared<PlayerAvatarData> PlayfabDataProvider::GetBotRandomAvatarDataBasedOnBotLe
     };
     return Outfit([&](ViewSlot slot) {
         const Shared<AvatarInventoryData> item = AnyOf(Where(GetAvatarInventoryData(slot), suitsRank));
-        if (item) XDebug::Log(Format("Loading bot with {0}: {1} Rarity: {2}.", slot, item->localizationNameKey, item->subCategory), Mask::QA);
+        if (item)
+            XDebug::Log(
+                Format("Loading bot with {0}: {1} Rarity: {2}.", slot, item->localizationNameKey, item->subCategory),
+                Mask::QA);
         return item;
     });
 }

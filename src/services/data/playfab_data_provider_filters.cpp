@@ -18,9 +18,13 @@ namespace {
 /// Title data addresses this build as that system, wherever it runs.
 constexpr std::string_view kOperatingSystem = "ANDROID";
 
-std::string ShownTimeKey(int popupId) { return Constants::POPUP_PANEL_SAVE_PREFIX + ToText(popupId); }
+std::string ShownTimeKey(int popupId) {
+    return Constants::POPUP_PANEL_SAVE_PREFIX + ToText(popupId);
+}
 
-DateTime ReadUtc(std::string_view time) { return GeneralUtilities::ConvertToDateTime(time, /*isUTC=*/true); }
+DateTime ReadUtc(std::string_view time) {
+    return GeneralUtilities::ConvertToDateTime(time, /*isUTC=*/true);
+}
 
 }  // namespace
 
@@ -38,11 +42,13 @@ void PlayfabDataProvider::GetPlayerSegmentsData(Callback<bool> callback) {
 }
 
 bool PlayfabDataProvider::IsInAnySegment(const std::vector<std::string>& segmentIds) const {
-    return std::ranges::any_of(getSegmentResults, [&](const auto& segment) { return Contains(segmentIds, segment.Id); });
+    return std::ranges::any_of(getSegmentResults,
+                               [&](const auto& segment) { return Contains(segmentIds, segment.Id); });
 }
 
 void PlayfabDataProvider::CheckIfPlayerAPartOfSegment(const std::string& segment, Callback<bool> callback) {
-    GetPlayerSegmentsData({this, [this, segment, callback](bool fetched) { callback(fetched && IsInAnySegment({segment})); }});
+    GetPlayerSegmentsData(
+        {this, [this, segment, callback](bool fetched) { callback(fetched && IsInAnySegment({segment})); }});
 }
 
 bool PlayfabDataProvider::IsWithinRange(std::string_view startDateTime, std::string_view endDateTime) const {
@@ -50,14 +56,16 @@ bool PlayfabDataProvider::IsWithinRange(std::string_view startDateTime, std::str
 }
 
 void PlayfabDataProvider::GetFilteredShopData(Callback<Shared<ShopData>> callback) {
-    GetPlayerSegmentsData({this, [this, callback](bool fetched) { callback(fetched && records.shopData ? FilterShop() : nullptr); }});
+    GetPlayerSegmentsData(
+        {this, [this, callback](bool fetched) { callback(fetched && records.shopData ? FilterShop() : nullptr); }});
 }
 
 Shared<ShopData> PlayfabDataProvider::FilterShop() const {
     const auto isForOthers = [this](const auto& item) { return !IsInAnySegment(item->SegmentsIDs); };
     const auto isNotOnSale = [&](const Shared<LootBox>& box) {
         const LootBoxDateTime& window = box->LootBoxDateTime;
-        return isForOthers(box) || (window.isDateRestricted && !IsWithinRange(window.startDateTime, window.endDateTime));
+        return isForOthers(box) ||
+               (window.isDateRestricted && !IsWithinRange(window.startDateTime, window.endDateTime));
     };
     const auto shop = New<ShopData>(*records.shopData);
     std::erase_if(shop->LootBoxes, isNotOnSale);
@@ -80,7 +88,8 @@ std::vector<Shared<SpecialEvents>> PlayfabDataProvider::GetVisibleEvents(bool re
 bool PlayfabDataProvider::IsVisible(const SpecialEvents& event, DateTime now) const {
     if (!event.visibleTime.empty() && ReadUtc(event.visibleTime) > now) return false;
     if (!IsInAnySegment(event.SegmentsIDs)) {
-        XDebug::Log("<color=grey>- Event " + event.unique_id + " no shown due to SegmentIDs filter</color>", Mask::Events);
+        XDebug::Log("<color=grey>- Event " + event.unique_id + " no shown due to SegmentIDs filter</color>",
+                    Mask::Events);
         return false;
     }
     const DateTime end = ReadUtc(event.endTime);
@@ -91,9 +100,13 @@ bool PlayfabDataProvider::IsVisible(const SpecialEvents& event, DateTime now) co
     return end > now;
 }
 
-Shared<SpecialEvents> PlayfabDataProvider::getSpecialEvents(std::string_view id) const { return FindBy(records.specialEvents, &SpecialEvents::unique_id, id); }
+Shared<SpecialEvents> PlayfabDataProvider::getSpecialEvents(std::string_view id) const {
+    return FindBy(records.specialEvents, &SpecialEvents::unique_id, id);
+}
 
-Shared<RewardData> PlayfabDataProvider::getRewardData(std::string_view id) const { return FindBy(records.rewardData, &RewardData::unique_id, id); }
+Shared<RewardData> PlayfabDataProvider::getRewardData(std::string_view id) const {
+    return FindBy(records.rewardData, &RewardData::unique_id, id);
+}
 
 Shared<PvPSeasonData> PlayfabDataProvider::getPvPSeasonData() const {
     return records.pvpSeasonData && records.pvpSeasonData->seasonID != 0 ? records.pvpSeasonData : nullptr;
@@ -133,7 +146,8 @@ bool PlayfabDataProvider::IsValidOperativeSystems(const PopupPanelData& popup) {
 }
 
 bool PlayfabDataProvider::IsGDPRApplicable() const {
-    return std::ranges::any_of(locationModels, [&](const auto& place) { return Contains(records.gdprList, place.countryCode); });
+    return std::ranges::any_of(locationModels,
+                               [&](const auto& place) { return Contains(records.gdprList, place.countryCode); });
 }
 
 }  // namespace strivix

@@ -46,7 +46,8 @@ void PlayfabDataProvider::OnUserData(const protocol::DataResult& result, const P
 
 // The device's copy is written before anything is sent, and given up only when the backend has confirmed that very
 // document. So at every moment one of the two holds the latest save, and the login knows which.
-void PlayfabDataProvider::SetPlayerData(Shared<StrivixPlayer> player, PlayerCallback status, bool forcedSave, bool /*savePublicData*/) {
+void PlayfabDataProvider::SetPlayerData(Shared<StrivixPlayer> player, PlayerCallback status, bool forcedSave,
+                                        bool /*savePublicData*/) {
     if (player) currentPlayer = New<StrivixPlayer>(*player);
     if (!currentPlayer) return status(false, nullptr);
 
@@ -71,10 +72,13 @@ void PlayfabDataProvider::Upload(std::string document, Callback<bool> onDone) {
         }
         onDone(true);
     };
-    platform::Get().backend.Call(protocol::UpdateUserData{.data = {{kSaveKey, std::move(document)}}}, {this, onUploaded}, {this, [onDone] { onDone(false); }});
+    platform::Get().backend.Call(protocol::UpdateUserData{.data = {{kSaveKey, std::move(document)}}},
+                                 {this, onUploaded}, {this, [onDone] { onDone(false); }});
 }
 
-Shared<StrivixPlayerData> PlayfabDataProvider::CurrentSave() const { return currentPlayer->gameData; }
+Shared<StrivixPlayerData> PlayfabDataProvider::CurrentSave() const {
+    return currentPlayer->gameData;
+}
 
 void PlayfabDataProvider::CountSaveIf(bool setRemote, std::string_view setter) {
     if (!setRemote) return;
@@ -118,11 +122,17 @@ void PlayfabDataProvider::SetAppLastOpenTime(DateTime time, bool setRemote) {
     CountSaveIf(setRemote, "SetAppLastOpenTime");
 }
 
-void PlayfabDataProvider::RemovePlayerAvatarInventory(Shared<PlayerAvatarInventoryDetails> details) { CurrentSave()->RemoveAvatarInventory(std::move(details)); }
+void PlayfabDataProvider::RemovePlayerAvatarInventory(Shared<PlayerAvatarInventoryDetails> details) {
+    CurrentSave()->RemoveAvatarInventory(std::move(details));
+}
 
-void PlayfabDataProvider::SetColorData(int colorId, ColorSlot slot) { CurrentSave()->SetPlayerColorData(colorId, slot); }
+void PlayfabDataProvider::SetColorData(int colorId, ColorSlot slot) {
+    CurrentSave()->SetPlayerColorData(colorId, slot);
+}
 
-void PlayfabDataProvider::AddDynamicCurrency(Shared<DynamicCurrencyDetails> details) { CurrentSave()->AddOrUpdateDynamicCurrency(std::move(details)); }
+void PlayfabDataProvider::AddDynamicCurrency(Shared<DynamicCurrencyDetails> details) {
+    CurrentSave()->AddOrUpdateDynamicCurrency(std::move(details));
+}
 
 void PlayfabDataProvider::AddCoins(int coins, const std::string& context) {
     CurrentSave()->AddCoins(coins);
@@ -134,20 +144,36 @@ void PlayfabDataProvider::AddTokens(int tokens, const std::string& context) {
     controllerManager->getAnalyticsDataController()->LogGameEconomyTransaction(CurrencyType::Gem, tokens, context);
 }
 
-int PlayfabDataProvider::GetCurrentLevelNo() const { return CurrentSave()->currentLevel; }
+int PlayfabDataProvider::GetCurrentLevelNo() const {
+    return CurrentSave()->currentLevel;
+}
 
-int PlayfabDataProvider::GetCoins() const { return CurrentSave()->totalCoins; }
+int PlayfabDataProvider::GetCoins() const {
+    return CurrentSave()->totalCoins;
+}
 
-int PlayfabDataProvider::GetTokens() const { return CurrentSave()->totalGameTokens; }
+int PlayfabDataProvider::GetTokens() const {
+    return CurrentSave()->totalGameTokens;
+}
 
-DateTime PlayfabDataProvider::GetAppLastOpenTime() const { return CurrentSave()->GetLastTimeAppOpenTime(); }
+DateTime PlayfabDataProvider::GetAppLastOpenTime() const {
+    return CurrentSave()->GetLastTimeAppOpenTime();
+}
 
-Shared<PlayerAvatarData> PlayfabDataProvider::GetPlayerAvatarData() const { return currentPlayer ? CurrentSave()->playerAvatarData : nullptr; }
+Shared<PlayerAvatarData> PlayfabDataProvider::GetPlayerAvatarData() const {
+    return currentPlayer ? CurrentSave()->playerAvatarData : nullptr;
+}
 
-Shared<MissionInventoryDetails> PlayfabDataProvider::GetMissionInventoryDetails() const { return currentPlayer ? CurrentSave()->missionInventoryDetails : nullptr; }
+Shared<MissionInventoryDetails> PlayfabDataProvider::GetMissionInventoryDetails() const {
+    return currentPlayer ? CurrentSave()->missionInventoryDetails : nullptr;
+}
 
-Shared<PlayerAvatarInventoryDetails> PlayfabDataProvider::GetPlayerAvatarInventory(int id) const { return currentPlayer ? CurrentSave()->GetAvatarInventoryDetail(id) : nullptr; }
+Shared<PlayerAvatarInventoryDetails> PlayfabDataProvider::GetPlayerAvatarInventory(int id) const {
+    return currentPlayer ? CurrentSave()->GetAvatarInventoryDetail(id) : nullptr;
+}
 
-Shared<DynamicCurrencyDetails> PlayfabDataProvider::GetPlayerDynamicCurrency(int id) const { return currentPlayer ? CurrentSave()->GetDynamicCurrencyDetails(id) : nullptr; }
+Shared<DynamicCurrencyDetails> PlayfabDataProvider::GetPlayerDynamicCurrency(int id) const {
+    return currentPlayer ? CurrentSave()->GetDynamicCurrencyDetails(id) : nullptr;
+}
 
 }  // namespace strivix

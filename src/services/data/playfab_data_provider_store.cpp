@@ -7,23 +7,41 @@ namespace strivix {
 
 ENGINE_COMPONENT(PlayfabDataProvider);
 
-void PlayfabDataProvider::SetString(std::string_view key, std::string_view value) { SecurePreferences::SetString(key, value); }
+void PlayfabDataProvider::SetString(std::string_view key, std::string_view value) {
+    SecurePreferences::SetString(key, value);
+}
 
-void PlayfabDataProvider::SetInt(std::string_view key, int value) { SecurePreferences::SetInt(key, value); }
+void PlayfabDataProvider::SetInt(std::string_view key, int value) {
+    SecurePreferences::SetInt(key, value);
+}
 
-void PlayfabDataProvider::SetFloat(std::string_view key, float value) { SecurePreferences::SetFloat(key, value); }
+void PlayfabDataProvider::SetFloat(std::string_view key, float value) {
+    SecurePreferences::SetFloat(key, value);
+}
 
-std::string PlayfabDataProvider::GetString(std::string_view key) const { return SecurePreferences::GetString(key); }
+std::string PlayfabDataProvider::GetString(std::string_view key) const {
+    return SecurePreferences::GetString(key);
+}
 
-int PlayfabDataProvider::GetInt(std::string_view key) const { return SecurePreferences::GetInt(key); }
+int PlayfabDataProvider::GetInt(std::string_view key) const {
+    return SecurePreferences::GetInt(key);
+}
 
-float PlayfabDataProvider::GetFloat(std::string_view key) const { return SecurePreferences::GetFloat(key); }
+float PlayfabDataProvider::GetFloat(std::string_view key) const {
+    return SecurePreferences::GetFloat(key);
+}
 
-bool PlayfabDataProvider::HasKey(std::string_view key) const { return SecurePreferences::HasKey(key); }
+bool PlayfabDataProvider::HasKey(std::string_view key) const {
+    return SecurePreferences::HasKey(key);
+}
 
-void PlayfabDataProvider::DeleteKey(std::string_view key) { SecurePreferences::DeleteKey(key); }
+void PlayfabDataProvider::DeleteKey(std::string_view key) {
+    SecurePreferences::DeleteKey(key);
+}
 
-void PlayfabDataProvider::Save() { SecurePreferences::Save(); }
+void PlayfabDataProvider::Save() {
+    SecurePreferences::Save();
+}
 
 void PlayfabDataProvider::DeleteAllData() {
     const std::string email = GetString(Constants::APPLE_USER_EMAIL_KEY);

@@ -35,7 +35,8 @@ void PlayfabDataProvider::OnGameData(const std::optional<TitleTexts>& texts) {
     onGameDataFetchSuccessfully.Raise();
 }
 
-void PlayfabDataProvider::GetTitleData(std::vector<std::string> keys, Callback<const std::optional<TitleTexts>&> callback) {
+void PlayfabDataProvider::GetTitleData(std::vector<std::string> keys,
+                                       Callback<const std::optional<TitleTexts>&> callback) {
     XDebug::Log("Title data requested for " + Join(keys, ","), Mask::Game);
     const auto onResult = [callback](const protocol::DataResult& result) {
         if (result.data.empty()) {
@@ -44,7 +45,8 @@ void PlayfabDataProvider::GetTitleData(std::vector<std::string> keys, Callback<c
         }
         callback(result.data);
         if (!XDebug::CanLog(Mask::Networking)) return;
-        XDebug::Log(Format("Data received ({0} keys): {1}", result.data.size(), ToJsonText(result.data)), Mask::Networking);
+        XDebug::Log(Format("Data received ({0} keys): {1}", result.data.size(), ToJsonText(result.data)),
+                    Mask::Networking);
     };
     const auto onError = [callback](const protocol::Error& error) {
         callback(std::nullopt);

@@ -30,7 +30,9 @@ bool CanLogInWith(std::string_view loginType) {
     return loginType == Constants::LOGIN_TYPE_GOOGLE || loginType == Constants::LOGIN_TYPE_EDITOR;
 }
 
-ControllerManager& ConcreteHub() { return *MainApplication::GetInstance()->getControllerManager(); }
+ControllerManager& ConcreteHub() {
+    return *MainApplication::GetInstance()->getControllerManager();
+}
 
 }  // namespace
 
@@ -43,15 +45,20 @@ void LoginController::Describe(Description& description) {
     ENGINE_FIELDS(description, loginWithWildCard, skipLogin, farwestUnlock, assignStarsAutomaticallyToPlayerOnCreate);
 }
 
-Ref<INativeLoginController> LoginController::getNativeLoginController() const { return nativeLoginController; }
+Ref<INativeLoginController> LoginController::getNativeLoginController() const {
+    return nativeLoginController;
+}
 
-Ref<IPlayfabLoginController> LoginController::getPlayfabLoginController() const { return playfabLoginController.get(); }
+Ref<IPlayfabLoginController> LoginController::getPlayfabLoginController() const {
+    return playfabLoginController.get();
+}
 
 void LoginController::Initialize(IControllerManager* controllerManager, const std::string& forceLoginType) {
     this->controllerManager = controllerManager;
     const Ref<IInternetConnectionProvider> connection = controllerManager->getInternetConnectionProvider();
     if (!playfabLoginController) {
-        playfabLoginController = std::make_unique<PlayfabLoginController>(connection, controllerManager->getPlayfabDataProvider());
+        playfabLoginController =
+            std::make_unique<PlayfabLoginController>(connection, controllerManager->getPlayfabDataProvider());
     }
     playfabLoginController->Initialize(controllerManager);
 
@@ -113,15 +120,19 @@ void LoginController::StartLogin(const std::string& loginType) {
     nativeLoginController->LoginWithEditor();
 }
 
-void LoginController::StartLoading() { controllerManager->getLoadingController()->Initialize(controllerManager); }
+void LoginController::StartLoading() {
+    controllerManager->getLoadingController()->Initialize(controllerManager);
+}
 
-void LoginController::OnSuccessfulLogin(bool /*isNewlyCreated*/, const std::string& /*loginType*/, Shared<StrivixPlayer> player) {
+void LoginController::OnSuccessfulLogin(bool /*isNewlyCreated*/, const std::string& /*loginType*/,
+                                        Shared<StrivixPlayer> player) {
     controllerManager->SetCurrentPlayer(std::move(player), /*saveRemote=*/false);
     AlertView::HideActivityIndicator();
     if (switchDirectDashboard) StartLoading();
 }
 
-void LoginController::OnFailedLogin(const std::string& error, const std::string& errorKey, const std::string& loginType) {
+void LoginController::OnFailedLogin(const std::string& error, const std::string& errorKey,
+                                    const std::string& loginType) {
     AlertView::HideActivityIndicator();
     XDebug::LogError("Failed login!!", Mask::Game);
     GeneralUtilities::setDelay(kSecondsBeforeRetryOffer, {this, [=, this] { OfferRetry(error, errorKey, loginType); }});

@@ -22,7 +22,8 @@ using protocol::IdentityKind;
 constexpr int kCustomIdDigits = 32;
 
 bool MeansAlreadyLinked(ErrorCode code) {
-    return code == ErrorCode::AccountAlreadyLinked || code == ErrorCode::LinkedAccountAlreadyClaimed || code == ErrorCode::LinkedIdentifierAlreadyClaimed;
+    return code == ErrorCode::AccountAlreadyLinked || code == ErrorCode::LinkedAccountAlreadyClaimed ||
+           code == ErrorCode::LinkedIdentifierAlreadyClaimed;
 }
 
 IdentityKind IdentityOf(std::string_view loginType) {
@@ -32,9 +33,13 @@ IdentityKind IdentityOf(std::string_view loginType) {
 
 }  // namespace
 
-void PlayfabLoginController::LinkWithApple(const std::string& idToken, LinkCallback callback, bool force) { Link(IdentityKind::Apple, idToken, std::move(callback), force); }
+void PlayfabLoginController::LinkWithApple(const std::string& idToken, LinkCallback callback, bool force) {
+    Link(IdentityKind::Apple, idToken, std::move(callback), force);
+}
 
-void PlayfabLoginController::LinkWithGoogle(const std::string& serverCode, LinkCallback callback, bool force) { Link(IdentityKind::Google, serverCode, std::move(callback), force); }
+void PlayfabLoginController::LinkWithGoogle(const std::string& serverCode, LinkCallback callback, bool force) {
+    Link(IdentityKind::Google, serverCode, std::move(callback), force);
+}
 
 void PlayfabLoginController::Link(IdentityKind provider, const std::string& code, LinkCallback callback, bool force) {
     const auto onError = [provider, callback](const protocol::Error& error) {
@@ -42,7 +47,8 @@ void PlayfabLoginController::Link(IdentityKind provider, const std::string& code
         if (MeansAlreadyLinked(error.code)) return callback(false, kAlreadyLinkedMessage);
         callback(false, provider == IdentityKind::Apple ? error.message + " " + error.name : error.message);
     };
-    platform::Get().backend.Call(protocol::LinkProvider{provider, code, force}, {this, [callback] { callback(true, ""); }}, {this, onError});
+    platform::Get().backend.Call(protocol::LinkProvider{provider, code, force},
+                                 {this, [callback] { callback(true, ""); }}, {this, onError});
 }
 
 void PlayfabLoginController::LinkAccountWithCustomID(bool link, Callback<bool> linkCallback) {
@@ -72,10 +78,13 @@ void PlayfabLoginController::DeleteAccount(const std::string& loginType) {
     player->firstName.clear();
     player->lastName.clear();
 
-    PVPBackend::QueryDeletePlayerPvP([] { XDebug::Log("Deleted PvP data", Mask::Networking); }, [](const std::string& error) { XDebug::LogError(error, Mask::Networking); });
+    PVPBackend::QueryDeletePlayerPvP([] { XDebug::Log("Deleted PvP data", Mask::Networking); },
+                                     [](const std::string& error) { XDebug::LogError(error, Mask::Networking); });
 
     // Once unlinked, nobody could blank what a failed upload has left behind.
-    const auto onSaved = [this, loginType](bool uploaded, Shared<StrivixPlayer>) { uploaded ? UnlinkAndLogOut(loginType) : ReportFailedDeletion(); };
+    const auto onSaved = [this, loginType](bool uploaded, Shared<StrivixPlayer>) {
+        uploaded ? UnlinkAndLogOut(loginType) : ReportFailedDeletion();
+    };
     dataProvider->SetPlayerData(player, {this, onSaved}, /*forcedSave=*/true);
 }
 
@@ -84,11 +93,13 @@ void PlayfabLoginController::UnlinkAndLogOut(const std::string& loginType) {
         controllerManager->getLoginController()->getNativeLoginController()->OnLogout(loginType);
         AlertView::HideActivityIndicator();
     };
-    platform::Get().backend.Call(protocol::Unlink{IdentityOf(loginType)}, {this, onUnlinked}, {this, &PlayfabLoginController::ReportFailedDeletion});
+    platform::Get().backend.Call(protocol::Unlink{IdentityOf(loginType)}, {this, onUnlinked},
+                                 {this, &PlayfabLoginController::ReportFailedDeletion});
 }
 
 void PlayfabLoginController::ReportFailedDeletion() {
-    AlertView::ShowPopupWithOneOption(Translate(LocalisationKeys::ERROR), Translate(LocalisationKeys::UNABLE_TO_DELETE_ACCOUNT_TRY_LATER));
+    AlertView::ShowPopupWithOneOption(Translate(LocalisationKeys::ERROR),
+                                      Translate(LocalisationKeys::UNABLE_TO_DELETE_ACCOUNT_TRY_LATER));
     AlertView::HideActivityIndicator();
 }
 

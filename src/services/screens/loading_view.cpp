@@ -46,7 +46,9 @@ void LoadingView::DeactivateListeners() {
     loading->onLoadingSuccess.RemoveAll(this);
 }
 
-float LoadingView::GetOverallLoadingProgress() const { return LoadingFill->FillAmount(); }
+float LoadingView::GetOverallLoadingProgress() const {
+    return LoadingFill->FillAmount();
+}
 
 void LoadingView::UpdateLoading(float increment, Action callback, bool requireTween) {
     const float target = std::min(LoadingFill->FillAmount() + increment, 1.0f);
@@ -67,7 +69,8 @@ void LoadingView::OnLoadingSuccess() {
 void LoadingView::OnLoadingFail(const std::string& message) {
     DeactivateListeners();
     const Ref<ISceneController> scenes = controllerManager->getSceneController();
-    AlertView::ShowPopupWithOneOption(Translate(LocalisationKeys::ERROR), message, {scenes, [scenes] { scenes->LoadScene(Constants::SCENE_BOOT); }});
+    AlertView::ShowPopupWithOneOption(Translate(LocalisationKeys::ERROR), message,
+                                      {scenes, [scenes] { scenes->LoadScene(Constants::SCENE_BOOT); }});
     DeactivateView(false);
 }
 

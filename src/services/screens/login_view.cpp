@@ -37,7 +37,8 @@ void LoginView::Describe(Description& description) {
     ENGINE_FIELDS(description, googleButton, appleButton, editorButton, loginPanel, bgImage);
 }
 
-void LoginView::InitializeView(Ref<CanvasGroup> panel, IControllerManager* controllerManager, Ref<INativeLoginController> nativeLoginController) {
+void LoginView::InitializeView(Ref<CanvasGroup> panel, IControllerManager* controllerManager,
+                               Ref<INativeLoginController> nativeLoginController) {
     XDebug::Log("Activating login view", Mask::Game);
     initializeView(panel, controllerManager);
     this->nativeLoginController = nativeLoginController;
@@ -65,7 +66,8 @@ void LoginView::UpdateReferences() {
 void LoginView::OnActivated() {
     UIBasePanel::OnActivated();
     XDebug::Log("Login panel activated..", Mask::Game);
-    const Sequence opening = Tweens::MakeSequence().Append(Tweens::Tint(bgImage, Constants::MENU_UI_BG_DARK_COLOR, kStageSeconds));
+    const Sequence opening =
+        Tweens::MakeSequence().Append(Tweens::Tint(bgImage, Constants::MENU_UI_BG_DARK_COLOR, kStageSeconds));
     if (loginPanel) opening.Append(Tweens::Scale(loginPanel, 1, kStageSeconds).SetEase(Ease::OutBack));
     controllerManager->getDashboardController()->SetSettingsData();
 }

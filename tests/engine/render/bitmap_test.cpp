@@ -11,11 +11,11 @@ namespace {
 constexpr Pixel kRed{255, 0, 0, 255};
 
 TEST(Bitmap, StretchesAnSvgToTheSizeAskedFor) {
-    for (const char* size : {R"(width="10" height="10")", R"(viewBox="0 0 10 10")",
-                             R"(width="20px" height="20px" viewBox="0,0,10,10")"}) {
+    for (const char* size :
+         {R"(width="10" height="10")", R"(viewBox="0 0 10 10")", R"(width="20px" height="20px" viewBox="0,0,10,10")"}) {
         SCOPED_TRACE(size);
-        const auto bitmap =
-            Bitmap::FromSvg(fmt::format(R"(<svg {}><rect x="5" width="5" height="5" fill="red"/></svg>)", size), 200, 20);
+        const auto bitmap = Bitmap::FromSvg(
+            fmt::format(R"(<svg {}><rect x="5" width="5" height="5" fill="red"/></svg>)", size), 200, 20);
         ASSERT_TRUE(bitmap);
         ASSERT_EQ(std::pair(bitmap->Width(), bitmap->Height()), std::pair(200, 20));
         EXPECT_EQ(bitmap->At(198, 8), kRed);

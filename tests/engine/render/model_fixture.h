@@ -48,7 +48,8 @@ inline std::string FlagGlb(std::string json = kFlagJson) {
     };
     json.resize((json.size() + 3) / 4 * 4, ' ');
     const std::string binary(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float));
-    const std::string chunks = word(json.size()) + "JSON" + json + word(binary.size()) + std::string("BIN\0", 4) + binary;
+    const std::string chunks =
+        word(json.size()) + "JSON" + json + word(binary.size()) + std::string("BIN\0", 4) + binary;
     return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
 }
 

@@ -36,7 +36,8 @@ TEST_F(Lifecycles, AFrameRunsItsStepsInOrder) {
     Probe::TakeTrace();
     RunFrames();
 
-    EXPECT_EQ(Probe::TakeTrace(), "a.fixed a.answer b.start a.update a.tween a.routine a.late a.end a.disable a.destroy ");
+    EXPECT_EQ(Probe::TakeTrace(),
+              "a.fixed a.answer b.start a.update a.tween a.routine a.late a.end a.disable a.destroy ");
 }
 
 TEST_F(Lifecycles, CreatesAtOnceWithFieldsWiredAndStartsOnlyOnceEnabled) {

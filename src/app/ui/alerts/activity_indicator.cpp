@@ -22,7 +22,9 @@ void ActivityIndicator::Describe(Description& description) {
     ENGINE_FIELDS(description, indicatorContainer, indicatorBG, indicatorText);
 }
 
-bool ActivityIndicator::isIndicatorActive() const { return indicatorBG->Self()->IsActive(); }
+bool ActivityIndicator::isIndicatorActive() const {
+    return indicatorBG->Self()->IsActive();
+}
 
 void ActivityIndicator::ShowActivityIndicator(const std::string& text, Vec2 position) {
     indicatorBG->Self()->SetActive(true);
@@ -39,7 +41,10 @@ void ActivityIndicator::Animate(float alpha, float scale, Action then) {
     Tweens::Kill(kBackdropTweenId);
     Tweens::Kill(kScaleTweenId);
     Tweens::Fade(indicatorBG, alpha, kSeconds).SetId(kBackdropTweenId).SetUnscaled();
-    Tweens::Scale(indicatorContainer->Self(), scale, kSeconds).SetId(kScaleTweenId).SetUnscaled().OnComplete(std::move(then));
+    Tweens::Scale(indicatorContainer->Self(), scale, kSeconds)
+        .SetId(kScaleTweenId)
+        .SetUnscaled()
+        .OnComplete(std::move(then));
 }
 
 void ActivityIndicator::resetActivityContainer() {

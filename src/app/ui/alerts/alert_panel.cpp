@@ -41,6 +41,8 @@ void AlertPanel::closePopup(Action closingCallback) {
     closing = UIHelper::PopOut(_parentContainer, _container, std::move(closingCallback));
 }
 
-void AlertPanel::UpdateCancelButtonStatus(bool status) { _buttons.back()->SetInteractable(status); }
+void AlertPanel::UpdateCancelButtonStatus(bool status) {
+    _buttons.back()->SetInteractable(status);
+}
 
 }  // namespace strivix

@@ -14,9 +14,13 @@ constexpr float kCoveringAlpha = 0.98f;
 
 ENGINE_COMPONENT(ScreenFade);
 
-Ref<CanvasGroup> ScreenFade::ParentContainer() const { return Self()->Get<CanvasGroup>(); }
+Ref<CanvasGroup> ScreenFade::ParentContainer() const {
+    return Self()->Get<CanvasGroup>();
+}
 
-bool ScreenFade::Covers() const { return ParentContainer()->Alpha() > kCoveringAlpha; }
+bool ScreenFade::Covers() const {
+    return ParentContainer()->Alpha() > kCoveringAlpha;
+}
 
 void ScreenFade::fadeIn(Action callback) {
     ParentContainer()->SetAlpha(0);

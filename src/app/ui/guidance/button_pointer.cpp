@@ -22,11 +22,14 @@ void ButtonPointer::PointButton() {
 
     const Ref<Object> arrow = arrowParent->Self();
     arrow->SetActive(true);
-    if (animateScale) Tweens::Scale(arrow, maxScale, animationTime).SetEase(scaleCurve).SetLoops(Tween::kForever, Loop::Yoyo);
+    if (animateScale)
+        Tweens::Scale(arrow, maxScale, animationTime).SetEase(scaleCurve).SetLoops(Tween::kForever, Loop::Yoyo);
     if (animateMovement) {
         // By anchored position, which stays right while the screen around it is still jumping in.
         Tweens::MoveAnchored(arrowParent, finalPosition->AnchoredPosition(), animationTime)
-            .SetTarget(arrow).SetEase(movementCurve).SetLoops(Tween::kForever, Loop::Yoyo);
+            .SetTarget(arrow)
+            .SetEase(movementCurve)
+            .SetLoops(Tween::kForever, Loop::Yoyo);
     }
     _isInitializeAnimation = true;
 }

@@ -18,8 +18,8 @@ constexpr float kPulseSeconds = 0.7f;
 ENGINE_COMPONENT(CanvasReorder);
 
 void CanvasReorder::Describe(Description& description) {
-    ENGINE_FIELDS(description, gameobjectPath, step, message, IsNextByClick, isTranslucent, isLeftAnchored, sortingOrder,
-                  alignProperlyWithObject);
+    ENGINE_FIELDS(description, gameobjectPath, step, message, IsNextByClick, isTranslucent, isLeftAnchored,
+                  sortingOrder, alignProperlyWithObject);
 }
 
 void CanvasReorder::OnEnable() {
@@ -59,7 +59,8 @@ void CanvasReorder::Pulse(Ref<Object> target) {
     for (const Ref<Graphic>& graphic : target->GetAllInChildren<Graphic>()) {
         const Color color = graphic->GetColor();
         const Color dimmed{color.r * kPulseBrightness, color.g * kPulseBrightness, color.b * kPulseBrightness, color.a};
-        allTweens.push_back(Tweens::Tint(graphic, dimmed, kPulseSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever, Loop::Yoyo));
+        allTweens.push_back(
+            Tweens::Tint(graphic, dimmed, kPulseSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever, Loop::Yoyo));
     }
 }
 

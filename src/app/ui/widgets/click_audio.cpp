@@ -7,8 +7,12 @@ namespace strivix {
 
 ENGINE_COMPONENT(ClickAudio);
 
-void ClickAudio::Describe(Description& description) { ENGINE_FIELDS(description, soundKey); }
+void ClickAudio::Describe(Description& description) {
+    ENGINE_FIELDS(description, soundKey);
+}
 
-void ClickAudio::OnPointerClick(const PointerEvent& pointer) { UIHelper::PlaySound(soundKey); }
+void ClickAudio::OnPointerClick(const PointerEvent& pointer) {
+    UIHelper::PlaySound(soundKey);
+}
 
 }  // namespace strivix

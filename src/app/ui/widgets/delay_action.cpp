@@ -13,7 +13,9 @@ constexpr float kNoDelay = 0.001f;
 
 ENGINE_COMPONENT(DelayAction);
 
-void DelayAction::Describe(Description& description) { ENGINE_FIELDS(description, actionList); }
+void DelayAction::Describe(Description& description) {
+    ENGINE_FIELDS(description, actionList);
+}
 
 void DelayAction::OnStart() {
     for (const DelayedAction& entry : actionList) {
@@ -30,7 +32,8 @@ Routine DelayAction::CR_ExecuteAction(DelayedAction myAction) {
 void DelayAction::DoAction(const DelayedAction& myAction) {
     const Ref<Object> target = myAction.target;
     if (!target) return;
-    XDebug::Log(Format("DelayAction execute <color=#ffffcc>{0} {1}</color>", myAction.action, target->Name()), Mask::UI);
+    XDebug::Log(Format("DelayAction execute <color=#ffffcc>{0} {1}</color>", myAction.action, target->Name()),
+                Mask::UI);
     switch (myAction.action) {
         case DelayActionType::Activate: return target->SetActive(true);
         case DelayActionType::Deactivate: return target->SetActive(false);

@@ -7,7 +7,9 @@ namespace strivix {
 
 ENGINE_COMPONENT(DeleteData);
 
-void DeleteData::Describe(Description& description) { ENGINE_FIELDS(description, delete_, cancel); }
+void DeleteData::Describe(Description& description) {
+    ENGINE_FIELDS(description, delete_, cancel);
+}
 
 void DeleteData::Initialize(Action showSettingPanel) {
     ShowSettingPanel = std::move(showSettingPanel);

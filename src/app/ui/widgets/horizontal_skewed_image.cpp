@@ -16,7 +16,9 @@ const std::vector<int> kPlainTriangles{0, 1, 2, 2, 3, 0};
 const std::vector<int> kSoftSideTriangles{0, 1, 5, 0, 5, 4, 4, 5, 6, 6, 7, 4, 2, 7, 6, 2, 3, 7};
 const std::vector<int> kSoftEndTriangles{0, 4, 7, 0, 7, 3, 4, 5, 6, 6, 7, 4, 2, 5, 1, 2, 6, 5};
 
-float GetSkewOffset(float skewAngle, float distance) { return std::tan(glm::radians(skewAngle)) * distance; }
+float GetSkewOffset(float skewAngle, float distance) {
+    return std::tan(glm::radians(skewAngle)) * distance;
+}
 
 /// How far along a leaning edge, 0..1, its fixed point lies.
 float FixedShare(HorizontalSkewAnchorOrigin origin) {

@@ -16,11 +16,14 @@ constexpr float kScreenRatio = Canvas::kReferenceSize.x / Canvas::kReferenceSize
 
 ENGINE_COMPONENT(SpriteFadePulse);
 
-void SpriteFadePulse::Describe(Description& description) { ENGINE_FIELDS(description, spriteRenderer, fadeDuration); }
+void SpriteFadePulse::Describe(Description& description) {
+    ENGINE_FIELDS(description, spriteRenderer, fadeDuration);
+}
 
 void SpriteFadePulse::OnStart() {
     if (!spriteRenderer) {
-        XDebug::LogWarning("<color=yellow>Sprite reference has not been assigned, getting component</color>", Mask::Game);
+        XDebug::LogWarning("<color=yellow>Sprite reference has not been assigned, getting component</color>",
+                           Mask::Game);
         spriteRenderer = Self()->Get<SpriteRenderer>();
     }
     if (spriteRenderer) Fade();
@@ -34,9 +37,13 @@ void SpriteFadePulse::Fade() {
 
 ENGINE_COMPONENT(SpriteSizePulse);
 
-void SpriteSizePulse::Describe(Description& description) { ENGINE_FIELDS(description, size, duration); }
+void SpriteSizePulse::Describe(Description& description) {
+    ENGINE_FIELDS(description, size, duration);
+}
 
-void SpriteSizePulse::Resize() { Tweens::Scale(Self(), size, duration).SetLoops(Tween::kForever, Loop::Yoyo); }
+void SpriteSizePulse::Resize() {
+    Tweens::Scale(Self(), size, duration).SetLoops(Tween::kForever, Loop::Yoyo);
+}
 
 ENGINE_COMPONENT(SpritePositionByReferenceTransform);
 

@@ -14,9 +14,13 @@ void TextHyperlinks::Describe(Description& description) {
     ENGINE_FIELDS(description, hoveredColor, pressedColor, usedColor, usedHoveredColor, usedPressedColor);
 }
 
-void TextHyperlinks::OnCreate() { textLabel = Self()->Get<Label>(); }
+void TextHyperlinks::OnCreate() {
+    textLabel = Self()->Get<Label>();
+}
 
-std::optional<int> TextHyperlinks::GetLinkIndex() const { return textLabel->LinkIndexAt(Input::Get().PointerPosition()); }
+std::optional<int> TextHyperlinks::GetLinkIndex() const {
+    return textLabel->LinkIndexAt(Input::Get().PointerPosition());
+}
 
 void TextHyperlinks::OnLateUpdate() {
     if (const std::optional<int> link = GetLinkIndex(); link != hoveredLinkIndex) Hover(link);

@@ -12,13 +12,17 @@ TextEffect Recoloured(TextEffect effect, Color color) {
 }
 
 /// An effect that is switched on must show, so a colour without any alpha counts as opaque.
-Color Visible(Color color) { return color.a == 0 ? color.WithAlpha(1) : color; }
+Color Visible(Color color) {
+    return color.a == 0 ? color.WithAlpha(1) : color;
+}
 
 }  // namespace
 
 ENGINE_COMPONENT(TextColor);
 
-void TextColor::Describe(Description& description) { ENGINE_FIELDS(description, outlineColor, underlayColor); }
+void TextColor::Describe(Description& description) {
+    ENGINE_FIELDS(description, outlineColor, underlayColor);
+}
 
 void TextColor::SetColors() {
     const Ref<Label> text = Self()->Get<Label>();
@@ -41,7 +45,9 @@ void TextScript::OnStart() {
     CheckGlow();
 }
 
-void TextScript::CheckOutLine() { ChangeBorderColor(Visible(outlineColor)); }
+void TextScript::CheckOutLine() {
+    ChangeBorderColor(Visible(outlineColor));
+}
 
 void TextScript::CheckUnderlay() {
     const Ref<Label> text = Self()->Get<Label>();
