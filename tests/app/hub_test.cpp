@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/constants.h"
 #include "app/internet_connection_provider.h"
 #include "app/records/strivix_player.h"
@@ -5,6 +7,7 @@
 #include "app/startup_test.h"
 #include "app/ui/view_resource.h"
 #include "engine/scene/content.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "liveops/popups/i_popup_panel_controller.h"
@@ -14,6 +17,16 @@ namespace {
 
 using testing::ElementsAre;
 using HubTest = StartupTest;
+
+/// The kind of every component that outlasts a scene, as often as it occurs.
+std::multiset<std::string> LastingComponents() {
+    std::multiset<std::string> kinds;
+    for (const Ref<Component>& component :
+         SceneManager::Get().PersistentScene().GetAllInChildren<Component>(Search::All)) {
+        kinds.insert(component->TypeName());
+    }
+    return kinds;
+}
 
 TEST_F(HubTest, ALogoutKeepsTheControllersAndRenewsTheScreens) {
     Load();
@@ -32,6 +45,23 @@ TEST_F(HubTest, ALogoutKeepsTheControllersAndRenewsTheScreens) {
     EXPECT_TRUE(!screens && Hub().getViewResource());
     EXPECT_FALSE(Manager().isLoggedOut);
     EXPECT_EQ(successes, 2);
+}
+
+TEST_F(HubTest, StartingOverAfterAFailureOrALogoutLeavesOneOfEachLastingObject) {
+    Load();
+    const std::multiset<std::string> lasting = LastingComponents();
+    for (const char* kind : {"MainApplication", "BootSceneController", "PlayfabDataProvider", "LoadingController",
+                             "NotificationsController", "EnvironmentController", "AlertView", "ProfanityController",
+                             "AndroidPermissionsProvider", "Ads", "TestAB"}) {
+        EXPECT_EQ(lasting.count(kind), 1) << kind;
+    }
+    EXPECT_EQ(lasting.count("ViewResource") + lasting.count("BootSceneView"), 0);
+
+    Reload();
+    EXPECT_EQ(LastingComponents(), lasting);
+    Manager().Logout("");
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(LastingComponents(), lasting);
 }
 
 TEST_F(HubTest, KeepsItsOwnCopyOfThePlayerButSharesTheSave) {
