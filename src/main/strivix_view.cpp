@@ -43,6 +43,7 @@ struct Options {
     std::optional<Triple> target;
     std::optional<float> fieldOfView;
     Triple velocity{};
+    float spacing = 0;  // Units along x between one template or model and the next: a contact sheet.
     std::vector<std::string> triggers;
     std::string state;
     std::string antialiasing = "Automatic";
@@ -68,6 +69,7 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--target", options.target, "X,Y,Z that it looks at; the meshes' centre by default")->delimiter(',');
     app.add_option("--fov", options.fieldOfView, "Its vertical field of view");
     app.add_option("--velocity", options.velocity, "X,Y,Z at which the first template moves")->delimiter(',');
+    app.add_option("--spacing", options.spacing, "Units along x between one template or model and the next");
     app.add_option("--trigger", options.triggers, "Triggers to set on every animator at the start");
     app.add_option("--state", options.state, "A state for every animator to start in");
     app.add_option("--antialiasing", options.antialiasing, "Automatic, Off, EdgeFilter or Multisample");
@@ -129,12 +131,20 @@ private:
         for (const std::string& folder : options_.mounts) Content::Mount(folder);
         if (!options_.scene.empty()) Scenes::Load(options_.scene);
         while (Scenes::IsLoading()) world_.RunFrame();
+        float x = 0;
         for (const std::string& key : options_.templates) {
             const Ref<Object> instance = Instantiate(key);
+            instance->SetPosition(instance->Position() + Vec3{x, 0, 0});
+            x += options_.spacing;
             if (instance->GetInChildren<Widget>() && !instance->GetInChildren<Canvas>()) PutOnCanvas(instance);
             if (!mover_) mover_ = instance;
         }
-        for (const std::string& key : options_.models) Object::Create(key)->Add<Model>()->SetModel(key);
+        for (const std::string& key : options_.models) {
+            const Ref<Object> object = Object::Create(key);
+            object->Add<Model>()->SetModel(key);
+            object->SetPosition({x, 0, 0});
+            x += options_.spacing;
+        }
         for (const Ref<Animator>& animator : Scenes::FindAll<Animator>()) {
             if (!options_.state.empty()) animator->Play(options_.state);
             for (const std::string& trigger : options_.triggers) animator->SetTrigger(trigger);
