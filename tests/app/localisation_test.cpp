@@ -4,12 +4,15 @@
 #include "app/localisation/profanity_controller.h"
 #include "app/localisation/translate.h"
 #include "app/main_application.h"
+#include "app/records/narrative.h"
+#include "app/records/strivix_player.h"
 #include "app/ui/ui_base_panel.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "platform/device.h"
+#include "services/data/i_playfab_data_provider.h"
 #include "support/game_test.h"
 #include "support/world_test.h"
 
@@ -86,6 +89,22 @@ TEST_F(Localisation, AMissingNarrativeDoesNotStopTheRoad) {
     screen->ShowNarrative(&Hub(), kUnknownId, {kNoOwner, [&] { wentOn = true; }});
     EXPECT_TRUE(wentOn);
     EXPECT_TRUE(screen->shouldDisplayNarrative(&Hub()));
+}
+
+TEST_F(Localisation, AFinishedNarrativeRecordsTheScreensOwnIdNotTheOneShown) {
+    ASSERT_NO_FATAL_FAILURE(StartWithScreen());
+    int& ftueIndex = Hub().getPlayfabDataProvider()->GetPlayerDataFromCache()->gameData->ftueIndex;
+    ftueIndex = 4;
+    EXPECT_FALSE(screen->shouldDisplayNarrative(&Hub(), 3));
+
+    const Shared<GamePlayNarative> narrative = New<GamePlayNarative>();
+    narrative->narrativeId = 5;
+    narrative->narrations.push_back({.narativeText = {"ok"}});
+    bool ended = false;
+    screen->ShowNarrative(&Hub(), narrative, {kNoOwner, [&] { ended = true; }});
+    for (int tap = 0; tap < 10 && !ended; ++tap) Drive("wait 0.5\ntap-if NextLine");
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ftueIndex, 3);
 }
 
 TEST(DeviceLanguage, IsOneOfTheFourAndKeepsTheCountry) {

@@ -12,7 +12,11 @@ namespace {
 
 Shared<GamePlayNarative> FindNarrative(const IControllerManager& hub, int id) {
     const auto assets = hub.getAddressableController();
-    const auto data = assets ? assets->getNarrativeData("narrative_data", true) : nullptr;
+    if (!assets) {
+        XDebug::LogError("The remote-asset controller is null, so no narrative can be shown", Mask::Game);
+        return nullptr;
+    }
+    const auto data = assets->getNarrativeData("narrative_data", true);
     if (!data) {
         XDebug::LogError("narrative data null!!", Mask::Game);
         return nullptr;
@@ -49,8 +53,9 @@ void UIBasePanel::ShowNarrative(IControllerManager* controllerManager, Shared<Ga
 void UIBasePanel::Narrate(IControllerManager* hub, const GamePlayNarative& narrative, Action onCompleteCallback) {
     const auto markSeen = [this, hub, onCompleteCallback] {
         const Ref<IPlayfabDataProvider> provider = hub->getPlayfabDataProvider();
-        int& lastSeen = provider->GetPlayerDataFromCache()->gameData->ftueIndex;
-        lastSeen = std::max(lastSeen, narrativeIndex);
+        // The screen's own narrative is the one recorded, even below what was seen before. A screen without one,
+        // such as the match screen showing a forced narrative, records nothing.
+        if (narrativeIndex != kNoNarrative) provider->GetPlayerDataFromCache()->gameData->ftueIndex = narrativeIndex;
         provider->SetPlayerData();
         onCompleteCallback();
     };
