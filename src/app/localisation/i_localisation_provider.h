@@ -8,6 +8,9 @@ namespace strivix {
 
 struct LocalisedCopyData;
 
+/// Stands before a key looked up in a language whose copy never loaded, so that it shows in red.
+inline constexpr std::string_view kUnloadedCopyTag = "<color=#FF0000FF>";
+
 /// Turns text keys into the player's language. A language's texts are its "copy". To translate one key, `Translate`
 /// (translate.h) is shorter.
 class ILocalisationProvider : public IControllerBase {
@@ -35,11 +38,15 @@ public:
     virtual bool HasCopyDataForLanguage(Language language) const = 0;
     bool HasCopyDataForCurrentLanguage() const { return HasCopyDataForLanguage(CalculatedCurrentLanguageSetting()); }
 
-    Event<> onDataLoadedSuccessfully;
-    Event<> onDataFailedToLoad;
-    Event<Language> OnCopyLoaded;
+    using LocalizationLoadEvent = Event<>;
+    using CopyLoaded = Event<Language>;
     /// A handler may run the action, which hides the busy indicator, once it has changed its texts.
-    Event<Action> OnSelectedLanguageChanged;
+    using SelectedLanguageChanged = Event<Action>;
+
+    LocalizationLoadEvent onDataLoadedSuccessfully;
+    LocalizationLoadEvent onDataFailedToLoad;
+    CopyLoaded OnCopyLoaded;
+    SelectedLanguageChanged OnSelectedLanguageChanged;
 };
 
 /// The hub's; empty while there is no hub.

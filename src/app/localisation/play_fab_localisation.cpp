@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kStartDelay = 0.5f;  // Seconds.
 constexpr std::string_view kTitleDataPrefix = "Localization_";
-constexpr std::string_view kUnloadedTag = "<color=#FF0000FF>";
 
 void Note(std::string_view line) {
     XDebug::Log(fmt::format("[Localisation]:{}", line), Mask::Localization);
@@ -34,55 +33,104 @@ void Note(std::string_view line) {
 
 void PlayFabLocalisation::Initialize(IControllerManager* controllerManager) {
     this->controllerManager = controllerManager;
-    GeneralUtilities::setDelay(kStartDelay, {this, &PlayFabLocalisation::ChooseStartLanguage});
+    connectionProvider = controllerManager->getInternetConnectionProvider();
+    defaultLanguageCode = "en";
+    defaultCountryCode = "us";
+    GeneralUtilities::setDelay(kStartDelay, {this, &PlayFabLocalisation::StartRoutine});
 }
 
-void PlayFabLocalisation::ChooseStartLanguage() {
+/// Runs once, whether the start delay or a quick login comes first.
+void PlayFabLocalisation::StartRoutine() {
     if (std::exchange(started, true)) return;
-    const auto [deviceCode, country] = ISOHelper::GetLanguageAndCountryCodes(platform::Get().device.Info().locale);
-    _regionCode = country;
-    if (const auto filter = ProfanityController::Instance()) filter->SetFilter(LanguageFromFullCode(deviceCode));
+    _languageCode.clear();
+    _regionCode.clear();
+    GetLanguageAndRegionCodes();
 
-    language = LanguageFromFullCode(SettleStoredLanguage(deviceCode));
+    const Ref<IPlayfabDataProvider> store = controllerManager->getPlayfabDataProvider();
+    if (store->HasKey(SettingsData::kKey)) {
+        SettingsData settings = SettingsData::Parse(store->GetString(SettingsData::kKey));
+        if (settings.savedLang.empty()) {
+            settings.savedLang = _languageCode;
+            Note("data.saved before saving " + _languageCode);
+        } else {
+            _languageCode = settings.savedLang;
+            Note("set value from localisation" + ToJsonText(settings));
+        }
+        GetLang(_languageCode);
+        store->SetString(SettingsData::kKey, ToJsonText(settings));
+    } else {
+        GetLang(_languageCode);
+        SettingsData fresh = SettingsData::Parse({});
+        fresh.savedLang = _languageCode;
+        store->SetString(SettingsData::kKey, ToJsonText(fresh));
+        Note("set for setting lang " + _languageCode);
+    }
+    store->Save();
+    XDebug::Log("Language code detected " + _languageCode, Mask::Localization);
+    XDebug::Log(fmt::format("Current language set to {}", ToText(language)), Mask::Localization);
+
+    SetLanguage(_languageCode);  // The language is set already: this records the code and tells the profile.
+    OnInitialized();
     screensAwaitCopy = true;
-    SetLanguage(std::string(LanguageToFullCode(language)));
     // The login screen may be open already, in English.
     if (language != Language::English) OnSelectedLanguageChanged.Raise([] { AlertView::HideActivityIndicator(); });
 }
 
-/// Returns the stored language, which becomes the device's if there is none.
-std::string PlayFabLocalisation::SettleStoredLanguage(const std::string& deviceCode) {
+void PlayFabLocalisation::GetLanguageAndRegionCodes() {
+    const auto [languageCode, regionCode] = ISOHelper::GetLanguageAndCountryCodes(
+        platform::Get().device.Info().locale, defaultLanguageCode, defaultCountryCode);
+    _languageCode = languageCode;
+    _regionCode = regionCode;
+    ProfanityCheck(_languageCode);
+}
+
+/// Names are checked in the device's language, whatever the game is played in.
+void PlayFabLocalisation::ProfanityCheck(const std::string& languageCode) {
+    if (const auto filter = ProfanityController::Instance()) filter->SetFilter(LanguageFromFullCode(languageCode));
+}
+
+void PlayFabLocalisation::GetLang(const std::string& langCode) {
+    CheckSettingsData();
+    language = LanguageFromFullCode(langCode);
+    if (LanguageToFullCode(language) != langCode) _languageCode = LanguageToFullCode(Language::English);
+}
+
+void PlayFabLocalisation::CheckSettingsData() const {
     const Ref<IPlayfabDataProvider> store = controllerManager->getPlayfabDataProvider();
-    SettingsData settings = SettingsData::Parse(store->GetString(SettingsData::kKey));
-    if (settings.savedLang.empty()) settings.savedLang = deviceCode;
-    store->SetString(SettingsData::kKey, ToJsonText(settings));
-    store->Save();
-    return settings.savedLang;
+    if (store->HasKey(SettingsData::kKey)) {
+        Note("data.saved " + SettingsData::Parse(store->GetString(SettingsData::kKey)).savedLang);
+    }
 }
 
 void PlayFabLocalisation::SetLanguage(const std::string& languageCode) {
     Note("Setting language to " + languageCode);
     langCode = languageCode;
     const Language previous = std::exchange(language, LanguageFromFullCode(languageCode));
+    Note(fmt::format("Setting up current language..{}", ToText(language)));
     if (language != previous) BeginLanguageChange(previous);
     SendProfileLanguage();
 }
 
 void PlayFabLocalisation::BeginLanguageChange(Language previous) {
     AlertView::ShowActivityIndicator();
-    if (HasCopyDataForLanguage(language)) return LanguageChangeComplete();
+    if (HasCopyDataForLanguage(language)) {
+        XDebug::Log("[Localisation]:Local copy found.. successfully changed language to " + ToText(language),
+                    Mask::Game);
+        return LanguageChangeComplete(language);
+    }
     if (!fallback) fallback = previous;
     screensAwaitCopy = true;
     LoadCopyData(language);
 }
 
-void PlayFabLocalisation::LanguageChangeComplete() {
+void PlayFabLocalisation::LanguageChangeComplete(Language /*language*/) {
     screensAwaitCopy = false;
     fallback.reset();
     OnSelectedLanguageChanged.Raise([] { AlertView::HideActivityIndicator(); });
     AlertView::HideActivityIndicator();  // In case no screen is open to do it.
 }
 
+/// A language that cannot be had gives way to the one before, so that no text turns into a key.
 void PlayFabLocalisation::AbandonLanguageChange(Language unavailable) {
     if (!fallback || unavailable != language) return;
     language = *std::exchange(fallback, std::nullopt);
@@ -96,26 +144,35 @@ void PlayFabLocalisation::SendProfileLanguage() {
     controllerManager->getPlayfabDataProvider()->SetLanguageAndRegion(langCode, _regionCode);
 }
 
+void PlayFabLocalisation::PlayFabLocalisation_OnSuccessfulLogin() {
+    XDebug::Log("[Localisation]:Setting profile language settings", Mask::None);
+    SendProfileLanguage();
+}
+
 // ---- Loading copies
 
 void PlayFabLocalisation::LoadOnlineData() {
-    ChooseStartLanguage();  // A quick login comes before the start delay is over.
+    StartRoutine();  // A quick login comes before the start delay is over.
     auto& onLogin = controllerManager->getLoginController()->getPlayfabLoginController()->OnSuccessfulLogin;
     onLogin.RemoveAll(this);
-    onLogin.Add(this, &PlayFabLocalisation::SendProfileLanguage);
+    onLogin.Add(this, &PlayFabLocalisation::PlayFabLocalisation_OnSuccessfulLogin);
     XDebug::Log("[Localisation]:Loading copy data..", Mask::Game);
     LoadCopyData(language);
 }
 
 void PlayFabLocalisation::LoadCopyData(Language language) {
+    XDebug::Log(fmt::format("<color=purple>LoadCopyData( {} )</color>", ToText(language)), Mask::Localization);
     if (language == Language::Unknown) {
         return XDebug::LogWarning("[PlayFabLocalisation] Can't load copy data for Language.Unknown",
                                   Mask::Localization);
     }
     if (!localisedCopyData) localisedCopyData.emplace();
     const Copy* copy = FindCopy(language);
-    const bool isOnline = controllerManager->getInternetConnectionProvider()->HasInternetConnection();
-    if (isOnline && (!copy || copy->isLocalCache)) return Fetch(language);
+    if (copy && !copy->isLocalCache) {
+        Note("Loaded copy data already");
+        return ReportLoaded(language);
+    }
+    if (connectionProvider->HasInternetConnection()) return Fetch(language);
     if (copy) return ReportLoaded(language);
 
     AbandonLanguageChange(language);
@@ -142,7 +199,7 @@ void PlayFabLocalisation::OnCopyFetched(Language language, const std::string& do
 void PlayFabLocalisation::ReportLoaded(Language loaded) {
     onDataLoadedSuccessfully.Raise();
     OnCopyLoaded.Raise(loaded);
-    if (screensAwaitCopy && loaded == language) LanguageChangeComplete();
+    if (screensAwaitCopy && loaded == language) LanguageChangeComplete(loaded);
 }
 
 void PlayFabLocalisation::LoadCopyData(Language language, const LocalisedCopyData& data) {
@@ -179,12 +236,15 @@ std::string PlayFabLocalisation::GetCopyForLanguage(std::string_view key, Langua
             Mask::Localization);
         // The alert about this very failure must be readable.
         const std::string_view builtIn = GetDefaultTranslation(key, language);
-        return builtIn.empty() ? fmt::format("{}{}", kUnloadedTag, key) : std::string(builtIn);
+        return builtIn.empty() ? fmt::format("{}{}", kUnloadedCopyTag, key) : std::string(builtIn);
     }
     const auto text = copy->texts.find(std::string(key));
     if (text != copy->texts.end() && !IsBlank(text->second)) return text->second;
-    XDebug::LogWarning(fmt::format("[PlayFabLocalisation] no text for [{}] in language {}", key, code),
-                       Mask::Localization);
+    XDebug::LogWarning(
+        fmt::format("[PlayFabLocalisation] found localization entry for <b><color=yellow>[{}]</color></b> "
+                    "in language {} and key is null or whitespace: '{}'",
+                    key, code, text == copy->texts.end() ? "" : text->second),
+        Mask::Localization);
     return std::string(key);
 }
 

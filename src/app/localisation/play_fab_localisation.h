@@ -6,6 +6,10 @@
 #include "app/localisation/i_localisation_provider.h"
 
 namespace strivix {
+class IInternetConnectionProvider;
+}  // namespace strivix
+
+namespace strivix {
 
 /// Chooses the language at start-up, and fetches each language's copy from the title data once.
 class PlayFabLocalisation final : public Tracked, public ILocalisationProvider {
@@ -16,7 +20,7 @@ public:
     Language CurrentLanguageSetting() const override { return language; }
     Language CalculatedCurrentLanguageSetting() const override { return language; }
     std::string GetLangCode() const override { return langCode; }
-    std::string GetCurrentLanguage() const override { return langCode; }
+    std::string GetCurrentLanguage() const override { return langCode.empty() ? _languageCode : langCode; }
 
     std::string GetCopyForLanguage(std::string_view key, Language language) const override;
 
@@ -33,10 +37,16 @@ private:
         bool isLocalCache = false;
     };
 
-    void ChooseStartLanguage();
-    std::string SettleStoredLanguage(const std::string& deviceCode);
+    // Choosing the language at start-up.
+    void StartRoutine();
+    void GetLanguageAndRegionCodes();
+    void ProfanityCheck(const std::string& languageCode);
+    void GetLang(const std::string& langCode);
+    void CheckSettingsData() const;
+    void PlayFabLocalisation_OnSuccessfulLogin();
+
     void BeginLanguageChange(Language previous);
-    void LanguageChangeComplete();
+    void LanguageChangeComplete(Language language);
     void AbandonLanguageChange(Language unavailable);
     void SendProfileLanguage();
 
@@ -46,11 +56,15 @@ private:
     void ReportLoaded(Language loaded);
 
     IControllerManager* controllerManager = nullptr;
+    Ref<IInternetConnectionProvider> connectionProvider;
     /// By short code. There is no map at all until the first load.
     std::optional<std::map<std::string_view, Copy>> localisedCopyData;
-    Language language = Language::English;
-    std::string langCode;  ///< Empty until the start language is chosen.
+    Language language = Language::English;  ///< Asked for and served alike, since a change that fails is undone.
+    std::string defaultLanguageCode = "en";
+    std::string defaultCountryCode = "us";
+    std::string _languageCode;  ///< The full code chosen at start-up.
     std::string _regionCode;
+    std::string langCode;  ///< The full code last given to SetLanguage; empty until the start language is chosen.
     bool started = false;
     bool screensAwaitCopy = false;     ///< They are told of the language when its copy arrives.
     std::optional<Language> fallback;  ///< While a change waits for its copy: the language to return to if it fails.

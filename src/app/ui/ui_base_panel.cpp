@@ -3,8 +3,10 @@
 #include <map>
 
 #include "app/i_controller_manager.h"
+#include "app/i_scene_controller.h"
 #include "app/localisation/i_localisation_provider.h"
 #include "app/ui/alert_view.h"
+#include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
 #include "engine/scene/description.h"
 #include "engine/scene/time.h"
@@ -33,11 +35,14 @@ void ForgetDestroyedLabels() {
     std::erase_if(localizedTexts, [](const auto& entry) { return !entry.second.label; });
 }
 
-void Localise(const KeyedLabel& entry, const ILocalisationProvider& provider) {
-    if (entry.key.empty()) return;
+/// Returns false when the key has no text at all, so the label keeps what it shows.
+bool Localise(const KeyedLabel& entry, const ILocalisationProvider& provider) {
+    if (entry.key.empty()) return true;
     std::string copy = provider.GetCopyForCurrentLanguage(entry.key);
+    if (copy.empty()) return false;
     // A player's name that is left alone stays plain text.
-    if (!copy.empty() && copy != entry.label->Text()) entry.label->SetText(std::move(copy));
+    if (copy != entry.label->Text()) entry.label->SetText(std::move(copy));
+    return true;
 }
 
 Ref<ILocalisationProvider> ProviderOf(const IControllerManager* hub) {
@@ -64,6 +69,10 @@ void UIBasePanel::initializeView(Ref<CanvasGroup> parentPanel, IControllerManage
     SetChildPanel(childPanelToJumpBack);
 
     FollowLanguage();
+    if (const auto scenes = controllerManager ? controllerManager->getSceneController() : nullptr) {
+        scenes->OnSceneLoaded.Remove(this, &UIBasePanel::OnsceneChange);
+        scenes->OnSceneLoaded.Add(this, &UIBasePanel::OnsceneChange);
+    }
     LogScreenChange(parentPanel->Self()->Name() + " ");
     _isInitialized = true;
 }
@@ -112,8 +121,16 @@ void UIBasePanel::GetLocalizedText() {
 void UIBasePanel::OnLanguageChanged(Action callback) {
     AlertView::ShowActivityIndicator(kLanguageIndicatorPosition);
     ForgetDestroyedLabels();
-    for (const auto& [id, entry] : localizedTexts) Localise(entry, *ProviderOf(controllerManager));
+    for (const auto& [id, entry] : localizedTexts) {
+        if (!Localise(entry, *ProviderOf(controllerManager))) {
+            XDebug::LogWarning(fmt::format("Text not found for {}", entry.label->Self()->Path()), Mask::Localization);
+        }
+    }
     callback();
+}
+
+void UIBasePanel::OnsceneChange(const std::string& /*sceneLoadArguments*/, const SceneObjects& /*args*/) {
+    ForgetDestroyedLabels();
 }
 
 void UIBasePanel::PrintDic() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common.h"
+#include "app/i_scene_controller.h"
 #include "app/ui_constants.h"
 #include "engine/tween/tween.h"
 
@@ -55,8 +56,9 @@ public:
 
     void Describe(Description& description) override;
 
-    Event<> onPanelActivated;
-    Event<> onPanelDeactivated;
+    using UIPanelEvent = Event<>;
+    UIPanelEvent onPanelActivated;
+    UIPanelEvent onPanelDeactivated;
 
 protected:
     /// Binds and translates the screen, without showing it. The hub may be null. `transitionTime` is the seconds of
@@ -100,6 +102,8 @@ private:
     void FollowLanguage();
     void StopFollowingLanguage();
     void OnLanguageChanged(Action callback);
+    /// Forgets the labels that the last scene took with it.
+    void OnsceneChange(const std::string& sceneLoadArguments, const SceneObjects& args);
     void LogScreenChange(std::string screenName);
 
     bool _isInitialized = false;
