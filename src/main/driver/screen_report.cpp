@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "app/localisation/i_localisation_provider.h"
 #include "engine/core/pattern.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
 
@@ -79,11 +81,25 @@ Aim AimAt(const Target& target) {
     return aim;
 }
 
-std::vector<std::string> FaultyLabels() {
+namespace {
+
+/// A key in the copy that shows as itself, or in the red of a language that never loaded.
+bool ShowsAKey(const ScreenItem& label) {
     static const Pattern keyLike(R"(^[A-Za-z][A-Za-z0-9]+([._][A-Za-z0-9]+)+ ?$|\{\d(:\d+)?\})");
+    if (keyLike.IsMatch(label.text)) return true;
+    const Ref<Label> text = label.object->Get<Label>();
+    if (text && text->Text().starts_with(kUnloadedCopyTag)) return true;
+    const Ref<ILocalisationProvider> provider = FindLocalisationProvider();
+    if (!provider || !provider->HasCopyDataForCurrentLanguage()) return false;
+    return provider->GetCopyForCurrentLanguage(label.text) != label.text;
+}
+
+}  // namespace
+
+std::vector<std::string> FaultyLabels() {
     std::vector<std::string> faults;
     for (const ScreenItem& label : VisibleLabels()) {
-        const char* fault = label.clipped ? "is clipped" : keyLike.IsMatch(label.text) ? "is not translated" : nullptr;
+        const char* fault = label.clipped ? "is clipped" : ShowsAKey(label) ? "is not translated" : nullptr;
         if (fault != nullptr) faults.push_back(fmt::format("{} (\"{}\") {}", label.object->Path(), label.text, fault));
     }
     return faults;
