@@ -1,5 +1,7 @@
 #include "economy/shop/price_tag.h"
 
+#include "app/localisation/translate.h"
+
 #include "engine/core/format.h"
 #include "engine/ui/label.h"
 
@@ -7,7 +9,7 @@ namespace strivix {
 
 void ShowDiscountBadge(Ref<Label> offText, int discountPercent) {
     offText->Self()->Parent()->SetActive(discountPercent > 0);
-    offText->SetText(Format("{0}%\noff", discountPercent));
+    offText->SetText(Translate("shop.discount", discountPercent));
 }
 
 void ShowFullPrice(Ref<Label> discountText, float price, int discountPercent) {

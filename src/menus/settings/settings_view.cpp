@@ -4,6 +4,7 @@
 #include "app/i_internet_connection_provider.h"
 #include "app/i_scene_controller.h"
 #include "app/localisation/i_localisation_provider.h"
+#include "app/localisation/translate.h"
 #include "app/records/application_details.h"
 #include "app/records/strivix_player.h"
 #include "app/ui/alert_view.h"
@@ -88,6 +89,14 @@ void SettingsView::UpdateView() {
     LinkApple->Self()->SetActive(false);
     resolveLinkWithTextVisibility();
     ShowVersion();
+    // The version is written by code, so the screen's own relabelling passes it by.
+    auto& languageChanged = controllerManager->getLocalisationProvider()->OnSelectedLanguageChanged;
+    languageChanged.Remove(this, &SettingsView::ShowVersionAgain);
+    languageChanged.Add(this, &SettingsView::ShowVersionAgain);
+}
+
+void SettingsView::ShowVersionAgain(Action /*done*/) {
+    ShowVersion();
 }
 
 void SettingsView::AddListners() {
@@ -111,11 +120,11 @@ void SettingsView::AddListners() {
 }
 
 void SettingsView::ShowVersion() {
-    std::string version = "Version " + platform::Get().device.Info().appVersion;
+    std::string version = platform::Get().device.Info().appVersion;
     if (const auto build = controllerManager->getAddressableController()->getTextData("build_info")) {
         version += fmt::format(".{}", Trim(*build));
     }
-    versionText->SetPlainText(std::move(version));
+    versionText->SetPlainText(Translate("settings.version", version));
 }
 
 bool SettingsView::RequireNetwork(std::string_view messageKey) const {

@@ -31,6 +31,7 @@ private:
     void UpdateView();
     void AddListners();
     void ShowVersion();
+    void ShowVersionAgain(Action done);
     std::vector<std::pair<Ref<Toggle>, std::string>> languageMap() const;
     void SetLaung();
     void LanguageChange();
