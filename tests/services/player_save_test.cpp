@@ -79,6 +79,8 @@ struct Ledger {
     std::atomic<int> foundAtStart;
     std::atomic<int> lastSaved;  ///< Set once the save call has returned.
     std::atomic<int> savesThisRun;
+    std::atomic<bool> isSaving;   ///< Inside the save call.
+    std::atomic<int> unanswered;  ///< Uploads whose answer has not come yet.
 };
 
 class KillTest : public PlayerSaveTest {
@@ -90,8 +92,13 @@ protected:
         if (!driver->RunUntil([] { return MainApplication::Hub() && Hub().getCurrentPlayer(); }, 10)) _exit(1);
         ledger.foundAtStart = Provider().GetCoins();
         Drive(trouble);
+        const auto onAnswer = [&ledger](bool, Shared<StrivixPlayer>) { --ledger.unanswered; };
         for (int coins = Provider().GetCoins() + 1;; ++coins) {
-            SaveCoins(coins, /*forced=*/coins % 9 == 0);
+            ledger.isSaving = true;
+            ++ledger.unanswered;  // A counted save answers inside the call.
+            Save().totalCoins = coins;
+            Provider().SetPlayerData({}, {kNoOwner, onAnswer}, /*forced=*/coins % 9 == 0);
+            ledger.isSaving = false;
             ledger.lastSaved = coins;
             ++ledger.savesThisRun;
             driver->RunFrames(coins % 3);
@@ -99,8 +106,13 @@ protected:
         }
     }
 
-    void RunAndKill(Ledger& ledger, const std::string& trouble, int saves, int microseconds) {
+    /// When the kill comes, once the game has made its first saves of the run.
+    enum class Moment { After, InsideASave, WithAnUploadOnItsWay };
+
+    void RunAndKill(Ledger& ledger, const std::string& trouble, int saves, Moment moment, int microseconds) {
         ledger.savesThisRun = 0;
+        ledger.isSaving = false;
+        ledger.unanswered = 0;
         const pid_t game = fork();
         if (game == 0) SaveUntilKilled(ledger, trouble);
         while (ledger.savesThisRun < saves) {
@@ -108,28 +120,51 @@ protected:
             usleep(50);
         }
         usleep(microseconds);
+        const auto isDue = [&] {
+            if (moment == Moment::InsideASave) return ledger.isSaving.load();
+            return moment == Moment::After || ledger.unanswered > 0;
+        };
+        // It may never come, as when every upload has been answered and none is due.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (!isDue() && std::chrono::steady_clock::now() < giveUp) {
+        }
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
     }
 };
 
 TEST_F(KillTest, TheNextStartFindsTheLastSaveWheneverTheGameDies) {
-    constexpr int kRounds = 48;
+    constexpr int kRounds = 72;
     const std::array<std::string, 4> troubles{"", "network off", R"(steer {"failing": ["UpdateUserData"]})",
                                               R"(steer {"unanswered": ["UpdateUserData"]})"};
     void* shared = mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Ledger& ledger = *new (shared) Ledger{.foundAtStart = 0, .lastSaved = Constants::STARTING_COIN, .savesThisRun = 0};
 
+    // Per trouble: the kills that fell inside a save call, and those that left an upload unanswered.
+    std::array<int, troubles.size()> inSave{}, midUpload{};
     options.save = Json::Object();
-    for (int round = 0; round < kRounds; ++round) {
-        const int promised = ledger.lastSaved;
-        ASSERT_NO_FATAL_FAILURE(RunAndKill(ledger, troubles[round % troubles.size()], 1 + round % 13, round * 97));
+    int promised = ledger.lastSaved;
+    for (int round = 0; round <= kRounds; ++round) {
+        const size_t trouble = round % troubles.size();
+        // The last round only looks.
+        const auto moment = static_cast<Moment>(round / troubles.size() % 3);
+        ASSERT_NO_FATAL_FAILURE(
+            RunAndKill(ledger, troubles[trouble], round < kRounds ? 1 + round % 13 : 1, moment, round * 37));
         // One more if the kill came in the middle of a save that had already been written.
         EXPECT_TRUE(ledger.foundAtStart == promised || ledger.foundAtStart == promised + 1)
             << "round " << round << " found " << ledger.foundAtStart << " after " << promised;
+        promised = ledger.lastSaved;
+        inSave[trouble] += ledger.isSaving;
+        midUpload[trouble] += ledger.unanswered > 0;
         options.save.reset();
     }
     munmap(shared, sizeof(Ledger));
+    for (size_t trouble = 0; trouble < troubles.size(); ++trouble) {
+        std::printf("%-45s killed %d times inside a save, %d times with an upload on its way\n",
+                    troubles[trouble].c_str(), inSave[trouble], midUpload[trouble]);
+        EXPECT_GE(inSave[trouble], 2) << troubles[trouble];
+        EXPECT_GE(midUpload[trouble], 2) << troubles[trouble];
+    }
 }
 
 }  // namespace
