@@ -35,14 +35,21 @@ TEST_F(RemoteAssetsTest, ABrokenDownloadOffersToStartOver) {
     EXPECT_TRUE(Hub().getAddressableController()->getTeamsConfig());
 }
 
-TEST_F(RemoteAssetsTest, AMissingAssetOfTheDumpFailsTheLoading) {
+/// How the designers' list of the eight assets is broken.
+class BrokenDumpTest : public RemoteAssetsTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(BrokenDumpTest, FailsTheLoading) {
     StartReturning();
     Json dump = *Content::Document("data/asset_dump.json");
-    dump.Merge(*Json::Parse(R"({"dataDump": {"teamsConfig": {"assetId": "gone"}}})"));
-    Content::AddFile("data/asset_dump.json", dump.Dump());
+    if (GetParam() == "unloadable") dump.Merge(*Json::Parse(R"({"dataDump": {"teamsConfig": {"assetId": "gone"}}})"));
+    if (GetParam() == "unlisted") dump.Set("dataDump", Json::Object());
+    Content::AddFile("data/asset_dump.json", GetParam() == "unreadable" ? "{" : dump.Dump());
     RunThroughLoading();
     ExpectText(kSyncErrorKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(RemoteAssetsTest, BrokenDumpTest, testing::Values("unloadable", "unlisted", "unreadable"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace strivix

@@ -25,6 +25,13 @@ public:
     void SetAnalyticsServiceConsent(bool consent) override;
     void SetAttributionConsent(bool consent) override;
 
+    void ToggleAnalytics(bool enabled) override { isEnabled = enabled; }
+    void Reset() override {}
+    const std::string& CurrentEvent() const override { return currentEvent; }
+    void CurrentEvent(std::string event) override { currentEvent = std::move(event); }
+    void SetHeader(std::string_view /*userID*/, std::string_view /*guestId*/, std::string_view /*registeredUserID*/,
+                   bool /*isGuestUser*/) {}
+
     /// What has not left yet, oldest first.
     const std::deque<EventHolder>& PendingEvents() const { return pendingEvents; }
 
@@ -37,6 +44,8 @@ private:
     IControllerManager* controllerManager = nullptr;
     std::deque<EventHolder> pendingEvents;
     std::string sessionID;  ///< The UTC time at which this run began.
+    bool isEnabled = true;
+    std::string currentEvent;
 };
 
 }  // namespace strivix

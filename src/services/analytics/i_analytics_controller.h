@@ -43,6 +43,12 @@ public:
     virtual void SetAnalyticsServiceConsent(bool consent) = 0;
     virtual void SetAttributionConsent(bool consent) = 0;
 
+    // Kept for the analytics service's interface; nothing reads what they set.
+    virtual void ToggleAnalytics(bool isEnabled) = 0;
+    virtual void Reset() = 0;
+    virtual const std::string& CurrentEvent() const = 0;
+    virtual void CurrentEvent(std::string event) = 0;
+
     /// Nothing leaves the queue until the notifications controller has set this.
     bool IsAnalyticsReady = false;
 };

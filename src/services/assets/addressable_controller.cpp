@@ -85,11 +85,20 @@ Routine AddressableController::Download() {
 }
 
 void AddressableController::LoadAllAssetsAsync() {
-    const auto loaded = New<AddressableDataDump>(*sampleData);
-    loaded->imageData.clear();
+    // The ids of the eight assets, and nothing else: the lists fill as they are asked for.
+    const auto loaded = New<AddressableDataDump>();
+    loaded->ForEachSingle([this](std::string_view group, auto& entry) {
+        sampleData->ForEachSingle([&](std::string_view designed, const auto& known) {
+            if (designed == group) entry.assetId = known.assetId;
+        });
+    });
     const auto outstanding = New<int>(0);
     const auto onOneLoaded = [this, loaded, outstanding] {
-        if (--*outstanding == 0) Install(loaded);
+        if (--*outstanding > 0) return;
+        XDebug::Log("Data loaded successfully.. Adding to dump", Mask::Resources);
+        XDebug::Log(Format("Starting dumping image data, total images {0}", sampleData->imageData.size()),
+                    Mask::Resources);
+        Install(loaded);
     };
     loaded->ForEachSingle([&](std::string_view, auto& entry) {
         ++*outstanding;
@@ -98,15 +107,20 @@ void AddressableController::LoadAllAssetsAsync() {
 }
 
 void AddressableController::Install(Shared<AddressableDataDump> loaded) {
+    const double start = Time::Real();
     bool isComplete = true;
-    loaded->ForEachSingle([&](std::string_view, const auto& entry) { isComplete = isComplete && entry.asset; });
+    loaded->ForEachSingle([&](std::string_view group, const auto& entry) {
+        if (entry.asset) return;
+        XDebug::LogError(Format("The remote asset {0} \"{1}\" did not load", group, entry.assetId), Mask::Resources);
+        isComplete = false;
+    });
     if (!isComplete) return Fail();
 
-    XDebug::Log("Data loaded successfully.. Adding to dump", Mask::Resources);
     sampleData = std::move(loaded);
     XDebug::Log("Data added to dump..", Mask::Resources);
     onAddressablesLoadedSuccessfully.Raise();
     controllerManager->getAnalyticsDataController()->LogAssetDownload("Completed");
+    XDebug::Log(Format("End of Addressable Dump (Seconds: {0})", Time::Real() - start), Mask::Resources);
 }
 
 void AddressableController::Fail() {

@@ -12,8 +12,12 @@ constexpr char kBotNamesKey[] = "bot_name_list";
 constexpr char kBuiltInBotNames[] = "names/DefaultRandomNames.json";
 
 template <class Record>
-Shared<Record> FromDumpOrByKey(const AddressableDataDump::Single<Record>& entry, std::string_view key, bool fromDump) {
-    return fromDump && entry.asset ? entry.asset : LoadRecord<Record>(key);
+Shared<Record> FromDumpOrByKey(const AddressableDataDump::Single<Record>& entry, std::string_view key, bool fromDump,
+                               std::string_view logAs = {}) {
+    if (!fromDump || !entry.asset) return LoadRecord<Record>(key);
+    if (!logAs.empty())
+        XDebug::Log(Format("Fetching {0} data from Addressable dump with name {1}", logAs, entry.assetId), Mask::Game);
+    return entry.asset;
 }
 
 template <class Asset>
@@ -43,7 +47,7 @@ Shared<MissionDataSO> AddressableController::getMissionsData(std::string_view ke
 }
 
 Shared<NarrativeData> AddressableController::getNarrativeData(std::string_view key, bool fromDump) const {
-    return FromDumpOrByKey(sampleData->narrativeData, key, fromDump);
+    return FromDumpOrByKey(sampleData->narrativeData, key, fromDump, "narrative");
 }
 
 Shared<TeamsConfig> AddressableController::getTeamsConfig(std::string_view key, bool fromDump) const {
@@ -51,7 +55,7 @@ Shared<TeamsConfig> AddressableController::getTeamsConfig(std::string_view key, 
 }
 
 Shared<PlayerData> AddressableController::getPlayerData(std::string_view key, bool fromDump) const {
-    return FromDumpOrByKey(sampleData->playerData, key, fromDump);
+    return FromDumpOrByKey(sampleData->playerData, key, fromDump, "player");
 }
 
 Shared<PlayerData> AddressableController::getPlayerMaxData(std::string_view key, bool fromDump) const {
@@ -74,7 +78,10 @@ Shared<LevelData> AddressableController::getLevelEventData(std::string_view key,
     return LoadRecord<LevelData>(key);
 }
 
-Template AddressableController::getPrefabsData(std::string_view key, bool /*fromDump*/) const {
+Template AddressableController::getPrefabsData(std::string_view key, bool fromDump) const {
+    if (fromDump) {
+        if (const Template known = FindIn(sampleData->prefabs, key)) return known;
+    }
     const Template prefab = LoadTemplate(key);
     if (!prefab)
         XDebug::LogWarning(Format("Unable to load Prefab Data key: <color=white>{0}</color>", key), Mask::Resources);
@@ -88,7 +95,9 @@ std::optional<std::string> AddressableController::getTextData(std::string_view k
 std::optional<std::string> AddressableController::getBotRandomNames() const {
     if (auto names = LoadText(kBotNamesKey)) return names;
     XDebug::LogError("Unable to load Bot Random Names ", Mask::Resources);
-    return Content::ReadFile(kBuiltInBotNames);
+    if (auto names = Content::ReadFile(kBuiltInBotNames)) return names;
+    XDebug::LogError("Unable to load Default Random Names ", Mask::Resources);
+    return std::nullopt;
 }
 
 Picture AddressableController::getImageData(std::string_view key, bool fromDump, Callback<const Picture&> callback) {
@@ -98,6 +107,8 @@ Picture AddressableController::getImageData(std::string_view key, bool fromDump,
         return {};
     }
     if (const Picture known = FindIn(sampleData->imageData, key)) return known;
+    XDebug::Log(Format(" <color=orange>{0}</color> not found in dataDump. Load Async and wait for completion", key),
+                Mask::Resources);
     const Picture picture = LoadPicture(key);
     if (picture) {
         sampleData->imageData.push_back({std::string(key), picture});
@@ -118,7 +129,9 @@ Picture AddressableController::getMaterialData(std::string_view key, bool fromDu
 
 void AddressableController::getAvatarAssetData(std::string_view key, bool fromDump,
                                                Callback<const Template&> callback) const {
-    fromDump ? callback(LoadTemplate(key)) : LoadLater(LoadTemplate, key, callback);
+    if (!fromDump) return LoadLater(LoadTemplate, key, callback);
+    const Template known = FindIn(sampleData->avatarData, key);
+    callback(known ? known : LoadTemplate(key));
 }
 
 }  // namespace strivix

@@ -153,7 +153,10 @@ void LoginController::OnSuccessfulLogout(const std::string& logoutArguments) {
     XDebug::Log("Logging out from native de registering events", Mask::Game);
     nativeLoginController->OnSuccessfulLogin.RemoveAll(this);
     nativeLoginController->OnSuccessfulLogout.RemoveAll(this);
+    XDebug::Log("Logging out from native de registering events success.. de registering login view events", Mask::Game);
     if (loginView) loginView->onPanelDeactivated.RemoveAll(this);
+    XDebug::Log("Logging out from loginview de registering events success.. looging out at controller manager",
+                Mask::Game);
     XDebug::Log("[LoginController]: Success logout out with logout arguments " + logoutArguments, Mask::Game);
     ConcreteHub().Logout(logoutArguments);
 }
