@@ -134,11 +134,23 @@ TEST_F(LoginTest, NoCredentialReachesTheLog) {
     std::string log;
     const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += line; });
     for (const Mask channel : EnumValues<Mask>()) XDebug::AddMask(channel);
-    StartLoaded();
-    dynamic_cast<PlayfabLoginController&>(Backend()).LinkAccountWithCustomID(true, {});
-    Drive("wait 0.5");
+    Start();
+    LogInWith("Device");
     EXPECT_TRUE(Contains(log, PlayerId()));
     EXPECT_FALSE(Contains(log, Outside().device.Info().uniqueId));
+
+    // An account that signs in with Google has room for a custom id.
+    LogOut();
+    Drive(R"(steer {"signIn": "Accept"})");
+    LogInWith("Google");
+    bool linked = false;
+    dynamic_cast<PlayfabLoginController&>(Backend()).LinkAccountWithCustomID(true,
+                                                                             {kNoOwner, [&](bool ok) { linked = ok; }});
+    Drive("wait 0.5");
+    ASSERT_TRUE(linked);
+    const std::string customId = Provider().GetString("customId");
+    EXPECT_FALSE(customId.empty() || Contains(log, customId));
+    EXPECT_FALSE(Preferences::HasKey("customId"));
 }
 
 }  // namespace

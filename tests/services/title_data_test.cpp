@@ -1,9 +1,12 @@
 #include <set>
 
+#include "app/records/policies.h"
 #include "app/records/popup_panel_data.h"
 #include "app/records/special_events.h"
 #include "avatar/avatar_inventory_data.h"
 #include "economy/shop/shop_data.h"
+#include "engine/core/text.h"
+#include "engine/core/version.h"
 #include "services/services_test.h"
 
 namespace strivix {
@@ -30,6 +33,28 @@ TEST_F(TitleDataTest, AFetchFailsOnAnyUnreadableKeyAndOnMissingRequiredOnes) {
         const bool isOptional = key == "game_data" || key == "Names_Data_v1";
         EXPECT_EQ(fetch({key}, {}), isOptional ? "success" : "failure") << key;
         EXPECT_EQ(fetch({}, {key}), "failure") << key;
+    }
+}
+
+TEST_F(TitleDataTest, TheShippedPolicyAsksTheSameQuestionsInEveryLanguage) {
+    StartLoaded();
+    std::string text;
+    Provider().GetTitleData("policy_v2", {kNoOwner, [&](const std::string& value) { text = value; }});
+    driver->RunFrames(2);
+    const Policies policies = FromJsonText<Policies>(text).value();
+    EXPECT_TRUE(engine::Version::Parse(policies.privacyVersion) && engine::Version::Parse(policies.tycVersion));
+
+    const auto shape = [](const Policies::Entries& entries) {
+        std::string flags;
+        for (const Consent& consent : entries.at(0)->consents)
+            flags += consent.isMandatory ? "M" : consent.isAdsConsent ? "A" : "-";
+        return flags;
+    };
+    const std::string english = shape(policies.policies_en);
+    EXPECT_TRUE(english.size() <= 4 && Contains(english, "M") && std::ranges::count(english, 'A') == 1) << english;
+    for (const auto* language : {&policies.policies_es, &policies.policies_fr, &policies.policies_ca}) {
+        EXPECT_EQ(shape(*language), english);
+        EXPECT_FALSE(language->at(0)->policyText.empty());
     }
 }
 
