@@ -34,6 +34,9 @@ struct AddressableDataDump {
                     group, assetId);
             }
         }
+
+        /// Reloads the asset from its path in an authoring project; the game has none to read.
+        void UpdateAssetFile(std::string_view /*group*/) {}
     };
 
     template <class Record>
