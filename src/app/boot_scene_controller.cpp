@@ -28,6 +28,10 @@ std::string SpeltOut(std::string_view text) {
 
 ENGINE_COMPONENT(BootSceneController);
 
+void BootSceneController::Describe(Description& description) {
+    ENGINE_FIELDS(description, remoteConfigUrl);
+}
+
 void BootSceneController::Initialize(IControllerManager* controllerManager, const std::string& sceneArguments) {
     this->controllerManager = controllerManager;
     const Ref<CanvasGroup> panel = controllerManager->getViewResource()->BOOT_UI_PANEL;
@@ -39,6 +43,7 @@ void BootSceneController::Initialize(IControllerManager* controllerManager, cons
     XDebug::Log("Boot controller initialized with args <color=white>" + SpeltOut(sceneArguments) + "</color>",
                 Mask::Game);
     GetRequest(protocol::kStatusFilePath);
+    _sceneLoadArguments = sceneArguments;
 }
 
 void BootSceneController::DeInitialize() {

@@ -18,6 +18,12 @@ public:
     void DeInitialize() override;
     /// The splash has closed.
     void OnDeInitialized() override;
+    void OnVideoStarted() {}
+
+    void Describe(Description& description) override;
+
+    /// The status file's address is fixed; this is kept for the scene's designers and read by nothing.
+    std::string remoteConfigUrl;
 
 private:
     /// Reads the status file alongside the rest of the start-up, which never waits for it.
@@ -26,6 +32,7 @@ private:
 
     IControllerManager* controllerManager = nullptr;
     Ref<BootSceneView> bootSceneView;
+    std::string _sceneLoadArguments;  ///< Of the last initialisation.
 };
 
 }  // namespace strivix

@@ -13,8 +13,6 @@ void EnvironmentController::Describe(Description& description) {
 }
 
 void EnvironmentController::OnStart() {
-    const std::map<std::string, std::string> playFabIDToName = {
-        {"strivix-dev", "Dev"}, {"strivix-liveops", "LiveOps"}, {"strivix", "Prod"}, {"strivix-dev-ts", "DevTS"}};
     const auto found = playFabIDToName.find(m_CurrEnvConfig->PlayfabSharedID);
     XDebug::Log("PlayFab environment = " + (found != playFabIDToName.end() ? found->second : "unknown"), Mask::QA);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/records/application_details.h"
 
 namespace strivix {
@@ -12,6 +14,9 @@ public:
 private:
     void OnStart() override;
 
+    /// Backend title id → environment.
+    const std::map<std::string, std::string> playFabIDToName = {
+        {"strivix-dev", "Dev"}, {"strivix-liveops", "LiveOps"}, {"strivix", "Prod"}, {"strivix-dev-ts", "DevTS"}};
     Environment m_Environment = Environment::DEV;
     Shared<DevelopmentEnvironmentConfig> m_CurrEnvConfig;
     Shared<DevelopmentEnvironmentConfig> m_EnvConfig_Dev;

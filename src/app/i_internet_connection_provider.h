@@ -5,6 +5,8 @@
 
 namespace strivix {
 
+using InternetConnectionChangedEvent = Event<>;
+
 class IInternetConnectionProvider {
 public:
     virtual ~IInternetConnectionProvider() = default;
@@ -26,8 +28,8 @@ public:
     virtual bool IsAbleToPingTheWeb() = 0;
 
     /// Also when one kind of network gives way to another.
-    Event<> WentOnline;
-    Event<> WentOffline;
+    InternetConnectionChangedEvent WentOnline;
+    InternetConnectionChangedEvent WentOffline;
 };
 
 }  // namespace strivix

@@ -5,13 +5,16 @@
 
 namespace strivix {
 
+using LoadingEvent = Event<>;
+using LoadingEventString = Event<const std::string&>;
+
 /// The road from a successful login to the first real screen. `Initialize` sets off.
 class ILoadingController : public IControllerBase {
 public:
     /// The first screen has been opened.
-    Event<> onLoadingSuccess;
+    LoadingEvent onLoadingSuccess;
     /// A step has failed, and the chain has stopped. The message is translated.
-    Event<const std::string&> onLoadingFail;
+    LoadingEventString onLoadingFail;
 };
 
 }  // namespace strivix

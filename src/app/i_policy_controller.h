@@ -11,6 +11,8 @@ struct PrivacyPolicyDetails;
 ENGINE_ENUM(PolicyShowType, NO_SHOW, FIRST_TIME, TYC_UPDATED, PRIVACY_UPDATED, TYC_AND_PRIVACY_UPDATED, CHECK_POLICY)
 
 /// The current privacy policy and terms, and what the player has accepted of them.
+using PolicyFetchEvent = Event<>;
+
 class IPolicyController {
 public:
     virtual ~IPolicyController() = default;
@@ -37,8 +39,8 @@ public:
     virtual PolicyShowType MustShowPlayerRequiresConsent() const = 0;
     virtual bool HasDataConsent() const = 0;
 
-    Event<> onPolicyFetchedSuccessfully;
-    Event<> onPolicyFetchFailed;
+    PolicyFetchEvent onPolicyFetchedSuccessfully;
+    PolicyFetchEvent onPolicyFetchFailed;
 };
 
 }  // namespace strivix

@@ -4,6 +4,8 @@
 
 namespace strivix {
 
+using OnVersionEvent = Event<>;
+
 class IVersionController {
 public:
     virtual ~IVersionController() = default;
@@ -18,8 +20,8 @@ public:
     /// `isForcedUpdate` tells whether this version is below the oldest allowed, whatever the result.
     virtual bool isLatestUpdateAvailable(bool& isForcedUpdate) const = 0;
 
-    Event<> onSuccess;
-    Event<> onFail;
+    OnVersionEvent onSuccess;
+    OnVersionEvent onFail;
 };
 
 }  // namespace strivix

@@ -9,6 +9,10 @@ bool AndroidNotificationStatus::AreNotificationsEnabled() {
     return platform::Get().permissions.AreNotificationsEnabled();
 }
 
+bool AndroidNotificationStatus::AreNotiticationsEnabledDisposable() {
+    return platform::Get().permissions.AreNotificationsEnabled();
+}
+
 bool AndroidPermissionsProvider::CheckAndroidPermission(std::string_view permissionString) {
     return platform::Get().permissions.IsGranted(permissionString);
 }

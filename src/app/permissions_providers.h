@@ -9,6 +9,8 @@ namespace AndroidNotificationStatus {
 
 /// Whether the user lets the game show notifications. The system is asked each time.
 bool AreNotificationsEnabled();
+/// The same question, asked without anything kept for later.
+bool AreNotiticationsEnabledDisposable();
 
 }  // namespace AndroidNotificationStatus
 
@@ -28,6 +30,16 @@ public:
     bool RequestNotificationPermission() override;
     bool HasCamera() const override { return true; }
     void OpenSettings() override;
+
+    bool CheckCamera() const { return CheckCameraPermission(); }
+    bool CheckGPS() const { return CheckGPSPermission(); }
+    bool CheckStorage() const { return CheckStoragePermission(); }
+    bool CheckNotification() const { return CheckNotificationPermission(); }
+    bool RequestCamera() { return RequestCameraPermission(); }
+    bool RequestGPS() { return RequestGPSPermission(); }
+    bool RequestStorage() { return RequestStoragePermission(); }
+    bool RequestNotification() { return RequestNotificationPermission(); }
+    bool HasCam() const { return HasCamera(); }
 };
 
 /// Gives one answer to every question, and has no settings page.

@@ -2,6 +2,7 @@
 
 #include "app/constants.h"
 #include "app/internet_connection_provider.h"
+#include "app/records/application_details.h"
 #include "app/records/strivix_player.h"
 #include "app/review_controller.h"
 #include "app/startup_test.h"
@@ -137,6 +138,17 @@ TEST_F(SceneRequestTest, ALoadRequestedByTheLastOneKeepsItsArguments) {
     Drive("until-scene B");
 
     EXPECT_THAT(heard, ElementsAre("first/2", "second/0"));
+}
+
+TEST_F(HubTest, NoEnvironmentShipsABackendSecret) {
+    Boot();
+    const std::vector<std::string> environments = Content::List("data/environments");
+    ASSERT_EQ(environments.size(), 6);
+    for (const std::string& path : environments) {
+        const auto environment = Content::RecordAt<DevelopmentEnvironmentConfig>(path);
+        EXPECT_TRUE(environment && !environment->PlayfabSharedID.empty()) << path;
+        EXPECT_EQ(environment->PlayfabSecretKey, "") << path;
+    }
 }
 
 TEST_F(HubTest, TheStatusFileOffersTheGoogleLogin) {

@@ -10,6 +10,14 @@ struct VersioningInfo {
     int versionCode = 0;
     bool forceUpdate = false;  ///< Not read: `forceUpdateVersion` decides.
     ENGINE_RECORD(forceUpdateVersion, versionName, versionCode, forceUpdate)
+
+    const std::string& GetVersionName() const { return versionName; }
+    const std::string& GetFUVersionName() const { return forceUpdateVersion; }
+    int GetVersionCode() const { return versionCode; }
+    bool GetForceUpdate() const { return forceUpdate; }
+    void SetVersionName(std::string version) { versionName = std::move(version); }
+    void SetVersionCode(int code) { versionCode = code; }
+    void SetForceUpdate(bool forced) { forceUpdate = forced; }
 };
 
 /// Title data "application_details". The game follows `android` on every platform.

@@ -29,6 +29,12 @@ struct PlayerPolicyDetails {
 
     const std::string& GetLatestPrivacyVersionAccepted() const { return latestPolicyVersionAccepted; }
     const std::string& GetLatestTyCVersionAccepted() const { return latestTyCVersionAccepted; }
+    bool HasAcceptedAnyPolicy() const { return hasAcceptedAnyPolicy; }
+    void SetAcceptedAnyPolicy(bool accepted) { hasAcceptedAnyPolicy = accepted; }
+    const std::string& GetAcceptedOn() const { return acceptedOn; }
+    void SetAcceptedOn(std::string time) { acceptedOn = std::move(time); }
+    const std::vector<bool>& GetAcceptedConsents() const { return acceptedConsents; }
+    void SetAcceptedConsents(std::vector<bool> consents) { acceptedConsents = std::move(consents); }
 };
 
 }  // namespace strivix

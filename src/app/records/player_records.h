@@ -23,6 +23,9 @@ struct PlayerAvatarData {
 struct PlayerAvatarDetails {
     int favoriteTeamId = 0;
     ENGINE_RECORD(favoriteTeamId)
+
+    int GetFavoriteTeamId() const { return favoriteTeamId; }
+    void SetFavoriteTeamId(int id) { favoriteTeamId = id; }
 };
 
 /// An owned avatar item.
@@ -44,12 +47,22 @@ struct DynamicCurrencyDetails {
     int id = 0;
     int collectedCount = 0;
     ENGINE_RECORD(id, collectedCount)
+
+    int ID() const { return id; }
+    int CollectedCount() const { return collectedCount; }
+    void CollectedCount(int count) { collectedCount = count; }
 };
 
 struct DynamicCurrecnyHolder {
     int id = 0;
     Shared<DynamicCurrencyDetails> dynamicCurrencyDetails = New<DynamicCurrencyDetails>();
     ENGINE_RECORD(id, dynamicCurrencyDetails)
+
+    int ID() const { return id; }
+    Shared<DynamicCurrencyDetails> GetDynamicCurrencyDetails() const { return dynamicCurrencyDetails; }
+    void SetDynamicCurrencyDetails(Shared<DynamicCurrencyDetails> details) {
+        dynamicCurrencyDetails = std::move(details);
+    }
 };
 
 /// How often a limited loot box was opened.
@@ -88,6 +101,13 @@ struct MarketPoolData {
     int playerId = 0;
     bool isPurchased = false;
     ENGINE_RECORD(slotID, playerId, isPurchased)
+
+    int SlotID() const { return slotID; }
+    void SlotID(int slot) { slotID = slot; }
+    int PlayerID() const { return playerId; }
+    void PlayerID(int star) { playerId = star; }
+    bool IsPurchased() const { return isPurchased; }
+    void IsPurchased(bool purchased) { isPurchased = purchased; }
 };
 
 struct StarPlayerConsumptionData {
@@ -124,6 +144,10 @@ struct PublicPlayerData {
     ENGINE_RECORD(firstName, lastName, username, favoriteTeam)
 
     void SetPublicPlayerData(const PublicPlayerData& other) { *this = other; }
+    const std::string& GetFirstName() const { return firstName; }
+    const std::string& GetLastName() const { return lastName; }
+    const std::string& GetUsername() const { return username; }
+    const std::string& FavoriteTeam() const { return favoriteTeam; }
 };
 
 }  // namespace strivix

@@ -10,6 +10,15 @@ struct Consent {
     bool userTracking = false;
     std::string text;  ///< The wording itself, not a key.
     ENGINE_RECORD(isMandatory, isAdsConsent, userTracking, text)
+
+    bool IsMandatory() const { return isMandatory; }
+    void IsMandatory(bool mandatory) { isMandatory = mandatory; }
+    bool IsAdsConsent() const { return isAdsConsent; }
+    void IsAdsConsent(bool ads) { isAdsConsent = ads; }
+    bool UserTracking() const { return userTracking; }
+    void UserTracking(bool tracking) { userTracking = tracking; }
+    const std::string& Text() const { return text; }
+    void Text(std::string wording) { text = std::move(wording); }
 };
 
 /// The policy in one language.
@@ -19,6 +28,15 @@ struct PrivacyPolicyDetails {
     std::string policyText;
     std::vector<Consent> consents;
     ENGINE_RECORD(policyVersion, policyTycVersion, policyText, consents)
+
+    const std::string& GetPolicyVersion() const { return policyVersion; }
+    const std::string& GetPolicyTyCVersion() const { return policyTycVersion; }
+    const std::string& GetPolicyText() const { return policyText; }
+    const std::vector<Consent>& GetPolicyConsents() const { return consents; }
+    void SetPolicyVersion(std::string version) { policyVersion = std::move(version); }
+    void SetPolicyTyCVersion(std::string version) { policyTycVersion = std::move(version); }
+    void SetPolicyText(std::string wording) { policyText = std::move(wording); }
+    void SetPolicyConsents(std::vector<Consent> list) { consents = std::move(list); }
 };
 
 /// Title data "policy_v2". The first entry of each language is the one shown.

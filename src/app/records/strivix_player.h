@@ -24,6 +24,23 @@ struct StrivixPlayer {
                   Shared<StrivixPlayerData> gameData = nullptr);
 
     void SetPlayer(const StrivixPlayer& player) { *this = player; }
+    const std::string& GetFirstName() const { return firstName; }
+    void SetFirstName(std::string value) { firstName = std::move(value); }
+    const std::string& GetLastName() const { return lastName; }
+    void SetLastName(std::string value) { lastName = std::move(value); }
+    const std::string& GetUsername() const { return username; }
+    void SetUsername(std::string value) { username = std::move(value); }
+    const std::string& GetEmailId() const { return emailId; }
+    void SetEmailId(std::string value) { emailId = std::move(value); }
+    const std::string& GetUniqueId() const { return uniqueUserId; }
+    void SetUniqueId(std::string value) { uniqueUserId = std::move(value); }
+    const std::string& GetProfileLink() const { return playerProfileImageLink; }
+    void SetProfileLink(std::string value) { playerProfileImageLink = std::move(value); }
+    const std::string& GetTitleId() const { return playfabTitleId; }
+    void SetTitleId(std::string value) { playfabTitleId = std::move(value); }
+    const Shared<StrivixPlayerData>& GetGameData() const { return gameData; }
+    void SetGameData(Shared<StrivixPlayerData> value) { gameData = std::move(value); }
+
     /// The document as it is stored.
     std::string print() const;
 };
