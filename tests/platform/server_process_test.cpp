@@ -15,6 +15,7 @@
 #include "protocol/cloud_functions.h"
 #include "protocol/content.h"
 #include "protocol/leaderboards.h"
+#include "protocol/realtime.h"
 #include "support/service_caller.h"
 
 namespace strivix {
@@ -187,6 +188,10 @@ std::vector<HttpRequest> SampleRequests(const ServiceCaller& caller, const std::
             caller.Write(GetLeaderboard{"goals"}),
             caller.Write(GetLeaderboardAroundPlayer{"goals"}),
             caller.Write(ExecuteCloudFunction{"PlayerTicketManager", Json::Object{{"command", "get"}}}),
+            caller.Write(ExecuteCloudFunction{"PlayerTicketManager", Json::Object{{"command", "consume"}}}),
+            caller.Write(ExecuteCloudFunction{"PlayerUpdateMMR", Json::Object{{"param", 1}}}),
+            caller.Write(GetRelayTicket{}),
+            caller.Write(GetTitleData{{"PVP_SeasonData", "dailyRewards_v1", "store_data_v3"}}),
             {.path = std::string(kCataloguePath)},
             {.path = std::string(kStatusFilePath)}};
 }
@@ -194,7 +199,8 @@ std::vector<HttpRequest> SampleRequests(const ServiceCaller& caller, const std::
 TEST_F(ServerProcessTest, TenThousandMutatedRequestsBringNoCrashAndNoServerError) {
     constexpr unsigned kAttackers = 20;
     constexpr int kRequestsEach = 500;
-    ServerProcess server(Arguments());
+    // The shipped content, so that the cloud functions and title data run on what players meet.
+    ServerProcess server({"--data", folder / "data"});
     HttpConnection connection({server.Url()});
     const auto victim = ServiceCaller::LoggedIn(connection, "victim");
     victim.Save("precious");

@@ -53,6 +53,40 @@ TEST(RepeatingWindows, MalformedNotationIsAnError) {
     }
 }
 
+// What ships never runs out: whenever the game starts, it finds a reward calendar, an offer, a season and, once there
+// are events, an event.
+TEST(ShippedTitleData, HasACalendarAnOfferASeasonAndAnEventOnAnyDate) {
+    const TitleData shipped(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                            "share/content");
+    for (const char* moment :
+         {"2025-06-30T08:00:00Z", "2025-12-20T10:00:00Z", "2026-01-05T00:00:01Z", "2026-12-28T12:00:00Z",
+          "2031-07-01T23:59:59Z", "2044-02-29T06:00:00Z", "2099-12-31T18:30:00Z"}) {
+        const engine::DateTime now = engine::DateTime::ParseIso(moment).value();
+        const auto read = [&](std::string_view key) {
+            return Json::Parse(shipped.Get(key, now.ToUnixSeconds()).value()).value();
+        };
+        const auto covers = [&](const Json& item, std::string_view from, std::string_view to,
+                                std::string_view pattern = "yyyy-MM-dd HH:mm:ss") {
+            const auto start = engine::DateTime::ParseExact(item[from].AsString(), pattern);
+            const auto end = engine::DateTime::ParseExact(item[to].AsString(), pattern);
+            return start && end && *start < now && now < *end;
+        };
+        const auto anyCovers = [&](const Json& items, auto... window) {
+            return std::ranges::any_of(items.Items(), [&](const Json& item) { return covers(item, window...); });
+        };
+        EXPECT_TRUE(anyCovers(read("dailyRewards_v1")["calender"], "startDate", "endDate", "dd-MM-yyyy HH:mm:ss"))
+            << moment;
+        EXPECT_TRUE(anyCovers(read("watch_and_gain")["calender"], "startDate", "endDate", "dd-MM-yyyy HH:mm:ss"))
+            << moment;
+        EXPECT_TRUE(anyCovers(read("popup_panel_data_v3"), "startDateTime", "endDateTime")) << moment;
+        const Json season = read("PVP_SeasonData");
+        EXPECT_NE(season["seasonID"].AsInteger(), 0) << moment;
+        EXPECT_TRUE(covers(season, "startTime", "endTime", "dd-MM-yyyy HH:mm:ss")) << moment;
+        const Json events = read("special_event_data_v2");
+        if (!events.Items().empty()) EXPECT_TRUE(anyCovers(events, "visibleTime", "endTime")) << moment;
+    }
+}
+
 class TitleDataTest : public testing::Test {
 protected:
     engine::TemporaryFolder content;
