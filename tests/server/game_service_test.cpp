@@ -46,6 +46,21 @@ TEST_F(GameServiceTest, ACloudFunctionActsForTheCallerWhollyOrNotAtAll) {
     EXPECT_EQ(player.Call(ExecuteCloudFunction{"Other"}).error.value().name, "FunctionNotFound");
 }
 
+TEST_F(GameServiceTest, OnlyAMatchThatCostATicketIsRated) {
+    PutFile(folder / "content/title_data/PVP_SeasonData.json",
+            R"({"seasonID": 1, "startTime": "01-01-2000 00:00:00", "endTime": "01-01-2100 00:00:00"})");
+    GameService ranked({.dataFolder = folder / "ranked", .contentFolder = folder / "content"});
+    const auto rival = ServiceCaller::LoggedIn(ranked, "rival");
+    const auto run = [&](const char* function, Json::Object parameter) {
+        return Json::Parse(rival.Call(ExecuteCloudFunction{function, std::move(parameter)}).result).value();
+    };
+    EXPECT_EQ(run("PlayerUpdateMMR", {{"param", 1}})["error"].AsString(), "No match to report");
+    EXPECT_EQ(run("PlayerTicketManager", {{"command", "consume"}})["data"]["tickets"].AsInteger(), 2);
+    EXPECT_EQ(run("PlayerUpdateMMR", {{"param", 1}})["deltaMMR"].AsInteger(), 30);
+    EXPECT_EQ(run("PlayerUpdateMMR", {{"param", 1}})["error"].AsString(), "No match to report");
+    EXPECT_EQ(rival.Call(GetStatistics{}).statistics.at(0).value, 30);
+}
+
 TEST_F(GameServiceTest, StoresAndLogsNoSecret) {
     std::string written;
     const engine::ScopedLogSink log([&](auto, std::string_view line) { written += line; });

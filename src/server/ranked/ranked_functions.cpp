@@ -1,5 +1,7 @@
 #include "server/ranked/ranked_functions.h"
 
+#include <utility>
+
 #include "server/call.h"
 #include "server/cloud_functions.h"
 #include "server/ranked/standing.h"
@@ -95,6 +97,7 @@ Json PlayerTicketManager(Call& call, const Json& parameter) {
     if (command == "consume") {
         if (standing.tickets < 1) return Refuse(command, "No tickets left");
         --standing.tickets;
+        standing.inMatch = true;
     } else if (command == "watchAd") {
         if (standing.nextTicketTS != 0) standing.nextTicketTS -= ledger.rules.watchAdTime;
     } else if (command == "redeem") {
@@ -113,6 +116,8 @@ Json PlayerUpdateMMR(Call& call, const Json& parameter) {
         return Refuse(kCommand, "Unknown result");
     }
     Ledger ledger(call);
+    // Each peer reports its own match, so a result counts only for a ticket that was spent on one.
+    if (!std::exchange(ledger.standing.inMatch, false)) return Refuse(kCommand, "No match to report");
     const int change = ledger.IsSeasonActive() ? ledger.standing.Record(static_cast<Outcome>(code), ledger.rules) : 0;
     return ledger.Settle(kCommand, change);
 }

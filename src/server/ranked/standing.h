@@ -41,7 +41,9 @@ struct Standing {
     int statsDraws = 0;
     int statsLoses = 0;
     EndedSeason pendingRewards;
-    ENGINE_RECORD(tickets, nextTicketTS, seasonID, mmr, statsWins, statsDraws, statsLoses, pendingRewards)
+    /// A ticket was spent on a match whose result has not come: the one result that may still count.
+    bool inMatch = false;
+    ENGINE_RECORD(tickets, nextTicketTS, seasonID, mmr, statsWins, statsDraws, statsLoses, pendingRewards, inMatch)
 
     /// Grants the tickets that are due. Afterwards the timer is in the future exactly when there is room for more.
     void Regenerate(const RankedRules& rules, std::int64_t now);
