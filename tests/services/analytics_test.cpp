@@ -1,5 +1,7 @@
+#include "app/main_application.h"
 #include "avatar/avatar_inventory_data.h"
 #include "engine/core/format.h"
+#include "engine/core/preferences.h"
 #include "match/data/level_data.h"
 #include "services/analytics/analytics_data_controller.h"
 #include "services/services_test.h"
@@ -110,6 +112,25 @@ TEST_F(AnalyticsTest, AMatchsEndCarriesTheIdOfItsStart) {
     EXPECT_EQ(LastParameter("stats"), R"({"goals":3})");
     EXPECT_EQ(LastParameter("playerTeamData"), R"({"items":[1,2]})");
 }
+
+/// Whether the device already holds a save when the game starts.
+class FirstLaunchTest : public ServicesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstLaunchTest, IsReportedOnlyWhereNoSaveWasEverKept) {
+    Start();
+    if (GetParam()) SecurePreferences::SetString("playerData", PlayfabDataProvider::kNothingUnsent);
+    ASSERT_TRUE(driver->RunUntil([] { return MainApplication::Hub() && !Sender().PendingEvents().empty(); }, 5));
+    std::vector<std::string> names;
+    for (const auto& event : Sender().PendingEvents()) names.push_back(event.eventName);
+    const std::vector<std::string> expected =
+        GetParam() ? std::vector<std::string>{"AppLaunched"} : std::vector<std::string>{"FirstLaunch", "AppLaunched"};
+    EXPECT_EQ(std::vector(names.begin(), names.begin() + expected.size()), expected);
+    EXPECT_EQ(Preferences::GetInt("FirstLaunch"), GetParam() ? 0 : 1);
+    EXPECT_EQ(Preferences::GetInt("PendingSendCMPAnalytics"), GetParam() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalyticsTest, FirstLaunchTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "HoldingASave" : "Fresh"; });
 
 }  // namespace
 }  // namespace strivix
