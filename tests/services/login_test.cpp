@@ -67,6 +67,13 @@ TEST_F(LoginTest, AStoredTypeThatCannotLogInOpensTheLoginScreen) {
     EXPECT_EQ(Provider().GetPlayerDataFromCache()->username, "Robin");
 }
 
+TEST_F(LoginTest, WithoutTheStatusFileOnlyTheDeviceSignsIn) {
+    Start();
+    Drive(R"(steer {"statuses": {"status.txt": 404}})");
+    Drive("until Login/Card/Device\nwait 1\nexpect screen /controls lacks \"Login/Card/Google\"");
+    Drive("expect screen /controls lacks \"Login/Card/Apple\"\ntap Login/Card/Device\nuntil-gone Login/Card");
+}
+
 TEST_F(LoginTest, OfflineItOffersToTryAgain) {
     StartReturning();
     Drive("network off\nwait 3");
