@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "app/main_application.h"
+#include "processes/server_process.h"
 #include "protocol/data.h"
 #include "services/services_test.h"
 
@@ -133,8 +134,18 @@ protected:
     }
 };
 
-TEST_F(KillTest, TheNextStartFindsTheLastSaveWheneverTheGameDies) {
-    constexpr int kRounds = 72;
+/// Against the embedded service, whose answers come on the next frame, or a real server, in real time.
+class KillTestOn : public KillTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(KillTestOn, TheNextStartFindsTheLastSaveWheneverTheGameDies) {
+    const bool isServer = GetParam() == "Server";
+    const int kRounds = isServer ? 24 : 72;
+    const int kEachAtLeast = isServer ? 1 : 2;
+    const TemporaryFolder serverData;
+    std::optional<ServerProcess> server;
+    if (isServer)
+        options.desktop.serverUrl = server.emplace(std::vector<std::string>{"--data", serverData.Location()}).Url();
+
     const std::array<std::string, 4> troubles{"", "network off", R"(steer {"failing": ["UpdateUserData"]})",
                                               R"(steer {"unanswered": ["UpdateUserData"]})"};
     void* shared = mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -162,10 +173,13 @@ TEST_F(KillTest, TheNextStartFindsTheLastSaveWheneverTheGameDies) {
     for (size_t trouble = 0; trouble < troubles.size(); ++trouble) {
         std::printf("%-45s killed %d times inside a save, %d times with an upload on its way\n",
                     troubles[trouble].c_str(), inSave[trouble], midUpload[trouble]);
-        EXPECT_GE(inSave[trouble], 2) << troubles[trouble];
-        EXPECT_GE(midUpload[trouble], 2) << troubles[trouble];
+        EXPECT_GE(inSave[trouble], kEachAtLeast) << troubles[trouble];
+        EXPECT_GE(midUpload[trouble], kEachAtLeast) << troubles[trouble];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(KillTest, KillTestOn, testing::Values("Embedded", "Server"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace strivix
