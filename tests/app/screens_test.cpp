@@ -168,6 +168,25 @@ TEST_F(Screens, AnAlertReplacesOneOfItsKindAndDismissingRunsNothing) {
     EXPECT_FALSE(Find("OneOption")->IsActive());
 }
 
+TEST_F(Screens, AnAlertWithTooFewActionsStaysHiddenAndALockedCancelDoesNothing) {
+    AlertView::ActivateOverlay();
+    int ran = 0;
+    AlertView::ShowPopupWithThreeOptions("H", "M", {{"a", Count(ran)}, {"b", Count(ran)}});
+    RunFor(0.3);
+    EXPECT_FALSE(Find("ThreeOptions")->IsActive());
+
+    AlertView::ShowPopupWithTwoOptions("H", "M", Count(ran), Count(ran));
+    AlertView::UpdateCancelButtonStatus(false);
+    RunFor(0.3);
+    Tap("TwoOptions/Box/Buttons/Cancel");
+    RunFor(0.3);
+    EXPECT_TRUE(IsOnScreen(Find("TwoOptions/Box")));
+    AlertView::UpdateCancelButtonStatus(true);
+    Tap("TwoOptions/Box/Buttons/Cancel");
+    RunFor(0.3);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(Screens, TheCoverAndTheBusyIndicatorComeAndGo) {
     AlertView::ActivateOverlay();
     AlertView::ShowFadeInOut(0.25f, Count(shown), Count(hidden));

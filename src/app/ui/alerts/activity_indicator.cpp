@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kSeconds = 0.2f;
 constexpr float kHiddenScale = 2;
-constexpr char kBackdropTweenId[] = "indicatorBG";
-constexpr char kScaleTweenId[] = "indicatorScale";
 
 }  // namespace
 
@@ -23,10 +21,11 @@ void ActivityIndicator::Describe(Description& description) {
 }
 
 bool ActivityIndicator::isIndicatorActive() const {
-    return indicatorBG->Self()->IsActive();
+    return _isIndicatorActive;
 }
 
 void ActivityIndicator::ShowActivityIndicator(const std::string& text, Vec2 position) {
+    _isIndicatorActive = true;
     indicatorBG->Self()->SetActive(true);
     indicatorContainer->SetAnchoredPosition(position);
     indicatorText->SetText(text);
@@ -38,16 +37,23 @@ void ActivityIndicator::HideActivityIndicator() {
 }
 
 void ActivityIndicator::Animate(float alpha, float scale, Action then) {
-    Tweens::Kill(kBackdropTweenId);
-    Tweens::Kill(kScaleTweenId);
-    Tweens::Fade(indicatorBG, alpha, kSeconds).SetId(kBackdropTweenId).SetUnscaled();
+    killTweens();
+    Tweens::Fade(indicatorBG, alpha, kSeconds).SetId(indicatorBgFaderTweenId).SetUnscaled();
     Tweens::Scale(indicatorContainer->Self(), scale, kSeconds)
-        .SetId(kScaleTweenId)
+        .SetId(indicatorContainerTweenId)
         .SetUnscaled()
         .OnComplete(std::move(then));
 }
 
+void ActivityIndicator::killTweens() {
+    Tweens::Kill(indicatorBgFaderTweenId);
+    Tweens::Kill(indicatorContainerTweenId);
+}
+
 void ActivityIndicator::resetActivityContainer() {
+    _isIndicatorActive = false;
+    indicatorBG->SetAlpha(0);
+    indicatorContainer->Self()->SetLocalScale(Vec3(kHiddenScale));
     indicatorBG->Self()->SetActive(false);
     indicatorText->SetText({});
 }

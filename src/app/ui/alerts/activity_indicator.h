@@ -16,10 +16,15 @@ public:
 private:
     void Animate(float alpha, float scale, Action then);
     void resetActivityContainer();
+    void killTweens();
+
+    static constexpr char indicatorBgFaderTweenId[] = "indicatorBG";
+    static constexpr char indicatorContainerTweenId[] = "indicatorScale";
 
     Ref<Widget> indicatorContainer;
     Ref<CanvasGroup> indicatorBG;
     Ref<Label> indicatorText;
+    bool _isIndicatorActive = false;  ///< From a show until a hide has ended.
 };
 
 }  // namespace strivix

@@ -14,20 +14,35 @@ namespace strivix {
 ENGINE_COMPONENT(AlertPanel);
 
 void AlertPanel::Describe(Description& description) {
-    ENGINE_FIELDS(description, _parentContainer, _container, _header, _message, _image, _buttons);
+    ENGINE_FIELDS(description, _parentContainer, _container, _header, _message, _image, _okButton, _cancelButton,
+                  _buttons);
+}
+
+bool AlertPanel::Verify() const {
+    return _header && _message && _container;
+}
+
+std::vector<Ref<Button>> AlertPanel::Buttons() const {
+    if (!_buttons.empty()) return _buttons;
+    std::vector<Ref<Button>> buttons;
+    for (const Ref<Button>& button : {_okButton, _cancelButton}) {
+        if (button) buttons.push_back(button);
+    }
+    return buttons;
 }
 
 void AlertPanel::Display(const std::string& header, const std::string& message, const std::vector<AlertOption>& options,
                          const Picture& image) {
-    if (options.size() != _buttons.size()) {
+    if (!_header || !_message) return;
+    const std::vector<Ref<Button>> buttons = Buttons();
+    if (options.size() != buttons.size()) {
         return LogError("Could not launch popup because number of actions does not match button count!");
     }
     _header->SetText(header);
     _message->SetText(message);
     UIHelper::ShowOrHide(_image, image);
-    for (size_t i = 0; i < options.size(); ++i) Bind(_buttons[i], options[i]);
-    Self()->SetAsLastSibling();  // The newest alert is in front of any other kind.
-    UIHelper::PopIn(_parentContainer, _container);
+    for (size_t i = 0; i < options.size(); ++i) Bind(buttons[i], options[i]);
+    _activateContainer();
     UpdateLayouts();
 }
 
@@ -36,13 +51,19 @@ void AlertPanel::Bind(Ref<Button> button, const AlertOption& option) {
     button->SetOnClick({this, [this, action = option.action] { closePopup(action); }});
 }
 
+/// Opening kills a close under way, whose action is then lost.
+void AlertPanel::_activateContainer() {
+    Self()->SetAsLastSibling();  // The newest alert is in front of any other kind.
+    UIHelper::PopIn(_parentContainer, _container);
+}
+
 void AlertPanel::closePopup(Action closingCallback) {
     if (closing.IsAlive() || !_parentContainer->Self()->IsActive()) return;
     closing = UIHelper::PopOut(_parentContainer, _container, std::move(closingCallback));
 }
 
 void AlertPanel::UpdateCancelButtonStatus(bool status) {
-    _buttons.back()->SetInteractable(status);
+    if (_cancelButton) _cancelButton->SetInteractable(status);
 }
 
 }  // namespace strivix

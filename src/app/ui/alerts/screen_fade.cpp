@@ -14,8 +14,12 @@ constexpr float kCoveringAlpha = 0.98f;
 
 ENGINE_COMPONENT(ScreenFade);
 
+void ScreenFade::Describe(Description& description) {
+    ENGINE_FIELDS(description, parentContainer);
+}
+
 Ref<CanvasGroup> ScreenFade::ParentContainer() const {
-    return Self()->Get<CanvasGroup>();
+    return parentContainer ? parentContainer : Self()->Get<CanvasGroup>();
 }
 
 bool ScreenFade::Covers() const {

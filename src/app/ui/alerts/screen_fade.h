@@ -13,8 +13,13 @@ public:
     void ShowStatic(bool _enable);
     bool Covers() const;
 
-private:
+    /// The group that covers the whole screen: the one on its object unless set.
     Ref<CanvasGroup> ParentContainer() const;
+
+    void Describe(Description& description) override;
+
+private:
+    Ref<CanvasGroup> parentContainer;
 };
 
 }  // namespace strivix
