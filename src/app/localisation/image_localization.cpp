@@ -26,7 +26,7 @@ bool PictureExists(const std::string& key) {
 }
 
 void Note(std::string_view what, std::string_view address) {
-    XDebug::Log(fmt::format("{} <color=white>{}</color>", what, address), Mask::Networking);
+    XDebug::Log(fmt::format("{}{}</color>", what, address), Mask::Networking);
 }
 
 void ReportFailure(std::string_view address, std::string_view message) {
@@ -65,18 +65,20 @@ void ImageLocalization::LoadLocal() {
         return XDebug::LogWarning("ImageLocalization: Can't find sprite for <color=white>" + key + "</color>",
                                   Mask::Localization);
     }
+    XDebug::Log("Loaded local Sprite: <color=white>" + key + "</color>", Mask::Localization);
     myImage->SetOverridePicture(key);
 }
 
 void ImageLocalization::LoadFromRemote(std::string_view tag, Callback<bool> onComplete) {
-    if (!loadingRemotePath.empty()) return Note("Skip loading image from remote. Was loading", loadingRemotePath);
+    if (!loadingRemotePath.empty())
+        return Note("Skip loading image from remote. Was loading <color=white>", loadingRemotePath);
     const std::optional<std::string> language = PictureLanguage();
     if (!language || !FindImage()) return;
     const std::string address =
         fmt::format("{}{}{}{}_{}.jpg", platform::kRemoteImageBase, BaseName(), tag.empty() ? "" : "_", tag, *language);
     if (address == loadedRemotePath) {
         myImage->SetOverridePicture({});  // A LoadLocal since then must not hide it.
-        return Note("Skip loading image from remote. Already loaded", address);
+        return Note("Skip loading image from remote. Already loaded <color=white>", address);
     }
     loadingRemotePath = address;
     isRemoteOnly = true;
@@ -93,7 +95,7 @@ void ImageLocalization::LoadFromRemote(std::string_view tag, Callback<bool> onCo
 }
 
 void ImageLocalization::ShowRemote(const std::string& address, const Picture& picture) {
-    Note("Image loaded from remote", address);
+    Note("Image loaded from remote <color=white>", address);
     loadingRemotePath.clear();
     loadedRemotePath = address;
     if (!myImage) return;

@@ -60,11 +60,11 @@ void TextLocalization::OnStart() {
 ENGINE_COMPONENT(LocalizedTextLabel);
 
 void LocalizedTextLabel::Describe(Description& description) {
-    ENGINE_FIELDS(description, m_ResizeRect, m_ForceToUpper, m_TextId);
+    ENGINE_FIELDS(description, m_Label, m_EntryIndex, m_ResizeRect, m_ForceToUpper, m_TextId);
 }
 
 Ref<Label> LocalizedTextLabel::GetLabel() const {
-    return Self()->Get<Label>();
+    return m_Label ? m_Label : Self()->Get<Label>();
 }
 
 void LocalizedTextLabel::SetText(const std::string& text) {

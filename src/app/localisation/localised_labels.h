@@ -52,6 +52,8 @@ public:
 private:
     void OnStart() override { UpdateDisplayedLocale(); }
 
+    Ref<Label> m_Label;    ///< The one on its own object unless set.
+    int m_EntryIndex = 0;  ///< Authored, and read by nothing.
     bool m_ResizeRect = false;
     bool m_ForceToUpper = false;
     std::string m_TextId;

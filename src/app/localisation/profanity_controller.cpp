@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/utilities/x_debug.h"
+#include "engine/core/log.h"
 #include "engine/core/pattern.h"
 #include "engine/core/text.h"
 #include "engine/scene/description.h"
@@ -37,12 +38,12 @@ private:
 
 }  // namespace
 
-bool ProfanityFilterSO::ValidateComplex(std::string_view input) const {
+bool ProfanityFilterSO::ValidateComplex(std::string_view input, bool /*whiteList*/) const {
     const WordTest test(*this);
     return std::ranges::none_of(Words(input), [&](const std::string& word) { return test.Forbids(word); });
 }
 
-std::string ProfanityFilterSO::Replace(std::string_view input) const {
+std::string ProfanityFilterSO::Replace(std::string_view input, bool /*useWhiteList*/, char /*replaceChar*/) const {
     const WordTest test(*this);
     std::vector<std::string> words = Words(input);
     for (std::string& word : words) word = test.Masked(word);
@@ -62,9 +63,13 @@ void ProfanityController::CreateInstance() {
     filter = english;
 }
 
-bool ProfanityController::ValidateComplex(std::string_view input) const {
+bool ProfanityController::ValidateComplex(std::string_view input, bool /*whiteList*/) const {
     return std::ranges::all_of(std::array{english, spanish, catalan, french},
                                [&](const Shared<ProfanityFilterSO>& each) { return each->ValidateComplex(input); });
+}
+
+std::string ProfanityController::Replace(std::string_view input, bool /*useWhiteList*/, char /*replaceChar*/) const {
+    return filter->Replace(input);
 }
 
 void ProfanityController::CheckNames(const std::vector<std::string>& names) const {
@@ -76,11 +81,20 @@ void ProfanityController::CheckNames(const std::vector<std::string>& names) cons
 }
 
 void ProfanityController::SetFilter(Language languageCode) {
-    XDebug::Log(fmt::format("Filter set to {}", LanguageToLanguageCode(languageCode)), Mask::Localization);
+    XDebug::Log("Filter set to eng", Mask::Localization);
     switch (languageCode) {
-        case Language::Spanish: filter = spanish; break;
-        case Language::French: filter = french; break;
-        case Language::Catalan: filter = catalan; break;
+        case Language::Spanish:
+            filter = spanish;
+            LogInfo("Filter set to es");
+            break;
+        case Language::French:
+            filter = french;
+            LogInfo("Filter set to fr");
+            break;
+        case Language::Catalan:
+            filter = catalan;
+            LogInfo("Filter set to ca");
+            break;
         default: filter = english; break;
     }
 }

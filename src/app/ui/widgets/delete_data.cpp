@@ -13,9 +13,18 @@ void DeleteData::Describe(Description& description) {
 
 void DeleteData::Initialize(Action showSettingPanel) {
     ShowSettingPanel = std::move(showSettingPanel);
-    RemoveListners();
-    cancel->onClick.Add(this, &DeleteData::OnCancelClick);
+    UpdateRefernces();
     Self()->SetActive(true);
+}
+
+void DeleteData::UpdateRefernces() {
+    RemoveListners();
+    AddListners();
+}
+
+void DeleteData::AddListners() {
+    delete_->onClick.Add(this, &DeleteData::OnDeleteDataClick);
+    cancel->onClick.Add(this, &DeleteData::OnCancelClick);
 }
 
 void DeleteData::OnCancelClick() {

@@ -20,6 +20,14 @@ float GetSkewOffset(float skewAngle, float distance) {
     return std::tan(glm::radians(skewAngle)) * distance;
 }
 
+/// Shrinks `rect` to the picture's shape, keeping the point at `pivot` in place.
+void PreserveSpriteAspectRatio(Rect& rect, Vec2 spriteSize, Vec2 pivot) {
+    const Vec2 room = rect.Size();
+    const Vec2 size = spriteSize * std::min(room.x / spriteSize.x, room.y / spriteSize.y);
+    rect.min += (room - size) * pivot;
+    rect.max = rect.min + size;
+}
+
 /// How far along a leaning edge, 0..1, its fixed point lies.
 float FixedShare(HorizontalSkewAnchorOrigin origin) {
     if (origin == HorizontalSkewAnchorOrigin::Center) return 0.5f;
@@ -54,7 +62,8 @@ void HorizontalSkewedImage::AddCorners(UiMesh& mesh, const PaintRequest& request
     const int across = m_MakeVertical ? 1 : 0;
     const int along = 1 - across;
     const Vec2 size = request.area.Size();
-    const Rect drawn = GetDrawingDimensions(request);
+    const Rect drawn = GetDrawingDimensions(request, KeepsAspect());
+    const Vec2 tiles = IsTiled() && NaturalSize().x > 0 && NaturalSize().y > 0 ? size / NaturalSize() : Vec2(1);
     for (const Vec2 corner : kCorners) {
         const bool first = corner[across] == 0;
         const float fullLean = GetSkewOffset(first ? m_LeftHorizontalSkew : m_RightHorizontalSkew, size[along]);
@@ -65,17 +74,17 @@ void HorizontalSkewedImage::AddCorners(UiMesh& mesh, const PaintRequest& request
         Vec2 uv = corner;
         position[across] += lean + inset;
         uv[across] += ((m_UnskewUV ? lean : 0) + inset) / size[across];
-        mesh.AddVertex(position, color, ScaleAndOffsetUV(uv, size));
+        mesh.AddVertex(position, color, ScaleAndOffsetUV(uv, tiles.x, tiles.y));
     }
 }
 
-Rect HorizontalSkewedImage::GetDrawingDimensions(const PaintRequest& request) const {
-    const Vec2 natural = NaturalSize();
-    if (!KeepsAspect() || natural.x <= 0 || natural.y <= 0) return request.area;
-    const Vec2 room = request.area.Size();
-    const Vec2 size = natural * std::min(room.x / natural.x, room.y / natural.y);
-    const Vec2 min = request.area.min + (room - size) * request.pivot;
-    return {min, min + size};
+Rect HorizontalSkewedImage::GetDrawingDimensions(const PaintRequest& request, bool shouldPreserveAspect) const {
+    Rect rect = request.area;
+    const Vec2 spriteSize = NaturalSize();
+    if (shouldPreserveAspect && spriteSize.x > 0 && spriteSize.y > 0) {
+        PreserveSpriteAspectRatio(rect, spriteSize, request.pivot);
+    }
+    return rect;
 }
 
 Vec2 HorizontalSkewedImage::GetSideThicknesses(float length) const {
@@ -83,8 +92,8 @@ Vec2 HorizontalSkewedImage::GetSideThicknesses(float length) const {
     return bands.x + bands.y > length ? bands * length / (bands.x + bands.y) : bands;
 }
 
-Vec2 HorizontalSkewedImage::ScaleAndOffsetUV(Vec2 uv, Vec2 size) const {
-    if (IsTiled() && NaturalSize() != Vec2(0)) uv *= size / NaturalSize();
+Vec2 HorizontalSkewedImage::ScaleAndOffsetUV(Vec2 uv, float uvWidthMultiplier, float uvHeightMultiplier) const {
+    uv *= Vec2(uvWidthMultiplier, uvHeightMultiplier);
     if (!m_ScaleUV) return uv;
     return Vec2(m_UVScaleAndOffset.x, m_UVScaleAndOffset.y) + uv * Vec2(m_UVScaleAndOffset.z, m_UVScaleAndOffset.w);
 }

@@ -15,6 +15,20 @@ public:
     /// Makes it a parallelogram.
     void SetSkew(float skew) { m_LeftHorizontalSkew = m_RightHorizontalSkew = skew; }
 
+    // Like the fields, these take effect at the next painting.
+    HorizontalSkewAnchorOrigin SkewAnchorOrigin() const { return m_SkewAnchorOrigin; }
+    void SetSkewAnchorOrigin(HorizontalSkewAnchorOrigin origin) { m_SkewAnchorOrigin = origin; }
+    bool UnskewUV() const { return m_UnskewUV; }
+    void SetUnskewUV(bool unskew) { m_UnskewUV = unskew; }
+    bool ScaleUV() const { return m_ScaleUV; }
+    void SetScaleUV(bool scale) { m_ScaleUV = scale; }
+    Vec4 UVScaleAndOffset() const { return m_UVScaleAndOffset; }
+    void SetUVScaleAndOffset(Vec4 scaleAndOffset) { m_UVScaleAndOffset = scaleAndOffset; }
+    float LeftHorizontalSkew() const { return m_LeftHorizontalSkew; }
+    void SetLeftHorizontalSkew(float skew) { m_LeftHorizontalSkew = skew; }
+    float RightHorizontalSkew() const { return m_RightHorizontalSkew; }
+    void SetRightHorizontalSkew(float skew) { m_RightHorizontalSkew = skew; }
+
     void BuildMesh(UiMesh& mesh, const PaintRequest& request) override;
     void Describe(Description& description) override;
 
@@ -31,9 +45,10 @@ public:
 
 private:
     void AddCorners(UiMesh& mesh, const PaintRequest& request, Vec2 insets, Color color) const;
-    Rect GetDrawingDimensions(const PaintRequest& request) const;
+    Rect GetDrawingDimensions(const PaintRequest& request, bool shouldPreserveAspect) const;
     Vec2 GetSideThicknesses(float length) const;
-    Vec2 ScaleAndOffsetUV(Vec2 uv, Vec2 size) const;
+    /// The multipliers repeat a tiled picture.
+    Vec2 ScaleAndOffsetUV(Vec2 uv, float uvWidthMultiplier, float uvHeightMultiplier) const;
 };
 
 }  // namespace strivix

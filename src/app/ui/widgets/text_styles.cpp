@@ -1,5 +1,6 @@
 #include "app/ui/widgets/text_styles.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/description.h"
 #include "engine/ui/label.h"
 
@@ -45,21 +46,30 @@ void TextScript::OnStart() {
     CheckGlow();
 }
 
+// A colour that is made visible stays so in its field.
 void TextScript::CheckOutLine() {
-    ChangeBorderColor(Visible(outlineColor));
+    if (isOutline) outlineColor = Visible(outlineColor);
+    ApplyOutline(outlineColor);
 }
 
 void TextScript::CheckUnderlay() {
     const Ref<Label> text = Self()->Get<Label>();
-    text->SetShadow(Recoloured(text->Shadow(), isUnderlay ? Visible(underlayColor) : kClear));
+    if (isUnderlay) underlayColor = Visible(underlayColor);
+    text->SetShadow(Recoloured(text->Shadow(), isUnderlay ? underlayColor : kClear));
 }
 
 void TextScript::CheckGlow() {
     const Ref<Label> text = Self()->Get<Label>();
-    text->SetGlow(Recoloured(text->Glow(), hasGlow ? Visible(glowColor) : kClear));
+    if (hasGlow) glowColor = Visible(glowColor);
+    text->SetGlow(Recoloured(text->Glow(), hasGlow ? glowColor : kClear));
 }
 
 void TextScript::ChangeBorderColor(Color color) {
+    LogInfo("color RGBA({}, {}, {}, {})", color.r, color.g, color.b, color.a);
+    ApplyOutline(color);
+}
+
+void TextScript::ApplyOutline(Color color) {
     const Ref<Label> text = Self()->Get<Label>();
     text->SetOutline(isOutline ? Recoloured(text->Outline(), color) : TextEffect());
 }

@@ -25,13 +25,15 @@ public:
     void CheckUnderlay();
     void CheckGlow();
     void ChangeBorderColor(Color color);
-    void SetIdleTextColor() { ChangeBorderColor(idleTextColor); }
-    void SetSelectedTextColor() { ChangeBorderColor(selectedTextColor); }
+    void SetIdleTextColor() { ApplyOutline(idleTextColor); }
+    void SetSelectedTextColor() { ApplyOutline(selectedTextColor); }
 
     void Describe(Description& description) override;
 
 private:
     void OnStart() override;
+    /// None while the outline is switched off.
+    void ApplyOutline(Color color);
 
     bool isOutline = false;
     Color outlineColor = kClear;
