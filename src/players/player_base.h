@@ -289,6 +289,7 @@ private:
     static Vec3 WithinBoards(Vec3 ballPosition);
 
     Vec3 AimDash(bool isTackle, bool forceSuccess);
+    bool ActedSinceDash() const;
     void EndDash(bool isTackle);
     void CutDashShort(bool isTackle, float clipSeconds);
     void SetDashing(bool dashing);

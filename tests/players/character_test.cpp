@@ -136,6 +136,24 @@ TEST_F(CharacterTest, AStoppedKickDoesNotFireOnItsClipsEvent) {
     }
 }
 
+TEST_F(CharacterTest, ABallWonByATackleCanBePlayedBeforeTheTackleEnds) {
+    const auto mate = AddCharacter("Mate", {4, 0.5f, 4});
+    for (const bool passing : {false, true}) {
+        user->ResetPlayer(Spawn(R"({"position": [4, 0.5, 0], "rotation": [0, 90, 0]})"));
+        ball->Self()->SetPosition(kCentre + Vec3(1.5f, 0.2f, 0));
+        const float start = Time::Now();
+        user->PerformTackle(nullptr);
+        ASSERT_TRUE(RunUntil([&] { return user->HasBall(); }, 0.2));
+        RunUntil([&] { return Time::Now() - start > 0.2f; });  // The kick's clip event comes after the tackle's end.
+        passing ? user->PerformPass(mate) : user->Shoot(ShotType::NormalShot);
+        EXPECT_TRUE(RunUntil([&] { return !user->HasBall(); }, 0.6)) << passing;
+        EXPECT_GT(ball->getBallSpeed(), 5) << passing;
+        EXPECT_TRUE(RunUntil([&] { return user->IsIdle(); }, 1.5)) << passing;
+        ball->ResetBall(user->Self(), 5);
+        RunFor(1);
+    }
+}
+
 TEST_F(CharacterTest, APassReachesItsReceiver) {
     const auto mate = AddCharacter("Mate", {9, 0.5f, 3});
     bool left = false;

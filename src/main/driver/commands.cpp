@@ -137,6 +137,7 @@ public:
 
     void Settings() { StoreSettings(arguments_.Value()); }
     void Pin() { PinOthers(arguments_.OnOrOff()); }
+    void Powerup() { ChoosePowerup(arguments_.Word()); }
 
     void Place() {
         const std::string who = arguments_.Word();
@@ -224,6 +225,7 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"settings", &Commands::Settings},
     {"place", &Commands::Place},
     {"pin", &Commands::Pin},
+    {"powerup", &Commands::Powerup},
     {"steer", &Commands::Steer},
     {"shot", &Commands::Shot},
 };

@@ -33,7 +33,15 @@ Json Report(const PlayerBase& character) {
                         {"position", Point(character.Position())},
                         {"outfit", Outfit(character)},
                         {"speed", character.m_PlayerData ? character.m_PlayerData->velocityWithoutBall : 0},
-                        {"state", std::string(EnumName(character.mPlayerState))}};
+                        {"state", std::string(EnumName(character.mPlayerState))},
+                        {"hasBall", character.HasBall()},
+                        {"shield", character.IsShieldActivated()}};
+}
+
+/// Where the goalkeeper that a powerup brings stands, while there is one.
+Json Goalkeeper() {
+    const Ref<Object> keeper = Scenes::FindObject("Goalkeeper");
+    return keeper ? Point(keeper->Position()) : Json();
 }
 
 /// The user's character first, then the main opponent.
@@ -82,6 +90,8 @@ Json MatchReport() {
                         {"over", game->HasEnded()},
                         {"half", game->currentPlayerLevelStructure == game->LevelStructureForAI_2 ? 1 : 2},
                         {"ball", Point(game->ball->Position())},
+                        {"ballSpeed", game->ball->getBallSpeed()},
+                        {"goalkeeper", Goalkeeper()},
                         {"characters", Characters(*game)}};
 }
 

@@ -2,11 +2,13 @@
 
 #include "app/records/settings_data.h"
 #include "engine/core/preferences.h"
+#include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "main/driver/driver.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/game_controller.h"
+#include "match_ui/controls/game_play_ui_buttons.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/player_controller_v3.h"
 
@@ -47,6 +49,15 @@ void PinOthers(bool pinned) {
         const bool held = pinned && character != user;
         character->Get<RigidBody>()->Freeze({.x = held, .z = held}, Axes::All());
     }
+}
+
+void ChoosePowerup(std::string_view name) {
+    Match();
+    const std::optional<PowerupType> powerup = ParseEnum<PowerupType>(ToUpper(name));
+    if (!powerup) throw CommandFailure(fmt::format("\"{}\" is not teleport, shield or goalkeeper", name));
+    const Ref<GamePlayUIButtons> controls = Scenes::Find<GamePlayUIButtons>();
+    if (!controls) throw CommandFailure("the match shows no controls");
+    controls->SwitchPowerup(*powerup);
 }
 
 }  // namespace strivix

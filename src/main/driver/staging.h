@@ -17,5 +17,7 @@ void StoreSettings(const engine::Json& changes);
 void PlaceOnPitch(std::string_view who, engine::Vec2 point);
 /// Fixes everybody to the spot but the character that the user steers now, or frees them. They still act.
 void PinOthers(bool pinned);
+/// Puts "teleport", "shield" or "goalkeeper" on the powerup button, in place of the one that was drawn.
+void ChoosePowerup(std::string_view name);
 
 }  // namespace strivix

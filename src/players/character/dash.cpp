@@ -63,9 +63,14 @@ Vec3 PlayerBase::AimDash(bool isTackle, bool forceSuccess) {
     return from + way;
 }
 
+/// A tackle can win the ball before its move is over, and the ball can be played on before then too.
+bool PlayerBase::ActedSinceDash() const {
+    return IsIn(STUN, SHOOTING, PASS, BLOCK);
+}
+
 void PlayerBase::EndDash(bool isTackle) {
     SetDashing(false);
-    if (!IsStunned()) ChangePlayerState(IdleState(isTackle && HasBall()));
+    if (!ActedSinceDash()) ChangePlayerState(IdleState(isTackle && HasBall()));
     isTackle ? OnTackleEnded() : OnDashComplete();
     onDashEnded.Raise(isTackle);
 }
@@ -107,7 +112,7 @@ void PlayerBase::CutDashShort(bool isTackle, float clipSeconds) {
         if (IsStunned()) return;  // The stun's end restores the foot.
         SetDashing(false);
         if (IsIn(POWERUP, CELEBRATING)) return;
-        ChangePlayerState(IdleState(isTackle && HasBall()));
+        if (!ActedSinceDash()) ChangePlayerState(IdleState(isTackle && HasBall()));
         isTackle ? OnTackleEnded() : OnDashComplete();
     };
     (isTackle ? isForceStoppingTackle : isForceStoppingDash) = true;
