@@ -73,6 +73,21 @@ TEST_F(Contests, ADashKnocksTheCarrierDownAndTheBallOn) {
     EXPECT_TRUE(Game().CanPlayerPerformPowerup(PowerupType::GOALKEEPER));
 }
 
+TEST_F(Contests, ACharacterDribblingAlongAWallMovesOnEveryFrame) {
+    KickOff();
+    Drive(
+        "place user -4 4\nplace ball -3 4\nkey Right down\nuntil-true match /characters/0/hasBall == true 1\n"
+        "key Up down\nwait 1.2");
+    ASSERT_GT(Game().ball->Position().z, 6.3f) << "the ball is against the boards";
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = User().Position();
+        Drive("wait 0.01");
+        EXPECT_GT(User().Position().x - before.x, 0.02f) << frame;
+        EXPECT_LT(std::abs(User().Position().z - before.z), 0.005f) << frame;
+    }
+    EXPECT_TRUE(User().HasBall());
+}
+
 TEST_F(Contests, ARefusedDashOrTackleLeavesTheOpponentRunning) {
     KickOff();
     AI().BeginImmediate();

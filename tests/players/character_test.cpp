@@ -73,6 +73,8 @@ TEST_F(CharacterTest, AnswersTheStickAtOnceAndTurnsTightly) {
     Push({1, 0});
     RunFrames();
     EXPECT_GT(user->Speed(), 0);
+    RunFrames();
+    EXPECT_GT(user->Position().x, kCentre.x + 0.005f) << "the body moves at the next physics step";
     RunFor(0.3);
     EXPECT_GT(user->Speed(), 0.9f * user->m_PlayerData->velocityWithoutBall);
 

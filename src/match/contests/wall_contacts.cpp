@@ -74,7 +74,8 @@ Ref<PlayerBase> Contacts::Holder() const {
 void Contacts::pauseBallIterpolationWhenAcquiredByAIorPlayer() {
     const Ref<PlayerBase> holder = Holder();
     if (!holder) return;
-    holder->SetInterpolation(0);
+    // Its pose stays interpolated: shown only at the physics steps, a character who dribbles along a wall would
+    // stutter on a screen that draws more often than that.
     if (!holder->IsShooting()) match.ball->PauseDribble(true, false);
 }
 
