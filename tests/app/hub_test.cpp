@@ -7,6 +7,7 @@
 #include "app/review_controller.h"
 #include "app/startup_test.h"
 #include "app/ui/view_resource.h"
+#include "engine/core/log.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scenes.h"
@@ -63,6 +64,26 @@ TEST_F(HubTest, StartingOverAfterAFailureOrALogoutLeavesOneOfEachLastingObject) 
     Manager().Logout("");
     ASSERT_TRUE(RunChain());
     EXPECT_EQ(LastingComponents(), lasting);
+}
+
+TEST_F(HubTest, AFirstSceneWithoutTheNetworkedSessionOrTheTopPopupsIsReported) {
+    Start();
+    Json boot = *Content::Document("scenes/Boot.json");
+    Json::Array& lasting = boot.Find("objects")->EditItems().front().Find("children")->EditItems();
+    std::erase_if(lasting, [](const Json& child) {
+        return child["name"] == "NetworkController" || child["name"] == "TopPopupController";
+    });
+    Content::AddFile("scenes/Boot.json", boot.Dump());
+    std::vector<std::string> errors;
+    const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    }};
+    Boot();
+    TakeFaults();
+
+    EXPECT_THAT(errors, testing::IsSupersetOf(
+                            {"<color=red>[UI]</color> QVDNetworkController NOT found in ControllerManager.cs",
+                             "<color=red>[UI]</color> TopPopupController NOT found in ControllerManager.cs"}));
 }
 
 TEST_F(HubTest, KeepsItsOwnCopyOfThePlayerButSharesTheSave) {

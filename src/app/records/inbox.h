@@ -24,6 +24,20 @@ struct NotificationMessage {
     std::string countryCode;  ///< Empty: everywhere.
     ENGINE_RECORD(messageId, messageTitle, message, validity, isActive, visibleDate, validTill, notificationType,
                   isClaimed, notificationImageKey, segmentsIDs, titleIDs, messageReward, countryCode)
+
+    int MessageId() const { return messageId; }
+    const std::string& Message() const { return message; }
+    int Validity() const { return validity; }
+    bool IsActive() const { return isActive; }
+    const std::string& MessageTitle() const { return messageTitle; }
+    const std::string& VisibleDate() const { return visibleDate; }
+    const std::string& ValidTill() const { return validTill; }
+    bool IsClaimed() const { return isClaimed; }
+    const std::string& NotificationImageKey() const { return notificationImageKey; }
+    const std::vector<std::string>& SegmentsIDs() const { return segmentsIDs; }
+    const std::vector<std::string>& TitleIDs() const { return titleIDs; }
+    const RewardList& MessageRewards() const { return messageReward; }
+    const std::string& CountryCode() const { return countryCode; }
 };
 
 /// Title data "notification_messages".
@@ -32,6 +46,10 @@ struct NotificationMessageData {
     std::string createdOn;
     std::string updatedOn;
     ENGINE_RECORD(currentMessageList, createdOn, updatedOn)
+
+    const std::vector<Shared<NotificationMessage>>& CurrentMessageList() const { return currentMessageList; }
+    const std::string& CreatedOn() const { return createdOn; }
+    const std::string& UpdatedOn() const { return updatedOn; }
 };
 
 /// A message from customer support to one player.

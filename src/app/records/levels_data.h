@@ -13,6 +13,11 @@ struct LevelDetails {
     RewardList reward;
     int pinId = 0;
     ENGINE_RECORD(levelId, levelDataAssetKey, levelInfo, reward, pinId)
+
+    int LevelId() const { return levelId; }
+    const std::string& LevelDataAssetKey() const { return levelDataAssetKey; }
+    const std::vector<std::string>& LevelInfo() const { return levelInfo; }
+    int PinId() const { return pinId; }
 };
 
 /// Title data "levels_data_v2".
@@ -21,6 +26,11 @@ struct LevelsData {
     std::string createdOn;
     std::string updatedOn;
     ENGINE_RECORD(levelsData, createdOn, updatedOn)
+
+    const std::vector<Shared<LevelDetails>>& GetLevelsData() const { return levelsData; }
+    void SetLevelsData(std::vector<Shared<LevelDetails>> value) { levelsData = std::move(value); }
+    const std::string& CreatedOn() const { return createdOn; }
+    const std::string& UpdatedOn() const { return updatedOn; }
 
     /// The first entry of that level, wherever it stands; empty if there is none.
     Shared<LevelDetails> Find(int levelId) const { return FindBy(levelsData, &LevelDetails::levelId, levelId); }
@@ -31,6 +41,11 @@ struct PinData {
     std::string pinType;
     int pinArea = 0;
     std::string pinTexture;
+
+    int PinId() const { return pinId; }
+    const std::string& PinType() const { return pinType; }
+    int PinArea() const { return pinArea; }
+    const std::string& PinTexture() const { return pinTexture; }
 };
 
 struct PlayerLevel {

@@ -29,6 +29,12 @@ struct Mission {
     bool isHidden = false;  ///< Never drawn.
     ENGINE_RECORD(missionId, missionText, missionCategory, missionType, missionAttributeType, targetCount, reward,
                   isHidden)
+
+    int MissionId() const { return missionId; }
+    const std::string& MissionText() const { return missionText; }
+    MissionAttributes MissionAttributeType() const { return missionAttributeType; }
+    int TargetCount() const { return targetCount; }
+    bool Hidden() const { return isHidden; }
 };
 
 /// A bonus for finishing all missions of a type.
@@ -55,6 +61,18 @@ struct MissionsDetails {
     ENGINE_RECORD(missions, bundle, createdOn, updatedOn, dailyMissionEnd, dailyMissionStart, weeklyMissionEnd,
                   weeklyMissionStart, weeklyMissionEndDay, weeklyMissionStartNotificationDay,
                   weeklyMissionEndNotificationDay)
+
+    const std::vector<Shared<Mission>>& Missions() const { return missions; }
+    const std::vector<Shared<Bundle>>& Bundles() const { return bundle; }
+    const std::string& CreatedOn() const { return createdOn; }
+    const std::string& UpdatedOn() const { return updatedOn; }
+    const std::string& DailyMissionEnd() const { return dailyMissionEnd; }
+    const std::string& DailyMissionStart() const { return dailyMissionStart; }
+    const std::string& WeeklyMissionEnd() const { return weeklyMissionEnd; }
+    const std::string& WeeklyMissionStart() const { return weeklyMissionStart; }
+    const std::string& WeeklyMissionEndDay() const { return weeklyMissionEndDay; }
+    const std::string& WeeklyMissionStartNotificationDay() const { return weeklyMissionStartNotificationDay; }
+    const std::string& WeeklyMissionEndNotificationDay() const { return weeklyMissionEndNotificationDay; }
 };
 
 struct MissionAttributeScore {

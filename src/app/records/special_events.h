@@ -72,12 +72,23 @@ struct DynamicCurrencyData {
     std::string currencyName;
     std::string currencyWarningImageKey;  ///< Shown when the player has too little.
     ENGINE_RECORD(id, currencyImageKey, currencyName, currencyWarningImageKey)
+
+    int ID() const { return id; }
+    void ID(int value) { id = value; }
+    const std::string& CurrencyImgKey() const { return currencyImageKey; }
+    void CurrencyImgKey(std::string value) { currencyImageKey = std::move(value); }
+    const std::string& CurrencyName() const { return currencyName; }
+    void CurrencyName(std::string value) { currencyName = std::move(value); }
+    const std::string& CurrencyWarningImgKey() const { return currencyWarningImageKey; }
+    void CurrencyWarningImgKey(std::string value) { currencyWarningImageKey = std::move(value); }
 };
 
 /// Title data "dynamic_currency_data".
 struct DynamicCurrencyDataHolder {
     std::vector<Shared<DynamicCurrencyData>> dynamicCurrencyData;
     ENGINE_RECORD(dynamicCurrencyData)
+
+    const std::vector<Shared<DynamicCurrencyData>>& DynamicCurrecnyData() const { return dynamicCurrencyData; }
 };
 
 }  // namespace strivix

@@ -44,6 +44,52 @@ struct StarPlayerData {
                   playerPurchaseCardBGImageKey, teamId, powerStats, playerPosition, playerPositionImageKey,
                   maxConsumptionCount, consumptionCount, purchaseValue, discount, purchaseType, star3DAIKey,
                   star3DAllyAIKey, star3DAllyPlayerKey, specialPower, sellAmounts)
+
+    int ID() const { return id; }
+    void ID(int value) { id = value; }
+    Rarity PlayerRarity() const { return playerRarity; }
+    void PlayerRarity(Rarity value) { playerRarity = value; }
+    const std::string& PlayerName() const { return playerName; }
+    void PlayerName(std::string value) { playerName = std::move(value); }
+    const std::string& PlayerProfileImage() const { return playerProfileImageKey; }
+    /// The catalogue decides the portrait: this changes nothing.
+    void PlayerProfileImage(std::string) {}
+    const std::string& PlayerFullImage() const { return playerFullImageKey; }
+    void PlayerFullImage(std::string value) { playerFullImageKey = std::move(value); }
+    const std::string& PlayerBGImage() const { return playerBGImageKey; }
+    void PlayerBGImage(std::string value) { playerBGImageKey = std::move(value); }
+    const std::string& PlayerBGHighlightImage() const { return playerBGHighlightImageKey; }
+    void PlayerBGHighlightImage(std::string value) { playerBGHighlightImageKey = std::move(value); }
+    const std::string& SlotBGImage() const { return slotBGImageKey; }
+    void SlotBGImage(std::string value) { slotBGImageKey = std::move(value); }
+    const std::string& PlayerpurchaseCardHeaderImageKey() const { return playerPurchaseCardHeaderImageKey; }
+    void PlayerpurchaseCardHeaderImageKey(std::string value) { playerPurchaseCardHeaderImageKey = std::move(value); }
+    const std::string& PlayerPurchaseCardBGImageKey() const { return playerPurchaseCardBGImageKey; }
+    void PlayerPurchaseCardBGImageKey(std::string value) { playerPurchaseCardBGImageKey = std::move(value); }
+    int TeamId() const { return teamId; }
+    void TeamId(int value) { teamId = value; }
+    const std::string& PlayerPosition() const { return playerPosition; }
+    void PlayerPosition(std::string value) { playerPosition = std::move(value); }
+    const std::string& PlayerPositionImage() const { return playerPositionImageKey; }
+    void PlayerPositionImage(std::string value) { playerPositionImageKey = std::move(value); }
+    int MaxConsumptionCount() const { return maxConsumptionCount; }
+    void MaxConsumptionCount(int value) { maxConsumptionCount = value; }
+    int ConsumptionCount() const { return consumptionCount; }
+    void ConsumptionCount(int value) { consumptionCount = value; }
+    int PurchaseValue() const { return purchaseValue; }
+    void PurchaseValue(int value) { purchaseValue = value; }
+    int Discount() const { return discount; }
+    void Discount(int value) { discount = value; }
+    LootBoxUnlockType PurchaseType() const { return purchaseType; }
+    void PurchaseType(LootBoxUnlockType value) { purchaseType = value; }
+    const std::string& Star3DAIKey() const { return star3DAIKey; }
+    void Star3DAIKey(std::string value) { star3DAIKey = std::move(value); }
+    const std::string& Star3DAllyAIKey() const { return star3DAllyAIKey; }
+    void Star3DAllyAIKey(std::string value) { star3DAllyAIKey = std::move(value); }
+    const std::string& Star3DAllyPlayerKey() const { return star3DAllyPlayerKey; }
+    void Star3DAllyPlayerKey(std::string value) { star3DAllyPlayerKey = std::move(value); }
+    const std::vector<int>& SellAmounts() const { return sellAmounts; }
+    void SellAmounts(std::vector<int> value) { sellAmounts = std::move(value); }
 };
 
 /// Title data "starPlayer_data_v3".
@@ -61,12 +107,18 @@ struct SlotPropertiesHUB {
     std::vector<int> starIDs;
     Rarity rarity = Rarity::Normal;
     ENGINE_RECORD(probability, starIDs, rarity)
+
+    int Probability() const { return probability; }
+    const std::vector<int>& StarIDs() const { return starIDs; }
 };
 
 struct SlotConfigHUB {
     int slotId = 0;
     std::vector<SlotPropertiesHUB> slotConfig;
     ENGINE_RECORD(slotId, slotConfig)
+
+    int SlotId() const { return slotId; }
+    const std::vector<SlotPropertiesHUB>& SlotPropertiesHUBs() const { return slotConfig; }
 };
 
 /// Title data "reRollStar_data_v3".
@@ -80,6 +132,14 @@ struct ReRollStarConfigurator {
     std::vector<SlotConfigHUB> slotConfigs;
     ENGINE_RECORD(reRollPrice, reRollCurrency, reRollRefreshTimerMins, adReduceTimeMins, adLimit, newAdWaitTimeMins,
                   slotConfigs)
+
+    int ReRollPrice() const { return reRollPrice; }
+    int ReRollCurrency() const { return reRollCurrency; }
+    float ReRollRefreshTimer() const { return reRollRefreshTimerMins; }
+    const std::vector<SlotConfigHUB>& SlotConfigHUBs() const { return slotConfigs; }
+    float AdReduceTime() const { return adReduceTimeMins; }
+    int AdLimit() const { return adLimit; }
+    float NewAdWaitTime() const { return newAdWaitTimeMins; }
 };
 
 }  // namespace strivix
