@@ -1,3 +1,4 @@
+#include "app/constants.h"
 #include "app/i_policy_controller.h"
 #include "app/i_version_controller.h"
 #include "app/loading_controller.h"
@@ -64,6 +65,15 @@ TEST_F(LoadingTest, AForcedUpdateLeadsToTheStoreAndBackToTheSamePrompt) {
 
     EXPECT_EQ(Outside().links.LastOpened(), "https://store.example/strivix");
     EXPECT_EQ(successes + failures, 0);
+}
+
+TEST_F(LoadingTest, WithoutAPublishedStorePageAnUpdateOpensTheGamesOwn) {
+    Publish("application_details", Versions("99.0", "98.0"));
+    Publish("links", R"({"googlePlayStore": ""})");
+    Boot();
+    Drive("until \"Update available\"\ntap \"OK\"\nuntil-scene Boot");
+
+    EXPECT_EQ(Outside().links.LastOpened(), Constants::APPLICATION_GOOGLE_STORE_LINK);
 }
 
 TEST_F(LoadingTest, TitleDataThatParsesButCannotBeUsedFailsOnce) {
