@@ -31,6 +31,7 @@ public:
 
 class TestGuidance : public NarrativeBase {
 public:
+    int StepNumber(const CanvasReorder& step) const override { return step.shopFTUE; }
     using NarrativeBase::FindStep;
     using NarrativeBase::ShowStep;
     using NarrativeBase::StopCurrentFTUE;
@@ -227,8 +228,8 @@ TEST_F(Screens, GuidanceLiftsItsTargetAndRestoresItEvenIfItWasHiddenMeanwhile) {
     Spawn(R"({"Canvas": {}, "children": [
         {"name": "Target", "template": "kit/button"},
         {"name": "Guidance", "template": "widgets/guidance", "TestGuidance": {"style": "guidance"}, "children": [
-            {"active": false, "CanvasReorder": {"step": 2, "gameobjectPath": ["Target"], "message": "ok"}},
-            {"active": false, "CanvasReorder": {"step": 3}}]}]})");
+            {"active": false, "CanvasReorder": {"shopFTUE": 2, "gameobjectPath": ["Target"], "message": "ok"}},
+            {"active": false, "CanvasReorder": {"shopFTUE": 3}}]}]})");
     const Ref<TestGuidance> guidance = Find("Guidance")->Get<TestGuidance>();
     const Ref<Object> target = Find("Target");
     const Color color = target->Get<Image>()->GetColor();

@@ -71,7 +71,7 @@ void AvatarNarrative::Begin() {
 void AvatarNarrative::OnUpdate() {
     if (!currentFtue || !currentFtue->IsLive() || !currentFtue->IsNextByClick || !Input::Get().PointerWentDown())
         return;
-    if (!EndsItsPhase(AvatarFTUE{currentFtue->step})) ShowFTUE(AvatarFTUE{currentFtue->step + 1});
+    if (!EndsItsPhase(AvatarFTUE{currentFtue->avatarFTUE})) ShowFTUE(AvatarFTUE{currentFtue->avatarFTUE + 1});
 }
 
 void AvatarNarrative::ShowFTUE(AvatarFTUE id) {

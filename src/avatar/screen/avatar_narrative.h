@@ -28,6 +28,7 @@ public:
     void OnSkipButton();
 
 private:
+    int StepNumber(const CanvasReorder& step) const override { return step.avatarFTUE; }
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;

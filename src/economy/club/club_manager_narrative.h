@@ -23,6 +23,7 @@ public:
     void Describe(Description& description) override;
 
 private:
+    int StepNumber(const CanvasReorder& step) const override { return step.clubManagerFTUE; }
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;

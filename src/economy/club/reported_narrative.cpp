@@ -55,7 +55,7 @@ void ReportedNarrative::Complete() {
 
 int ReportedNarrative::TappedStep() const {
     const bool waitsForTap = currentFtue && currentFtue->IsLive() && currentFtue->IsNextByClick;
-    return waitsForTap && Input::Get().PointerWentDown() ? currentFtue->step : 0;
+    return waitsForTap && Input::Get().PointerWentDown() ? StepNumber(*currentFtue) : 0;
 }
 
 void ReportedNarrative::ReportStep() const {

@@ -24,6 +24,7 @@ public:
     bool IsActive() const { return currentFtue && currentFtue->Self()->IsActive(); }
 
 private:
+    int StepNumber(const CanvasReorder& step) const override { return step.ferrovaMarketFTUE; }
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;

@@ -50,7 +50,7 @@ void ShopNarrative::OnDisable() {
 void ShopNarrative::OnUpdate() {
     if (!Input::Get().PointerWentDown() || !currentFtue || !currentFtue->IsLive() || !currentFtue->IsNextByClick)
         return;
-    const auto step = static_cast<ShopFTUE>(currentFtue->step);
+    const auto step = static_cast<ShopFTUE>(currentFtue->shopFTUE);
     if (step == ShopFTUE::Start) ShowFTUE(ShopFTUE::SilverChest);
     if (step == ShopFTUE::Reward) ShowFTUE(ShopFTUE::End);
 }

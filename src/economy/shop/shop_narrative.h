@@ -16,6 +16,7 @@ public:
     void StopCurrentFTUE() override;
 
 private:
+    int StepNumber(const CanvasReorder& step) const override { return step.shopFTUE; }
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -17,6 +17,7 @@ public:
     void ShowFTUE(DashboardFTUE fTUEID);
 
 private:
+    int StepNumber(const CanvasReorder& step) const override { return step.dashboardFTUE; }
     void OnEnable() override;
     void OnDisable() override;
 

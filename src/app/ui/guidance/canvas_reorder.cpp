@@ -18,8 +18,8 @@ constexpr float kPulseSeconds = 0.7f;
 ENGINE_COMPONENT(CanvasReorder);
 
 void CanvasReorder::Describe(Description& description) {
-    ENGINE_FIELDS(description, gameobjectPath, step, message, IsNextByClick, isTranslucent, isLeftAnchored,
-                  sortingOrder, alignProperlyWithObject);
+    ENGINE_FIELDS(description, gameobjectPath, avatarFTUE, clubManagerFTUE, ferrovaMarketFTUE, dashboardFTUE, shopFTUE,
+                  message, IsNextByClick, isTranslucent, isLeftAnchored, sortingOrder, alignProperlyWithObject);
 }
 
 void CanvasReorder::OnEnable() {

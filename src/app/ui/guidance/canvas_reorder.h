@@ -13,8 +13,12 @@ public:
 
     /// Paths, or ends of paths. An object that is not active is skipped.
     std::vector<std::string> gameobjectPath;
-    /// The step's code in the enumeration of the guidance that it belongs to.
-    int step = 0;
+    // The step's number in each guidance that may show it; each guidance reads only its own.
+    int avatarFTUE = 0;
+    int clubManagerFTUE = 0;
+    int ferrovaMarketFTUE = 0;
+    int dashboardFTUE = 0;
+    int shopFTUE = 0;
     TextKey message;  ///< Empty shows no speech box.
     bool IsNextByClick = false;
     bool isTranslucent = false;

@@ -21,7 +21,8 @@ void NarrativeBase::OnCreate() {
 }
 
 Ref<CanvasReorder> NarrativeBase::FindStepByCode(int code) const {
-    const auto found = std::ranges::find(ftueSteps, code, [](const Ref<CanvasReorder>& each) { return each->step; });
+    const auto found =
+        std::ranges::find(ftueSteps, code, [this](const Ref<CanvasReorder>& each) { return StepNumber(*each); });
     return found == ftueSteps.end() ? nullptr : *found;
 }
 

@@ -14,11 +14,13 @@ public:
 protected:
     void OnCreate() override;
 
-    /// The step with this code; empty if there is none.
+    /// The step with this number; empty if there is none.
     template <class Step>
     Ref<CanvasReorder> FindStep(Step step) const {
         return FindStepByCode(static_cast<int>(step));
     }
+    /// The number that this guidance's own field gives a step.
+    virtual int StepNumber(const CanvasReorder& step) const = 0;
     /// Drops the current step, blocks the screen, and shows this one. An empty one only does the first two.
     void ShowStep(Ref<CanvasReorder> step);
     /// Lifts the current step and types its message.
