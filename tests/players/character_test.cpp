@@ -6,6 +6,7 @@
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
 #include "match/pitch/ai_level_structure.h"
+#include "match/pitch/trigger_broadcast.h"
 #include "match_ui/effects/vfx_controller.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/player_controller_v3.h"
@@ -195,23 +196,40 @@ TEST_F(CharacterTest, ADashBendsOnlyTowardsABallThatIsNearlyAhead) {
 }
 
 TEST_F(CharacterTest, AForcedStopThatWasCancelledDoesNotSpoilTheNext) {
-    user->PerformDash(nullptr);
-    user->ForceStopDash();
-    user->StopDash();
-    RunFor(1);
-    user->PerformDash(nullptr);
-    user->ForceStopDash();
-    RunFor(1);
-    EXPECT_LT(glm::distance(user->Position(), kCentre), 0.05f);
-    EXPECT_TRUE(user->IsIdle());
+    const std::function<void()> cancels[] = {
+        [&] { user->StopDash(); },
+        [&] {  // As at the end of a match, and the kick-off after it.
+            Tweens::KillAll();
+            GamePlayEvents::resetGame.Raise();
+            user->ResetPlayer(Spawn(R"({"position": [4, 0.5, 0], "rotation": [0, 90, 0]})"));
+            GamePlayEvents::startGame.Raise();
+        },
+    };
+    for (const auto& cancel : cancels) {
+        user->PerformDash(nullptr);
+        user->ForceStopDash();
+        cancel();
+        RunFor(1);
+        user->PerformDash(nullptr);
+        user->ForceStopDash();
+        RunFor(1);
+        EXPECT_LT(glm::distance(user->Position(), kCentre), 0.05f);
+        EXPECT_TRUE(user->IsIdle());
+    }
 }
 
-TEST_F(CharacterTest, AResetUndoesAStunWhoseTimerWasKilled) {
-    user->Stun(false);
-    Tweens::KillAll();
-    GamePlayEvents::resetGame.Raise();
-    EXPECT_TRUE(FootIsLive());
-    EXPECT_TRUE(user->Self()->Get<Animator>()->GetBool("StunEnded"));
+TEST_F(CharacterTest, AResetUndoesAStunOrADashWhoseTimerWasKilled) {
+    const Ref<Collider> dashTrigger = user->DashCollider()->Self()->Get<Collider>();
+    for (const bool dashing : {false, true}) {
+        dashing ? user->PerformDash(nullptr) : user->Stun(false);
+        RunFrames();
+        Tweens::KillAll();
+        GamePlayEvents::resetGame.Raise();
+        EXPECT_TRUE(FootIsLive()) << dashing;
+        EXPECT_FALSE(dashTrigger->IsEnabled()) << dashing;
+        EXPECT_TRUE(user->Self()->Get<Animator>()->GetBool("StunEnded")) << dashing;
+        GamePlayEvents::startGame.Raise();
+    }
 }
 
 TEST_F(CharacterTest, ABoostThatRunsOutIsFollowedByARestAtHalfSpeed) {
