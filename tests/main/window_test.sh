@@ -33,5 +33,12 @@ if refusal=$("$bin/strivix" --data "$data" 2>&1); then fail "A second copy ran o
 kill -TERM "$game"
 wait "$game" || fail "The game did not close cleanly."
 
-if refusal=$(env -u DISPLAY "$bin/strivix" --data "$data" 2>&1); then fail "It ran with no display."; fi
-[[ -n $refusal ]] || fail "Without a display it said nothing."
+# Without a display SDL falls back on a driver that shows nothing, which must not pass for a window.
+for driver in x11 auto ""; do
+    if [[ $driver == auto ]]; then
+        refusal=$(env -u DISPLAY -u SDL_VIDEODRIVER timeout 30 "$bin/strivix" --data "$data" 2>&1) && fail "It ran unseen."
+    else
+        refusal=$(env -u DISPLAY SDL_VIDEODRIVER="$driver" timeout 30 "$bin/strivix" --data "$data" 2>&1) && fail "It ran unseen."
+    fi
+    [[ $refusal == *"no display"* ]] || fail "Without a display ($driver) it said: $refusal"
+done

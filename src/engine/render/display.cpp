@@ -29,7 +29,8 @@ constexpr const char* kOffscreenDriver = "offscreen";
 bool FellBackOnBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool blind = driver == kOffscreenDriver || driver == "dummy" || driver == "evdev";
-    return blind && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // SDL takes an empty one as no choice at all
+    return blind && (asked == nullptr || *asked == '\0');
 }
 
 void RequestContext() {
