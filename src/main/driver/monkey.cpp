@@ -22,6 +22,7 @@ namespace {
 constexpr double kLongestStandstill = 60;
 constexpr float kLongestSkip = 30 * 3600;
 constexpr int kFinger = 951;
+constexpr int kLongestTyping = 40;  // Characters that one clearing of a text field removes.
 
 class Monkey {
 public:
@@ -52,6 +53,11 @@ private:
 
     void Act() {
         if (Input::Get().WantsText()) {
+            // A person who typed something refused clears it and tries again.
+            if (Chance(0.5f)) {
+                Input::Get().FeedText({TextEdit::Kind::End});
+                for (int i = 0; i < kLongestTyping; ++i) Input::Get().FeedText({TextEdit::Kind::Backspace});
+            }
             Input::Get().FeedText({TextEdit::Kind::Insert, Chance(0.8f) ? "Mico" : "<b>é&{0}"});
             Input::Get().FeedText({TextEdit::Kind::Submit});
         }
