@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -20,8 +21,8 @@ struct PlayfabPendingRewardsPVP {
 struct PlayfabDataPVP {
     int tickets = 0;
     int maxTickets = 0;
-    int nextTicketTS = 0;
-    int nowTS = 0;
+    std::int64_t nextTicketTS = 0;  // 64 bits, so that tickets keep coming after 2038
+    std::int64_t nowTS = 0;
     int watchAdTime = 0;
     int mmr = 0;
     int statsWins = 0;

@@ -83,7 +83,7 @@ double PVPUtils::getLocalTS() {
 }
 
 void PVPUtils::UpdateServerClock(const PlayfabDataPVP& data) {
-    if (data.nowTS >= 1) ServerClockOffset = data.nowTS - getLocalTS();
+    if (data.nowTS >= 1) ServerClockOffset = static_cast<double>(data.nowTS) - getLocalTS();
 }
 
 double PVPUtils::getServerTimeLeft(double timeOut) {

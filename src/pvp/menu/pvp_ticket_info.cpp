@@ -86,7 +86,7 @@ Routine PVPTicketInfo::Refresh(PlayfabDataPVP data) {
 }
 
 /// At once the first time, and ever more slowly while the backend has nothing new to say.
-Routine PVPTicketInfo::AskForDueTicket(int dueAt) {
+Routine PVPTicketInfo::AskForDueTicket(std::int64_t dueAt) {
     if (lastFinishedTicket == dueAt) {
         queryWaitTime += kBackOff;
         XDebug::LogError(Format("Requesting new ticket in {0} secs.", queryWaitTime), Mask::Networking);
@@ -102,7 +102,7 @@ Routine PVPTicketInfo::AskForDueTicket(int dueAt) {
 
 /// Returns the seconds left.
 double PVPTicketInfo::ShowTimeLeft(const PlayfabDataPVP& data) {
-    const double left = PVPUtils::getServerTimeLeft(data.nextTicketTS);
+    const double left = PVPUtils::getServerTimeLeft(static_cast<double>(data.nextTicketTS));
     NextTicketTx->SetText(Countdown::HoursMinutesSeconds(TimeSpan::FromSeconds(left)));
     return left;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/common.h"
 #include "pvp/pvp_backend.h"
 
@@ -24,7 +26,7 @@ private:
     void OnEnable() override;
 
     Routine Refresh(PlayfabDataPVP data);
-    Routine AskForDueTicket(int dueAt);
+    Routine AskForDueTicket(std::int64_t dueAt);
     double ShowTimeLeft(const PlayfabDataPVP& data);
     void ShowPlayArea(bool isOpen);
     void ShowAdButton(bool show);
@@ -44,8 +46,8 @@ private:
 
     int currentTickets = 0;
     int adMinutes = 0;
-    int lastFinishedTicket = 0;  ///< The `nextTicketTS` that was last asked about.
-    int queryWaitTime = 0;       ///< Seconds before asking about it again.
+    std::int64_t lastFinishedTicket = 0;  ///< The `nextTicketTS` that was last asked about.
+    int queryWaitTime = 0;                ///< Seconds before asking about it again.
 };
 
 }  // namespace strivix
