@@ -174,6 +174,7 @@ TEST_F(MarketTest, ACountdownThatRanOutReRollsAtOpeningAndStopsAtClosing) {
 }
 
 TEST_F(MarketTest, OnlyAFinishedVideoShortensTheWait) {
+    OverrideTitleData("special_event_data_v2", "[]");  // Their reminders would compete with the market's.
     StartWith(PoolOf(28, 29, 30));
     LeaveOnCountdown({1, 30, 30});
     OpenMarket();

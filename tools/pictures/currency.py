@@ -16,7 +16,7 @@ from .motifs import (
     ticket,
 )
 from .palette import BUTTER, CREAM, GOLD, JADE, PINK, RED, SILVER, SKY, VIOLET, WOOD, dark, light
-from .svg import centred, ellipse, line, path, place, rect, rounded, vertical
+from .svg import centred, ellipse, line, mirrored, path, place, rect, rounded, vertical
 
 ICONS = {
     "coin": coin(),
@@ -153,6 +153,26 @@ def pictures():
     yield "currency/event_gift", centred(
         256, [gift(VIOLET), sparkle(-42, -38, 9), sparkle(46, 14, 7)], 2.2
     )
+    yield "currency/event_gift_open", centred(256, _open_gift(VIOLET), 2.2)
     yield "currency/event_gift_done", centred(
         256, [gift(SKY, CREAM), place(tick_badge(), 30, 30, 0.48)], 2.2
     )
+
+
+def _open_gift(colour, ribbon=GOLD):
+    """The event's gift with its lid thrown up and its light spilling out."""
+    lid = [
+        mirrored(line("M0,-24C8,-56 42,-46 24,-28Z", ribbon, 8)),
+        rect(-45, -25, 90, 25, light(colour, 0.18), 7),
+        rect(-9, -25, 18, 25, ribbon),
+    ]
+    return [
+        glow(0, -20, 78, BUTTER, 0.75),
+        rect(-38, -8, 76, 56, colour, 9),
+        rect(-38, -4, 76, 12, dark(colour)),
+        rect(-9, -8, 18, 56, ribbon),
+        place(lid, -14, -34, 1, -24),
+        sparkle(-40, -44, 9),
+        sparkle(36, -58, 7),
+        sparkle(50, -18, 6),
+    ]

@@ -10,6 +10,11 @@ class UiEventView;
 /// The ways into and out of the special events, and their reminders.
 class IEventsController : public IControllerBase {
 public:
+    /// The event whose stage view the events screen opens next: set before leaving it for the club, the store or a
+    /// match, and cleared by its way back.
+    std::string currentEventID;
+    int currentDifficulty = 0;
+
     virtual Ref<UiEventView> eventView() = 0;
     /// Without a callback, its back button leads to the main menu.
     virtual void OpenEventPanel(Action backCallback) = 0;
@@ -19,6 +24,11 @@ public:
     virtual void OpenDashboardPanel() = 0;
     /// Schedules the reminders of regenerated tickets.
     virtual void EventNotifications() = 0;
+};
+
+/// The states of a stage button.
+struct EventEnums {
+    ENGINE_NESTED_ENUM(EventStatus, LOCKED, TO_PLAY, PAY_TO_UNLOCK, COMPLETED, CURRENT_DAY)
 };
 
 }  // namespace strivix

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widget.h"
+#include "liveops/events/i_events_controller.h"
 #include "match/game_controller.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
 #include "match_ui/result/event_stage.h"
@@ -139,7 +140,12 @@ void PauseView::Forfeit() {
 
 void PauseView::LeaveForMenu() {
     const Action resumeTime = [] { Time::SetScale(1); };
-    if (const auto event = EventStage::Running(controllerManager)) return event->Leave(resumeTime);
+    if (const auto event = EventStage::Running(controllerManager)) {
+        // A match given up leads back to the list of events, not to its stage.
+        if (const Ref<IEventsController> events = controllerManager->getEventsController())
+            events->currentEventID.clear();
+        return event->Leave(resumeTime);
+    }
     controllerManager->getSceneController()->LoadScene(Constants::SCENE_MENU, resumeTime,
                                                        Constants::RELOAD_MENU_FROM_GAME_SCENE);
 }
