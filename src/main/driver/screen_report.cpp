@@ -90,8 +90,15 @@ bool ShowsAKey(const ScreenItem& label) {
     const Ref<Label> text = label.object->Get<Label>();
     if (text && text->Text().starts_with(kUnloadedCopyTag)) return true;
     const Ref<ILocalisationProvider> provider = FindLocalisationProvider();
-    if (!provider || !provider->HasCopyDataForCurrentLanguage()) return false;
-    return provider->GetCopyForCurrentLanguage(label.text) != label.text;
+    if (!provider) return false;
+    // A key whose text is blank comes back as itself, so English, which is loaded first, is asked too.
+    for (const Language language : {provider->CalculatedCurrentLanguageSetting(), Language::English}) {
+        if (provider->HasCopyDataForLanguage(language) &&
+            provider->GetCopyForLanguage(label.text, language) != label.text) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
