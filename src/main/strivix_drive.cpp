@@ -87,7 +87,8 @@ public:
     Run(const Options& options, Script script, std::vector<std::string> commandLine)
         : script_(std::move(script)),
           commandLine_(std::move(commandLine)),
-          state_(FromJsonText<Handover>(options.handover).value()) {
+          state_(FromJsonText<Handover>(options.handover).value()),
+          realTime_(!options.driver.desktop.serverUrl.empty()) {
         script_.Seek(state_.scriptPosition);
         driver_.emplace(Complete(options));
     }
@@ -99,7 +100,7 @@ public:
 
     /// A file stops at its first failure; standard input goes on. Returns whether all went well.
     bool ToTheEnd() {
-        while (const std::optional<Script::Line> line = script_.Next()) {
+        while (const std::optional<Script::Line> line = script_.Next(WhileWaiting())) {
             if (line->text == "restart") Restart();
             if (!Execute(*line) && !script_.IsInteractive()) break;
         }
@@ -108,6 +109,12 @@ public:
     }
 
 private:
+    /// Against a server the game goes on between two lines of standard input, as it would in a player's hands.
+    std::function<void()> WhileWaiting() {
+        if (!realTime_) return {};
+        return [this] { driver_->RunFrames(); };
+    }
+
     int Faults() const { return state_.faults + FaultCount(); }
 
     DriverOptions Complete(const Options& options) {
@@ -157,6 +164,7 @@ private:
     Script script_;
     std::vector<std::string> commandLine_;
     Handover state_;
+    bool realTime_;
     std::optional<TemporaryFolder> temporaryFolder_;
     std::optional<Driver> driver_;
 };

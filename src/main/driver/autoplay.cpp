@@ -12,6 +12,9 @@
 #include "platform/desktop/key_touches.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/player_controller_v3.h"
+#include "pvp/match/network_ball.h"
+#include "pvp/match/network_game_controller.h"
+#include "pvp/match/network_player.h"
 
 namespace strivix {
 namespace {
@@ -48,32 +51,68 @@ public:
 
     void Run(Phase phase) override {
         if (phase != Phase::EndOfFrame || !enabled) return;
+        if (const Ref<NetworkGameController> online = Scenes::Find<NetworkGameController>()) return PlayOnline(online);
         match = GameController::instance;
         if (!match || !match->player || !match->player->hasGameStarted || Time::Scale() == 0) return LetGo();
-        ReleaseDueKeys();
-        if (Time::Now() < nextLook) return;
-        nextLook = Time::Now() + random.Range(kQuickestReaction, kSlowestReaction);
+        if (!IsTimeToLook()) return;
         user = match->player;
+        character = user->Self();
         if (match->currentLevel->levelMode == LevelMode::Tutorial) return Train();
         user->HasBall() ? Attack() : Chase();
     }
 
 private:
+    bool IsTimeToLook() {
+        ReleaseDueKeys();
+        if (Time::Now() < nextLook) return false;
+        nextLook = Time::Now() + random.Range(kQuickestReaction, kSlowestReaction);
+        return true;
+    }
+
+    /// The same player against a person: it has no mates, and only its own character to go by.
+    void PlayOnline(Ref<NetworkGameController> online) {
+        const Ref<NetworkPlayer> own = online->getLocalPlayer();
+        const Ref<NetworkBall> ball = online->getBall();
+        if (!own || !ball || !own->IsPlaying() || !online->currentMyLevelStructure || Time::Scale() == 0) {
+            return LetGo();
+        }
+        if (!IsTimeToLook()) return;
+        character = own->Self();
+        const Ref<NetworkPlayer> rival = online->getRemotePlayer();
+        if (own->HasBall()) {
+            const Vec3 toRival = rival && !rival->IsStunned() ? To(rival->Position()) : kUp * kLongRange;
+            const bool shot = Advance(To(online->currentMyLevelStructure->Goal->Position()), toRival, false);
+            if (!shot && glm::length(toRival) < kPressure) Press(kPowerup, kTap, kPowerupEvery);
+            return;
+        }
+        const float range = glm::length(To(ball->Position()));
+        Steer(To(
+            ball->getPredictedPositionOfBall(std::min(range / own->m_PlayerData->velocityWithoutBall, kLongestLead))));
+        if (rival && rival->HasBall() && range < kTacklingRange && IsFacing(To(ball->Position()), kInTheWay)) {
+            Press(kShootOrDash, kTap, kTackleEvery);
+        }
+    }
+
+    /// Towards the goal, around the rival; true once it shoots, which it does in range and on target.
+    bool Advance(Vec3 toGoal, Vec3 toRival, bool fromAfar) {
+        const float range = glm::length(toGoal), room = glm::length(toRival);
+        const bool blocked = room < kPressure && Angle(toRival, toGoal) < kInTheWay;
+        Steer(blocked ? AngleAxis(SignedAngle(toGoal, toRival, kUp) > 0 ? -kSwerve : kSwerve, kUp) * toGoal : toGoal);
+        if (blocked || !IsFacing(toGoal, kOnTarget)) return false;
+        if (range < kShootingRange) return Press(kShootOrDash, kTap), true;
+        if (room > kRoom && range < (fromAfar ? kLongRange + kPressure : kPowerRange)) {
+            return Press(kShootOrDash, kCharge), true;
+        }
+        return false;
+    }
+
     void Attack() {
         const Vec3 toGoal = To(match->currentPlayerLevelStructure->Goal->Position());
         const Vec3 toRival =
             match->ai->IsLive() && !match->ai->IsStunned() ? To(match->ai->Position()) : kUp * kLongRange;
-        const float range = glm::length(toGoal), room = glm::length(toRival);
+        if (Advance(toGoal, toRival, match->currentLevel->levelMode == LevelMode::DistanceShoot)) return;
+        const float room = glm::length(toRival);
         const bool blocked = room < kPressure && Angle(toRival, toGoal) < kInTheWay;
-        Steer(blocked ? AngleAxis(SignedAngle(toGoal, toRival, kUp) > 0 ? -kSwerve : kSwerve, kUp) * toGoal : toGoal);
-
-        const bool fromAfar = match->currentLevel->levelMode == LevelMode::DistanceShoot;
-        if (!blocked && IsFacing(toGoal, kOnTarget)) {
-            if (range < kShootingRange) return Press(kShootOrDash, kTap);
-            if (room > kRoom && range < (fromAfar ? kLongRange + kPressure : kPowerRange)) {
-                return Press(kShootOrDash, kCharge);
-            }
-        }
         if (blocked && !user->GetAllAllies().empty()) Press(kPassOrSwitch, kTap, kPassEvery);
         if (room < kPressure) Press(kPowerup, kTap, kPowerupEvery);
         Sprint();
@@ -107,8 +146,8 @@ private:
         if (user->stamina > kFreshStamina) Press(kBoost, kSprint, kSprintEvery);
     }
 
-    Vec3 To(Vec3 point) const { return Flat(point - user->Position()); }
-    bool IsFacing(Vec3 heading, float degrees) const { return Angle(user->Self()->Forward(), heading) < degrees; }
+    Vec3 To(Vec3 point) const { return Flat(point - character->Position()); }
+    bool IsFacing(Vec3 heading, float degrees) const { return Angle(character->Forward(), heading) < degrees; }
 
     void Steer(Vec3 heading) {
         const Vec3 push = AngleAxis(random.Range(-kUnsteadiness, kUnsteadiness), kUp) * Normalized(heading);
@@ -145,6 +184,7 @@ private:
     RandomSource random;
     Ref<GameController> match;
     Ref<PlayerControllerV3> user;
+    Ref<Object> character;  ///< The one it plays, offline or online.
     // In game time.
     float nextLook = 0;
     std::map<std::string, float> pressedAt, heldUntil;

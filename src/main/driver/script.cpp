@@ -1,5 +1,6 @@
 #include "main/driver/script.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -22,10 +23,19 @@ bool IsCommand(std::string_view line) {
     return !line.empty() && !line.starts_with('#');
 }
 
+bool IsInputWaiting() {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+    return poll(&input, 1, 0) != 0;
+}
+
 /// Unbuffered, so that after a restart the new process finds the input where this one left it.
-std::optional<std::string> ReadInputLine() {
+std::optional<std::string> ReadInputLine(const std::function<void()>& whileWaiting) {
     std::string line;
-    for (char byte = 0; read(STDIN_FILENO, &byte, 1) == 1; line += byte) {
+    for (char byte = 0;; line += byte) {
+        if (whileWaiting) {
+            while (!IsInputWaiting()) whileWaiting();
+        }
+        if (read(STDIN_FILENO, &byte, 1) != 1) break;
         if (byte == '\n') return Trim(line);
     }
     return line.empty() ? std::nullopt : std::optional(Trim(line));
@@ -53,9 +63,9 @@ void Script::Include(const Path& file, int depth) {
     }
 }
 
-std::optional<Script::Line> Script::Next() {
+std::optional<Script::Line> Script::Next(const std::function<void()>& whileWaiting) {
     if (!interactive_) return next_ < lines_.size() ? std::optional(lines_[next_++]) : std::nullopt;
-    while (const std::optional<std::string> line = ReadInputLine()) {
+    while (const std::optional<std::string> line = ReadInputLine(whileWaiting)) {
         if (IsCommand(*line)) return Line{*line};
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     /// What follows "# options:" on the file's first line.
     const std::vector<std::string>& Options() const { return options_; }
 
-    /// Nothing at the end. Comments and blank lines are skipped.
-    std::optional<Line> Next();
+    /// Nothing at the end. Comments and blank lines are skipped. While standard input has nothing to read yet,
+    /// `whileWaiting` runs again and again, if it is given.
+    std::optional<Line> Next(const std::function<void()>& whileWaiting = {});
     size_t Position() const { return next_; }
     void Seek(size_t position) { next_ = position; }
 

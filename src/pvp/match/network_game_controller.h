@@ -30,6 +30,8 @@ public:
     /// From this peer's side. Absent before the set-up, and after a failure of the connection.
     std::optional<StrivixGame> currentGame;
     bool isHalfTimeOver = false;
+    /// The sides that this peer's character and the rival's attack and return to.
+    Ref<AI_Level_Structure> currentMyLevelStructure, currentOpponentLevelStructure;
 
     /// The master's, once its scene has loaded. The other peer's starts by itself.
     void Initialize(IControllerManager* hub) override;
@@ -58,6 +60,8 @@ public:
     /// Stops play. Only a faded reset resumes it.
     void ResetGame(bool isFadeReset, bool shouldPerfromSwitch);
     void SyncGameTimer(float timePos);
+    /// The rival's clock has run out: nothing that it sends from now on counts.
+    void OnRivalTimeOver();
 
     // ---- Endings. A match ends once, and any later ending does nothing.
 
@@ -141,12 +145,13 @@ private:
 
     bool beganAsMaster = false;  ///< Who is left alone becomes the master, but keeps their side.
     bool areGoalLinesExchanged = false;
-    Ref<AI_Level_Structure> currentMyLevelStructure, currentOpponentLevelStructure;
     /// The goal attacked when play last began. The peers change sides up to a step of the clock apart, and a goal that
     /// arrives in between must count for the same player on both.
     std::string attackedGoalName;
 
     bool isSetUp = false;
+    /// Each peer's clock runs out on its own. A peer ends once both have, so that both count the same goals.
+    bool isTimeOver = false, isRivalTimeOver = false;
     bool hasEnded = false;
     std::string _exitReason;  ///< Empty for an ordinary ending.
     Routine watchDog;

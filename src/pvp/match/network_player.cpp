@@ -130,6 +130,10 @@ void NetworkPlayer::EndGame(bool) {
     onResetVFX.Raise();
 }
 
+void NetworkPlayer::OnTimeOver() {
+    if (IsRemote() && _ngc) _ngc->OnRivalTimeOver();
+}
+
 void NetworkPlayer::ChangePlayerState(PlayerState state) {
     XDebug::Log(Format("{0} Change State {1} -> <color=white><b>{2}</b></color>", GetDebugTag(), State(), state),
                 Mask::Player);

@@ -52,6 +52,8 @@ public:
     platform::RemoteCall<> RPC_InitGameOverNetwork{this, {this, &NetworkPlayer::BeginGame}};
     platform::RemoteCall<> RPC_AcquireBall{this, {this, &NetworkPlayer::OnBallClaimed}, platform::CallFrom::Authority};
     platform::RemoteCall<bool> RPC_ReleaseBall{this, {this, &NetworkPlayer::ReleaseBall}};
+    /// Its peer's clock has run out, and whatever that peer counts has been sent before this.
+    platform::RemoteCall<> RPC_TimeOver{this, {this, &NetworkPlayer::OnTimeOver}, platform::CallFrom::Authority};
 
     Shared<PlayerData> m_PlayerData;
 
@@ -134,6 +136,7 @@ private:
     void OnGamePlayUIButtonClick(ButtonType type);
     void BeginGame();
     void EndGame(bool winState);
+    void OnTimeOver();
     void OnAvatarReceived(netAvatarConfig config);
     /// Empty before the ball is spawned, and after its peer has left.
     Ref<NetworkBall> Ball() const;

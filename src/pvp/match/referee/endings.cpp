@@ -96,6 +96,7 @@ void NetworkGameController::ForceQuit(bool gotoMenuScene) {
 /// Near the end the match runs out with its real score: the rival's clock may simply have finished first.
 void NetworkGameController::OnPlayerLeft(PlayerNumber player) {
     if (player == netRunner->LocalPlayer()) return;
+    if (isTimeOver) return EndGame(false);  // It was only waiting for the rival to finish.
     const bool nearTheEnd = currentGame && RoundToInt(currentGame->gameTime - gameTimer->GetTimePos()) <=
                                                Constants::PVP_THRESHOLD_LEAVE_GAME_IS_WIN;
     if (nearTheEnd) return;

@@ -25,11 +25,12 @@ namespace {
 constexpr float kSecondsCovered = 1.5f;
 constexpr float kSecondsBeforeResuming = 0.1f;
 constexpr int kAgainstAPerson = 2;  ///< What a ticket is spent on.
+constexpr float kLongestWaitForRivalsTimeOver = 3;
 
 }  // namespace
 
 void NetworkGameController::BeginGame(bool isMatchStart) {
-    if (!currentGame) return;  // The watchdog has given up.
+    if (!currentGame || isTimeOver) return;  // The watchdog has given up, or there is no time left.
     SetGoals(true);
     if (isMatchStart) {
         watchDog.Stop();
@@ -70,6 +71,7 @@ void NetworkGameController::SetupGoalLines(bool exchanged) {
 void NetworkGameController::OnGoalEntered(Ref<Collider> source, Ref<Collider> other) {
     const Ref<NetworkBall> ball = getBall();
     if (!ball || other->Self() != ball->Self() || !ball->IsLocalControlled() || ball->DribblePlayer()) return;
+    if (isTimeOver) return;
     XDebug::Log(" [Goal] Ball with state authority collided with goal. Sending RPC", Mask::Ball);
     ball->RPC_UpdateGoalScore(source->Self()->Name());
 }
@@ -139,9 +141,23 @@ void NetworkGameController::OnLastFewSecondsLeft() {
     TipsView::ShowTip(Translate(LocalisationKeys::LAST_TEN_SECONDS_LEFT));
 }
 
+/// The clocks of the two peers run out a step or so apart. Each stops counting its own goals at its own time over, says
+/// so after the last of them, and ends once it has heard the same from the other: then both have counted the same
+/// goals.
 void NetworkGameController::OnTimeOver() {
+    if (hasEnded || !currentGame) return;
+    XDebug::Log(Format("Time Over. Rival: {0}, Me:{1}", currentGame->aiGoals, currentGame->playerGoals), Mask::PvP);
     ResetGame(false, false);
-    EndGame(false);
+    SetGoals(false);
+    isTimeOver = true;
+    if (const Ref<NetworkPlayer> own = getLocalPlayer()) own->RPC_TimeOver();
+    if (isRivalTimeOver || !getRemotePlayer()) return EndGame(false);
+    After(kLongestWaitForRivalsTimeOver, {this, [this] { EndGame(false); }});
+}
+
+void NetworkGameController::OnRivalTimeOver() {
+    isRivalTimeOver = true;
+    if (isTimeOver) EndGame(false);
 }
 
 }  // namespace strivix
