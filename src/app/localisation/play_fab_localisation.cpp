@@ -24,7 +24,7 @@ constexpr float kStartDelay = 0.5f;  // Seconds.
 constexpr std::string_view kTitleDataPrefix = "Localization_";
 
 void Note(std::string_view line) {
-    XDebug::Log(fmt::format("[Localisation]:{}", line), Mask::Localization);
+    XDebug::Log(std::string(line), Mask::Localization);
 }
 
 }  // namespace
@@ -51,10 +51,10 @@ void PlayFabLocalisation::StartRoutine() {
         SettingsData settings = SettingsData::Parse(store->GetString(SettingsData::kKey));
         if (settings.savedLang.empty()) {
             settings.savedLang = _languageCode;
-            Note("data.saved before saving " + _languageCode);
+            Note("[Localisation]:data.saved before saving " + _languageCode);
         } else {
             _languageCode = settings.savedLang;
-            Note("set value from localisation" + ToJsonText(settings));
+            Note("[Localisation]:set value from localisation" + ToJsonText(settings));
         }
         GetLang(_languageCode);
         store->SetString(SettingsData::kKey, ToJsonText(settings));
@@ -63,7 +63,7 @@ void PlayFabLocalisation::StartRoutine() {
         SettingsData fresh = SettingsData::Parse({});
         fresh.savedLang = _languageCode;
         store->SetString(SettingsData::kKey, ToJsonText(fresh));
-        Note("set for setting lang " + _languageCode);
+        Note("[Localisation]:set for setting lang " + _languageCode);
     }
     store->Save();
     XDebug::Log("Language code detected " + _languageCode, Mask::Localization);
@@ -98,15 +98,15 @@ void PlayFabLocalisation::GetLang(const std::string& langCode) {
 void PlayFabLocalisation::CheckSettingsData() const {
     const Ref<IPlayfabDataProvider> store = controllerManager->getPlayfabDataProvider();
     if (store->HasKey(SettingsData::kKey)) {
-        Note("data.saved " + SettingsData::Parse(store->GetString(SettingsData::kKey)).savedLang);
+        Note("[Localisation]:data.saved " + SettingsData::Parse(store->GetString(SettingsData::kKey)).savedLang);
     }
 }
 
 void PlayFabLocalisation::SetLanguage(const std::string& languageCode) {
-    Note("Setting language to " + languageCode);
+    Note("[Localisation]:Setting language to " + languageCode);
     langCode = languageCode;
     const Language previous = std::exchange(language, LanguageFromFullCode(languageCode));
-    Note(fmt::format("Setting up current language..{}", ToText(language)));
+    Note(fmt::format("[Localisation]:Setting up current language..{}", ToText(language)));
     if (language != previous) BeginLanguageChange(previous);
     SendProfileLanguage();
 }
@@ -169,7 +169,7 @@ void PlayFabLocalisation::LoadCopyData(Language language) {
     if (!localisedCopyData) localisedCopyData.emplace();
     const Copy* copy = FindCopy(language);
     if (copy && !copy->isLocalCache) {
-        Note("Loaded copy data already");
+        Note("[Localisation]:Loaded copy data already");
         return ReportLoaded(language);
     }
     if (connectionProvider->HasInternetConnection()) return Fetch(language);
@@ -180,7 +180,7 @@ void PlayFabLocalisation::LoadCopyData(Language language) {
 }
 
 void PlayFabLocalisation::Fetch(Language language) {
-    Note("Fetching localized data from server");
+    Note("[Localisation]:Fetching localized data from server");
     controllerManager->getPlayfabDataProvider()->GetTitleData(
         fmt::format("{}{}", kTitleDataPrefix, LanguageToLanguageCode(language)),
         {this, [this, language](const std::string& document) { OnCopyFetched(language, document); }});

@@ -10,7 +10,6 @@ namespace strivix {
 namespace {
 
 constexpr float kFaintAlpha = 0.1f;
-constexpr float kScreenRatio = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
 
 }  // namespace
 
@@ -42,7 +41,8 @@ void SpriteSizePulse::Describe(Description& description) {
 }
 
 void SpriteSizePulse::Resize() {
-    Tweens::Scale(Self(), size, duration).SetLoops(Tween::kForever, Loop::Yoyo);
+    spriteTransform = Self();
+    Tweens::Scale(spriteTransform, size, duration).SetLoops(Tween::kForever, Loop::Yoyo);
 }
 
 ENGINE_COMPONENT(SpritePositionByReferenceTransform);
@@ -52,7 +52,7 @@ void SpritePositionByReferenceTransform::Describe(Description& description) {
 }
 
 void SpritePositionByReferenceTransform::RepositionSprite() {
-    Self()->SetLocalPosition(referenceTransform->LocalPosition() + offset * kScreenRatio);
+    Self()->SetLocalPosition(referenceTransform->LocalPosition() + offset * screenRatio);
 }
 
 ENGINE_COMPONENT(FadeInAnimation);

@@ -31,7 +31,8 @@ private:
     void OnStart() override { Resize(); }
 
     float size = 2;
-    float duration = 0.75f;  ///< Seconds each way.
+    float duration = 0.75f;       ///< Seconds each way.
+    Ref<Object> spriteTransform;  ///< Its own object, once it has started.
 };
 
 /// Places its object beside another that has the same parent.
@@ -42,6 +43,10 @@ public:
     void RepositionSprite();
 
     void Describe(Description& description) override;
+
+    static constexpr float CANVAS_REFERENCE_RESOLUTION_X = 1920;
+    static constexpr float CANVAS_REFERENCE_RESOLUTION_Y = 1080;
+    static constexpr float screenRatio = CANVAS_REFERENCE_RESOLUTION_X / CANVAS_REFERENCE_RESOLUTION_Y;
 
 private:
     Vec3 offset{0};  ///< It is multiplied by the reference canvas's aspect ratio.

@@ -41,6 +41,8 @@ void ZoomController::OnEnable() {
 Routine ZoomController::InitializeOnceLaidOut() {
     co_await Seconds(kSettleSeconds);
     mWidth = rectTransform->Size().x;
+    currentScale = 1;
+    targetScale = Vec3(1);
     scrollRect->Content()->SetAnchors({0.5f, 0}, {0.5f, 1});
     isReady = isInitialized = true;
 }
@@ -56,11 +58,12 @@ void ZoomController::OnUpdate() {
         FitBounds();
     }
     const float step = std::min(Time::Delta() * zoomSmoothness, 1.0f);
-    Self()->SetLocalScale(glm::mix(Self()->LocalScale(), Vec3(currentScale), step));
+    Self()->SetLocalScale(glm::mix(Self()->LocalScale(), targetScale, step));
 }
 
 void ZoomController::ZoomBy(float change) {
     currentScale = std::clamp(currentScale + change, minZoom, maxZoom);
+    targetScale = Vec3(currentScale);
     currScrollEndTime = Time::Now();
     adjustBounds = true;
     scrollRect->SetEnabled(false);

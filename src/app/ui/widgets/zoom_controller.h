@@ -33,6 +33,7 @@ private:
     bool isInitialized = false;
     bool adjustBounds = false;
     float currentScale = 1;       ///< The one asked for.
+    Vec3 targetScale{1};          ///< The one that the object approaches.
     float mWidth = 0;             ///< Unzoomed.
     float currScrollEndTime = 0;  ///< The game time of the last zoom input.
 };
