@@ -1,5 +1,8 @@
 #include "liveops/events/event_controller.h"
 
+#include <set>
+
+#include "app/records/reward_data.h"
 #include "app/records/special_events.h"
 #include "app/ui/view_resource.h"
 #include "app/utilities/date_rules.h"
@@ -13,8 +16,10 @@
 #include "liveops/events/ui_event_button.h"
 #include "liveops/events/ui_event_view.h"
 #include "liveops/events/ui_stage_view.h"
+#include "match/data/level_data.h"
 #include "match/game_controller.h"
 #include "menus/menus_test.h"
+#include "services/assets/addressable_controller.h"
 
 namespace strivix {
 namespace {
@@ -315,6 +320,59 @@ TEST_F(EventsTest, DaysOfATwoSideEventFollowThatSidesProgress) {
     for (size_t i = 0; i < days.size(); ++i) EXPECT_EQ(days[i]->Status(), expected[i]) << i;
     Drive("until \"3 MAR\"");
     EXPECT_EQ(UiMatchPerDayEventButton::MonthTag(*DateTime::TryCreate(2026, 12, 1)), "DEC");
+}
+
+// ---- The shipped events
+
+TEST_F(EventsTest, TheShippedEventsHoldWhatTheScreensRelyOn) {
+    StartAtMenu();
+    const auto events = Provider().getSpecialEvents(true);
+    ASSERT_GE(events.size(), 3u);
+    const Ref<AddressableController> assets = Hub().getAddressableController();
+    const auto expectTable = [](const std::string& id) {
+        const auto table = Provider().getRewardData(id);
+        ASSERT_TRUE(table) << id;
+        EXPECT_EQ(table->lootInfo.lootIteminfo.size(), 5u) << id;  // An unused entry, then one per rarity.
+    };
+    std::set<int> ids;
+    for (const Shared<SpecialEvents>& event : events) {
+        SCOPED_TRACE(event->unique_id);
+        EXPECT_GE(event->maxTicket, 1);
+        EXPECT_GE(event->ticket_regen_time, 1);
+        ASSERT_TRUE(!event->difficulty.empty() && event->difficulty.size() <= 3);
+        const bool hasSides = !event->team1.name.empty() && !event->team2.name.empty();
+        if (hasSides) {
+            EXPECT_EQ(event->difficulty.size(), 1u);
+            EXPECT_EQ(event->team1.skins.size(), 4u);
+            EXPECT_EQ(event->team2.skins.size(), 4u);
+        }
+        ids.insert(event->notification_id);
+        bool anyWithoutReplay = false;
+        for (const EventDifficulty& difficulty : event->difficulty) {
+            for (const std::string& side :
+                 hasSides ? std::vector<std::string>{"1", "2"} : std::vector<std::string>{""}) {
+                const auto levels = assets->getLevelEventData(difficulty.levelID + side);
+                ASSERT_TRUE(levels) << difficulty.levelID + side;
+                ASSERT_EQ(levels->levels.size(), difficulty.levelInfo.size());
+                for (size_t i = 0; i < levels->levels.size(); ++i) {
+                    const Level& level = *levels->levels[i];
+                    EXPECT_EQ(level.levelNo, int(i) + 1);
+                    if (level.levelType == LevelType::THREE_VS_THREE) EXPECT_EQ(level.aiTeamData.size(), 2u);
+                }
+            }
+            for (const EventLevelInfo& stage : difficulty.levelInfo) {
+                expectTable(stage.rewardID);
+                anyWithoutReplay |= stage.replay_rewardID.empty();
+                if (!stage.replay_rewardID.empty()) expectTable(stage.replay_rewardID);
+            }
+        }
+        EXPECT_EQ(anyWithoutReplay, !event->rewardForFinished.empty());
+        if (!event->rewardForFinished.empty()) expectTable(event->rewardForFinished);
+    }
+    // Their reminders are the id plus 1019, 1020 and 1021: no two events may share one.
+    for (const int id : ids) {
+        EXPECT_FALSE(ids.contains(id + 1) || ids.contains(id + 2)) << id;
+    }
 }
 
 }  // namespace
