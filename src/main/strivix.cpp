@@ -19,6 +19,7 @@ struct Options {
     std::array<int, 2> size{1280, 720};
     bool fullScreen = false;
     bool developer = false;
+    std::string scene{RunningGame::kFirstScene};
     bool verbose = false;
 };
 
@@ -30,7 +31,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--locale", options.desktop.locale, "Such as es-ES, in place of the system's");
     app.add_option("--link", options.desktop.launchLink, "Start as if from this link");
     app.add_option("--notification", options.desktop.launchNotification, "Start as if from this notification");
-    app.add_flag("--developer", options.developer, "Let the developer's keys through");
+    CLI::Option* developer = app.add_flag("--developer", options.developer, "Let the developer's keys through");
+    app.add_option("--scene", options.scene, "Start in this developer's scene")->needs(developer);
     app.add_flag("--verbose", options.verbose, "Log everything");
 }
 
@@ -45,7 +47,7 @@ void Play(const Options& options) {
     RunningGame game(clock, {.seed = std::random_device()()}, options.desktop);
     game.GetWorld().host.developer = options.developer;
     Audio::OpenDevice();
-    RunningGame::Boot();
+    RunningGame::Boot(options.scene);
     GameWindow(display, game).Run();
 }
 

@@ -53,7 +53,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--server", desktop.serverUrl, "Play on this service, in real time");
     app.add_option("--link", desktop.launchLink, "Start as if from this link");
     app.add_option("--notification", desktop.launchNotification, "Start as if from this notification");
-    app.add_flag("--developer", options.driver.developer, "Let the developer's keys through");
+    CLI::Option* developer = app.add_flag("--developer", options.driver.developer, "Let the developer's keys through");
+    app.add_option("--scene", options.driver.scene, "Start in this developer's scene")->needs(developer);
     app.add_flag("--verbose", options.verbose, "Log everything");
     app.add_option(std::string(kResumeOption), options.handover)->group("");
 }
@@ -119,6 +120,7 @@ private:
 
     DriverOptions Complete(const Options& options) {
         DriverOptions driver = options.driver;
+        driver.recordLog = true;
         driver.screenSize = Vec2(options.size[0], options.size[1]);
         driver.seed += static_cast<uint64_t>(state_.restarts) << 32;
         if (state_.restarts > 0) {

@@ -41,6 +41,14 @@ void SetLogLevel(LogLevel lowest) {
     lowestLevel = lowest;
 }
 
+LogLevel GetLogLevel() {
+    return lowestLevel;
+}
+
+std::string_view LogLevelName(LogLevel level) {
+    return Prefix(level);
+}
+
 ScopedLogSink::ScopedLogSink(Sink sink) {
     const std::scoped_lock lock(logMutex);
     previous_ = std::exchange(currentSink, std::move(sink));

@@ -14,6 +14,9 @@ void WriteLog(LogLevel level, std::string_view message);
 
 /// Lines below this level are dropped. The default is Warning.
 void SetLogLevel(LogLevel lowest);
+LogLevel GetLogLevel();
+/// "info", "warning" or "error".
+std::string_view LogLevelName(LogLevel level);
 
 void WriteFormattedLog(LogLevel level, fmt::string_view format, fmt::format_args args);
 

@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "main/driver/autoplay.h"
 #include "main/driver/driver.h"
 #include "main/driver/expectation.h"
@@ -49,6 +50,21 @@ public:
 
     void UntilScene() {
         const std::string name = arguments_.Word();
+        Await([&] { return Scenes::ActiveName() == name; }, "the scene did not load");
+    }
+
+    void UntilLog() {
+        const std::string text = arguments_.NextTarget().name;
+        if (!driver_.RunUntilLogged(text, arguments_.Number(kDefaultPatience))) {
+            throw CommandFailure(fmt::format("nothing logged \"{}\"", text));
+        }
+    }
+
+    /// A developer's scene, in place of the one that is running.
+    void OpenScene() {
+        if (!World::Current().host.developer) throw CommandFailure("only a developer opens scenes");
+        const std::string name = arguments_.Word();
+        Scenes::Load(name);
         Await([&] { return Scenes::ActiveName() == name; }, "the scene did not load");
     }
 
@@ -203,6 +219,8 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"until-gone", &Commands::UntilGone},
     {"until-scene", &Commands::UntilScene},
     {"until-true", &Commands::UntilTrue},
+    {"until-log", &Commands::UntilLog},
+    {"open-scene", &Commands::OpenScene},
     {"expect", &Commands::Expect},
     {"check-texts", &Commands::CheckTexts},
     {"tap", &Commands::Tap},

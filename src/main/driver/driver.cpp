@@ -1,8 +1,10 @@
 #include "main/driver/driver.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
+#include "engine/core/text.h"
 #include "main/driver/commands.h"
 #include "main/driver/returning_player.h"
 
@@ -10,7 +12,24 @@ namespace strivix {
 
 using namespace engine;
 
+/// Lines come from any thread, the worker of a network endpoint included.
+struct Driver::LoggedLines {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    size_t read = 0;  ///< Those before this have been looked at.
+};
+
 Driver::Driver(const DriverOptions& options) {
+    if (options.recordLog) {
+        loggedLines_ = std::make_shared<LoggedLines>();
+        logSink_.emplace([lines = loggedLines_](LogLevel level, std::string_view message) {
+            {
+                const std::scoped_lock lock(lines->mutex);
+                lines->lines.emplace_back(message);
+            }
+            if (level >= GetLogLevel()) fmt::print(stderr, "{}: {}\n", LogLevelName(level), message);
+        });
+    }
     const bool embedded = options.desktop.serverUrl.empty();
     if (embedded) {
         clock_.reset(virtualClock_ = new VirtualClock(options.start));
@@ -23,7 +42,23 @@ Driver::Driver(const DriverOptions& options) {
     game_->GetWorld().host.screenSize = options.screenSize;
     game_->GetWorld().host.developer = options.developer;
     if (options.save) BecomeReturningPlayer(game_->GetDesktop(), *options.save);
-    RunningGame::Boot();
+    if (options.scene != RunningGame::kFirstScene && !options.developer) {
+        throw std::invalid_argument("only a developer starts in another scene");
+    }
+    RunningGame::Boot(options.scene);
+}
+
+bool Driver::RunUntilLogged(std::string_view text, double seconds) {
+    if (!loggedLines_) throw CommandFailure("the log is not being kept");
+    const auto found = [&] {
+        const std::scoped_lock lock(loggedLines_->mutex);
+        std::vector<std::string>& lines = loggedLines_->lines;
+        while (loggedLines_->read < lines.size()) {
+            if (Contains(lines[loggedLines_->read++], text)) return true;
+        }
+        return false;
+    };
+    return RunUntil(found, seconds);
 }
 
 Json Driver::Execute(std::string_view line) {

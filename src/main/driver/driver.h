@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/render/display.h"
 #include "main/launch/running_game.h"
@@ -21,6 +22,10 @@ struct DriverOptions {
     /// Starts as a returning player with this save, past consent, tutorial and first-time guidance.
     std::optional<engine::Json> save;
     bool developer = false;
+    /// The first scene; only a developer picks another.
+    std::string scene{RunningGame::kFirstScene};
+    /// Keeps the log's lines for `until-log`, and writes them out as the log would.
+    bool recordLog = false;
 };
 
 /// A command that did not do what it was asked to.
@@ -51,6 +56,9 @@ public:
     void SaveScreenshot(const std::string& file);
 
     RunningGame& Game() { return *game_; }
+    /// Runs until a line of the log contains the text, looking first at the lines since the last one found. Returns
+    /// whether it came in time. Needs `recordLog`.
+    bool RunUntilLogged(std::string_view text, double seconds);
     const engine::Clock& GetClock() const { return *clock_; }
 
 private:
@@ -58,6 +66,9 @@ private:
     engine::VirtualClock* virtualClock_ = nullptr;  ///< The same clock, unless it is the real one.
     std::optional<engine::Display> display_;        ///< Made for the first screenshot; it must outlive the game.
     std::unique_ptr<RunningGame> game_;
+    std::optional<engine::ScopedLogSink> logSink_;
+    struct LoggedLines;
+    std::shared_ptr<LoggedLines> loggedLines_;
 };
 
 }  // namespace strivix

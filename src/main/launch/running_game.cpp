@@ -32,8 +32,8 @@ RunningGame::RunningGame(Clock& clock, World::Options worldOptions, const Deskto
       world_(clock, worldOptions),
       desktop_(Desktop::Install(desktopOptions)) {}
 
-void RunningGame::Boot() {
-    Scenes::Load("Boot");
+void RunningGame::Boot(std::string_view scene) {
+    Scenes::Load(std::string(scene));
 }
 
 void RunningGame::SetKey(std::string_view key, bool down) {

@@ -15,8 +15,11 @@ public:
     /// Throws, with a message for the player, if the data folder is unusable or another copy of the game has it.
     RunningGame(engine::Clock& clock, engine::World::Options worldOptions, const DesktopOptions& desktopOptions);
 
-    /// Asks for the first scene. From there the game runs itself, a frame at a time.
-    static void Boot();
+    /// Asks for the first scene. From there the game runs itself, a frame at a time. A developer may start in a
+    /// scene of their own instead, which then runs without the rest of the game.
+    static void Boot(std::string_view scene = kFirstScene);
+
+    static constexpr std::string_view kFirstScene = "Boot";
 
     engine::World& GetWorld() { return world_; }
     Desktop& GetDesktop() { return desktop_; }
