@@ -5,6 +5,8 @@
 #include <csignal>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/core/files.h"
 #include "engine/core/sqlite.h"
 #include "engine/json/json.h"
@@ -18,13 +20,15 @@ using engine::Json;
 
 constexpr int kMatchSeconds = 60;
 constexpr int kStartingTickets = 2;
+constexpr const char* kFirstName = "Robin";
+constexpr const char* kSecondName = "Sasha";
 
 /// A game, driven line by line. Every command that it is given has its own time limit, so none of this can hang.
 class Peer : public ChildProcess {
 public:
-    Peer(const std::string& url, int seed)
-        : ChildProcess("strivix-drive", {"--server", url, "--seed", std::to_string(seed), "--save",
-                                         "tests/journeys/saves/returning.json", "-"}),
+    /// The save names the player.
+    Peer(const std::string& url, int seed, const std::string& save)
+        : ChildProcess("strivix-drive", {"--server", url, "--seed", std::to_string(seed), "--save", save, "-"}),
           name_("peer " + std::to_string(seed)) {}
 
     void Send(const std::string& command) {
@@ -73,6 +77,10 @@ struct Standing {
 class OnlineMatchTest : public testing::Test {
 protected:
     OnlineMatchTest() {
+        for (const auto& [name, save] : {std::pair(kFirstName, &firstSave), std::pair(kSecondName, &secondSave)}) {
+            *save = folder / (std::string(name) + ".json");
+            std::ofstream(*save) << Json(Json::Object{{"username", name}}).Dump();
+        }
         std::filesystem::create_directories(folder / "title_data");
         std::ofstream(folder / "title_data" / "PVP_Rules.json")
             << Json(Json::Object{{"startingTickets", kStartingTickets}, {"mtime", kMatchSeconds}}).Dump();
@@ -84,7 +92,12 @@ protected:
         return ServerProcess(arguments);
     }
 
-    /// From the main menu of each, through the search, into a match that has kicked off.
+    /// The two players, each on a game of its own.
+    std::pair<Peer, Peer> Players(const std::string& url) const {
+        return {std::piecewise_construct, std::tuple(url, 1, firstSave), std::tuple(url, 2, secondSave)};
+    }
+
+    /// From the main menu of each, through the search, into a match that has kicked off. Each sees the other's name.
     static void KickOff(Peer& first, Peer& second) {
         for (const std::string& command :
              {"until Dashboard", "wait 1", "tap Play", "until Cards/Online", "wait 0.5", "tap Cards/Online",
@@ -92,6 +105,8 @@ protected:
               "until \"Rival found!\" 40", "until-scene PVPGame 40", "until-true match /playing == true 40"}) {
             Both(first, second, command);
         }
+        first.Do(fmt::format("until \"{}\" 5", kSecondName));
+        second.Do(fmt::format("until \"{}\" 5", kFirstName));
     }
 
     /// Into the first half, with the ball in play.
@@ -154,12 +169,13 @@ protected:
     }
 
     engine::TemporaryFolder folder;
+    std::string firstSave, secondSave;
 };
 
 TEST_F(OnlineMatchTest, TwoPlayersPlayAWholeMatchAndEachReportsTheMirrorOfTheOther) {
     {
         ServerProcess server = StartServer();
-        Peer first(server.Url(), 1), second(server.Url(), 2);
+        auto [first, second] = Players(server.Url());
         KickOff(first, second);
         PlayToTheEnd(first, second);
     }
@@ -171,7 +187,7 @@ TEST_F(OnlineMatchTest, AMatchOverALateJitteryAndLossyNetworkEndsTheSameOnBothSi
     {
         ServerProcess server = StartServer({"--relay-port", std::to_string(network.TargetPort()), "--public-relay-port",
                                             std::to_string(network.Port())});
-        Peer first(server.Url(), 1), second(server.Url(), 2);
+        auto [first, second] = Players(server.Url());
         KickOff(first, second);
         PlayToTheEnd(first, second);
     }
@@ -182,7 +198,7 @@ TEST_F(OnlineMatchTest, AMatchOverALateJitteryAndLossyNetworkEndsTheSameOnBothSi
 TEST_F(OnlineMatchTest, WhoIsLeftWhenTheRivalVanishesWinsByDefault) {
     {
         ServerProcess server = StartServer();
-        Peer first(server.Url(), 1), second(server.Url(), 2);
+        auto [first, second] = Players(server.Url());
         PlayAWhile(first, second);
         second.Stop(SIGKILL);
 
@@ -202,7 +218,7 @@ TEST_F(OnlineMatchTest, WhoIsLeftWhenTheRivalVanishesWinsByDefault) {
 
 TEST_F(OnlineMatchTest, WhenTheServerDiesBothLeaveWithoutAResult) {
     ServerProcess server = StartServer();
-    Peer first(server.Url(), 1), second(server.Url(), 2);
+    auto [first, second] = Players(server.Url());
     PlayAWhile(first, second);
     server.Stop(SIGKILL);
 
