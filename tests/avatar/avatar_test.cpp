@@ -1,10 +1,22 @@
+#include <set>
+
 #include "app/i_controller_manager.h"
+#include "app/localisation/translate.h"
+#include "app/records/game_data.h"
+#include "app/records/notification_data.h"
 #include "app/records/strivix_player.h"
+#include "app/ui/view_resource.h"
+#include "avatar/avatar_customization_view.h"
 #include "avatar/avatar_item.h"
 #include "avatar/configure_character.h"
 #include "avatar/i_avatar_customization_controller.h"
+#include "avatar/screen/avatar_narrative.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "match/game_controller.h"
+#include "menus/common/navigation.h"
+#include "menus/teams/teams_config.h"
+#include "services/assets/addressable_controller.h"
 #include "services/data/i_playfab_data_provider.h"
 #include "support/game_test.h"
 
@@ -63,10 +75,26 @@ TEST_F(AvatarTest, StatsRoundHalvesToEvenAndAreCapped) {
     EXPECT_FLOAT_EQ(Controller().SpeedImpact(), 100);
 }
 
-TEST_F(AvatarTest, OpensWithoutAKnownClub) {
+// A club that has left the list, or none at all, leaves the player without a club shirt, and the screen goes on.
+TEST_F(AvatarTest, OpensWithoutAKnownClubAndSkippingTheGuidanceEquipsNothing) {
     StartAtMenu(R"({"gameData": {"favoriteTeam": "0"}})");
     OpenScreen();
     Drive("until \"NA\" 1\ntap AvatarBar/Back\nuntil Dashboard");
+
+    // The menu asks again for a club that it does not know, so the screen is opened straight away here.
+    for (const char* club : {"0", "retired", ""}) {
+        SCOPED_TRACE(club);
+        Save().favoriteTeam = club;
+        Save().avatarftue = false;
+        Save().avatarftueIndex = 0;
+        Controller().Initialize(&Hub());
+        strivix::OpenScreen<AvatarCustomizationView>(Hub().getViewResource()->AVATAR_CUST_VIEW, &Hub());
+        Drive("until UpperBody201\nuntil \"NA\" 1");
+        AvatarNarrative::AvatarSkipped.Raise(AvatarNarrative::kEquipPhase);
+        Drive("wait 1");
+        EXPECT_EQ(Save().playerAvatarData->upperBodyItemId, 201);
+        EXPECT_EQ(Save().avatarftueIndex, AvatarNarrative::kUpgradePhase);
+    }
 }
 
 TEST_F(AvatarTest, AMaxedItemLeavesNothingBehindInThePanel) {
@@ -111,6 +139,39 @@ TEST_F(AvatarTest, APeersUnknownItemsAndColoursFallBackToTheDefaults) {
     EXPECT_EQ(Save().skinColor, 5);
 }
 
+TEST_F(AvatarTest, BotsDressForTheirLevelAndOnlyOnlineBotsTakeTheirOwnColours) {
+    StartAtMenu(R"({"gameData": {"skinColor": 5}})");
+    const auto rarityOf = [](const Ref<Object>& part) {
+        return FindBy(Provider().GetAvatarInventoryData(), &AvatarInventoryData::ItemAssetKey, "parts/" + part->Name())
+            ->subCategory;
+    };
+    const auto skinOf = [](const Ref<ConfigureCharacter>& character) {
+        return character->Self()->FindDescendant("Body")->Get<MeshRenderer>()->GetColor("_SkinColor");
+    };
+    const Color playersSkin = *ParseColor("#7C4B30");
+
+    const auto offline = Instantiate<ConfigureCharacter>("bot");
+    offline->upperBodyItemId = 205;
+    offline->ApplyAllBodyParts();
+    Drive("wait 1");
+    EXPECT_EQ(offline->Parts()[1]->Name(), "UpperBody_Star");
+    for (const Ref<Object>& part : offline->Parts()) EXPECT_LE(rarityOf(part), Rarity::Epic) << part->Name();
+    EXPECT_EQ(skinOf(offline), playersSkin);
+
+    GameController::SetIsPvpBotMode(true);
+    GameController::botLevel = 30;
+    int ownColours = 0;
+    for (int bot = 0; bot < 6; ++bot) {
+        const auto online = Instantiate<ConfigureCharacter>("bot");
+        Drive("wait 0.5");
+        EXPECT_EQ(rarityOf(online->Parts()[0]), Rarity::Legendary);
+        ownColours += skinOf(online) != playersSkin;
+    }
+    GameController::ResetBotMode();
+    EXPECT_GT(ownColours, 0);
+    EXPECT_EQ(Save().skinColor, 5);
+}
+
 TEST_F(AvatarTest, GuidanceTeachesEquippingAndOnTheNextVisitUpgrading) {
     StartAtMenu();
     Save().avatarftue = false;
@@ -132,6 +193,55 @@ TEST_F(AvatarTest, GuidanceTeachesEquippingAndOnTheNextVisitUpgrading) {
     Drive("tap Actions/Upgrade\ntap \"OK\"\ntap LevelUp\ntap Details/Header/Close");
     EXPECT_TRUE(Save().avatarftue);
     EXPECT_EQ(Save().totalCoins, 125);
+}
+
+// What the screens, the bots' outfits, the clubs and the new player's guidance take for granted of the shipped items.
+TEST_F(AvatarTest, TheShippedCatalogueHoldsWhatEveryPlayerAndBotNeeds) {
+    StartAtMenu();
+    const std::vector<Shared<AvatarInventoryData>> items = Provider().GetAvatarInventoryData();
+    std::set<int> ids;
+    std::set<std::string> assets;
+    std::map<ViewSlot, std::set<Rarity>> rarities;
+    for (const Shared<AvatarInventoryData>& item : items) {
+        SCOPED_TRACE(item->ID);
+        EXPECT_NE(item->ID, 0);  // It stands for a random item.
+        EXPECT_TRUE(ids.insert(item->ID).second);
+        EXPECT_TRUE(assets.insert(item->ItemAssetKey).second);
+        EXPECT_GE(item->Levels.size(), 2u);
+        EXPECT_NE(Translate(item->localizationNameKey), item->localizationNameKey);
+        rarities[item->ItemCategory].insert(item->subCategory);
+    }
+    const int startingCoins = Provider().getGameData()->StartingCoin;
+    for (const ViewSlot slot : kViewSlots) {
+        SCOPED_TRACE(EnumName(slot));
+        EXPECT_EQ(rarities[slot].size(), 4u);
+        const std::vector<Shared<AvatarInventoryData>> ofSlot = Provider().GetAvatarInventoryData(slot);
+        const auto starter = std::ranges::find_if(
+            ofSlot, [](const auto& item) { return item->IsStarterItem && item->subCategory == Rarity::Normal; });
+        ASSERT_NE(starter, ofSlot.end());
+        EXPECT_GE(startingCoins, (*starter)->Levels[1].UpgradeAmount);
+    }
+    for (const Shared<TeamConfig>& club : Hub().getAddressableController()->getTeamsConfig()->Teams) {
+        SCOPED_TRACE(club->dspId);
+        const Shared<AvatarInventoryData> shirt = Provider().GetAvatarInventoryData(club->avatarId);
+        ASSERT_TRUE(shirt);
+        EXPECT_EQ(shirt->ItemCategory, ViewSlot::UpperBody);
+        EXPECT_GE(startingCoins, shirt->Levels[1].UpgradeAmount);  // The guidance has the player upgrade it.
+    }
+
+    std::map<ColorSlot, int> colourGroups;
+    for (const SlotColorConfig& group : Provider().GetColorList()->colorconfiguration) {
+        ++colourGroups[group.slot];
+        EXPECT_TRUE(FindBy(group.colors, &CharacterViewColorConfig::colorId, 0));
+    }
+    EXPECT_EQ(colourGroups, (std::map<ColorSlot, int>{{ColorSlot::Skin, 1}, {ColorSlot::Hair, 1}}));
+
+    const Shared<MonetizationData> offers = Provider().GetMonetizationData();
+    ASSERT_TRUE(offers->FindAdOffer("extraTime") && offers->FindGemOffer("extraTime"));
+    for (const std::string& seconds :
+         {offers->FindAdOffer("extraTime")->value, offers->FindGemOffer("extraTime")->value})
+        EXPECT_GT(std::stoi(seconds), 0) << seconds;
+    EXPECT_TRUE(FindBy(Provider().getAllLocalNotificationsData(), &PlayfabNotificationData::NotificationId, 28));
 }
 
 }  // namespace
