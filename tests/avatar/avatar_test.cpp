@@ -127,6 +127,34 @@ TEST_F(AvatarTest, DraggingTurnsThePreview) {
     EXPECT_NEAR(ToEuler(mannequin->Rotation()).y, before - 40, 0.1);
 }
 
+TEST_F(AvatarTest, ThePreviewTakesAChosenColourOrItemAtOnce) {
+    StartAtMenu();
+    OpenScreen();
+    const auto mannequin = Scenes::FindObject("Mannequin")->Get<ConfigureCharacter>();
+    const auto tint = [](const Ref<Object>& object) {
+        return object->GetInChildren<MeshRenderer>()->GetColor("_SkinColor");
+    };
+    const auto ticked = [](const char* swatch) { return Scenes::FindObject(swatch)->FindChild("Tick")->IsActive(); };
+
+    Drive("tap LookTab\ntap Hair7\nwait 0.2");
+    EXPECT_EQ(tint(mannequin->Parts()[0]), ParseColor("#FF74B8"));
+    EXPECT_NE(tint(mannequin->Parts()[1]), ParseColor("#FF74B8"));
+    EXPECT_TRUE(ticked("Hair7"));
+    EXPECT_FALSE(ticked("Hair0"));
+    EXPECT_TRUE(ticked("Skin0"));
+    EXPECT_EQ(Save().hairColor, 7);
+
+    Drive("tap Skin3\nwait 0.2");
+    EXPECT_EQ(tint(mannequin->Self()->FindDescendant("Body")), ParseColor("#C6844F"));
+    EXPECT_TRUE(ticked("Hair7"));
+
+    Give(202, 1);
+    Drive("tap UpperBodyTab\ntap UpperBody202\ntap Actions/Equip\nwait 0.2");
+    EXPECT_EQ(mannequin->Parts()[1]->Name(), "UpperBody_Coral");
+    EXPECT_EQ(tint(mannequin->Parts()[0]), ParseColor("#FF74B8"));
+    EXPECT_EQ(Save().playerAvatarData->upperBodyItemId, 202);
+}
+
 TEST_F(AvatarTest, APeersUnknownItemsAndColoursFallBackToTheDefaults) {
     StartAtMenu(R"({"gameData": {"skinColor": 5}})");
     const auto avatar = Scenes::FindObject("MenuAvatar")->Get<ConfigureCharacter>();
