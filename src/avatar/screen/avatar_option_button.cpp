@@ -64,7 +64,7 @@ void AvatarOptionButton::Init(Shared<AvatarInventoryData> item, IControllerManag
     data = std::move(item);
     controllerManager = hub;
     playfabDataProvider = hub->getPlayfabDataProvider();
-    AddMissingRecord(*playfabDataProvider, *data);
+    AddItemToUserInventory();
     m_Button->SetOnClick({this, &AvatarOptionButton::OnInfoClicked});
     unlockButton->SetOnClick({this, &AvatarOptionButton::OnUnlockClick});
     Reset();

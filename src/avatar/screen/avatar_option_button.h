@@ -43,6 +43,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Gives the player a record of the item if it has none.
+    void AddItemToUserInventory() { AddMissingRecord(*playfabDataProvider, *data); }
     void SetBasicInfo(const AvatarItem& item);
     void ShowLock(const AvatarItem& item);
     void ShowProgress(const AvatarItem& item);

@@ -4,11 +4,6 @@
 #include "engine/scene/description.h"
 
 namespace strivix {
-namespace {
-
-constexpr float kDegreesPerPixel = 0.4f;
-
-}  // namespace
 
 ENGINE_COMPONENT(AvatarRotator);
 
@@ -20,16 +15,22 @@ void AvatarRotator::OnEnable() {
     if (target) _originalRotation = target->LocalRotation();
 }
 
+void AvatarRotator::OnPointerDown(const PointerEvent& pointer) {
+    _isRotating = true;
+    _mouseReference = pointer.position;
+}
+
 void AvatarRotator::OnDisable() {
-    _mouseReference.reset();
+    _isRotating = false;
     if (target) target->SetLocalRotation(_originalRotation);
 }
 
 void AvatarRotator::OnUpdate() {
-    if (!_mouseReference) return;
+    if (!_isRotating) return;
     const Vec2 position = Input::Get().PointerPosition();
-    const Vec2 offset = position - *std::exchange(_mouseReference, position);
-    target->SetLocalRotation(target->LocalRotation() * AngleAxis(-(offset.x + offset.y) * kDegreesPerPixel, kUp));
+    _mouseOffset = position - std::exchange(_mouseReference, position);
+    _rotation.y = -(_mouseOffset.x + _mouseOffset.y) * _sensitivity;
+    target->SetLocalRotation(target->LocalRotation() * AngleAxis(_rotation.y, kUp));
 }
 
 }  // namespace strivix
