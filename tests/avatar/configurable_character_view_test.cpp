@@ -11,7 +11,7 @@ class SlotViewTest : public GameTest {};
 TEST_F(SlotViewTest, LoadsASavedLookAndFallsBackForWhatItLacks) {
     StartAtMenu();
     const auto view = Instantiate<ConfigurableCharacterView>("avatar/slot_view");
-    auto& shirts = view->wardrobe.parts.front().m_Parts;
+    auto& shirts = view->m_UpperbodyList->m_Parts;
     view->Load({{1, "Galaxy"}, {10, "umber"}});
     const ConfigurableCharacterView::Look saved = view->Save();
     EXPECT_EQ(view->Self()->FindChild("UpperBody")->Get<Model>()->Key(), "characters/parts/UpperBody_Galaxy");

@@ -24,6 +24,7 @@ struct CharacterViewPartConfig {
                   m_IsStarterItem)
 
     bool IsValid() const { return m_MeshReference && m_LowPolyMeshReference; }
+    Color CoreColor() const { return m_CoreColor; }
 };
 
 struct CharacterViewPartList {

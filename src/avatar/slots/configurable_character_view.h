@@ -13,19 +13,17 @@ public:
     /// Names of parts and colours, by the number of their ViewSlot or ColorSlot.
     using Look = std::map<int, std::string>;
 
-    /// What there is to choose from, at most one list for each slot. There is none for the head.
-    struct Wardrobe {
-        std::vector<CharacterViewPartList> parts;
-        std::vector<CharacterViewColorList> colors;
-        ENGINE_RECORD(parts, colors)
-    };
+    static constexpr char k_SkinColorName[] = "_SkinColor";
+    static constexpr char k_HairColorName[] = "_HairColor";
+    static constexpr char k_ColorName[] = "_Color";
 
     void Init();
     void Apply(Shared<CharacterViewPartConfig> part);
-    void Apply(Shared<CharacterViewColorConfig> color) { ApplyColor(color->m_Slot, color); }
-    void ApplySkinTone(Shared<CharacterViewColorConfig> color) { ApplyColor(ColorSlot::Skin, color); }
-    void ApplyHairColor(Shared<CharacterViewColorConfig> color) { ApplyColor(ColorSlot::Hair, color); }
-    void ApplyEyeColor(Shared<CharacterViewColorConfig> color) { ApplyColor(ColorSlot::Eyes, color); }
+    void Apply(Shared<CharacterViewColorConfig> color);
+    void ApplySkinTone(Shared<CharacterViewColorConfig> color);
+    void ApplyHairColor(Shared<CharacterViewColorConfig> color);
+    void ApplyEyeColor(Shared<CharacterViewColorConfig> color);
+    /// Back to the slot's default, in the colours in force.
     void ResetToDefault(ViewSlot slot) { Renderer(slot).ResetToDefault(); }
     /// Resets all but the head.
     void UnloadAll();
@@ -34,20 +32,27 @@ public:
     void PlayAnimation(const std::string& id);
 
     Look Save() const;
-    /// What the look does not name, or the lists lack, falls back to a list's first entry.
+    /// From the view's own lists. What the look does not name, or the lists lack, falls back to a list's first entry.
     void Load(const Look& look);
-    void Load(const Look& look, const Wardrobe& from);
+    /// A slot without a list goes back to its default.
+    void Load(const Look& look, Shared<CharacterViewPartList> hairList, Shared<CharacterViewPartList> beardList,
+              Shared<CharacterViewPartList> upperbodyList, Shared<CharacterViewPartList> lowerbodyList,
+              Shared<CharacterViewPartList> shoesList, Shared<CharacterViewPartList> handsList,
+              Shared<CharacterViewColorList> skinColorList, Shared<CharacterViewColorList> hairColorList,
+              Shared<CharacterViewColorList> eyeColorList);
 
     void Describe(Description& description) override;
 
-    Wardrobe wardrobe;
+    // What there is to choose from. There is no list for the head.
+    Shared<CharacterViewPartList> m_HairList, m_BeardList, m_UpperbodyList, m_LowerbodyList, m_ShoesList, m_HandsList;
+    Shared<CharacterViewColorList> m_SkinColorList, m_HairColorList, m_EyeColorList;
 
 private:
     void OnCreate() override { Init(); }
 
     ConfigurableMeshRenderer& Renderer(ViewSlot slot) { return renderers.at(static_cast<size_t>(slot)); }
-    void ApplyColor(ColorSlot slot, Shared<CharacterViewColorConfig> color);
-    void LoadPart(ViewSlot slot, const std::string& name, const Wardrobe& from);
+    void LoadPart(ViewSlot slot, const std::string& name, const Shared<CharacterViewPartList>& list);
+    void LoadColor(ColorSlot slot, const std::string& name, const Shared<CharacterViewColorList>& list);
 
     Ref<Animator> m_Animator;
     Ref<Object> skeleton;
@@ -56,7 +61,8 @@ private:
     bool switchShadersOnApply = false;  ///< Shows the low-poly meshes.
 
     std::array<ConfigurableMeshRenderer, 7> renderers;  ///< By slot.
-    std::map<ColorSlot, Shared<CharacterViewColorConfig>> currentColors;
+    // The colours in force, which every part takes as it arrives.
+    Shared<CharacterViewColorConfig> m_CurrentHairColorConfig, m_CurrentSkinColorConfig, m_CurrentEyeColorConfig;
     bool m_Initted = false;
 };
 

@@ -15,7 +15,8 @@ public:
     void ResetToDefault();
     /// These colours stay for later parts too.
     void ApplyColor(Color color, const std::string& colorName);
-    void SetOverrideColor(Color color) { ApplyColor(color, "_Color"); }
+    /// The main colour of whatever the slot shows, now and later.
+    void OverrideColor(Color color) { ApplyColor(color, "_Color"); }
     void SetShown(bool shown);
 
     /// Empty without a part.
