@@ -20,8 +20,8 @@ namespace {
 /// An offline bot dresses for a random level below this, and so never wears the rarest items.
 constexpr int kOfflineBotLevels = 30;
 
-bool Abort(std::string_view missing) {
-    XDebug::LogError(fmt::format("{} is null. Aborting setup...", missing), Mask::Player);
+bool Abort(const char* message) {
+    XDebug::LogError(message, Mask::Player);
     return false;
 }
 
@@ -54,14 +54,15 @@ void ConfigureCharacter::ApplyAllBodyParts() {
 }
 
 bool ConfigureCharacter::FindServices() {
-    if (!MainApplication::GetInstance()) return Abort("PlayfabDataProvider");
+    if (!MainApplication::GetInstance()) return Abort("PlayfabDataProvider is null. Aborting setup...");
     IControllerManager* hub = MainApplication::Hub();
-    if (!hub) return Abort("ControllerManager");
+    if (!hub) return Abort("ControllerManager is null. Aborting setup...");
     const Ref<IPlayfabDataProvider> provider = hub->getPlayfabDataProvider();
     addressableController = hub->getAddressableController();
-    if (!provider || !addressableController) return Abort("PlayfabDataProvider or AddressableController");
+    if (!provider || !addressableController)
+        return Abort("PlayfabDataProvider or AddressableController is null. Aborting setup...");
     playfabDataProvider = dynamic_cast<PlayfabDataProvider*>(&*provider);
-    if (!playfabDataProvider) return Abort("PlayfabDataProvider");
+    if (!playfabDataProvider) return Abort("PlayfabDataProvider is null. Aborting setup...");
     return hub->getCurrentPlayer() != nullptr;
 }
 
@@ -142,6 +143,14 @@ void ConfigureCharacter::Attach(ViewSlot slot, const Template& source) {
 }
 
 Ref<MeshRenderer> ConfigureCharacter::ApplyPrefab(Ref<Object> go, Ref<Object> bodyTransform) {
+    if (!IsLive()) {
+        XDebug::LogError("CONFIGURE-CHARACTER INSTANCE IS NULL!!!!", Mask::Game);
+        return {};
+    }
+    if (!go) {
+        XDebug::LogError("CONFIGURE-CHARACTER the part for " + bodyTransform->Name() + " is missing", Mask::Game);
+        return {};
+    }
     if (!rootTransform) {
         XDebug::LogError("CONFIGURE-CHARACTER Root Transform is null", Mask::Game);
         return {};
