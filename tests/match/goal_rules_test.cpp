@@ -68,6 +68,20 @@ TEST_F(MatchTest, ADrillsGoalIsAnnouncedButNotCounted) {
     EXPECT_EQ(Score(), std::pair(0, 0));
 }
 
+TEST_F(MatchTest, InTheFirstCareerMatchAnOwnGoalIsOnlyATip) {
+    StartGame();
+    Level& first = *Hub().getAddressableController()->getLevelData()->Find(0);
+    first = TheLevel();
+    first.levelNo = 0;
+    Play(0);
+    KickInto(OwnGoal());
+    ExpectText("made.self.goal");
+    AwaitKickOff();
+    EXPECT_EQ(Score(), std::pair(0, 0));
+    KickInto(RivalGoal());
+    EXPECT_EQ(Score(), std::pair(1, 0));
+}
+
 TEST_F(MatchTest, TheSideThatConcededRestartsFurtherForward) {
     StartGame();
     Play();
