@@ -1,0 +1,193 @@
+#include "legacy/zy/zy_udp.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/description.h"
+
+namespace strivix {
+namespace {
+
+std::string SocketError(std::string_view what) {
+    return fmt::format("{}: {}", what, std::strerror(errno));
+}
+
+std::optional<sockaddr_in> Resolve(const std::string& address, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return std::nullopt;
+    sockaddr_in result = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    freeaddrinfo(found);
+    result.sin_port = htons(static_cast<std::uint16_t>(port));
+    return result;
+}
+
+UdpEndPoint EndPointOf(const sockaddr_in& address) {
+    std::array<char, INET_ADDRSTRLEN> text{};
+    inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+    return {text.data(), ntohs(address.sin_port)};
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(ZyUdpClient);
+ENGINE_COMPONENT(ZyUdpServer);
+
+// ---- The worker
+
+void ZyThread::Open() {
+    if (m_IsThreadOpen) return;
+    m_IsThreadOpen = true;
+    try {
+        m_Thread = std::thread([this] { ThreadBehaviour(); });
+    } catch (const std::exception& error) {
+        m_IsThreadOpen = false;
+        LogError("Error 3: {}", error.what());
+    }
+}
+
+void ZyThread::Close() {
+    if (!m_IsThreadOpen && !m_Thread.joinable()) return;
+    {
+        const std::scoped_lock lock(sleepMutex);
+        m_IsThreadOpen = false;
+    }
+    wakeUp.notify_all();
+    if (m_Thread.joinable()) {
+        if (m_Thread.get_id() == std::this_thread::get_id()) {
+            m_Thread.detach();  // Asked by the worker's own handler: it ends as soon as the handler returns.
+        } else {
+            m_Thread.join();
+        }
+    }
+    LogInfo("Ended Serial Loop Thread!");
+}
+
+bool ZyThread::Sleep(int milliseconds) {
+    std::unique_lock lock(sleepMutex);
+    wakeUp.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return !m_IsThreadOpen; });
+    return m_IsThreadOpen;
+}
+
+// ---- Both ends
+
+void ZyUdpBase::Describe(Description& description) {
+    ENGINE_FIELDS(description, m_ReadInterval, m_Port);
+}
+
+void ZyUdpBase::SetDataReceived(DataReceivedHandler handler) {
+    const std::scoped_lock lock(handlerMutex);
+    DataReceived = std::move(handler);
+}
+
+void ZyUdpBase::Close() {
+    ZyThread::Close();
+    if (m_Client >= 0) {
+        ::close(m_Client);
+        m_Client = -1;
+    }
+    m_UdpStarted = false;
+}
+
+void ZyUdpBase::ThreadBehaviour() {
+    std::vector<std::uint8_t> buffer(65536);
+    while (Sleep(m_ReadInterval)) {
+        sockaddr_in sender{};
+        socklen_t senderSize = sizeof(sender);
+        const ssize_t size = recvfrom(m_Client, buffer.data(), buffer.size(), MSG_DONTWAIT,
+                                      reinterpret_cast<sockaddr*>(&sender), &senderSize);
+        if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (size < 0) {
+            LogInfo("SocketException:{}", SocketError("recvfrom"));
+            return;
+        }
+        const std::scoped_lock lock(handlerMutex);
+        if (DataReceived && IsThreadOpen()) {
+            DataReceived(EndPointOf(sender), std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + size));
+        }
+    }
+}
+
+std::vector<std::uint8_t> ZyUdpBase::AsciiBytes(const std::string& message) {
+    std::vector<std::uint8_t> bytes;
+    for (const char32_t character : ToCodePoints(message)) {
+        bytes.push_back(character < 128 ? static_cast<std::uint8_t>(character) : '?');
+    }
+    return bytes;
+}
+
+// ---- Client
+
+bool ZyUdpClient::Open(const std::string& ipAddress, int port) {
+    m_Port = port;
+    const std::optional<sockaddr_in> host = Resolve(ipAddress, port);
+    if (!host) {
+        LogError("Error 3: no such host {}", ipAddress);
+        return false;
+    }
+    m_Client = socket(AF_INET, SOCK_DGRAM, 0);
+    if (m_Client < 0 || connect(m_Client, reinterpret_cast<const sockaddr*>(&*host), sizeof(*host)) != 0) {
+        LogError("Error 3: {}", SocketError("connect"));
+        Close();
+        return false;
+    }
+    ZyThread::Open();
+    m_UdpStarted = true;
+    return true;
+}
+
+void ZyUdpClient::Send(const std::string& message) {
+    Send(AsciiBytes(message));
+}
+
+void ZyUdpClient::Send(const std::vector<std::uint8_t>& datagram) {
+    if (m_Client < 0) return LogWarning("Nothing is open to send on");
+    if (::send(m_Client, datagram.data(), datagram.size(), 0) < 0) LogWarning("{}", SocketError("send"));
+}
+
+// ---- Server
+
+void ZyUdpServer::Open() {
+    Open(UdpEndPoint{"0.0.0.0", m_Port});
+}
+
+bool ZyUdpServer::Open(const UdpEndPoint& endPoint) {
+    m_ListenOn = endPoint;
+    const std::optional<sockaddr_in> local = Resolve(endPoint.address, endPoint.port);
+    m_Client = local ? socket(AF_INET, SOCK_DGRAM, 0) : -1;
+    if (m_Client < 0 || bind(m_Client, reinterpret_cast<const sockaddr*>(&*local), sizeof(*local)) != 0) {
+        LogError("Error 3: {}", SocketError("bind"));
+        Close();
+        return false;
+    }
+    ZyThread::Open();
+    m_UdpStarted = true;
+    return true;
+}
+
+void ZyUdpServer::Send(const std::string& message, const UdpEndPoint& endpoint) {
+    Send(AsciiBytes(message), endpoint);
+}
+
+void ZyUdpServer::Send(const std::vector<std::uint8_t>& datagram, const UdpEndPoint& endpoint) {
+    LogInfo("{}", datagram.size());
+    const std::optional<sockaddr_in> to = Resolve(endpoint.address, endpoint.port);
+    if (m_Client < 0 || !to) return LogWarning("Nothing is open to send on");
+    if (sendto(m_Client, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&*to), sizeof(*to)) <
+        0) {
+        LogWarning("{}", SocketError("sendto"));
+    }
+}
+
+}  // namespace strivix

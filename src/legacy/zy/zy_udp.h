@@ -1,0 +1,103 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/common.h"
+
+namespace strivix {
+
+/// A component that runs a worker thread of its own. Close ends the worker before it returns, also when the
+/// component is destroyed.
+class ZyThread : public Component {
+public:
+    bool IsThreadOpen() const { return m_IsThreadOpen; }
+
+    virtual void Open();
+    virtual void Close();
+
+protected:
+    /// The worker's body. It ends when `Sleep` answers false.
+    virtual void ThreadBehaviour() = 0;
+    /// Waits on the worker, and answers false at once when Close has been asked for.
+    bool Sleep(int milliseconds);
+
+    void OnDestroy() override { Close(); }
+
+private:
+    std::thread m_Thread;
+    std::atomic<bool> m_IsThreadOpen = false;
+    std::mutex sleepMutex;
+    std::condition_variable wakeUp;
+};
+
+/// Where a datagram came from, or goes.
+struct UdpEndPoint {
+    std::string address;  ///< Dotted IPv4; "0.0.0.0" for every local address.
+    int port = 0;
+};
+
+/// A UDP socket that the worker polls, handing each datagram to `DataReceived` on the worker thread: one datagram a
+/// poll, every `m_ReadInterval` milliseconds.
+class ZyUdpBase : public ZyThread {
+public:
+    using DataReceivedHandler = std::function<void(const UdpEndPoint& sender, const std::vector<std::uint8_t>& data)>;
+
+    void Describe(Description& description) override;
+    void Close() override;
+
+    int Port() const { return m_Port; }
+    bool IsUdpStarted() const { return m_UdpStarted; }
+    /// Runs on the worker thread; never after Close has returned.
+    void SetDataReceived(DataReceivedHandler handler);
+
+    int m_ReadInterval = 1000;
+    int m_Port = 2345;
+
+protected:
+    void ThreadBehaviour() override;
+    /// Characters beyond ASCII become "?".
+    static std::vector<std::uint8_t> AsciiBytes(const std::string& message);
+
+    bool m_UdpStarted = false;
+    int m_Client = -1;  ///< The socket, or -1.
+
+private:
+    std::mutex handlerMutex;
+    DataReceivedHandler DataReceived;
+};
+
+/// Sends to the one host that it was opened for, and hears its answers.
+class ZyUdpClient final : public ZyUdpBase {
+public:
+    /// False, with a log line, when the host cannot be reached.
+    bool Open(const std::string& ipAddress, int port);
+    void Send(const std::string& message);
+    void Send(const std::vector<std::uint8_t>& datagram);
+
+private:
+    using ZyUdpBase::Open;
+};
+
+/// Listens on a local port, and sends to any end point.
+class ZyUdpServer final : public ZyUdpBase {
+public:
+    /// Every local address, on `m_Port`.
+    void Open() override;
+    bool Open(const UdpEndPoint& endPoint);
+    void Send(const std::string& message, const UdpEndPoint& endpoint);
+    void Send(const std::vector<std::uint8_t>& datagram, const UdpEndPoint& endpoint);
+
+    const UdpEndPoint& ListenOn() const { return m_ListenOn; }
+
+private:
+    UdpEndPoint m_ListenOn;
+};
+
+}  // namespace strivix

@@ -1,0 +1,249 @@
+#include "legacy/zy/zy_udp.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "legacy/zy/zy_osc_message.h"
+#include "support/world_test.h"
+
+namespace strivix {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(ZyOscMessageTest, MessagesPackAsOscOnePointNought) {
+    const OscMessage text = StringMessage("/ball/speed", "fast").ToOSC();
+    EXPECT_EQ(text.Address(), "/ball/speed");
+    EXPECT_EQ(text.TypeTags(), ",s");
+    EXPECT_EQ(text.Serialise(), BytesOf(std::string_view("/ball/speed\0,s\0\0fast\0\0\0\0", 24)));
+    EXPECT_EQ(StringMessage("/ball/speed", "fast").ToString(), "/ball/speed / fast");
+
+    const IntMessage blank;
+    EXPECT_EQ(blank.Address(), "/blank");
+    EXPECT_EQ(blank.Message(), 0);
+    EXPECT_EQ(IntMessage("/n", 258).ToOSC().Serialise(), BytesOf(std::string_view("/n\0\0,i\0\0\0\0\x01\x02", 12)));
+    EXPECT_EQ(FloatMessage("/f", 1).ToOSC().Serialise(), BytesOf(std::string_view("/f\0\0,f\0\0\x3f\x80\0\0", 12)));
+    EXPECT_EQ(ByteMessage("/b", {7, 8, 9}).ToOSC().Serialise(),
+              BytesOf(std::string_view("/b\0\0,b\0\0\0\0\0\x03\x07\x08\x09\0", 16)));
+    EXPECT_EQ(ByteMessage("/b", {7}).ToString(), "/b / byte[]");
+    EXPECT_EQ(ZyOscMessage("/ping").ToOSC().TypeTags(), ",");
+}
+
+/// A port that nobody holds just now.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t size = sizeof(address);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+class ZyUdpTest : public WorldTest {
+protected:
+    struct Received {
+        UdpEndPoint sender;
+        Bytes data;
+        Clock::time_point when;
+    };
+
+    Ref<ZyUdpServer> SpawnServer(int readInterval) {
+        const Ref<ZyUdpServer> server =
+            Spawn(fmt::format(R"({{"name": "Server", "ZyUdpServer": {{"m_ReadInterval": {}}}}})", readInterval))
+                ->Get<ZyUdpServer>();
+        server->SetDataReceived([this](const UdpEndPoint& sender, const Bytes& data) {
+            const std::scoped_lock lock(mutex);
+            received.push_back({sender, data, Clock::now()});
+        });
+        return server;
+    }
+
+    Ref<ZyUdpClient> SpawnClient() {
+        return Spawn(R"({"name": "Client", "ZyUdpClient": {"m_ReadInterval": 20}})")->Get<ZyUdpClient>();
+    }
+
+    size_t ReceivedCount() {
+        const std::scoped_lock lock(mutex);
+        return received.size();
+    }
+
+    bool AwaitReceived(size_t count, std::chrono::milliseconds patience = std::chrono::seconds(5)) {
+        const auto deadline = Clock::now() + patience;
+        while (ReceivedCount() < count && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ReceivedCount() >= count;
+    }
+
+    std::mutex mutex;
+    std::vector<Received> received;
+};
+
+TEST_F(ZyUdpTest, AServerOnTheDefaultPortHandsOverEachDatagramWithItsSender) {
+    const Ref<ZyUdpServer> server = SpawnServer(20);
+    EXPECT_EQ(server->Port(), 2345);
+    server->Open();
+    ASSERT_TRUE(server->IsUdpStarted());
+    EXPECT_EQ(server->ListenOn().address, "0.0.0.0");
+
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", 2345));
+    client->Send("héllo");
+    ASSERT_TRUE(AwaitReceived(1));
+    EXPECT_EQ(received[0].data, BytesOf("h?llo")) << "one ? for each character beyond ASCII";
+    EXPECT_EQ(received[0].sender.address, "127.0.0.1");
+
+    // And back, to the port that the datagram came from.
+    std::atomic<int> answers = 0;
+    client->SetDataReceived([&answers](const UdpEndPoint&, const Bytes& data) {
+        if (data == BytesOf("ok")) ++answers;
+    });
+    server->Send("ok", received[0].sender);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (answers == 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(answers, 1);
+    client->Close();
+    server->Close();
+    EXPECT_FALSE(server->IsUdpStarted());
+}
+
+TEST_F(ZyUdpTest, ABurstArrivesOneDatagramAPoll) {
+    const int port = FreePort();
+    const Ref<ZyUdpServer> server = SpawnServer(150);
+    server->m_Port = port;
+    server->Open();
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    for (const char* text : {"one", "two", "three"}) client->Send(std::string(text));
+    ASSERT_TRUE(AwaitReceived(3));
+    EXPECT_EQ(received[2].data, BytesOf("three"));
+    for (size_t i = 1; i < 3; ++i) EXPECT_GT(received[i].when - received[i - 1].when, std::chrono::milliseconds(100));
+}
+
+TEST_F(ZyUdpTest, NothingIsHandedOverOnceCloseHasReturned) {
+    const int port = FreePort();
+    const Ref<ZyUdpServer> server = SpawnServer(1);
+    server->m_Port = port;
+    server->Open();
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    std::atomic<bool> sending = true;
+    std::thread sender([&] {
+        while (sending) {
+            client->Send(std::string("x"));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    ASSERT_TRUE(AwaitReceived(5));
+    const auto closing = Clock::now();
+    server->Close();
+    EXPECT_LT(Clock::now() - closing, std::chrono::milliseconds(500)) << "the worker's sleep is cut short";
+    const size_t atClose = ReceivedCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sending = false;
+    sender.join();
+    EXPECT_EQ(ReceivedCount(), atClose);
+    EXPECT_FALSE(server->IsThreadOpen());
+}
+
+TEST_F(ZyUdpTest, ClosingAnEndpointThatNeverOpenedDoesNothing) {
+    std::vector<std::string> lines;
+    const ScopedLogSink sink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const Ref<ZyUdpServer> server = SpawnServer(20);
+    server->Close();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(server->IsUdpStarted());
+}
+
+TEST_F(ZyUdpTest, AFailedOpenLeavesTheWorkerClosed) {
+    const int port = FreePort();
+    const Ref<ZyUdpServer> first = SpawnServer(20);
+    first->m_Port = port;
+    first->Open();
+    const Ref<ZyUdpServer> second = SpawnServer(20);
+    EXPECT_FALSE(second->Open(UdpEndPoint{"127.0.0.1", port}));
+    EXPECT_FALSE(second->IsThreadOpen());
+    EXPECT_FALSE(second->IsUdpStarted());
+}
+
+/// liblo's own dump tool, listening on a port, with its output on a pipe.
+class OscDump {
+public:
+    explicit OscDump(int port) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        std::string program = "oscdump", lineBuffered = "-L", portText = std::to_string(port);
+        char* const arguments[] = {program.data(), lineBuffered.data(), portText.data(), nullptr};
+        const int spawned = posix_spawnp(&pid_, "oscdump", &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        output_ = pipeEnds[0];
+        if (spawned != 0) throw std::runtime_error("oscdump is missing: scripts/setup installs it");
+    }
+
+    ~OscDump() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        close(output_);
+    }
+
+    /// What it has printed so far, waiting up to the given time for more.
+    std::string Read(std::chrono::milliseconds patience) {
+        pollfd ready{.fd = output_, .events = POLLIN};
+        if (poll(&ready, 1, static_cast<int>(patience.count())) > 0) {
+            char buffer[4096];
+            const ssize_t size = read(output_, buffer, sizeof(buffer));
+            if (size > 0) printed_.append(buffer, static_cast<size_t>(size));
+        }
+        return printed_;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int output_ = -1;
+    std::string printed_;
+};
+
+TEST_F(ZyUdpTest, LibloItselfReadsWhatTheClientSends) {
+    const int port = FreePort();
+    OscDump dump(port);
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    std::string printed;
+    // The tool takes a moment to listen, so the message goes again until it is seen.
+    for (int attempt = 0; attempt < 50 && !Contains(printed, "/strivix/check"); ++attempt) {
+        client->Send(StringMessage("/strivix/check", "kick off").ToOSC().Serialise());
+        client->Send(IntMessage("/strivix/score", 3).ToOSC().Serialise());
+        printed = dump.Read(std::chrono::milliseconds(100));
+    }
+    printed = dump.Read(std::chrono::milliseconds(100));
+    EXPECT_TRUE(Contains(printed, "/strivix/check s \"kick off\"")) << printed;
+    EXPECT_TRUE(Contains(printed, "/strivix/score i 3")) << printed;
+}
+
+}  // namespace
+}  // namespace strivix
