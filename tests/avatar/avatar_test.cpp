@@ -13,6 +13,8 @@
 #include "avatar/screen/avatar_narrative.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "match/game_controller.h"
 #include "menus/common/navigation.h"
 #include "menus/teams/teams_config.h"
@@ -116,6 +118,18 @@ TEST_F(AvatarTest, AMaxedItemLeavesNothingBehindInThePanel) {
              until Actions/Upgrade 1
              until-gone Stat1/Then 1
              until "-3000" 1)");
+}
+
+TEST_F(AvatarTest, AStepThatAsksNoStickersShowsAFullBar) {
+    StartAtMenu();
+    Provider().GetAvatarInventoryData(201)->Levels[1].UnlockRequirementAmount = 0;
+    OpenScreen();
+    const Ref<Object> card = Scenes::FindObject("UpperBody201");
+    EXPECT_EQ(card->FindDescendant("Fill")->Get<Image>()->FillAmount(), 1);
+    EXPECT_TRUE(card->FindChild("Arrow")->IsActive());
+    Drive("tap UpperBody201\nuntil Actions/Upgrade 1");
+    EXPECT_EQ(Scenes::FindObject("Details")->FindDescendant("Fill")->Get<Image>()->FillAmount(), 1);
+    EXPECT_EQ(Scenes::FindObject("Details")->FindDescendant("Amount")->Get<Label>()->Text(), "0/0");
 }
 
 TEST_F(AvatarTest, DraggingTurnsThePreview) {
