@@ -218,7 +218,9 @@ TEST_F(AvatarTest, GuidanceTeachesEquippingAndOnTheNextVisitUpgrading) {
     StartAtMenu();
     Save().avatarftue = false;
     Save().avatarftueIndex = 0;
+    Save().totalCoins = 900;  // Until the guidance begins, each menu leaves the player just the coins that it needs.
     Controller().Initialize(&Hub());
+    EXPECT_EQ(Save().totalCoins, 175);
     OpenScreen();
     TapThrough(1);
     Drive("tap FavTeam\ntap Actions/Equip");
@@ -226,6 +228,9 @@ TEST_F(AvatarTest, GuidanceTeachesEquippingAndOnTheNextVisitUpgrading) {
     Drive("tap AvatarBar/Back\nuntil Dashboard");
     EXPECT_EQ(Save().playerAvatarData->upperBodyItemId, 501);
     EXPECT_EQ(Save().avatarftueIndex, 1);
+    Save().totalCoins = 300;
+    Controller().Initialize(&Hub());
+    EXPECT_EQ(Save().totalCoins, 300);
 
     Give(501, 1, 2);
     OpenScreen();
@@ -234,7 +239,7 @@ TEST_F(AvatarTest, GuidanceTeachesEquippingAndOnTheNextVisitUpgrading) {
     TapThrough(1);
     Drive("tap Actions/Upgrade\ntap \"OK\"\ntap LevelUp\ntap Details/Header/Close");
     EXPECT_TRUE(Save().avatarftue);
-    EXPECT_EQ(Save().totalCoins, 125);
+    EXPECT_EQ(Save().totalCoins, 250);
 }
 
 // What the screens, the bots' outfits, the clubs and the new player's guidance take for granted of the shipped items.
