@@ -11,11 +11,13 @@
 #include "avatar/configure_character.h"
 #include "avatar/i_avatar_customization_controller.h"
 #include "avatar/screen/avatar_narrative.h"
+#include "engine/core/preferences.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "match/game_controller.h"
+#include "match/tutorial/tutorial_manager.h"
 #include "menus/common/navigation.h"
 #include "menus/teams/teams_config.h"
 #include "services/assets/addressable_controller.h"
@@ -218,6 +220,7 @@ TEST_F(AvatarTest, GuidanceTeachesEquippingAndOnTheNextVisitUpgrading) {
     StartAtMenu();
     Save().avatarftue = false;
     Save().avatarftueIndex = 0;
+    Preferences::SetInt(EnumName(TutorialManager::TutorialIds::AVATAR_EQUIP), 0);
     Save().totalCoins = 900;  // Until the guidance begins, each menu leaves the player just the coins that it needs.
     Controller().Initialize(&Hub());
     EXPECT_EQ(Save().totalCoins, 175);
@@ -228,6 +231,8 @@ TEST_F(AvatarTest, GuidanceTeachesEquippingAndOnTheNextVisitUpgrading) {
     Drive("tap AvatarBar/Back\nuntil Dashboard");
     EXPECT_EQ(Save().playerAvatarData->upperBodyItemId, 501);
     EXPECT_EQ(Save().avatarftueIndex, 1);
+    EXPECT_FALSE(Save().avatarftue);
+    EXPECT_TRUE(TutorialManager::instance->IsTutorialCompleted(TutorialManager::TutorialIds::AVATAR_EQUIP));
     Save().totalCoins = 300;
     Controller().Initialize(&Hub());
     EXPECT_EQ(Save().totalCoins, 300);
