@@ -1,16 +1,29 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "app/i_controller_manager.h"
+#include "app/localisation/translate.h"
+#include "app/records/find_by.h"
+#include "app/records/popup_panel_data.h"
+#include "app/records/special_events.h"
+#include "app/records/stars.h"
 #include "app/records/strivix_player_data.h"
+#include "app/ui/alert_view.h"
 #include "app/ui/view_resource.h"
+#include "app/utilities/list_helpers.h"
 #include "app/utilities/rolls.h"
 #include "avatar/avatar_inventory_data.h"
+#include "economy/shop/price_tag.h"
 #include "economy/shop/shop_data.h"
 #include "economy/shop/store_view.h"
 #include "engine/ui/canvas_group.h"
 #include "liveops/ads/ads.h"
+#include "liveops/popups/i_popup_panel_controller.h"
+#include "protocol/accounts.h"
 #include "services/data/i_playfab_data_provider.h"
 #include "support/game_test.h"
 
@@ -111,6 +124,108 @@ TEST_F(ShopTest, TheGuidanceGivesOneChestOfWhatIsWornAndLeavesTheCatalogueAlone)
 
     Drive("tap SILVER/Buy");
     EXPECT_EQ(Save().totalCoins, 0);
+
+    // Confirmations elsewhere can still be refused.
+    bool refused = false;
+    AlertView::ShowPopupWithTwoOptions("?", "?", {}, Action(Store(), [&refused] { refused = true; }));
+    Drive("wait 0.5\ntap \"Cancel\"\nwait 0.5");
+    EXPECT_TRUE(refused);
+}
+
+TEST_F(ShopTest, AShortageOfEventCurrencyLeadsToTheEventsAndForgetsTheOldWayBack) {
+    StartAtMenu();
+    OpenStore();
+    Store()->nextScreen = StoreView::NextScreen::CUSTOM;  // As an opener that handles the return would leave it.
+    Drive("tap EventsTab\nwait 0.5\ntap EventsRow/Viewport/Content/GOLD/Buy\ntap \"" +
+          Translate("get.dynamic.currency") + "\"\nuntil Banner0/Enter\nwait 1\ntap Banner0/Enter\nuntil \"01\"");
+    EXPECT_EQ(Store()->nextScreen, StoreView::NextScreen::DASHBOARD);
+}
+
+/// The cards, the chest, the guidance and the offers take these rules of the catalogue for granted.
+TEST_F(ShopTest, TheShippedCatalogueKeepsTheRulesThatTheCardsRelyOn) {
+    StartAtMenu();
+    const Ref<IPlayfabDataProvider> provider = Hub().getPlayfabDataProvider();
+    const ShopData& catalogue = *provider->GetShopData();
+    const auto offeredToAll = [](const std::vector<std::string>& segments) {
+        return Contains(segments, std::string(protocol::kAllPlayersSegment));
+    };
+    const auto currencies = provider->getDynamicCurrecnyData()->dynamicCurrencyData;
+
+    std::set<std::string> ids;
+    std::set<LootBoxType> tiers;
+    for (const auto* boxes : {&catalogue.LootBoxes, &catalogue.SE_LootBoxes}) {
+        for (const Shared<LootBox>& box : *boxes) {
+            const std::string& id = box->lootBoxUniqueID;
+            EXPECT_TRUE(ids.insert(id).second) << "Two boxes are called " << id;
+            EXPECT_TRUE(offeredToAll(box->SegmentsIDs)) << id;
+            EXPECT_TRUE(box->FreeBoxOpenLimit == -1 || box->FreeBoxOpenLimit >= 1) << id;
+            EXPECT_TRUE(box->FreeBoxRegenTimeInHour == -1 || box->FreeBoxRegenTimeInHour >= 1) << id;
+            EXPECT_GE(box->lootInfo.lootIteminfo.size(), 4u) << id << " lacks rows of odds";
+            if (boxes == &catalogue.LootBoxes) {
+                tiers.insert(box->LootBoxType);
+                EXPECT_EQ(box->LootBoxType == LootBoxType::FREE, box->UnlockType == LootBoxUnlockType::AD) << id;
+            } else {
+                EXPECT_EQ(box->UnlockType, LootBoxUnlockType::DYNAMIC_CURRENCY) << id;
+                EXPECT_TRUE(FindBy(currencies, &DynamicCurrencyData::id, box->dynamicCurrencyId)) << id;
+            }
+            for (const Rewards& slot : box->CollectableRewards) {
+                int weights = 0;
+                for (const Shared<MinMaxConfig>& alternative : slot.RewardConfig) {
+                    weights += alternative->Probality;
+                    if (alternative->RewardType != RewardType::DynamicCurrency) continue;
+                    ASSERT_EQ(alternative->rewardIDs.size(), 1u) << id;
+                    EXPECT_TRUE(FindBy(currencies, &DynamicCurrencyData::id, alternative->rewardIDs[0])) << id;
+                }
+                EXPECT_EQ(weights, 100) << id;
+            }
+        }
+    }
+    EXPECT_EQ(tiers.size(), 4u) << "A chest won as a reward names its tier";
+    for (const Rarity rarity : {Rarity::Normal, Rarity::Rare, Rarity::Epic, Rarity::Legendary})
+        EXPECT_FALSE(provider->GetAvatarInventoryData(rarity, /*isActiveItem=*/true).empty()) << ToText(rarity);
+
+    // The guidance's chest: bought for coins, and its first four slots yield what the avatar wears.
+    std::vector<Shared<LootBox>> chests = catalogue.LootBoxes;
+    std::ranges::stable_sort(chests, {}, &LootBox::DisplayOrder);
+    const auto silver = std::ranges::find(chests, LootBoxType::SILVER, &LootBox::LootBoxType);
+    ASSERT_NE(silver, chests.end());
+    EXPECT_EQ((*silver)->UnlockType, LootBoxUnlockType::COIN);
+    ASSERT_GE((*silver)->CollectableRewards.size(), 4u);
+    for (int slot = 0; const int firstId : {201, 301, 101, 401}) {
+        const std::vector<Shared<MinMaxConfig>>& alternatives = (*silver)->CollectableRewards[slot++].RewardConfig;
+        ASSERT_FALSE(alternatives.empty());
+        EXPECT_EQ(alternatives[0]->RewardType, RewardType::Collectables) << "slot " << slot;
+        EXPECT_EQ(alternatives[0]->Probality, 100) << "slot " << slot;
+        ASSERT_FALSE(alternatives[0]->rewardIDs.empty());
+        EXPECT_EQ(alternatives[0]->rewardIDs[0] / 100, firstId / 100) << "slot " << slot << " is of another part";
+    }
+
+    // Packs: coins are sold for tokens, charged the price rounded up; tokens only come as rewards.
+    for (const Shared<Coin>& pack : catalogue.Coins) {
+        EXPECT_TRUE(offeredToAll(pack->SegmentsIDs)) << pack->PackName;
+        EXPECT_TRUE(pack->canBuyWithGems) << pack->PackName;
+        const int exact = static_cast<int>(std::ceil(pack->Cost * (100 - pack->Discount) / 100.0));
+        EXPECT_EQ(std::ceil(DiscountedPrice(pack->Cost, pack->Discount)), exact)
+            << pack->PackName << " costs a token more";
+    }
+    for (const Shared<Token>& pack : catalogue.Tokens) EXPECT_TRUE(offeredToAll(pack->SegmentsIDs)) << pack->PackName;
+    EXPECT_TRUE(std::ranges::any_of(catalogue.LootBoxes, [](const Shared<LootBox>& box) {
+        return std::ranges::any_of(box->CollectableRewards, [](const Rewards& slot) {
+            return std::ranges::any_of(slot.RewardConfig,
+                                       [](const auto& each) { return each->RewardType == RewardType::Tokens; });
+        });
+    }));
+
+    // Offers lead to a star of the market or to a chest that the store can click.
+    using ItemType = IPopupPanelController::PopupPanelItemType;
+    for (const Shared<PopupPanelData>& popup : provider->GetPopupPanelData()) {
+        for (const PopupPanelItemData& item : popup->items) {
+            if (item.type == static_cast<int>(ItemType::STAR_HUB))
+                EXPECT_TRUE(provider->getStarPlayersData()->Find(std::stoi(item.linkToId))) << item.linkToId;
+            if (item.type == static_cast<int>(ItemType::STORE_LOOTBOX))
+                EXPECT_TRUE(FindBy(catalogue.LootBoxes, &LootBox::lootBoxUniqueID, item.linkToId)) << item.linkToId;
+        }
+    }
 }
 
 /// Rolls the box, and returns the share of its rewards that falls on each figure of the drop-rate panel.

@@ -57,7 +57,7 @@ private:
     void OnAdCompleted();
     void LogAd(const std::string& event) const;
     void OpenChest();
-    Shared<LootBox> TutorialBox() const;
+    Shared<LootBox> SetFTUELootBoxData() const;
 
     // Limits and countdowns.
     void OnStart() override;

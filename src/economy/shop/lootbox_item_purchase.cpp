@@ -136,13 +136,13 @@ void LootboxItem::OpenChest() {
     const bool guided = std::exchange(_executeShopFTUE, false);
     const auto screen = Instantiate<LootBoxUnlockedUI>(OverlayView::GetLootboxUnlockedUI(), TopLayer());
     const Template vfx = controllerManager->getAddressableController()->getPrefabsData(lootBoxData->lootboxVfxKey);
-    ChestRewards::OpenChest(guided ? TutorialBox() : lootBoxData, controllerManager, screen, vfx, /*source=*/{},
+    ChestRewards::OpenChest(guided ? SetFTUELootBoxData() : lootBoxData, controllerManager, screen, vfx, /*source=*/{},
                             guided);
     ShowPrice();
 }
 
 /// The box with its first four slots turned into what the avatar wears. It shares none of those with the catalogue.
-Shared<LootBox> LootboxItem::TutorialBox() const {
+Shared<LootBox> LootboxItem::SetFTUELootBoxData() const {
     const PlayerAvatarData& worn = *controllerManager->getCurrentPlayerData()->playerAvatarData;
     const std::array items{worn.upperBodyItemId, worn.lowerBodyItemId, worn.headItemId, worn.shoesItemId};
     const auto box = New<LootBox>(*lootBoxData);

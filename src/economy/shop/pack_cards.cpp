@@ -51,7 +51,7 @@ void GameCoinItem::Init(IControllerManager* controllerManager, Shared<Coin> coin
     ShowFullPrice(discountText, coinData->Cost, coinData->Discount);
     gemsImage->SetPicture(controllerManager->getAddressableController()->getImageData("tokenpack0"));
     costText->SetText(ToText(discountedCost));
-    buyButton->SetOnClick({this, &GameCoinItem::OnPurchaseWithGems});
+    buyButton->SetOnClick({this, &GameCoinItem::OnBuyClick});
 }
 
 void GameCoinItem::OnPurchaseWithGems() {

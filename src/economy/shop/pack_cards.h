@@ -31,6 +31,7 @@ public:
     void Describe(Description& description) override;
 
 private:
+    void OnBuyClick() { OnPurchaseWithGems(); }
     void OnPurchaseWithGems();
     void ShowPurchaseSuccessfull() const;
 
