@@ -139,8 +139,13 @@ TEST_F(AvatarTest, DraggingTurnsThePreview) {
     OpenScreen();
     const Ref<Object> mannequin = Scenes::FindObject("Mannequin");
     const float before = ToEuler(mannequin->Rotation()).y;
-    Drive("drag 250 350 300 300\nwait 0.1");
+    Drive("drag 250 350 300 300\nwait 0.1");  // Right and up turn the same way.
     EXPECT_NEAR(ToEuler(mannequin->Rotation()).y, before - 40, 0.1);
+    Drive("drag 250 300 300 350\nwait 0.1");  // Right and down cancel out.
+    EXPECT_NEAR(ToEuler(mannequin->Rotation()).y, before - 40, 0.1);
+
+    Drive("tap AvatarBar/Back\nuntil Dashboard");
+    EXPECT_NEAR(ToEuler(mannequin->Rotation()).y, before, 0.1);
 }
 
 TEST_F(AvatarTest, ThePreviewTakesAChosenColourOrItemAtOnce) {
