@@ -1,5 +1,6 @@
 #include "app/records/special_events.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "match/data/level_data.h"
 #include "match_ui/pre_match/level_popup_progress_bar.h"
 #include "match_ui/pre_match/playpopup.h"
@@ -44,6 +45,25 @@ TEST_F(PreMatchTest, ArrowsReachOnlyTheLevelsBetweenTheFirstAndThePlayersOwn) {
     EXPECT_FALSE(IsShown("PreviousLevel"));
     EXPECT_TRUE(IsShown("NextLevel"));
     EXPECT_EQ(Scenes::FindObject("PreMatch/Box/Progress")->ChildCount(), 16);
+}
+
+TEST_F(PreMatchTest, TheMarksShowTheChosenLevelAndDimThoseNotReached) {
+    StartAtMenu();
+    Drive("wait 1\ntap Play\nwait 1\ntap Cards/Career\nwait 1");
+    const Ref<Object> marks = Scenes::FindObject("PreMatch/Box/Progress");
+    const auto look = [&marks](int mark) {
+        const Ref<Image> image = marks->Child(mark)->GetInChildren<Image>();
+        return std::pair(image->GetPicture().key, image->GetColor() == kWhite);
+    };
+    marks->Get<LevelPopupProgressBar>()->UpdateProgressBar(17, 19, false);
+    Drive("wait 0.1");
+    ASSERT_EQ(marks->ChildCount(), 17);
+    const auto [available, isBright] = look(0);
+    EXPECT_TRUE(isBright);
+    EXPECT_NE(look(1).first, available) << "the chosen level";
+    EXPECT_EQ(look(3), std::pair(available, true));
+    EXPECT_EQ(look(4), std::pair(available, false));
+    EXPECT_EQ(look(16), std::pair(available, false));
 }
 
 TEST_F(PreMatchTest, AnEventsStageHasNoArrowsOrMarksAndStartsOnce) {

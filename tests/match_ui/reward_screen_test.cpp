@@ -1,3 +1,4 @@
+#include "app/records/special_events.h"
 #include "app/ui/overlay_view.h"
 #include "avatar/avatar_inventory_data.h"
 #include "liveops/ads/ads.h"
@@ -52,6 +53,15 @@ TEST_F(RewardScreenTest, TheTripleCannotBePaidWithTheRewardItself) {
     EXPECT_EQ(Balance(), std::pair(0, 15));
 }
 
+TEST_F(RewardScreenTest, TheTripleCountsTokensBoughtThroughItsOwnOffer) {
+    StartAtMenu(R"({"gameData": {"totalCoins": 0, "totalGameTokens": 10}})");
+    Open({Prize(Coins, 100), Prize(Tokens, 5)}, false, true);
+    Drive("tap Choices/Triple\ntap \"" + Translate("get.tokens") + "\"\nuntil Store/Bar/Back");
+    Provider().AddTokens(20, "Purchase");
+    Drive("tap Store/Bar/Back\nwait 1\ntap Choices/Triple\nuntil \"x300\" 1");
+    EXPECT_EQ(Balance(), std::pair(300, 10 + 5 + 20 - 15 + 10));
+}
+
 TEST_F(RewardScreenTest, DoublesOnceForAWatchedVideo) {
     StartAtMenu(R"({"gameData": {"totalCoins": 0, "totalGameTokens": 0}})");
     Open({Prize(Coins, 100)}, true);
@@ -74,6 +84,23 @@ TEST_F(RewardScreenTest, SurplusStickersBecomeCoinsOnceHoweverFastThePlayerTaps)
     EXPECT_EQ(Save().totalCoins, 50);
     EXPECT_EQ(Save().GetAvatarInventoryDetail(kItem)->collectedCount, 0);
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(RewardScreenTest, AnEventCurrencySharingAMaxedItemsIdKeepsItsTile) {
+    StartAtMenu(R"({"gameData": {"totalCoins": 0}})");
+    const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(kItem);
+    item->costOfSticker = 10;
+    Save().AddOrUpdateAvatarInventory(
+        New<PlayerAvatarInventoryDetails>(kItem, static_cast<int>(item->Levels.size()) - 1, 0));
+    const auto currencies = Provider().getDynamicCurrecnyData();
+    ASSERT_TRUE(currencies && !currencies->dynamicCurrencyData.empty());
+    const Shared<DynamicCurrencyData> currency = currencies->dynamicCurrencyData.front();
+    currency->id = kItem;
+    Open({Prize(Collectables, 2, kItem), Prize(DynamicCurrency, 4, kItem)});
+    Drive("tap Choices/Continue\nuntil \"x20\" 2\nwait 1");
+    ExpectText(currency->currencyName);
+    EXPECT_EQ(Save().totalCoins, 20);
+    EXPECT_EQ(Provider().GetPlayerDynamicCurrency(kItem)->collectedCount, 4);
 }
 
 }  // namespace
