@@ -33,6 +33,27 @@ TEST_F(NarrativeTest, SkippingOnTheLastLineEndsItOnce) {
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(NarrativeTest, ItsStepsAndItsSkipAreReported) {
+    Tell({{.narativeText = {"match.goal", "match.won"}}, {.narativeText = {"match.lost"}}});
+    Drive("wait 1\ntap NextLine\nwait 1\ntap SkipNarrative\nwait 8");
+    std::vector<std::string> steps;  // Those already sent, then those waiting.
+    for (const Json& event : Outside().reports.events.Read()) {
+        if (!event["event"].AsString().starts_with("Tutorial")) continue;
+        const Json* step = event["parameters"].Find("step_name");
+        steps.push_back(event["event"].AsString() + (step ? " " + step->AsString() : ""));
+    }
+    for (const auto& event : Sender().PendingEvents()) {
+        if (!event.eventName.starts_with("Tutorial")) continue;
+        std::string step = event.eventName;
+        for (const auto& parameter : event.eventParams) {
+            if (parameter.name == "step_name") step += " " + parameter.value.value_or("");
+        }
+        steps.push_back(step);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"TutorialStarted", "TutorialStepCompleted match.goal",
+                                               "TutorialSkipped match.won", "TutorialCompleted"}));
+}
+
 }  // namespace
 
 }  // namespace strivix

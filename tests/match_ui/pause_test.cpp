@@ -1,7 +1,9 @@
+#include "app/records/settings_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widget.h"
 #include "match/match_test.h"
+#include "match_ui/audio/i_audio_controller.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
 
 namespace strivix {
@@ -39,6 +41,22 @@ TEST_F(PauseTest, AMatchThatEndsBeneathTheQuestionKeepsItsResult) {
     EXPECT_FALSE(IsPaused());
     EXPECT_EQ(endings, std::vector{true});
     EXPECT_EQ(Hub().getSceneController()->GetCurrentSceneName(), "Game");
+}
+
+TEST_F(PauseTest, VolumesAreHeardAtOnceWhileTheMatchStandsStill) {
+    StartGame();
+    Play();
+    Pause();
+    EXPECT_EQ(Time::Scale(), 0);
+    Drive("tap Effects/Volume");
+    EXPECT_NEAR(Hub().getAudioController()->GetSFXVolume(), 0.5f, 0.02f);
+    Drive("tap Music/Volume");
+    EXPECT_NEAR(Hub().getAudioController()->GetMusicVolume(), 0.5f, 0.02f);
+    Drive("tap Resume\nwait 1");
+    EXPECT_EQ(Time::Scale(), 1);
+    const auto stored = SettingsData::Parse(Provider().GetString(SettingsData::kKey));
+    EXPECT_NEAR(stored.musicVolume, 0.5f, 0.02f);
+    EXPECT_NEAR(stored.sfxVolume, 0.5f, 0.02f);
 }
 
 TEST_F(PauseTest, MirroringTwiceLeavesTheButtonsOnTheScreen) {
