@@ -24,6 +24,15 @@ protected:
         Drive("until Choices/Continue");
     }
 
+    /// Without coins, and with the test item at its highest level, each of its stickers worth 10 coins.
+    void StartWithMaxedItem() {
+        StartAtMenu(R"({"gameData": {"totalCoins": 0}})");
+        const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(kItem);
+        item->costOfSticker = 10;
+        Save().AddOrUpdateAvatarInventory(
+            New<PlayerAvatarInventoryDetails>(kItem, static_cast<int>(item->Levels.size()) - 1, 0));
+    }
+
     static std::pair<int, int> Balance() { return {Save().totalCoins, Save().totalGameTokens}; }
 
     int closings = 0;
@@ -72,11 +81,7 @@ TEST_F(RewardScreenTest, DoublesOnceForAWatchedVideo) {
 }
 
 TEST_F(RewardScreenTest, SurplusStickersBecomeCoinsOnceHoweverFastThePlayerTaps) {
-    StartAtMenu(R"({"gameData": {"totalCoins": 0}})");
-    const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(kItem);
-    item->costOfSticker = 10;
-    Save().AddOrUpdateAvatarInventory(
-        New<PlayerAvatarInventoryDetails>(kItem, static_cast<int>(item->Levels.size()) - 1, 0));
+    StartWithMaxedItem();
     Open({Prize(Collectables, 2, kItem), Prize(Collectables, 3, kItem)});
     Drive("tap Choices/Continue");
     EXPECT_EQ(Save().totalCoins, 50);
@@ -87,11 +92,7 @@ TEST_F(RewardScreenTest, SurplusStickersBecomeCoinsOnceHoweverFastThePlayerTaps)
 }
 
 TEST_F(RewardScreenTest, AnEventCurrencySharingAMaxedItemsIdKeepsItsTile) {
-    StartAtMenu(R"({"gameData": {"totalCoins": 0}})");
-    const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(kItem);
-    item->costOfSticker = 10;
-    Save().AddOrUpdateAvatarInventory(
-        New<PlayerAvatarInventoryDetails>(kItem, static_cast<int>(item->Levels.size()) - 1, 0));
+    StartWithMaxedItem();
     const auto currencies = Provider().getDynamicCurrecnyData();
     ASSERT_TRUE(currencies && !currencies->dynamicCurrencyData.empty());
     const Shared<DynamicCurrencyData> currency = currencies->dynamicCurrencyData.front();
