@@ -24,6 +24,7 @@
 #include "liveops/ads/ads.h"
 #include "liveops/popups/i_popup_panel_controller.h"
 #include "protocol/accounts.h"
+#include "services/analytics/analytics_controller.h"
 #include "services/data/i_playfab_data_provider.h"
 #include "support/game_test.h"
 
@@ -130,6 +131,36 @@ TEST_F(ShopTest, TheGuidanceGivesOneChestOfWhatIsWornAndLeavesTheCatalogueAlone)
     AlertView::ShowPopupWithTwoOptions("?", "?", {}, Action(Store(), [&refused] { refused = true; }));
     Drive("wait 0.5\ntap \"Cancel\"\nwait 0.5");
     EXPECT_TRUE(refused);
+}
+
+TEST_F(ShopTest, EachTabReportsTheTabThatItLeaves) {
+    StartAtMenu();
+    AnalyticsController& analytics = *Hub().getAnalyticsController().As<AnalyticsController>();
+    analytics.IsAnalyticsReady = false;  // Keeps the events queued.
+    const auto lastClick = [&analytics] {
+        std::map<std::string, std::optional<std::string>> values;
+        for (const auto& event : analytics.PendingEvents()) {
+            if (event.eventName != "ButtonClicked") continue;
+            for (const auto& parameter : event.eventParams) values[parameter.name] = parameter.value;
+        }
+        return std::pair(values["screen_from"].value_or(""), values["screen"].value_or(""));
+    };
+    using Click = std::pair<std::string, std::string>;  // From and to.
+    Store()->InitializeView(Hub().getViewResource()->STORE_VIEW, &Hub(), StoreWindow::COINS);
+    Drive("until CoinsRow\nwait 0.5");
+    EXPECT_EQ(lastClick(), Click("Store_chests", "Store_gold"));
+
+    const std::pair<void (StoreView::*)(), Click> clicks[] = {
+        {&StoreView::OnClickgameCoins, {"Store_gold", "Store_gold"}},
+        {&StoreView::OnClickTokens, {"Store_gold", "Store_tokens"}},
+        {&StoreView::OnClickLootboxesSEButton, {"Store_tokens", "Store_events"}},
+        {&StoreView::OnClickLootboxesButton, {"Store_events", "Store_chests"}},
+        {&StoreView::OnClickLootboxesButton, {"Dashboard", "Store_chests"}},
+    };
+    for (const auto& [click, expected] : clicks) {
+        (*Store().Pointer().*click)();
+        EXPECT_EQ(lastClick(), expected);
+    }
 }
 
 TEST_F(ShopTest, AShortageOfEventCurrencyLeadsToTheEventsAndForgetsTheOldWayBack) {

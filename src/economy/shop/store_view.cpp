@@ -160,11 +160,19 @@ void StoreView::StartGuidance() {
 // ---- Tabs
 
 void StoreView::Select(StoreWindow window) {
-    const bool entering = window == StoreWindow::LOOTBOX && currentStoreWindow == window;
-    const std::string from = entering ? Constants::DASHBOARD_ANALYTICS_LABEL : GetAnalyticsLabelButtonClicked();
+    ResetImage();
+    prevWindowName = GetAnalyticsLabelButtonClicked();
     currentStoreWindow = window;
-    controllerManager->getAnalyticsDataController()->LogButtonClicked(from, GetAnalyticsLabelButtonClicked());
-    for (int index = 0; const Ref<StoreTab>& tab : Tabs()) tab->SetSelected(index++ == static_cast<int>(window));
+    currentWindowName = GetAnalyticsLabelButtonClicked();
+    // The chests again count as coming in from the main menu.
+    if (window == StoreWindow::LOOTBOX && prevWindowName == currentWindowName)
+        prevWindowName = Constants::DASHBOARD_ANALYTICS_LABEL;
+    controllerManager->getAnalyticsDataController()->LogButtonClicked(prevWindowName, currentWindowName);
+    if (const auto index = static_cast<size_t>(window); index < Tabs().size()) Tabs()[index]->SetSelected(true);
+}
+
+void StoreView::ResetImage() {
+    for (const Ref<StoreTab>& tab : Tabs()) tab->SetSelected(false);
 }
 
 std::string StoreView::GetAnalyticsLabelButtonClicked() const {

@@ -55,6 +55,8 @@ private:
     void ShowFailure();
     void AutoClick(const std::string& boxId);
     void Select(StoreWindow window);
+    /// Shows every tab unselected.
+    void ResetImage();
     void StartGuidance();
 
     Ref<Button> backButton;
@@ -65,6 +67,7 @@ private:
     Action _onCloseStore;
     std::vector<Ref<LootboxItem>> lootBoxItems;  ///< Of the chests' tab.
     StoreWindow currentStoreWindow = StoreWindow::LOOTBOX;
+    std::string prevWindowName, currentWindowName;  ///< Tabs' analytics labels.
     bool _executeShopFTUE = false;
     bool canShowShopFTUE = false;  ///< The guidance has a silver chest to point at.
 };
