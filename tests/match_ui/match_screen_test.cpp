@@ -45,13 +45,23 @@ TEST_F(MatchScreenTest, ExtraTimeThatThePlayerCannotAffordTakesNothing) {
     EXPECT_EQ(Save().totalGameTokens, 4);
 }
 
-TEST_F(MatchScreenTest, AnEventWinWithoutRewardsStillAdvancesTheChosenTeamsProgress) {
+TEST_F(MatchScreenTest, AnEventWinWithoutRewardsStillAdvancesAndStoresTheChosenTeamsProgress) {
     GameController::_eventdata = New<GameController::GameEventData>("cup", 0, 1);
     GameController::teamSelected = 2;
     const auto progress = Save().GetSpecialEventsPlayerDifficultyDetails("cup2", 0);
     progress->ticketConsumed = 1;
     Screen().OnEndGame(Constants::PVP_MATCHCODE_WIN);
     EXPECT_EQ(std::pair(progress->currentLevel, progress->ticketConsumed), std::pair(2, 0));
+    // On the device at once, so that a game closed during the celebrations does not pay the stage again.
+    const auto stored = Json::Parse(Provider().GetString("playerData"));
+    ASSERT_TRUE(stored);
+    const Json* record = stored->FindPointer("/gameData/specialEventsPlayerDetails/0");
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["id"].AsString(), "cup2");
+    const Json* stage = record->FindPointer("/specialEventsPlayerDifficultyDetails/0");
+    ASSERT_TRUE(stage);
+    EXPECT_EQ((*stage)["currentLevel"].AsInteger(), 2);
+    EXPECT_EQ((*stage)["ticketConsumed"].AsInteger(), 0);
 }
 
 TEST_F(MatchScreenTest, AResultThatCannotBeStagedStillLeadsOn) {
