@@ -259,9 +259,10 @@ TEST_F(ShopTest, TheShippedCatalogueKeepsTheRulesThatTheCardsRelyOn) {
     }
 }
 
+constexpr int kRolls = 100'000;
+
 /// Rolls the box, and returns the share of its rewards that falls on each figure of the drop-rate panel.
 LootInfo MeasureDropRates(const LootBox& box, const IPlayfabDataProvider& provider) {
-    constexpr int kRolls = 100'000;
     constexpr int kIdsPerSlot = 100;  // Item ids run from 101 for heads to 499 for shoes.
     constexpr float LootIteminfo::* kCells[] = {&LootIteminfo::cap, &LootIteminfo::shirt, &LootIteminfo::pant,
                                                 &LootIteminfo::shooes};
@@ -293,7 +294,11 @@ std::vector<float> Figures(const LootInfo& rates) {
 }
 
 TEST_F(ShopTest, EveryBoxDropsWhatItsPanelPromises) {
-    constexpr float kTolerance = 0.3f;  // Percentage points; about four standard deviations at worst.
+    // Each figure is a share of all the rewards, so it may stray from the panel by chance, by about its standard
+    // deviation, and by the panel's rounding to hundredths. Five deviations fail less than once in a million figures
+    // at another seed, yet a small figure is held as tightly as its chance allows.
+    constexpr double kDeviations = 5;
+    constexpr double kRounding = 0.006;
     StartAtMenu();
     const Ref<IPlayfabDataProvider> provider = Hub().getPlayfabDataProvider();
     for (const auto& boxes : {provider->GetShopData()->LootBoxes, provider->GetShopData()->SE_LootBoxes}) {
@@ -302,8 +307,12 @@ TEST_F(ShopTest, EveryBoxDropsWhatItsPanelPromises) {
             const std::vector<float> shown = Figures(box->lootInfo),
                                      measured = Figures(MeasureDropRates(*box, *provider));
             ASSERT_EQ(shown.size(), measured.size()) << box->lootBoxUniqueID;
-            for (size_t i = 0; i < shown.size(); ++i)
-                EXPECT_NEAR(shown[i], measured[i], kTolerance) << box->lootBoxUniqueID << ", figure " << i;
+            const double rewards = static_cast<double>(kRolls) * box->CollectableRewards.size();
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const double share = std::clamp(shown[i] / 100.0, 0.0, 1.0);
+                const double tolerance = kDeviations * 100 * std::sqrt(share * (1 - share) / rewards) + kRounding;
+                EXPECT_NEAR(shown[i], measured[i], tolerance) << box->lootBoxUniqueID << ", figure " << i;
+            }
         }
     }
 }
