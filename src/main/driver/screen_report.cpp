@@ -1,5 +1,6 @@
 #include "main/driver/screen_report.h"
 
+#include <cmath>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/widget.h"
 
 namespace strivix {
@@ -26,7 +28,12 @@ Json Describe(const std::vector<ScreenItem>& items) {
         const Vec2 corner = FlipY({item.rect.min.x, item.rect.max.y});
         const Json::Array rect{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(item.rect.Size().x),
                                RoundToInt(item.rect.Size().y)};
-        list.Append(Json::Object{{"path", item.object->Path()}, {"text", item.text}, {"rect", rect}});
+        Json entry = Json::Object{{"path", item.object->Path()}, {"text", item.text}, {"rect", rect}};
+        // A slider's position is what a player reads off it, to two places.
+        if (const Ref<Slider> slider = item.object->Get<Slider>()) {
+            entry.Set("value", std::round(slider->NormalizedValue() * 100) / 100);
+        }
+        list.Append(std::move(entry));
     }
     return list;
 }
