@@ -1,4 +1,7 @@
+#include <set>
+
 #include "app/localisation/profanity_controller.h"
+#include "avatar/avatar_inventory_data.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "menus/menus_test.h"
@@ -83,6 +86,28 @@ TEST_F(FirstRunTest, EveryProposedNameWouldBeAccepted) {
     for (const std::string& name : Provider().GetNamesData()) {
         EXPECT_TRUE(Utf16Length(name) >= 3 && Utf16Length(name) <= 9) << name;
         EXPECT_TRUE(ProfanityController::Instance()->ValidateComplex(name)) << name;
+    }
+}
+
+/// The save, the online display name and the events keep a club by its id, and the avatar wears its shirt.
+TEST_F(FirstRunTest, EveryShippedClubCanBeStoredShownAndWorn) {
+    StartAtMenu();
+    const Shared<TeamsConfig> league = Hub().getAddressableController()->getTeamsConfig();
+    ASSERT_EQ(league->Teams.size(), 20u);
+    std::set<std::string> ids;
+    std::set<Team> teams;
+    for (const Shared<TeamConfig>& club : league->Teams) {
+        const std::string& id = club->dspId;
+        EXPECT_TRUE(!id.empty() && id != "0" && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
+            << club->name << " has the id \"" << id << "\"";
+        EXPECT_TRUE(ids.insert(id).second) << id;
+        EXPECT_NE(club->Team, Team::None) << id;
+        EXPECT_TRUE(teams.insert(club->Team).second) << id;
+        EXPECT_TRUE(club->Icon && club->SmallIcon) << id;
+        EXPECT_TRUE(std::ranges::any_of(league->teamIds.Teams, [&](const TeamID& entry) { return entry.IdTeam == id; }))
+            << id;
+        const Shared<AvatarInventoryData> shirt = Provider().GetAvatarInventoryData(club->avatarId);
+        EXPECT_TRUE(shirt && shirt->ItemCategory == ViewSlot::UpperBody) << id;
     }
 }
 
