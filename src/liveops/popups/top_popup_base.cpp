@@ -15,7 +15,7 @@ constexpr int kVertical = 1;
 }  // namespace
 
 void TopPopupBase::Describe(Description& description) {
-    ENGINE_FIELDS(description, _banner, _shownY, _hiddenY, _showDuration);
+    ENGINE_FIELDS(description, _banner, _shownY, _hiddenY, showDuration);
 }
 
 void TopPopupBase::SetData(IControllerManager* controllerManager, Action, Action) {
@@ -27,7 +27,7 @@ void TopPopupBase::Show(Action callBack) {
     const auto leave = [this, callBack] {
         if (!_tweenAnimation.IsPlaying()) Hide(callBack);
     };
-    const auto stay = [this, leave] { GeneralUtilities::setDelay(_showDuration, {this, leave}); };
+    const auto stay = [this, leave] { GeneralUtilities::setDelay(showDuration, {this, leave}); };
     SlideTo(_shownY).SetEase(Ease::OutBack).OnComplete({this, stay});
 }
 

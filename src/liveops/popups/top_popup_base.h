@@ -26,10 +26,10 @@ protected:
 private:
     Tween SlideTo(float y);
 
-    Ref<Widget> _banner;      ///< Starts above the screen.
-    float _shownY = 0;        ///< Its anchored height while it is shown.
-    float _hiddenY = 0;       ///< And before and after.
-    float _showDuration = 4;  ///< Seconds between the two slides.
+    Ref<Widget> _banner;     ///< Starts above the screen.
+    float _shownY = 0;       ///< Its anchored height while it is shown.
+    float _hiddenY = 0;      ///< And before and after.
+    float showDuration = 4;  ///< Seconds between the two slides.
     Tween _tweenAnimation;
 };
 
