@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "legacy/tools/debug_level_selector.h"
 #include "main/window/game_window.h"
 
 namespace {
@@ -46,6 +47,7 @@ void Play(const Options& options) {
     SystemClock clock;
     RunningGame game(clock, {.seed = std::random_device()()}, options.desktop);
     game.GetWorld().host.developer = options.developer;
+    if (options.developer) DebugLevelSelector::AttachToGameModeScreens();
     Audio::OpenDevice();
     RunningGame::Boot(options.scene);
     GameWindow(display, game).Run();
