@@ -34,6 +34,9 @@ constexpr float kShootingRange = 6.5f, kPowerRange = 10, kLongRange = 12.5f;
 constexpr float kPressure = 3, kRoom = 5;
 constexpr float kTacklingRange = 2.2f;
 constexpr float kWorthASwitch = 3;
+constexpr float kFarEnough = 1.5f, kRunUp = 3;  ///< Beyond half the pitch, and the room that it takes to turn.
+constexpr float kBoardLine = 6.4f;              ///< Where the ball's centre meets a side board.
+constexpr float kBoardBounce = 0.6f;            ///< What is left of the speed across a board after the bounce.
 
 // Degrees.
 constexpr float kOnTarget = 15, kInTheWay = 45, kSwerve = 50, kUnsteadiness = 6;
@@ -94,7 +97,7 @@ private:
     }
 
     /// Towards the goal, around the rival; true once it shoots, which it does in range and on target.
-    bool Advance(Vec3 toGoal, Vec3 toRival, bool fromAfar) {
+    bool Advance(Vec3 toGoal, Vec3 toRival, bool fromAfar = false) {
         const float range = glm::length(toGoal), room = glm::length(toRival);
         const bool blocked = room < kPressure && Angle(toRival, toGoal) < kInTheWay;
         Steer(blocked ? AngleAxis(SignedAngle(toGoal, toRival, kUp) > 0 ? -kSwerve : kSwerve, kUp) * toGoal : toGoal);
@@ -107,10 +110,14 @@ private:
     }
 
     void Attack() {
-        const Vec3 toGoal = To(match->currentPlayerLevelStructure->Goal->Position());
+        const Vec3 goal = match->currentPlayerLevelStructure->Goal->Position();
+        const Vec3 toGoal = To(goal);
+        const LevelMode mode = match->currentLevel->levelMode;
+        if (mode == LevelMode::DistanceShoot) return ShootFromAfar(toGoal);
+        if (mode == LevelMode::AlternateShootOnly) return ShootOffTheBoards(goal, toGoal);
         const Vec3 toRival =
             match->ai->IsLive() && !match->ai->IsStunned() ? To(match->ai->Position()) : kUp * kLongRange;
-        if (Advance(toGoal, toRival, match->currentLevel->levelMode == LevelMode::DistanceShoot)) return;
+        if (Advance(toGoal, toRival)) return;
         const float room = glm::length(toRival);
         const bool blocked = room < kPressure && Angle(toRival, toGoal) < kInTheWay;
         if (blocked && !user->GetAllAllies().empty()) Press(kPassOrSwitch, kTap, kPassEvery);
@@ -118,7 +125,27 @@ private:
         Sprint();
     }
 
+    /// Only a power shot from beyond the halfway line counts: it carries the ball back before it turns and shoots.
+    void ShootFromAfar(Vec3 toGoal) {
+        const float range = glm::length(toGoal), far = match->fieldLength / 2 + kFarEnough;
+        if (range < far + kRunUp && !isTurningToShoot) return Steer(-toGoal);
+        isTurningToShoot = range >= far;
+        Steer(toGoal);
+        if (isTurningToShoot && IsFacing(toGoal, kOnTarget)) Press(kShootOrDash, kCharge);
+    }
+
+    /// Only a power shot that has hit a wall counts: it aims at the goal's image behind the nearer side board, which
+    /// lies further out than the mirror image, since the board takes some of the ball's speed across it.
+    void ShootOffTheBoards(Vec3 goal, Vec3 toGoal) {
+        const float side = character->Position().z < 0 ? -kBoardLine : kBoardLine;
+        const Vec3 toMirror = To({goal.x, goal.y, side + (side - goal.z) / kBoardBounce});
+        if (glm::length(toGoal) > kPowerRange) return Steer(toGoal), Sprint();
+        Steer(toMirror);
+        if (IsFacing(toMirror, kOnTarget)) Press(kShootOrDash, kCharge);
+    }
+
     void Chase() {
+        isTurningToShoot = false;
         const BallControllerV2& ball = *match->ball;
         const float range = glm::length(To(ball.Position()));
         const float lead = std::min(range / user->m_PlayerData->velocityWithoutBall, kLongestLead);
@@ -181,6 +208,7 @@ private:
 
     bool enabled = false;
     bool isSteering = false;
+    bool isTurningToShoot = false;
     RandomSource random;
     Ref<GameController> match;
     Ref<PlayerControllerV3> user;
