@@ -144,7 +144,7 @@ def coins(level_no):
     """What a win pays: nothing for the first match, which is part of the welcome, then rising to the last world."""
     if level_no == 0:
         return 0
-    return 10 * round((50 + 3.5 * level_no) / 10)
+    return 10 * int((50 + 3.5 * level_no) // 10)
 
 
 def details(level_no):
