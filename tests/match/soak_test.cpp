@@ -3,6 +3,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "match/hazards/mini_event_controller.h"
 #include "match/match_test.h"
 #include "players/ai/ally_behaviour.h"
 
@@ -44,6 +45,7 @@ protected:
         Drive("play-level " + std::to_string(kLevel) + "\nuntil-true match /playing == false");
         AwaitKickOff();
         stillness.clear();
+        sawHazard = false;
         const float kickOff = lastInPlay = Time::Now();
         while (!Game().HasEnded() && !HasFailure()) {
             driver->RunFor(0.25);
@@ -52,12 +54,16 @@ protected:
             EXPECT_EQ(TakeFaults(), 0);
         }
         if (HasFailure()) ADD_FAILURE() << driver->Execute("match").Dump();
+        matchesWithHazard += sawHazard;
         return Score();
     }
+
+    int matchesWithHazard = 0;
 
 private:
     void Inspect() {
         const BallControllerV2& ball = *Game().ball;
+        sawHazard = sawHazard || static_cast<bool>(Game().miniEventController->Hazard());
         const bool playing = Game().player->hasGameStarted;
         EXPECT_TRUE(kArena.Contains(ball.Position()));
         if (playing) lastInPlay = Time::Now();
@@ -73,6 +79,7 @@ private:
 
     std::map<std::string, Stillness> stillness;
     float lastInPlay = 0;
+    bool sawHazard = false;
 };
 
 class Soak : public WholeMatches, public testing::WithParamInterface<int> {};
@@ -91,6 +98,7 @@ TEST_P(Soak, EveryMatchKeepsMovingAndEnds) {
         TheLevel().AI_Object = i % 4 == 0 ? "characters/computer/defender" : "characters/computer/opponent";
         PlayOut();
     }
+    EXPECT_GT(matchesWithHazard, kMatchesPerShard * 3 / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, testing::Range(0, kShards));

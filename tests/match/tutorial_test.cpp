@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "app/constants.h"
 #include "engine/core/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/match_test.h"
+#include "match/pitch/wall_boundary.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "match/tutorial/tutorial_manager.h"
 
@@ -76,6 +79,16 @@ TEST_F(TutorialTest, AFreeBallBeyondTheLinesResetsThePassingDrill) {
     Begin(Pass);
     Drive("place ball -5.5 5");
     ExpectResetFor(BallOutsideLimits);
+}
+
+TEST_F(TutorialTest, ABallInTheNetRestartsADrillThatKeepsTheGoalsOff) {
+    Begin(Dribble);
+    ASSERT_FALSE(Game().areGoalsActive());
+    const auto walls = Scenes::FindAll<WallBoundary>();
+    const auto net = std::ranges::find_if(walls, [](const auto& wall) { return !wall->isNormalWall; });
+    ASSERT_NE(net, walls.end());
+    (*net)->onWallCollidedWithBall.Raise(false);
+    Drive("until-true match /playing == false 2\nuntil-true match /playing == true 5");
 }
 
 TEST_F(TutorialTest, SkipFreezesTimeToAskAndReportsEachRemainingDrillOnce) {
