@@ -186,6 +186,17 @@ TEST_F(ZyUdpTest, AFailedOpenLeavesTheWorkerClosed) {
     EXPECT_FALSE(second->IsUdpStarted());
 }
 
+TEST_F(ZyUdpTest, AnEndpointThatNeverBecameActiveStopsItsWorkerWhenItGoes) {
+    const Ref<Object> object = Spawn(R"({"name": "Asleep", "active": false, "ZyUdpServer": {"m_ReadInterval": 20}})");
+    const Ref<ZyUdpServer> server = object->Get<ZyUdpServer>();
+    server->m_Port = FreePort();
+    server->Open();
+    ASSERT_TRUE(server->IsThreadOpen());
+    object->Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(server);
+}
+
 /// liblo's own dump tool, listening on a port, with its output on a pipe.
 class OscDump {
 public:

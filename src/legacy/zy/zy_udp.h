@@ -17,6 +17,9 @@ namespace strivix {
 /// component is destroyed.
 class ZyThread : public Component {
 public:
+    /// A component that never became active is destroyed without OnDestroy, and must not leave its worker running.
+    ~ZyThread() override { ZyThread::Close(); }
+
     bool IsThreadOpen() const { return m_IsThreadOpen; }
 
     virtual void Open();
@@ -48,6 +51,9 @@ struct UdpEndPoint {
 class ZyUdpBase : public ZyThread {
 public:
     using DataReceivedHandler = std::function<void(const UdpEndPoint& sender, const std::vector<std::uint8_t>& data)>;
+
+    /// Ends the worker while the socket and the handler are still there.
+    ~ZyUdpBase() override { ZyUdpBase::Close(); }
 
     void Describe(Description& description) override;
     void Close() override;
