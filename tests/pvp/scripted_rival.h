@@ -45,9 +45,23 @@ public:
 
     void TakeAuthority(int object) { link->Send({.kind = Message::Kind::Authority, .object = object}); }
 
+    /// The state of one of its own objects: the values of all its behaviours in order, and no motion.
+    void Publish(int object, Json::Array values, int behaviours = 1) {
+        link->Send({.kind = Message::Kind::State,
+                    .object = object,
+                    .tick = ++ticks,
+                    .data = Json::Object{
+                        {"calls", kAnyCalls}, {"values", std::move(values)}, {"motions", Json::Array(behaviours)}}});
+    }
+
+    /// Goes without a word, as a closed game does.
+    void Leave() { link.reset(); }
+
 private:
     std::unique_ptr<platform::RealtimeLink> link;
     int spawned = 0;
+    int ticks = 0;
+    static constexpr int kAnyCalls = 1 << 20;  ///< More than it could have heard, so that its values always count.
 };
 
 }  // namespace strivix

@@ -213,6 +213,17 @@ void NetworkBall::ResetBall(Ref<Object> reference) {
     simRenderer->SetPosition(Position());
 }
 
+void NetworkBall::SetPhysicCollision(bool enable, const std::string& tag) {
+    for (const Ref<Collider>& collider : Self()->GetAll<Collider>()) {
+        if (collider->IsTrigger()) continue;
+        if (collider->IsEnabled() != enable) {
+            XDebug::Log(Format("{0}SetPhysicCollision {1} in {2}", GetDebugTag(), enable, tag), Mask::Ball);
+            collider->SetEnabled(enable);
+        }
+        return;
+    }
+}
+
 // ---- The referee's calls, which travel with the ball because both peers have it
 
 void NetworkBall::OnGameTime(float timePos) {

@@ -52,6 +52,8 @@ public:
     void ProcessNetworkBallForceWithDash(Vec3 force);
     void SetNetworkPosition(Vec3 position);
     void ResetBall(Ref<Object> reference);
+    /// Switches its solid collider, which the triggers of the feet and goals do not need.
+    void SetPhysicCollision(bool enable, const std::string& tag);
     std::string GetDebugTag() const;
 
     void Describe(Description& description) override;

@@ -108,15 +108,23 @@ void NetworkGameController::ResetGame(bool isFadeReset, bool) {
 
 void NetworkGameController::ResetTransforms() {
     if (hasEnded) return;
+    const Ref<NetworkBall> ball = getBall();
+    if (ball) ball->SetPhysicCollision(false, "ResetTransforms");
     for (const Ref<NetworkPlayer>& character : Characters()) {
         const Ref<AI_Level_Structure> side =
             character->IsLocal() ? currentMyLevelStructure : currentOpponentLevelStructure;
         character->ResetPlayerTransform(side->PlayerResetPosition);
     }
-    if (const Ref<NetworkBall> ball = getBall()) ball->ResetBall(ballResetPosition);
-    const Ref<CameraFollow> camera = Scenes::Find<CameraFollow>();
-    camera->ResetCamera();
-    camera->UpdateTarget({LocalCharacter()});
+    if (ball) {
+        ball->ResetBall(ballResetPosition);
+        ball->SetPhysicCollision(true, "ResetTransforms");
+    }
+    if (const Ref<CameraFollow> camera = Scenes::Find<CameraFollow>()) {
+        camera->ResetCamera();
+        camera->UpdateTarget({LocalCharacter()});
+    }
+    // The characters' moves may have pushed it on the way; its authority settles where both will see it.
+    if (ball && ball->IsLocalControlled()) ball->ResetBall(ballResetPosition);
 }
 
 // ---- The clock. Each peer runs its own, and the master's overwrites the other's at every step.

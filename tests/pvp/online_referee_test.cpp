@@ -1,0 +1,225 @@
+// The referee of an online match against a rival that the test plays on the embedded relay: what it accepts from the
+// rival, how goals count around the change of ends, and how a match ends.
+#include <gmock/gmock.h>
+
+#include "app/constants.h"
+#include "app/i_controller_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "match/pitch/ai_level_structure.h"
+#include "players/game_play_events.h"
+#include "pvp/match/network_ball.h"
+#include "pvp/match/network_game_controller.h"
+#include "pvp/pvp_backend.h"
+#include "pvp/pvp_utils.h"
+#include "pvp/scripted_rival.h"
+#include "pvp/session/pvp_network_player_list.h"
+#include "support/game_test.h"
+
+namespace strivix {
+namespace {
+
+constexpr const char* kRivalInfo = "Sasha&ES&rivalid1&0";
+
+class OnlineRefereeTest : public GameTest {
+protected:
+    OnlineRefereeTest() {
+        GamePlayEvents::startGame.Add(engine::kNoOwner, [this] { ++kickOffs; });
+        GamePlayEvents::endGame.Add(engine::kNoOwner, [this](bool won) { results.push_back(won); });
+    }
+    ~OnlineRefereeTest() override {
+        rival.reset();  // Before the relay, which goes with the game.
+        driver.reset();
+    }
+
+    /// From the main menu into the search, where the rival joins the session that the game has opened.
+    void Search() {
+        StartAtMenu(R"({"username": "Robin"})");
+        Drive(R"(tap Play
+                 until Cards/Online
+                 wait 0.5
+                 tap Cards/Online
+                 until Tickets
+                 wait 1
+                 touch 1 down 20 400
+                 touch 1 up 20 400
+                 wait 1
+                 tap PlayArea/Play
+                 wait 2)");
+        rival.emplace(PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS, 1));
+        Drive("wait 1");
+    }
+
+    /// The game's own list of names.
+    static Ref<PVPNetworkPlayerList> OwnList() {
+        for (const Ref<PVPNetworkPlayerList>& list : Scenes::FindAll<PVPNetworkPlayerList>()) {
+            if (list->HasAuthority()) return list;
+        }
+        return {};
+    }
+
+    /// The rival signs the game's list and says that it is ready, and the game loads the match.
+    void MeetRival() {
+        Search();
+        const Ref<PVPNetworkPlayerList> own = OwnList();
+        ASSERT_TRUE(own);
+        const int rivalList = rival->Spawn(QVDNetworkController::kPlayerListTemplate);
+        rival->Make(own->GetNetworkObject()->Id(), ScriptedRival::kSetDisplayInfo,
+                    {ScriptedRival::kPlayer, kRivalInfo});
+        rival->Publish(rivalList, {Json::Array{}, true});
+        Drive("until \"Rival found!\" 10\nuntil-scene PVPGame 20\nwait 0.5");
+    }
+
+    /// Both characters on the pitch: the countdown runs.
+    void SpawnRivalsCharacter() { rival->Spawn(QVDNetworkController::kPlayerTemplate, {8, 0, 0}); }
+
+    void KickOff() {
+        MeetRival();
+        SpawnRivalsCharacter();
+        Drive("until-true match /playing == true 20");
+    }
+
+    static Ref<NetworkGameController> Referee() { return Scenes::Find<NetworkGameController>(); }
+
+    /// Runs until the match has ended, and says why: the scene may be gone soon after.
+    std::string ExitReasonOnceEnded(const Ref<NetworkGameController>& referee) {
+        for (int frame = 0; frame < 300 && referee; ++frame) {
+            if (referee->HasEnded()) return referee->ExitReason();
+            Drive("wait 0.02");
+        }
+        return "(still playing)";
+    }
+
+    bool ShowsText(const std::string& text) {
+        for (const Json& label : driver->Execute("screen")["labels"].Items()) {
+            if (label["text"].AsString() == text) return true;
+        }
+        return false;
+    }
+
+    std::optional<ScriptedRival> rival;
+    int kickOffs = 0;
+    std::vector<bool> results;
+};
+
+/// A search started again at once replaces the first: nobody is found once, not twice.
+TEST_F(OnlineRefereeTest, ASearchStartedAgainReplacesTheFirst) {
+    StartAtMenu();
+    const Ref<IQVDNetworkController> network = Hub().getQVDNetworkController();
+    int notFound = 0, found = 0;
+    network->onNoPlayerFound.Add(engine::kNoOwner, [&notFound] { ++notFound; });
+    network->ConnectToGame(1, Action(engine::kNoOwner, [&found] { ++found; }));
+    Drive("wait 0.5");
+    network->ConnectToGame(1, Action(engine::kNoOwner, [&found] { ++found; }));
+    Drive("wait 20");
+    EXPECT_EQ(notFound, 1);
+    EXPECT_EQ(found, 0);
+    network->onNoPlayerFound.Clear();
+}
+
+TEST_F(OnlineRefereeTest, ARivalCanSignOnlyItsOwnName) {
+    Search();
+    const Ref<PVPNetworkPlayerList> own = OwnList();
+    ASSERT_TRUE(own);
+    const int list = own->GetNetworkObject()->Id();
+    rival->Make(list, ScriptedRival::kSetDisplayInfo, {1, "Impostor&ES&rivalid1&0"});
+    rival->Make(list, ScriptedRival::kSetDisplayInfo, {ScriptedRival::kPlayer, kRivalInfo});
+    Drive("wait 0.5");
+
+    const std::map<int, std::string> names = own->GetPlayersDisplayInfo();
+    EXPECT_EQ(names.at(1), PVPUtils::GetPlayerDisplayInfo());
+    EXPECT_EQ(names.at(ScriptedRival::kPlayer), kRivalInfo);
+}
+
+/// A goal counts for whoever attacked that goal when play last started, even when it arrives after this peer's own
+/// change of ends.
+TEST_F(OnlineRefereeTest, GoalsCountForTheSidesInForceWhenPlayLastStarted) {
+    KickOff();
+    const Ref<NetworkGameController> referee = Referee();
+    const std::string attacked = referee->currentMyLevelStructure->Goal->Name();
+    const std::string defended = referee->currentOpponentLevelStructure->Goal->Name();
+    ASSERT_NE(attacked, defended);
+    const int ball = referee->getBall()->GetNetworkObject()->Id();
+    const Vec3 spot = referee->getBall()->Position();  // Where it was spawned, and is put back.
+
+    Drive("until-true match /half == 2 200");
+    ASSERT_EQ(referee->currentMyLevelStructure->Goal->Name(), defended) << "the ends have not changed";
+    rival->Make(ball, ScriptedRival::kGoal, {attacked});
+    Drive("wait 0.2");
+    EXPECT_EQ(referee->currentGame->playerGoals, 1);
+    EXPECT_EQ(referee->currentGame->aiGoals, 0);
+    rival->Make(ball, ScriptedRival::kGoal, {defended});
+    Drive("wait 0.2");
+    EXPECT_EQ(referee->currentGame->playerGoals, 1);
+    EXPECT_EQ(referee->currentGame->aiGoals, 1);
+
+    // Play resumes after the faded reset, with the ball solid again on its spot.
+    Drive("until-true match /playing == true 30");
+    EXPECT_LT(glm::distance(referee->getBall()->Position(), spot), 0.5f);
+    const std::vector<Ref<Collider>> colliders = referee->getBall()->Self()->GetAll<Collider>();
+    EXPECT_TRUE(
+        std::ranges::any_of(colliders, [](const auto& each) { return !each->IsTrigger() && each->IsEnabled(); }));
+}
+
+TEST_F(OnlineRefereeTest, AMatchEndsOnceWhateverEndsItAgain) {
+    KickOff();
+    const Ref<NetworkGameController> referee = Referee();
+    rival->Leave();
+    Drive("wait 0.5");
+    ASSERT_TRUE(referee->HasEnded());
+    EXPECT_EQ(referee->ExitReason(), "RivalExit");
+
+    referee->EndGame(false);
+    referee->ForceLose("Quit");
+    referee->ForceWin("Watchdog");
+    EXPECT_EQ(referee->ExitReason(), "RivalExit");
+    EXPECT_THAT(results, testing::ElementsAre(true));
+    Drive("until-scene PVPMenu 30");
+    EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+/// Ended during the countdown, the match neither kicks off afterwards nor lets the watchdog speak over the result.
+TEST_F(OnlineRefereeTest, AnEndingDuringTheCountdownIsTheLastWord) {
+    MeetRival();
+    SpawnRivalsCharacter();
+    Drive("wait 1");
+    const Ref<NetworkGameController> referee = Referee();
+    rival->Leave();
+    Drive("wait 0.5");
+    ASSERT_TRUE(referee->HasEnded());
+    EXPECT_THAT(results, testing::ElementsAre(true));
+
+    for (int second = 0; second < Constants::PVP_WATCHDOG_TIMEOUT + 2; ++second) {
+        Drive("wait 1");
+        EXPECT_FALSE(ShowsText("Error")) << second << " s after the end";
+    }
+    EXPECT_EQ(kickOffs, 0);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+/// Without a scoreboard a rival's leaving has no result to force: the game leaves the match quietly.
+TEST_F(OnlineRefereeTest, ARivalWhoLeavesBeforeTheSetUpEndsNothingButTheMatch) {
+    MeetRival();
+    const Ref<NetworkGameController> referee = Referee();
+    rival->Leave();
+    EXPECT_EQ(ExitReasonOnceEnded(referee), "RivalExit");
+    Drive("until-scene PVPMenu 30");
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(kickOffs, 0);
+}
+
+/// A rival who turns up after the watchdog has spoken changes nothing: its button leaves without a result.
+TEST_F(OnlineRefereeTest, TheWatchdogsButtonLeavesWithoutAResult) {
+    MeetRival();
+    const Ref<NetworkGameController> referee = Referee();
+    Drive("until \"Error\" 15");
+    SpawnRivalsCharacter();
+    Drive("wait 1\ntap OneOption/Box/Buttons/Ok");
+    EXPECT_EQ(ExitReasonOnceEnded(referee), "Watchdog");
+    Drive("until-scene PVPMenu 30");
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(kickOffs, 0);
+}
+
+}  // namespace
+}  // namespace strivix
