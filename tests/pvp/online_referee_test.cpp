@@ -4,10 +4,12 @@
 
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "match/pitch/ai_level_structure.h"
 #include "players/game_play_events.h"
+#include "players/game_timer.h"
 #include "pvp/match/network_ball.h"
 #include "pvp/match/network_game_controller.h"
 #include "pvp/pvp_backend.h"
@@ -91,7 +93,8 @@ protected:
     }
 
     bool ShowsText(const std::string& text) {
-        for (const Json& label : driver->Execute("screen")["labels"].Items()) {
+        const Json screen = driver->Execute("screen");
+        for (const Json& label : screen["labels"].Items()) {
             if (label["text"].AsString() == text) return true;
         }
         return false;
@@ -102,18 +105,26 @@ protected:
     std::vector<bool> results;
 };
 
-/// A search started again at once replaces the first: nobody is found once, not twice.
+/// A search started again at once replaces the first: a rival who comes is found once, and nobody reported missing.
 TEST_F(OnlineRefereeTest, ASearchStartedAgainReplacesTheFirst) {
     StartAtMenu();
     const Ref<IQVDNetworkController> network = Hub().getQVDNetworkController();
     int notFound = 0, found = 0;
     network->onNoPlayerFound.Add(engine::kNoOwner, [&notFound] { ++notFound; });
-    network->ConnectToGame(1, Action(engine::kNoOwner, [&found] { ++found; }));
+    const auto search = [&] { network->ConnectToGame(1, Action(engine::kNoOwner, [&found] { ++found; })); };
+    std::vector<std::string> errors;
+    const ScopedLogSink sink{[&errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    }};
+    search();
     Drive("wait 0.5");
-    network->ConnectToGame(1, Action(engine::kNoOwner, [&found] { ++found; }));
-    Drive("wait 20");
-    EXPECT_EQ(notFound, 1);
-    EXPECT_EQ(found, 0);
+    search();
+    Drive("wait 2");
+    rival.emplace(1);
+    Drive("wait 15");
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(notFound, 0);
+    EXPECT_THAT(errors, testing::IsEmpty());
     network->onNoPlayerFound.Clear();
 }
 
@@ -178,21 +189,27 @@ TEST_F(OnlineRefereeTest, AMatchEndsOnceWhateverEndsItAgain) {
     EXPECT_THAT(results, testing::ElementsAre(true));
 }
 
-/// Ended during the countdown, the match neither kicks off afterwards nor lets the watchdog speak over the result.
+/// Ended during the countdown, late enough that the watchdog would speak while the result is up, the match neither
+/// kicks off afterwards nor shows the watchdog's alert.
 TEST_F(OnlineRefereeTest, AnEndingDuringTheCountdownIsTheLastWord) {
     MeetRival();
+    Drive("wait 7.5");
     SpawnRivalsCharacter();
     Drive("wait 1");
     const Ref<NetworkGameController> referee = Referee();
     rival->Leave();
-    Drive("wait 0.5");
-    ASSERT_TRUE(referee->HasEnded());
+    EXPECT_EQ(ExitReasonOnceEnded(referee), "RivalExit");
     EXPECT_THAT(results, testing::ElementsAre(true));
 
-    for (int second = 0; second < Constants::PVP_WATCHDOG_TIMEOUT + 2; ++second) {
+    int secondsOnTheResult = 0;
+    for (int second = 0; second < Constants::PVP_WATCHDOG_TIMEOUT; ++second) {
         Drive("wait 1");
         EXPECT_FALSE(ShowsText("Error")) << second << " s after the end";
+        if (!referee) continue;
+        ++secondsOnTheResult;
+        EXPECT_EQ(referee->gameTimer->GetTimePos(), 0) << "the clock started " << second << " s after the end";
     }
+    EXPECT_GE(secondsOnTheResult, 4);  // Past the kick-off and the watchdog's time, had they still been due.
     EXPECT_EQ(kickOffs, 0);
     EXPECT_THAT(results, testing::ElementsAre(true));
 }
