@@ -1,8 +1,10 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "match/contests/match_play.h"
 #include "match/hazards/cot_behaviour.h"
 #include "match/hazards/mini_event_controller.h"
 #include "match/match_test.h"
+#include "match/pitch/trigger_broadcast.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/game_timer.h"
 
@@ -100,6 +102,24 @@ TEST_F(Contests, ARefusedDashOrTackleLeavesTheOpponentRunning) {
     AI().PerformTackle(nullptr);
     EXPECT_FALSE(AI().IsTackling());
     EXPECT_TRUE(AI().IsOnItsWay());
+}
+
+TEST_F(Contests, OnlyAPartOfTheUserSetsOffTheOpponentsAlert) {
+    KickOff();
+    Drive("wait 1.2");  // For the opponent to start.
+    int alerts = 0;
+    AI().onPlayerReachedInVicinity.Add(kNoOwner, [&] { ++alerts; });
+    const auto alert = AI().Self()->FindChild("AlertTrigger")->Get<TriggerBroadcast>();
+    const auto touch = [&](Ref<Object> other) {
+        alert->OnTrigger_Enter.Raise(alert->Self()->Get<Collider>(), other->Get<Collider>());
+    };
+    touch(User().Self());
+    ASSERT_FALSE(Game().ball->Self()->Parent());  // The free ball lies at the top of the scene.
+    touch(Game().ball->Self());
+    EXPECT_EQ(alerts, 0);
+    touch(User().Self()->FindChild("DashTrigger"));
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(TakeFaults(), 0);
 }
 
 TEST_F(Contests, APassHandsControlToTheReceiverAndAResetHandsItBack) {
