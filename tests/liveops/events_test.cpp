@@ -1,5 +1,6 @@
 #include "liveops/events/event_controller.h"
 
+#include <map>
 #include <set>
 
 #include "app/records/reward_data.h"
@@ -19,6 +20,7 @@
 #include "match/data/level_data.h"
 #include "match/game_controller.h"
 #include "menus/menus_test.h"
+#include "services/analytics/analytics_controller.h"
 #include "services/assets/addressable_controller.h"
 
 namespace strivix {
@@ -74,6 +76,17 @@ protected:
     static std::string TextOf(std::string_view path) { return Scenes::FindObject(path)->Get<Label>()->Text(); }
     static Shared<SpecialEventsPlayerDifficultyDetails> Progress(const std::string& key, int difficulty = 0) {
         return Save().GetSpecialEventsPlayerDifficultyDetails(key, difficulty);
+    }
+    /// Keeps the analytics events queued, so that a test can read them.
+    static void HoldAnalytics() { Hub().getAnalyticsController().As<AnalyticsController>()->IsAnalyticsReady = false; }
+    static std::map<std::string, std::string> LastEvent(std::string_view name) {
+        std::map<std::string, std::string> values;
+        for (const auto& event : Hub().getAnalyticsController().As<AnalyticsController>()->PendingEvents()) {
+            if (event.eventName != name) continue;
+            values.clear();
+            for (const auto& parameter : event.eventParams) values[parameter.name] = parameter.value.value_or("");
+        }
+        return values;
     }
     static std::string MinutesAgo(double minutes) {
         return GeneralUtilities::GetDateTimeString(ServerTime::GetCurrentTimeUTC().AddMinutes(-minutes));
@@ -181,6 +194,7 @@ TEST_F(EventsTest, TicketsComeBackOneAPeriodAndTheRestCountDown) {
 
 TEST_F(EventsTest, AVideoGivesOneTicketAndAFullPeriodButOneClosedEarlyGivesNothingLater) {
     StartWith(Event("cup"));
+    HoldAnalytics();
     AddLevels("cup_levels", 3);
     OpenEvents();
     Drive("tap Banner0/Enter\nwait 1");
@@ -196,10 +210,15 @@ TEST_F(EventsTest, AVideoGivesOneTicketAndAFullPeriodButOneClosedEarlyGivesNothi
     EXPECT_EQ(Progress("cup")->ticketConsumed, 1);
     EXPECT_EQ(TextOf("Tickets/Count"), "4/5");
     EXPECT_GT(TextOf("Tickets/NextTime"), "00:29:00");
+    const std::map<std::string, std::string> expected{
+        {"eventID", "cup"}, {"eventStep", "1"}, {"method", "ad"}, {"Difficulty", "0"}, {"tickets_current", "4"}};
+    auto logged = LastEvent("EventTicketAccelerated");
+    for (const auto& [name, value] : expected) EXPECT_EQ(logged[name], value) << name;
 }
 
 TEST_F(EventsTest, TokensRefillEveryTicketAtAPriceThatFallsWithTime) {
     StartWith(Event("cup"), R"({"gameData": {"totalGameTokens": 10}})");
+    HoldAnalytics();
     AddLevels("cup_levels", 3);
     OpenEvents();
     Drive("tap Banner0/Enter\nwait 1");
@@ -227,6 +246,8 @@ TEST_F(EventsTest, TokensRefillEveryTicketAtAPriceThatFallsWithTime) {
     EXPECT_EQ(Progress("cup")->ticketConsumed, 0);
     EXPECT_EQ(Save().totalGameTokens, 0);
     EXPECT_EQ(TextOf("Tickets/Count"), "5/5");
+    EXPECT_EQ(LastEvent("EventTicketAccelerated")["method"], "tokens");
+    EXPECT_EQ(LastEvent("EventTicketAccelerated")["tickets_current"], "5");
 }
 
 TEST_F(EventsTest, AllStagesWonRestartsAtTheFirstWithReplayRewards) {

@@ -65,6 +65,8 @@ private:
     void OnAdCompleted();
     void OnAdFailedToLoad();
     void OfferTokens();
+    void LogEventAdWatchAnalytics();
+    void LogEventRefillEnergyTokensAnalytics();
     void LogTicketAnalytics(std::string_view method);
 
     Ref<Label> eventDesc, eventTimer, eventTicketText, eventTicketCountText, moreTicketText, moreTicketTimerText;

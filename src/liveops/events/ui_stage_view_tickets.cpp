@@ -109,7 +109,7 @@ void UiStageView::OnAdCompleted() {
     progress->lastConsumedTime = GeneralUtilities::GetDateTimeString(
         ServerTime::GetCurrentTimeUTC() - TimeSpan::FromMinutes(eventsData->ticket_regen_time));
     UpdateTicketData();
-    LogTicketAnalytics("ad");
+    LogEventAdWatchAnalytics();
     controllerManager->getPlayfabDataProvider()->SetPlayerData();
 }
 
@@ -128,7 +128,7 @@ void UiStageView::BuyTicketWithTokens() {
         ServerTime::GetCurrentTimeUTC() -
         TimeSpan::FromMinutes(double(eventsData->maxTicket) * eventsData->ticket_regen_time));
     UpdateTicketData();
-    LogTicketAnalytics("tokens");
+    LogEventRefillEnergyTokensAnalytics();
     provider->AddTokens(-price, "Refill " + eventsData->event_name + " energy with tokens");
     provider->SetPlayerData();
 }
@@ -155,6 +155,15 @@ void UiStageView::OfferTokens() {
                 {popup, [popup] { popup->Destroy(); }}, {popup, toStore}, {}, /*showCross=*/false);
 }
 
+void UiStageView::LogEventAdWatchAnalytics() {
+    LogTicketAnalytics("ad");
+}
+
+void UiStageView::LogEventRefillEnergyTokensAnalytics() {
+    LogTicketAnalytics("tokens");
+}
+
+/// The event goes by its plain id, whichever side is played.
 void UiStageView::LogTicketAnalytics(std::string_view method) {
     const auto progress = Progress();
     controllerManager->getAnalyticsDataController()->LogEvent(
