@@ -82,7 +82,7 @@ void MissionItem::OnCollectClicked() {
 }
 
 void MissionItem::ItemDestroy() {
-    Self()->GetInParent<Popup>()->closePopup();
+    if (const Ref<Popup> popup = Self()->GetInParent<Popup>()) popup->closePopup();
     close->SetOnClick({});
     m_button->SetOnClick({});
 }

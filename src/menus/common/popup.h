@@ -13,8 +13,7 @@ public:
     void OnDeactivated() override;
     void Describe(Description& description) override;
 
-private:
-    Ref<Widget> rect;  ///< The box that jumps.
+    Ref<Widget> rect;  ///< The box that jumps; set in the scene.
 };
 
 }  // namespace strivix

@@ -36,6 +36,11 @@ void ZRK_Experience::OnActivated() {
     OnInitialized();
 }
 
+void ZRK_Experience::OnClickCancel() {
+    for (const Ref<Button>& link : {buyTicketButton, tableReservationButton, menuButton}) link->SetOnClick({});
+    DeactivateView();
+}
+
 void ZRK_Experience::OpenLink(std::string ZRK_ExperienceData::* address) const {
     if (zRKExperienceData && !IsClosing()) platform::Get().links.Open((*zRKExperienceData).*address);
 }

@@ -18,7 +18,7 @@ private:
     void OnClickBuyButton() { OpenLink(&ZRK_ExperienceData::tickets); }
     void OnClicktableReservationButton() { OpenLink(&ZRK_ExperienceData::reservations); }
     void OnClickmenuButton() { OpenLink(&ZRK_ExperienceData::menu); }
-    void OnClickCancel() { DeactivateView(); }
+    void OnClickCancel();
     void OpenLink(std::string ZRK_ExperienceData::* address) const;
 
     Ref<Button> buyTicketButton;

@@ -1,12 +1,9 @@
 #include "menus/teams/pvp_team_list_ico.h"
 
-#include "app/i_controller_manager.h"
-#include "app/main_application.h"
 #include "app/utilities/x_debug.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
-#include "menus/teams/teams_config.h"
-#include "services/assets/addressable_controller.h"
+#include "pvp/pvp_utils.h"
 
 namespace strivix {
 
@@ -16,11 +13,18 @@ void PvPTeamListIco::Describe(Description& description) {
     ENGINE_FIELDS(description, teamImages);
 }
 
+namespace {
+
+void WarnNotListed(Team team) {
+    XDebug::LogWarning(Format("Team ID <color=white>{0}</color> not found in the list of team images", team), Mask::UI);
+}
+
+}  // namespace
+
 bool PvPTeamListIco::GetTeam(Team aTeam, Ref<Image> outImage) const {
     const auto listed = std::ranges::find(teamImages, aTeam, &TeamImageIco::team);
     if (listed == teamImages.end()) {
-        XDebug::LogWarning(Format("Team ID <color=white>{0}</color> not found in the list of team images", aTeam),
-                           Mask::UI);
+        WarnNotListed(aTeam);
         return false;
     }
     outImage->SetOverridePicture(listed->teamSprite);
@@ -28,9 +32,10 @@ bool PvPTeamListIco::GetTeam(Team aTeam, Ref<Image> outImage) const {
 }
 
 void PvPTeamListIco::GetTeam(const std::string& teamCode, Ref<Image> outImage) const {
-    const Shared<TeamConfig> club =
-        MainApplication::Hub()->getAddressableController()->getTeamsConfig()->Find(teamCode);
-    if (!GetTeam(club ? club->Team : Team::None, outImage) && club) outImage->SetOverridePicture(club->Icon);
+    const Team team = PVPUtils::GetTeamFromCode(teamCode);
+    if (GetTeam(team, outImage)) return;
+    WarnNotListed(team);
+    PVPUtils::GetTeamFromCode(teamCode, outImage);
 }
 
 }  // namespace strivix

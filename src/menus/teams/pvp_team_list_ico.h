@@ -21,7 +21,7 @@ public:
 
     void Describe(Description& description) override;
 
-private:
+    /// Set in the scene. The first entry for a club wins.
     std::vector<TeamImageIco> teamImages;
 };
 

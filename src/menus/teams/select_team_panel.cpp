@@ -33,6 +33,13 @@ void SelectTeamPanel::Init(IControllerManager* controllerManager, Team team1, Te
     Self()->SetActive(true);
 }
 
+void SelectTeamPanel::OnDisable() {
+    for (const Ref<Button>& button : {_team1Button, _team2Button, _closePanelButton}) {
+        if (button) button->onClick.Clear();
+    }
+    _onSelectTeam = {};
+}
+
 void SelectTeamPanel::SelectTeam(int teamSelected) {
     _onSelectTeam(teamSelected);
     ClosePanel();

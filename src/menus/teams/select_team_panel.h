@@ -18,7 +18,8 @@ public:
     void Describe(Description& description) override;
 
 private:
-    void OnDisable() override { _onSelectTeam = {}; }
+    /// Until the next Init the buttons do nothing.
+    void OnDisable() override;
 
     Ref<Label> _title;
     Ref<Button> _team1Button;
