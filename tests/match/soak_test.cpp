@@ -45,7 +45,7 @@ protected:
         Drive("play-level " + std::to_string(kLevel) + "\nuntil-true match /playing == false");
         AwaitKickOff();
         stillness.clear();
-        sawHazard = false;
+        sawHazard = sawComputerPass = false;
         const float kickOff = lastInPlay = Time::Now();
         while (!Game().HasEnded() && !HasFailure()) {
             driver->RunFor(0.25);
@@ -55,15 +55,18 @@ protected:
         }
         if (HasFailure()) ADD_FAILURE() << driver->Execute("match").Dump();
         matchesWithHazard += sawHazard;
+        matchesWithComputerPass += sawComputerPass;
         return Score();
     }
 
     int matchesWithHazard = 0;
+    int matchesWithComputerPass = 0;
 
 private:
     void Inspect() {
         const BallControllerV2& ball = *Game().ball;
         sawHazard = sawHazard || static_cast<bool>(Game().miniEventController->Hazard());
+        sawComputerPass = sawComputerPass || Game().ai->IsPassing();
         const bool playing = Game().player->hasGameStarted;
         EXPECT_TRUE(kArena.Contains(ball.Position()));
         if (playing) lastInPlay = Time::Now();
@@ -79,7 +82,7 @@ private:
 
     std::map<std::string, Stillness> stillness;
     float lastInPlay = 0;
-    bool sawHazard = false;
+    bool sawHazard = false, sawComputerPass = false;
 };
 
 class Soak : public WholeMatches, public testing::WithParamInterface<int> {};
@@ -99,6 +102,8 @@ TEST_P(Soak, EveryMatchKeepsMovingAndEnds) {
         PlayOut();
     }
     EXPECT_GT(matchesWithHazard, kMatchesPerShard * 3 / 4);
+    // Half of them are three against three, where the computer passes in nearly every one.
+    EXPECT_GE(matchesWithComputerPass, kMatchesPerShard / 2 - 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, testing::Range(0, kShards));
