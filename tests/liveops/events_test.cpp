@@ -169,6 +169,15 @@ TEST_F(EventsTest, AnEventThatEndsClosesOnlyItsOwnStageView) {
     EXPECT_TRUE(Stage()->IsShowing("running"));
 }
 
+TEST_F(EventsTest, ReturningToAnEventThatLostTheDifficultyLastEnteredOpensItsFirst) {
+    StartWith(Event("cup"));
+    AddLevels("cup_levels", 3);
+    Hub().getEventsController()->currentEventID = "cup";
+    Hub().getEventsController()->currentDifficulty = 2;  // The title data has only one difficulty now.
+    OpenEvents();
+    EXPECT_TRUE(Stage()->IsShowing("cup"));
+}
+
 // ---- The stage view and its tickets
 
 TEST_F(EventsTest, TicketsComeBackOneAPeriodAndTheRestCountDown) {

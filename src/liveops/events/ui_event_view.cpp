@@ -65,6 +65,10 @@ void UiEventView::CheckIfNeedToOpenStageView() {
     if (lastOpenEventID.empty()) return;
     for (const Ref<UIEventBanner>& banner : events) {
         if (banner && banner->SpecialEvents()->unique_id == lastOpenEventID) {
+            // The title data may have dropped the difficulty entered last while the player was elsewhere.
+            const int difficulties = static_cast<int>(banner->SpecialEvents()->difficulty.size());
+            if (difficulty < 0 || difficulty >= difficulties) difficulty = 0;
+            if (difficulties == 0) return;
             return banner->ShowStageView(difficulty, 0);
         }
     }
