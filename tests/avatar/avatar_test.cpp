@@ -252,6 +252,24 @@ TEST_F(AvatarTest, GuidanceTeachesEquippingAndOnTheNextVisitUpgrading) {
     EXPECT_EQ(Save().totalCoins, 250);
 }
 
+TEST_F(AvatarTest, TheUpgradeGuidanceNeverPointsAtAnItemThatCannotBeUpgraded) {
+    StartAtMenu();
+    Save().avatarftue = false;
+    Save().avatarftueIndex = 2;
+    Preferences::SetInt(EnumName(TutorialManager::TutorialIds::AVATAR_EQUIP), 1);
+    Give(201, 6);  // maxed: its panel has no upgrade button
+    Give(501, 1, 2);
+    OpenScreen();
+    TapThrough(2);
+    Drive(R"(tap UpperBody201
+             wait 1
+             until-gone "Go on, upgrade it!" 1
+             until "An arrow means that an item is ready. Tap one!" 1
+             tap FavTeam
+             until "Go on, upgrade it!" 2
+             tap Actions/Upgrade)");
+}
+
 // What the screens, the bots' outfits, the clubs and the new player's guidance take for granted of the shipped items.
 TEST_F(AvatarTest, TheShippedCatalogueHoldsWhatEveryPlayerAndBotNeeds) {
     StartAtMenu();

@@ -87,6 +87,21 @@ TEST_F(ClubTest, AnEmptySlotWithAnEmptyBenchLeadsToTheMarketAndBack) {
     Drive("tap SecondSlot\ntap Market/TitleBar/Back\ntap Club/TitleBar/Back\nuntil Dashboard");
 }
 
+TEST_F(ClubTest, TheIntroductionWithAnEmptyBenchPointsToTheMarket) {
+    StartWith(R"("isTeamManagementftue": false, "teamManagementftueIndex": 0)");
+    Save().inventoryStars.clear();  // as when another account signs in after the starting stars were handed out
+    OpenClub();
+    Drive(R"(until "This is your locker room! For three-a-side you need two stars beside you." 2
+             wait 1
+             drag 640 400 640 400 0.1
+             wait 1
+             tap Team/FirstSlot
+             wait 1
+             until-gone "A star is waiting on the bench. Tap the card!" 1
+             tap Bench/BuyStars
+             until MenuUI/Market 2)");
+}
+
 TEST_F(ClubTest, WithoutACatalogueBothScreensLeadBackToTheMenu) {
     UseCatalogue(0);
     StartAtMenu();

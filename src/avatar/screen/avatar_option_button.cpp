@@ -24,9 +24,14 @@ namespace {
 
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 
-AvatarFTUE StepForOpenedItem(int phase) {
+AvatarFTUE StepForOpenedItem(int phase, const AvatarItem& item) {
     if (phase == AvatarNarrative::kEquipPhase) return AvatarFTUE::FTUE_EQUIP_3;
-    return phase == AvatarNarrative::kUpgradePhase ? AvatarFTUE::FTUE_UPGRADE_4 : AvatarFTUE::FTUE_UPGRADE_5;
+    // A locked or maxed item has no upgrade button to point at: ask again for an item that has one.
+    const bool upgradable = !item.IsLocked() && !item.IsMaxed();
+    if (phase == AvatarNarrative::kUpgradePhase) {
+        return upgradable ? AvatarFTUE::FTUE_UPGRADE_4 : AvatarFTUE::FTUE_UPGRADE_3;
+    }
+    return upgradable ? AvatarFTUE::FTUE_UPGRADE_5 : AvatarFTUE::FTUE_UPGRADE_9;
 }
 
 }  // namespace
@@ -115,7 +120,7 @@ void AvatarOptionButton::OnInfoClicked() {
     OnItemSelected.Raise(data->ID);
     Screen()->ShowAvatarItem(this);
     AvatarNarrative::OnShowFTUEStep.Raise(
-        StepForOpenedItem(controllerManager->getCurrentPlayerData()->avatarftueIndex));
+        StepForOpenedItem(controllerManager->getCurrentPlayerData()->avatarftueIndex, Item()));
 }
 
 void AvatarOptionButton::OnUnlockClick() {

@@ -46,6 +46,9 @@ void ClubManagerNarrative::ShowFirstStep() {
 }
 
 void ClubManagerNarrative::ShowFTUE(ClubManagerFTUE fTUEID) {
+    // With nobody on the bench there is no card to tap: the market is where the player finds a star.
+    const bool pointsAtBench = fTUEID == CM_005 || fTUEID == CM_013;
+    if (pointsAtBench && SaveOf(*MainApplication::Hub()).inventoryStars.empty()) fTUEID = CM_011;
     if (fTUEID != END) return Advance(FindStep(fTUEID));
     SaveOf(*MainApplication::Hub()).isTeamManagementftue = true;
     Complete();
