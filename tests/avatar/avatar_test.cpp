@@ -264,7 +264,13 @@ TEST_F(AvatarTest, TheUpgradeGuidanceNeverPointsAtAnItemThatCannotBeUpgraded) {
     Drive(R"(tap UpperBody201
              wait 1
              until-gone "Go on, upgrade it!" 1
-             until "An arrow means that an item is ready. Tap one!" 1
+             until-gone "An arrow means that an item is ready. Tap one!" 1
+             tap Details/Header/Close
+             tap Tabs/ShoesTab
+             tap Shoes407
+             until-gone "Go on, upgrade it!" 1
+             tap Details/Header/Close
+             tap Tabs/UpperBodyTab
              tap FavTeam
              until "Go on, upgrade it!" 2
              tap Actions/Upgrade)");

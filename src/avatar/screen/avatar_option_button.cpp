@@ -24,14 +24,13 @@ namespace {
 
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 
-AvatarFTUE StepForOpenedItem(int phase, const AvatarItem& item) {
-    if (phase == AvatarNarrative::kEquipPhase) return AvatarFTUE::FTUE_EQUIP_3;
-    // A locked or maxed item has no upgrade button to point at: ask again for an item that has one.
-    const bool upgradable = !item.IsLocked() && !item.IsMaxed();
-    if (phase == AvatarNarrative::kUpgradePhase) {
-        return upgradable ? AvatarFTUE::FTUE_UPGRADE_4 : AvatarFTUE::FTUE_UPGRADE_3;
-    }
-    return upgradable ? AvatarFTUE::FTUE_UPGRADE_5 : AvatarFTUE::FTUE_UPGRADE_9;
+void GuideToOpenedItem(int phase, const AvatarItem& item) {
+    if (phase == AvatarNarrative::kEquipPhase) return AvatarNarrative::OnShowFTUEStep.Raise(AvatarFTUE::FTUE_EQUIP_3);
+    // A locked or maxed item has no upgrade button to point at, and the items that have one may sit under another
+    // tab: the guidance steps aside until the player opens an item that can be upgraded.
+    if (item.IsLocked() || item.IsMaxed()) return AvatarNarrative::OnHideFTUEStep.Raise();
+    AvatarNarrative::OnShowFTUEStep.Raise(phase == AvatarNarrative::kUpgradePhase ? AvatarFTUE::FTUE_UPGRADE_4
+                                                                                  : AvatarFTUE::FTUE_UPGRADE_5);
 }
 
 }  // namespace
@@ -119,8 +118,7 @@ void AvatarOptionButton::OnInfoClicked() {
     if (Item().CanUnlock()) return;
     OnItemSelected.Raise(data->ID);
     Screen()->ShowAvatarItem(this);
-    AvatarNarrative::OnShowFTUEStep.Raise(
-        StepForOpenedItem(controllerManager->getCurrentPlayerData()->avatarftueIndex, Item()));
+    GuideToOpenedItem(controllerManager->getCurrentPlayerData()->avatarftueIndex, Item());
 }
 
 void AvatarOptionButton::OnUnlockClick() {
