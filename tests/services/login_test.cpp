@@ -106,6 +106,19 @@ TEST_F(LoginTest, LogoutWipesTheDeviceAndTheNextAccountStartsAfresh) {
     EXPECT_TRUE(Provider().GetInboxesSupportData().empty());
 }
 
+TEST_F(LoginTest, AFailedLoginsRetryStepsAsideOnceAnotherLoginGetsThrough) {
+    // The Google sign-in is cancelled and the player picks the device while the failed attempt is about to offer a
+    // retry. Answering that offer later must leave the device account that is loading in place.
+    Start();
+    Drive(R"(steer {"signIn": "Cancel"})");
+    Drive("until Login/Card\nwait 1\ntap Login/Card/Google\ntap Login/Card/Device");
+    Drive(R"(steer {"signIn": "Accept"})");
+    Drive("wait 1.5\ntap-if \"OK\"");
+    RunThroughLoading();
+    EXPECT_EQ(Provider().GetString("loginType"), "3");
+    EXPECT_FALSE(Save().inventoryStars.empty() && Save().selectedStars.empty());
+}
+
 TEST_F(LoginTest, AnIdentityThatIsTakenLinksOnlyByForce) {
     Start();
     Drive(R"(steer {"signIn": "Accept"})");

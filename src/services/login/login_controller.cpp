@@ -126,6 +126,7 @@ void LoginController::StartLoading() {
 
 void LoginController::OnSuccessfulLogin(bool /*isNewlyCreated*/, const std::string& /*loginType*/,
                                         Shared<StrivixPlayer> player) {
+    ++loginsSucceeded;
     controllerManager->SetCurrentPlayer(std::move(player), /*saveRemote=*/false);
     AlertView::HideActivityIndicator();
     if (switchDirectDashboard) StartLoading();
@@ -135,11 +136,18 @@ void LoginController::OnFailedLogin(const std::string& error, const std::string&
                                     const std::string& loginType) {
     AlertView::HideActivityIndicator();
     XDebug::LogError("Failed login!!", Mask::Game);
-    GeneralUtilities::setDelay(kSecondsBeforeRetryOffer, {this, [=, this] { OfferRetry(error, errorKey, loginType); }});
+    // A failed attempt's retry belongs to it alone: once another login has got through (the player chose the device
+    // while the offer was pending), retrying would swap a second account in under the loading chain.
+    const int failedAfter = loginsSucceeded;
+    GeneralUtilities::setDelay(kSecondsBeforeRetryOffer, {this, [=, this] {
+                                                              if (loginsSucceeded == failedAfter)
+                                                                  OfferRetry(error, errorKey, loginType);
+                                                          }});
 }
 
 void LoginController::OfferRetry(const std::string& error, const std::string& errorKey, const std::string& loginType) {
-    const auto retry = [this, loginType] {
+    const auto retry = [this, loginType, failedAfter = loginsSucceeded] {
+        if (loginsSucceeded != failedAfter) return;
         AlertView::ShowActivityIndicator();
         StartLogin(loginType);
     };

@@ -52,6 +52,7 @@ private:
     Ref<NativeLoginController> nativeLoginController;
     bool switchDirectDashboard = false;  ///< No login screen is open, whose closing would start the loading chain.
     bool farwestUnlock = false;
+    int loginsSucceeded = 0;  ///< Tells a failed attempt's retry offer that another login has since got through.
 };
 
 }  // namespace strivix
