@@ -128,6 +128,7 @@ RewardList QVDDailyRewardsController::GetLatestDailyReward(bool saveValues) {
         controllerManager->getNotificationsController()->CancelNotification(
             Constants::DAILY_REWARD_NOTIFICATION_ID, {this, &QVDDailyRewardsController::ScheduleDailyReminder});
     }
+    LogInfo("rewards count {}", *index);
     return currentCalender->multipleRewards[*index]->rewards;
 }
 
@@ -140,6 +141,7 @@ void QVDDailyRewardsController::ViewInitailize(bool appOpened, Action preRegistr
     if (CheckCalender()) {
         currentDay = DaysSince(StartDate());
         dayToOffer = playerRewardsData->lastRewardIndexList.empty() ? DaysSinceLastClaim() : currentDay;
+        LogInfo("current day {} timedifference {}", currentDay, DaysSinceLastClaim());
     }
     OpenScreen<QVDDailyRewardsView>(controllerManager->getViewResource()->DAILY_REWARDS_UI_PANEL, controllerManager,
                                     appOpened, currentCalender, dayToOffer, playerRewardsData, currentDay,

@@ -1,6 +1,7 @@
 #include "app/i_controller_manager.h"
 #include "app/ui/overlay_view.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -37,6 +38,7 @@ void QVDDailyRewardsView::OnClaimedPressed(int index, Action markTile, Claim cla
         prize.OpenChests("Daily Rewards");
         ReportClaim(index, {});
     } else if (claim == Claim::Triple && tooDear) {
+        LogError("No puedes pillar eso triple");
         OfferTokenStore(Self(), "insufficient.game.tokens.for.triple",
                         controllerManager->getAddressableController()->getImageData("GameGems_Warning"),
                         {this, &QVDDailyRewardsView::GetTokens});

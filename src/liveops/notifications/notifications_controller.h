@@ -51,6 +51,7 @@ private:
     void RegisterForNotifications();
     Routine RegisterOnceLoggedIn();
     void ListenForRemoteNotications();
+    void OnRegistered();
     void SwitchOn(Callback<bool> callback);
     void SwitchOff(Callback<bool> callback);
     void StoreSwitch(bool on);

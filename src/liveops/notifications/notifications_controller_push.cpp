@@ -61,6 +61,7 @@ void NotificationsController::OnDependenciesChecked(platform::PushDependencyStat
         Log("received token");
         if (token) m_DeviceToken = *token;
     };
+    Log("Fetching token");
     Push().RequestToken({this, keep});
     ListenForMessages();
     RegisterForNotifications();
@@ -88,7 +89,13 @@ void NotificationsController::ListenForRemoteNotications() {
 
     Log("AndroidRegisterNotifications");
     platform::Get().backend.Call(protocol::RegisterForPush{.deviceToken = m_DeviceToken},
-                                 {this, [] { Log("Push notifications registered successfully"); }}, {this, LogRefusal});
+                                 {this, &NotificationsController::OnRegistered}, {this, LogRefusal});
+}
+
+// The token itself stays out of the log.
+void NotificationsController::OnRegistered() {
+    Log("Push notifications registered successfully");
+    Log("[NOTIFICATIONS TOKEN] " + playfabDataProvider->GetString(NOTIFICATIONS_ENABLED_KEY));
 }
 
 // ---- Messages
@@ -140,6 +147,7 @@ void NotificationsController::SwitchOn(Callback<bool> callback) {
         RegisterForNotifications();
         callback(true);
     };
+    Log("Executing task");
     Push().RequestToken({this, onToken});
 }
 
