@@ -52,9 +52,12 @@ TEST_F(MatchTest, TheShippedCareerHoldsWhatTheMatchReliesOn) {
             EXPECT_GT(narrative->narrativeId, lastNarrative);
             lastNarrative = narrative->narrativeId;
         }
+        // The hazards come in with the coach's warning, and stay.
+        EXPECT_EQ(level.shouldUseMiniEventsInLevel, levelNo >= 15);
         modes.insert(level.levelMode);
         types.insert(level.levelType);
     }
+    EXPECT_FALSE(career->levels[15]->naratives->narrations.empty());
     EXPECT_EQ(modes.size(), 9u);  // Every mode but the tutorial's.
     EXPECT_EQ(types.size(), 2u);
 

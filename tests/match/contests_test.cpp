@@ -227,5 +227,20 @@ TEST_F(Contests, AHazardRoamsStunsSplitsAndGoesAtAReset) {
     EXPECT_FALSE(hazards.isDivided);
 }
 
+// The same pitch as above, where a hazard comes within 20 s.
+TEST_F(Contests, ALevelWithoutHazardsKeepsThePitchClear) {
+    StartGame();
+    TheLevel().shouldUseMiniEventsInLevel = false;
+    TheLevel().mainAI.aiData = New<AIData>(*TheLevel().mainAI.aiData);
+    TheLevel().mainAI.aiData->BeginResponseTime = 1000;
+    Play();
+    Put(User(), -6.5f, 6);
+    Put(AI(), 14.5f, 6);
+    for (int second = 0; second < 30; ++second) {
+        Drive("wait 1");
+        ASSERT_FALSE(Game().miniEventController->Hazard() || Game().miniEventController->isDivided) << second;
+    }
+}
+
 }  // namespace
 }  // namespace strivix

@@ -2,7 +2,7 @@
 """Writes the career's levels and their rewards from the table below: generate_career.py [REPOSITORY].
 
 The table is the one place to tune: `ai` is the computer's tuning level (1 to 50), `tackle` lets it win the ball by a
-tackle, and `target` is the goals that a shooting mode asks for, or the head start of the two head-start modes.
+tackle, hazards cross the pitch from FIRST_HAZARDS on, and `target` is the goals that a shooting mode asks for, or the head start of the two head-start modes.
 docs/balance.md says how the table was measured.
 """
 
@@ -11,6 +11,8 @@ import sys
 from pathlib import Path
 
 WORLDS = [("FarWest", 0, 15), ("Mexico", 16, 32), ("China_new", 33, 52)]
+# The coach warns of the hazards before the first level that has them; each world then has its own.
+FIRST_HAZARDS = 15
 SHOOTING = {"ShootOnly", "ShootWithGK", "AlternateShootOnly", "DistanceShoot"}
 
 # The star that leads each world's opponents, then its club (a club's dspId).
@@ -128,6 +130,8 @@ def level(level_no):
         record["playerStartGoalCountForAttack"] = 0
     if tackle:
         record["probabilityBallTackleAllowed"] = True
+    if level_no < FIRST_HAZARDS:
+        record["shouldUseMiniEventsInLevel"] = False
     if level_no >= 16 and kind == M:
         record["shouldAIPerformDecisionBasedPass"] = True
     # Narratives are shown once, while their id is above the last one seen, so the ids rise along the road.

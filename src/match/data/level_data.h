@@ -100,6 +100,7 @@ struct Level {
     bool shouldSwitchControlWhenPassInterrupted = true;
     bool shouldAIPerformDecisionBasedPass = false;
     bool shouldUsePowerupsInLevel = false;
+    bool shouldUseMiniEventsInLevel = true;  ///< Whether hazards cross the pitch, where the scene has them.
     float BallOffsetForPositioningTowardsScoringTeam = 0;  ///< Metres along the pitch, at kick-off.
     float PlayerOffsetPositionForAttack = 3;
     bool shouldPlayerAllyReactToBall = false;
@@ -115,7 +116,7 @@ struct Level {
                   playerStartGoalCountForAttack, isRateUsLevel, goThroughGoalAccepted, probabilityBallTackleAllowed,
                   shouldSkipLevelWithAds, coreAbilitiesSharingBetweenAllies, powerupSharingAmongAllies,
                   shouldSwitchControlWhenPassInterrupted, shouldAIPerformDecisionBasedPass, shouldUsePowerupsInLevel,
-                  BallOffsetForPositioningTowardsScoringTeam, PlayerOffsetPositionForAttack,
+                  shouldUseMiniEventsInLevel, BallOffsetForPositioningTowardsScoringTeam, PlayerOffsetPositionForAttack,
                   shouldPlayerAllyReactToBall, playerTeamAssistedShootEnabled, shouldDoubleRewardsWithAds, tutorialMode,
                   totalStepsRequired, elementsTransforms)
 

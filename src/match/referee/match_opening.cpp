@@ -13,6 +13,7 @@
 #include "match/ball/ball_controller_v2.h"
 #include "match/contests/match_play.h"
 #include "match/game_controller.h"
+#include "match/hazards/mini_event_controller.h"
 #include "match/referee/timekeeper.h"
 #include "match/setup/line_up.h"
 #include "match/tutorial/tutorial_controller.h"
@@ -100,6 +101,7 @@ void MatchOpening::UpdateGameObjective() {
     }
     if (level.IsAttackMode()) SendOpponentOff();
     game.GamePlayUIControl()->SetPowerupsButtonVisibility(level.shouldUsePowerupsInLevel);
+    if (game.miniEventController && !level.shouldUseMiniEventsInLevel) game.miniEventController->SetEnabled(false);
 }
 
 void MatchOpening::ShowHeadStart() {
