@@ -317,7 +317,8 @@ TEST_F(Screens, ASkewedImageLeansAboutItsAnchorAndFitsItsSoftEdges) {
 
 TEST(Countdown, ShowsDaysOnlyWhereAskedAndNeverANegativeTime) {
     EXPECT_EQ(Countdown::Full(TimeSpan(1, 2, 3, 4)), "1d02h03m04s");
-    EXPECT_EQ(Countdown::DaysOrClock(TimeSpan(3, 2, 3, 4), "days"), "3 days");
+    EXPECT_EQ(Countdown::DaysOrClock(TimeSpan(3, 2, 3, 4), "days", "day"), "3 days");
+    EXPECT_EQ(Countdown::DaysOrClock(TimeSpan(1, 23, 0, 0), "days", "day"), "1 day");
     EXPECT_EQ(Countdown::HoursMinutesSeconds(TimeSpan(1, 2, 3, 4)), "02:03:04");
     EXPECT_EQ(Countdown::Full(-TimeSpan(2, 3, 4)), "00:00:00");
     EXPECT_EQ(Countdown::MinutesSeconds(90), "01:30");

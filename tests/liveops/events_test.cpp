@@ -153,7 +153,10 @@ TEST_F(EventsTest, TheCountdownReadsDaysByTheHourOfDay) {
     EXPECT_EQ(UIEventBanner::GetRemainingDays(TimeSpan::FromHours(70), ten.AddHours(70), ten), 3);
     const DateTime seven = *DateTime::TryCreate(2026, 3, 4, 7);
     EXPECT_EQ(UIEventBanner::GetRemainingDays(TimeSpan::FromHours(73), seven.AddHours(73), seven), 3);
-    EXPECT_EQ(UIEventBanner::CountdownText(TimeSpan(5, 4, 3), ten, ten, "d"), "05:04:03");
+    const UIEventBanner::DayText words{.one = "day left", .many = "days left"};
+    EXPECT_EQ(UIEventBanner::CountdownText(TimeSpan(5, 4, 3), ten, ten, words), "05:04:03");
+    EXPECT_EQ(UIEventBanner::CountdownText(TimeSpan(1, 2, 0, 0), ten.AddHours(26), ten, words), "1 day left");
+    EXPECT_EQ(UIEventBanner::CountdownText(TimeSpan(1, 20, 0, 0), ten.AddHours(44), ten, words), "2 days left");
 }
 
 TEST_F(EventsTest, AnEventThatEndsClosesOnlyItsOwnStageView) {

@@ -17,8 +17,9 @@ std::string HoursMinutesSeconds(TimeSpan left) {
     return std::max(left, TimeSpan::Zero()).ToString("hh:mm:ss");
 }
 
-std::string DaysOrClock(TimeSpan left, const std::string& dayWord) {
-    return left.Days() < 1 ? HoursMinutesSeconds(left) : fmt::format("{} {}", left.Days(), dayWord);
+std::string DaysOrClock(TimeSpan left, const std::string& dayWord, const std::string& oneDayWord) {
+    if (left.Days() < 1) return HoursMinutesSeconds(left);
+    return fmt::format("{} {}", left.Days(), left.Days() == 1 ? oneDayWord : dayWord);
 }
 
 std::string Full(TimeSpan left) {

@@ -11,8 +11,8 @@ namespace strivix::Countdown {
 std::string MinutesSeconds(int seconds);
 /// "05:09:03". Whole days are not shown.
 std::string HoursMinutesSeconds(engine::TimeSpan left);
-/// The same under a day, and otherwise the whole days and the word: "3 days".
-std::string DaysOrClock(engine::TimeSpan left, const std::string& dayWord);
+/// The same under a day, and otherwise the whole days and the word, or its singular for one: "3 days", "1 day".
+std::string DaysOrClock(engine::TimeSpan left, const std::string& dayWord, const std::string& oneDayWord);
 /// The same under a day, and otherwise "1d02h03m04s".
 std::string Full(engine::TimeSpan left);
 

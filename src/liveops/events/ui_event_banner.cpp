@@ -277,15 +277,21 @@ int UIEventBanner::GetRemainingDays(TimeSpan timeSpan, DateTime targetTime, Date
     return currentTime.Hour() - targetTime.Hour() > 0 ? days + 1 : days;
 }
 
+UIEventBanner::DayText UIEventBanner::RemainingDayText() {
+    return {.one = Format("{0} {1}", Translate("day.one"), Translate("remaining.one")),
+            .many = Format("{0} {1}", Translate("days"), Translate("remaining"))};
+}
+
 std::string UIEventBanner::CountdownText(TimeSpan left, DateTime targetTime, DateTime startedAt,
-                                         const std::string& dayText) {
+                                         const DayText& dayText) {
     if (left < TimeSpan::FromDays(1)) return Countdown::HoursMinutesSeconds(left);
-    return Format("{0} {1}", GetRemainingDays(left, targetTime, startedAt), dayText);
+    const int days = GetRemainingDays(left, targetTime, startedAt);
+    return Format("{0} {1}", days, days == 1 ? dayText.one : dayText.many);
 }
 
 Routine UIEventBanner::TimerCountDown(DateTime endTime, DateTime currentTime) {
     TimeSpan left = endTime - currentTime;
-    const std::string dayText = Format("{0} {1}", Translate("days"), Translate("remaining"));
+    const DayText dayText = RemainingDayText();
     while (left > TimeSpan::Zero()) {
         remaingTime = CountdownText(left, endTime, currentTime, dayText);
         timeRemaning->SetText(remaingTime);
@@ -299,7 +305,7 @@ Routine UIEventBanner::TimerCountDown(DateTime endTime, DateTime currentTime) {
 
 Routine UIEventBanner::ComingSoonEventTimerCountDown(DateTime startTime, DateTime currentTime) {
     TimeSpan left = startTime - currentTime;
-    const std::string dayText = Format("{0} {1}", Translate("days"), Translate("remaining"));
+    const DayText dayText = RemainingDayText();
     while (left > TimeSpan::Zero()) {
         remaingTime = CountdownText(left, startTime, currentTime, dayText);
         commingSoonTimerText->SetText(lockEventObj->IsActive() ? remaingTime : "");

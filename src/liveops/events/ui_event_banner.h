@@ -33,9 +33,14 @@ public:
 
     /// Whole days left, plus one when the hour of day has already passed the target's.
     static int GetRemainingDays(TimeSpan timeSpan, DateTime targetTime, DateTime currentTime);
+    /// What follows the number of days, for one day and for more.
+    struct DayText {
+        std::string one, many;
+    };
+    /// "days remaining", in the player's language.
+    static DayText RemainingDayText();
     /// The countdown's text: the clock under a day, else the days and `dayText`.
-    static std::string CountdownText(TimeSpan left, DateTime targetTime, DateTime startedAt,
-                                     const std::string& dayText);
+    static std::string CountdownText(TimeSpan left, DateTime targetTime, DateTime startedAt, const DayText& dayText);
 
     void Describe(Description& description) override;
 

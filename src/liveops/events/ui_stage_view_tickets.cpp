@@ -66,10 +66,11 @@ Routine UiStageView::TimerCountDown(TimeSpan wait) {
     moreTicketText->SetText(Translate("more.ticket"));
     adObject->SetActive(true);
     const std::string dayWord = Translate("Days");
+    const std::string oneDayWord = Translate("day.one");
     const TimeSpan period = TimeSpan::FromMinutes(eventsData->ticket_regen_time);
     TimeSpan left = wait;
     while (left > TimeSpan::Zero()) {
-        moreTicketTimerText->SetText(Countdown::DaysOrClock(left, dayWord));
+        moreTicketTimerText->SetText(Countdown::DaysOrClock(left, dayWord, oneDayWord));
         left -= TimeSpan::FromSeconds(1);
         const TimeSpan untilFull =
             TimeSpan::FromMinutes(period.TotalMinutes() * (Progress()->ticketConsumed - 1)) + left;
