@@ -1,15 +1,26 @@
 // Checks all content, and prints one line for each mistake.
 
+#include <chrono>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "app/constants.h"
+#include "app/records/reward_data.h"
+#include "app/records/special_events.h"
 #include "engine/core/clock.h"
+#include "engine/core/files.h"
+#include "engine/json/record.h"
 #include "engine/scene/content.h"
 #include "engine/scene/content_check.h"
 #include "engine/scene/world.h"
+#include "liveops/events/event_content_rules.h"
+#include "match/data/level_data.h"
+#include "menus/teams/teams_config.h"
 #include "server/content_host.h"
 #include "server/game_service.h"
+#include "server/title_data.h"
 
 namespace {
 
@@ -26,6 +37,64 @@ std::set<std::string, std::less<>> TextKeys() {
     return keys;
 }
 
+/// The remote asset of a key, as the game loads it once the bundles are mounted.
+class RemoteRecords {
+public:
+    explicit RemoteRecords(const std::string& content) {
+        for (const auto& file : ListFiles(content + "/remote/manifests", ".json")) {
+            const auto manifest = Json::Parse(ReadFile(file).value_or("{}"));
+            if (!manifest || !manifest->IsObject()) continue;  // The service's check reports it.
+            for (const auto& [key, name] : manifest->Members()) names_.try_emplace(key, name.AsString());
+        }
+    }
+
+    template <class T>
+    Shared<T> Load(std::string_view key) const {
+        const auto known = names_.find(key);
+        const std::string name = known != names_.end() ? known->second : std::string(key);
+        return Content::Exists("data/" + name + ".json") ? Content::Data<T>(name) : nullptr;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> names_;
+};
+
+template <class Record>
+std::vector<Shared<Record>> TitleRecords(const strivix::server::TitleData& titleData, std::string_view key,
+                                         std::vector<std::string>& mistakes) {
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::optional<std::string> text = titleData.Get(key, now);
+    if (!text) return {};
+    std::string error;
+    auto records = FromJsonText<std::vector<Shared<Record>>>(*text, &error);
+    if (!records) mistakes.push_back(fmt::format("title data \"{}\": {}", key, error));
+    return records.value_or(std::vector<Shared<Record>>());
+}
+
+/// What the special events need of the title data and their level assets.
+void CheckEvents(const std::string& content, std::vector<std::string>& mistakes) {
+    using namespace strivix;
+    const server::TitleData titleData(content);
+    const auto tables = TitleRecords<RewardData>(titleData, Constants::REWARD_DATA, mistakes);
+    const RemoteRecords remote(content);
+    const auto clubs = remote.Load<TeamsConfig>("teams_config");
+
+    EventContent events{
+        .events = TitleRecords<SpecialEvents>(titleData, Constants::SPECIAL_EVENT, mistakes),
+        .rewardTable = [&tables](std::string_view id) -> Shared<RewardData> {
+            const auto found = std::ranges::find_if(tables, [id](const auto& table) { return table->unique_id == id; });
+            return found != tables.end() ? *found : nullptr;
+        },
+        .levels = [&remote](std::string_view key) { return remote.Load<LevelData>(key); },
+        .isClub = [&clubs](int dspId) { return clubs && clubs->Find(std::to_string(dspId)); },
+    };
+    for (std::string& problem : CheckEventContent(events)) mistakes.push_back(std::move(problem));
+    for (const Shared<RewardData>& table : tables) {
+        for (std::string& problem : CheckRewardTable(*table)) mistakes.push_back(std::move(problem));
+    }
+}
+
 std::vector<std::string> FindMistakes() {
     const std::string content = Content::ShareFolder() + "/content";
     for (const auto& bundle : strivix::server::BundleFolders(content)) Content::Mount(bundle);
@@ -34,6 +103,7 @@ std::vector<std::string> FindMistakes() {
     check.AddKind("text", [keys = TextKeys()](std::string_view key) { return keys.contains(key); });
     std::vector<std::string> mistakes = check.Run();
     for (const std::string& problem : strivix::server::CheckServiceContent(content)) mistakes.push_back(problem);
+    CheckEvents(content, mistakes);
     return mistakes;
 }
 

@@ -1,5 +1,7 @@
 #include "liveops/events/event_controller.h"
 
+#include <gmock/gmock.h>
+
 #include <map>
 #include <set>
 
@@ -13,13 +15,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "liveops/ads/ads.h"
+#include "liveops/events/event_content_rules.h"
 #include "liveops/events/ui_event_banner.h"
 #include "liveops/events/ui_event_button.h"
 #include "liveops/events/ui_event_view.h"
+#include "liveops/events/ui_se_reward.h"
 #include "liveops/events/ui_stage_view.h"
 #include "match/data/level_data.h"
 #include "match/game_controller.h"
 #include "menus/menus_test.h"
+#include "menus/teams/teams_config.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/assets/addressable_controller.h"
 
@@ -355,56 +360,232 @@ TEST_F(EventsTest, DaysOfATwoSideEventFollowThatSidesProgress) {
     EXPECT_EQ(UiMatchPerDayEventButton::MonthTag(*DateTime::TryCreate(2026, 12, 1)), "DEC");
 }
 
+// ---- The reward display
+
+/// A reward table: `slots` is the text of its CollectableRewards, `chances` of its lootInfo.
+Shared<RewardData> Table(std::string_view slots, std::string_view chances) {
+    return *FromJsonText<Shared<RewardData>>(
+        fmt::format(R"({{"unique_id": "t", "CollectableRewards": [{}], "lootInfo": {{{}}}}})", slots, chances));
+}
+
+std::string Slot(int type, int min, int max, int rarity = 0) {
+    return fmt::format(R"({{"RewardConfig": [{{"RewardType": {}, "Probality": 100, "RewardMinValue": {},
+        "RewardMaxValue": {}, "rarity": {}}}]}})",
+                       type, min, max, rarity);
+}
+
+constexpr char kAllKinds[] = R"({"namekey": "shop.rarity.legendary", "cap": 40, "shirt": 30, "pant": 30})";
+
+class RewardDisplayTest : public EventsTest {
+protected:
+    void SetUp() override {
+        StartWith(Event("cup"));
+        HoldAnalytics();
+        panel = Instantiate<UiSEReward>("rewards/table", Scenes::FindObject("MenuUI"));
+        panel->Self()->SetName("Prize");
+    }
+
+    Ref<Object> Part(std::string_view path) const { return panel->Self()->FindChild(path); }
+    std::string Amount(std::string_view row) const { return Text(fmt::format("Tiles/{}/Amount", row)); }
+    std::string Text(std::string_view path) const { return Part(path)->Get<Label>()->Text(); }
+    bool Shown(std::string_view path) const { return Part(path)->IsActiveInScene(); }
+
+    Ref<UiSEReward> panel;
+};
+
+TEST_F(RewardDisplayTest, AmountsSpanTheOptionsAndDoubleOnMatchDay) {
+    const auto table = Table(Slot(0, 10, 20) + ", " + Slot(0, 5, 50) + ", " + Slot(1, 25, 25),
+                             R"("coin": 80, "token": 12.5, "lootIteminfo": [{}, {}, {}, {}, {}])");
+    panel->Init(nullptr, 0, table, &Hub());
+    EXPECT_EQ(Amount("Coins"), "5 - 50");
+    EXPECT_EQ(Amount("Tokens"), "25");
+
+    struct Case {
+        std::string start, end, coins, tokens;
+    };
+    for (const auto& [start, end, coins, tokens] :
+         {Case{MinutesAgo(60), MinutesAgo(-60), "10 - 100", "50"}, Case{MinutesAgo(60), "", "5 - 50", "25"},
+          Case{MinutesAgo(120), MinutesAgo(60), "5 - 50", "25"}}) {
+        auto event = Provider().getSpecialEvents("cup");
+        event->startTimeJornada = start;
+        event->endTimeJornada = end;
+        panel->Init(event, 0, table, &Hub());
+        EXPECT_EQ(Amount("Coins"), coins) << start << " " << end;
+        EXPECT_EQ(Amount("Tokens"), tokens) << start << " " << end;
+    }
+}
+
+TEST_F(RewardDisplayTest, RowsShowWhatHasAChanceAndStickersCountPerOptionOrInTotal) {
+    const auto table = Table(Slot(0, 10, 20) + ", " + Slot(2, 1, 2, 3) + ", " + Slot(2, 3, 5, 3),
+                             fmt::format(R"("coin": 0, "token": 5, "dynamic_currency": 0,
+                                 "lootIteminfo": [{{}}, {}, {{}}, {{}}, {{"cap": 100}}])",
+                                         kAllKinds));
+    panel->Init(nullptr, 0, table, &Hub());
+    EXPECT_FALSE(Shown("Tiles/Coins"));  // It has options, but no chance.
+    EXPECT_TRUE(Shown("Tiles/Tokens"));
+    EXPECT_EQ(Amount("Tokens"), "99999 - 0");  // A chance without options, which the content check refuses.
+    EXPECT_FALSE(Shown("Tiles/EventCurrency"));
+    EXPECT_TRUE(Shown("Tiles/Legendary"));
+    EXPECT_EQ(Amount("Legendary"), "1 - 5");
+    EXPECT_FALSE(Shown("Tiles/Epic"));
+    EXPECT_FALSE(Shown("Tiles/Rare"));
+    EXPECT_TRUE(Shown("Tiles/Common"));
+    EXPECT_EQ(Amount("Common"), "99999 - 0");
+
+    panel->InitEx(nullptr, 0, table, &Hub());
+    EXPECT_EQ(Amount("Legendary"), "4 - 7");
+    EXPECT_EQ(Amount("Common"), "0");  // The totals start from 0.
+    EXPECT_EQ(UiSEReward::GetMinCountTotalGroup(Rarity::Legendary, *table), 4);
+    EXPECT_EQ(UiSEReward::GetMaxCount(Rarity::Legendary, *table), 5);
+    EXPECT_EQ(UiSEReward::GetMinCount(Rarity::Epic, *table), 99999);
+    EXPECT_EQ(UiSEReward::GetMaxCountTotalGroup(Rarity::Epic, *table), 0);
+
+    // Three entries fill the legendary and epic rows and leave the rare and common ones as they were.
+    const auto shortTable = Table(Slot(2, 7, 7, 3) + ", " + Slot(2, 8, 9, 2),
+                                  fmt::format(R"("token": 5, "lootIteminfo": [{{}}, {0}, {0}])", kAllKinds));
+    panel->Init(nullptr, 0, shortTable, &Hub());
+    EXPECT_EQ(Amount("Legendary"), "7");
+    EXPECT_TRUE(Shown("Tiles/Epic"));
+    EXPECT_EQ(Amount("Epic"), "8 - 9");
+    EXPECT_FALSE(Shown("Tiles/Rare"));
+    EXPECT_TRUE(Shown("Tiles/Common"));
+    EXPECT_EQ(Amount("Common"), "0");
+    Drive("tap Prize/Tiles/Common\nwait 0.2");  // It has no chances of its own to show.
+    EXPECT_FALSE(Shown("StickerInfo"));
+}
+
+TEST_F(RewardDisplayTest, ATapShowsTheChancesUntilTheNextPressAndAnEventPanelReportsIt) {
+    const auto table = Table(Slot(1, 2, 4) + ", " + Slot(2, 1, 1, 3),
+                             fmt::format(R"("token": 12.5, "lootIteminfo": [{{}}, {}, {{}}, {{}}, {{}}])", kAllKinds));
+    panel->Init(nullptr, 0, table, &Hub());
+    Drive("tap Prize/Tiles/Tokens\nwait 0.2");
+    EXPECT_TRUE(Shown("TokenInfo"));
+    EXPECT_FALSE(Shown("CoinInfo"));
+    EXPECT_EQ(Text("TokenInfo/Chance"), Format("{0:0.00}%", 12.5f));
+    EXPECT_TRUE(LastEvent("EventRewardInfo").empty());  // A season's table has no event to report.
+
+    Drive("tap Prize/Tiles/Legendary\nwait 0.2");  // The press closes the token's chance, the release opens these.
+    EXPECT_FALSE(Shown("TokenInfo"));
+    EXPECT_TRUE(Shown("StickerInfo"));
+    EXPECT_EQ(Text("StickerInfo/Rarity"), Translate("shop.rarity.legendary"));
+    EXPECT_EQ(Text("StickerInfo/Cap/Chance"), Format("{0:0.00}%", 40.0f));
+    EXPECT_TRUE(Shown("StickerInfo/Shorts"));
+    EXPECT_FALSE(Shown("StickerInfo/Shoes"));
+
+    Progress("cup")->currentLevel = 3;
+    panel->Init(Provider().getSpecialEvents("cup"), 0, table, &Hub());
+    Drive("tap Prize/Tiles/Tokens\nwait 0.2");
+    auto logged = LastEvent("EventRewardInfo");
+    EXPECT_EQ(logged["eventID"], "cup");
+    EXPECT_EQ(logged["eventStep"], "3");
+    EXPECT_EQ(logged["Difficulty"], "0");
+}
+
+// ---- What the content must hold
+
+TEST(EventContentTest, EachBrokenRuleIsNamed) {
+    const auto sound = [] { return *FromJsonText<Shared<SpecialEvents>>(Event("cup")); };
+    struct Case {
+        std::string fault;
+        std::function<void(SpecialEvents&, LevelData&, RewardData&)> breakIt;
+    };
+    const std::vector<Case> cases{
+        {"endTime", [](SpecialEvents& e, LevelData&, RewardData&) { e.endTime = ""; }},
+        {"maxTicket", [](SpecialEvents& e, LevelData&, RewardData&) { e.maxTicket = 0; }},
+        {"ticket_regen_time", [](SpecialEvents& e, LevelData&, RewardData&) { e.ticket_regen_time = 0; }},
+        {"difficulties", [](SpecialEvents& e, LevelData&, RewardData&) { e.difficulty.assign(4, e.difficulty[0]); }},
+        {"3 levels for 2 stages",
+         [](SpecialEvents& e, LevelData&, RewardData&) { e.difficulty[0].levelInfo.pop_back(); }},
+        {"numbered 5", [](SpecialEvents&, LevelData& l, RewardData&) { l.levels[1]->levelNo = 5; }},
+        {"no level asset", [](SpecialEvents& e, LevelData&, RewardData&) { e.difficulty[0].levelID = "gone"; }},
+        {"no reward table \"gone\"",
+         [](SpecialEvents& e, LevelData&, RewardData&) { e.difficulty[0].levelInfo[0].rewardID = "gone"; }},
+        {"every stage needs a replay_rewardID",
+         [](SpecialEvents& e, LevelData&, RewardData&) { e.difficulty[0].levelInfo[2].replay_rewardID = ""; }},
+        {"some stage must have no replay_rewardID",
+         [](SpecialEvents& e, LevelData&, RewardData&) { e.rewardForFinished = "replay"; }},
+        {"opponents beside the main one",
+         [](SpecialEvents&, LevelData& l, RewardData&) { l.levels[0]->levelType = LevelType::THREE_VS_THREE; }},
+        {"no configured club",
+         [](SpecialEvents&, LevelData& l, RewardData&) {
+             l.levels[0]->levelType = LevelType::THREE_VS_THREE;
+             l.levels[0]->aiTeamData.resize(2);
+             l.levels[0]->mainAI.teamId = 999;
+         }},
+        {"team2 \"XYZ\" names no club",
+         [](SpecialEvents& e, LevelData&, RewardData&) {
+             e.team1.shortName = "ALB";
+             e.team2.shortName = "XYZ";
+             for (TeamData* team : {&e.team1, &e.team2}) {
+                 team->name = "Side";
+                 team->skins = {1, 2, 3, 4};
+             }
+         }},
+        {"lootIteminfo needs 5 entries",
+         [](SpecialEvents&, LevelData&, RewardData& r) { r.lootInfo.lootIteminfo.pop_back(); }},
+        {"a chance of tokens", [](SpecialEvents&, LevelData&, RewardData& r) { r.lootInfo.token = 5; }},
+        {"a chance of epic stickers",
+         [](SpecialEvents&, LevelData&, RewardData& r) { r.lootInfo.lootIteminfo[2].shirt = 1; }},
+    };
+    for (const auto& [fault, breakIt] : cases) {
+        SCOPED_TRACE(fault);
+        const auto event = sound();
+        auto levels = New<LevelData>();
+        for (int i = 1; i <= 3; ++i) {
+            levels->levels.push_back(New<Level>());
+            levels->levels.back()->levelNo = i;
+            levels->levels.back()->mainAI.teamId = 4;
+        }
+        auto table = Table(Slot(0, 1, 2), R"("coin": 100, "lootIteminfo": [{}, {}, {}, {}, {}])");
+        breakIt(*event, *levels, *table);
+        const EventContent content{
+            .events = {event},
+            .rewardTable =
+                [&](std::string_view id) { return id == "stage" || id == "replay" ? table : Shared<RewardData>(); },
+            .levels =
+                [&](std::string_view key) { return key.starts_with("cup_levels") ? levels : Shared<LevelData>(); },
+            .isClub = [](int id) { return id == 4; },
+        };
+        std::vector<std::string> problems = CheckEventContent(content);
+        for (std::string& problem : CheckRewardTable(*table)) problems.push_back(problem);
+        ASSERT_EQ(problems.size(), 1u) << fmt::format("{}", fmt::join(problems, "\n"));
+        EXPECT_THAT(problems[0], testing::HasSubstr(fault));
+    }
+
+    // Reminders take three ids from each event's; the weeks of one event may share them.
+    const auto second = sound();
+    second->notification_id = 12;
+    const auto again = sound();
+    const auto noLevels = [](std::string_view) { return New<LevelData>(); };
+    EXPECT_THAT(CheckEventContent({.events = {sound(), again, second},
+                                   .rewardTable = [](std::string_view) { return Shared<RewardData>(); },
+                                   .levels = noLevels}),
+                testing::Contains(testing::HasSubstr("notification_id 10 and 12")));
+}
+
 // ---- The shipped events
 
 TEST_F(EventsTest, TheShippedEventsHoldWhatTheScreensRelyOn) {
     StartAtMenu();
-    const auto events = Provider().getSpecialEvents(true);
-    ASSERT_GE(events.size(), 3u);
     const Ref<AddressableController> assets = Hub().getAddressableController();
-    const auto expectTable = [](const std::string& id) {
-        const auto table = Provider().getRewardData(id);
-        ASSERT_TRUE(table) << id;
-        EXPECT_EQ(table->lootInfo.lootIteminfo.size(), 5u) << id;  // An unused entry, then one per rarity.
+    const EventContent content{
+        .events = Provider().getSpecialEvents(true),
+        .rewardTable = [](std::string_view id) { return Provider().getRewardData(id); },
+        .levels = [&assets](std::string_view key) { return assets->getLevelEventData(key); },
+        .isClub = [&assets](int id) { return assets->getTeamsConfig() && assets->getTeamsConfig()->Find(ToText(id)); },
     };
-    std::set<int> ids;
-    for (const Shared<SpecialEvents>& event : events) {
-        SCOPED_TRACE(event->unique_id);
-        EXPECT_GE(event->maxTicket, 1);
-        EXPECT_GE(event->ticket_regen_time, 1);
-        ASSERT_TRUE(!event->difficulty.empty() && event->difficulty.size() <= 3);
-        const bool hasSides = !event->team1.name.empty() && !event->team2.name.empty();
-        if (hasSides) {
-            EXPECT_EQ(event->difficulty.size(), 1u);
-            EXPECT_EQ(event->team1.skins.size(), 4u);
-            EXPECT_EQ(event->team2.skins.size(), 4u);
-        }
-        ids.insert(event->notification_id);
-        bool anyWithoutReplay = false;
+    EXPECT_GE(content.events.size(), 3u);
+    EXPECT_THAT(CheckEventContent(content), testing::IsEmpty());
+    for (const Shared<SpecialEvents>& event : content.events) {
+        std::set<std::string> tables{event->rewardForFinished};
         for (const EventDifficulty& difficulty : event->difficulty) {
-            for (const std::string& side :
-                 hasSides ? std::vector<std::string>{"1", "2"} : std::vector<std::string>{""}) {
-                const auto levels = assets->getLevelEventData(difficulty.levelID + side);
-                ASSERT_TRUE(levels) << difficulty.levelID + side;
-                ASSERT_EQ(levels->levels.size(), difficulty.levelInfo.size());
-                for (size_t i = 0; i < levels->levels.size(); ++i) {
-                    const Level& level = *levels->levels[i];
-                    EXPECT_EQ(level.levelNo, int(i) + 1);
-                    if (level.levelType == LevelType::THREE_VS_THREE) EXPECT_EQ(level.aiTeamData.size(), 2u);
-                }
-            }
-            for (const EventLevelInfo& stage : difficulty.levelInfo) {
-                expectTable(stage.rewardID);
-                anyWithoutReplay |= stage.replay_rewardID.empty();
-                if (!stage.replay_rewardID.empty()) expectTable(stage.replay_rewardID);
-            }
+            for (const EventLevelInfo& stage : difficulty.levelInfo)
+                tables.insert({stage.rewardID, stage.replay_rewardID});
         }
-        EXPECT_EQ(anyWithoutReplay, !event->rewardForFinished.empty());
-        if (!event->rewardForFinished.empty()) expectTable(event->rewardForFinished);
-    }
-    // Their reminders are the id plus 1019, 1020 and 1021: no two events may share one.
-    for (const int id : ids) {
-        EXPECT_FALSE(ids.contains(id + 1) || ids.contains(id + 2)) << id;
+        for (const std::string& id : tables) {
+            if (const auto table = Provider().getRewardData(id))
+                EXPECT_THAT(CheckRewardTable(*table), testing::IsEmpty());
+        }
     }
 }
 

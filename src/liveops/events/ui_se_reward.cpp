@@ -1,7 +1,7 @@
 #include "liveops/events/ui_se_reward.h"
 
 #include <algorithm>
-#include <optional>
+#include <functional>
 
 #include "app/i_controller_manager.h"
 #include "app/localisation/translate.h"
@@ -24,37 +24,53 @@ namespace strivix {
 namespace {
 
 constexpr int kMatchDayFactor = 2;
+constexpr int kNoMinimum = 99999;
+constexpr size_t kRarityRows = 4;
 
-struct Amounts {
-    int min = 0;
-    int max = 0;
-};
-
-/// Over the options of a type, and of a rarity if one is given: their extremes or their sums.
-Amounts Measure(const RewardData& table, RewardType type, std::optional<Rarity> rarity, bool asTotals) {
-    std::optional<Amounts> all;
+/// Folds `step` over the bound of every option that `counts`.
+int Over(const RewardData& table, const std::function<bool(const MinMaxConfig&)>& counts, int start,
+         const std::function<int(int, const MinMaxConfig&)>& step) {
+    int result = start;
     for (const Rewards& slot : table.CollectableRewards) {
         for (const Shared<MinMaxConfig>& option : slot.RewardConfig) {
-            if (option->RewardType != type || (rarity && option->rarity != *rarity)) continue;
-            const Amounts own{option->RewardMinValue, option->RewardMaxValue};
-            if (!all) {
-                all = own;
-            } else {
-                all = asTotals ? Amounts{all->min + own.min, all->max + own.max}
-                               : Amounts{std::min(all->min, own.min), std::max(all->max, own.max)};
-            }
+            if (option && counts(*option)) result = step(result, *option);
         }
     }
-    return all.value_or(Amounts());
+    return result;
+}
+
+auto OfType(RewardType type) {
+    return [type](const MinMaxConfig& option) { return option.RewardType == type; };
+}
+
+auto OfRarity(Rarity rarity) {
+    return [rarity](const MinMaxConfig& option) {
+        return option.RewardType == RewardType::Collectables && option.rarity == rarity;
+    };
+}
+
+int Smallest(int so_far, const MinMaxConfig& option) {
+    return std::min(so_far, option.RewardMinValue);
+}
+int Largest(int so_far, const MinMaxConfig& option) {
+    return std::max(so_far, option.RewardMaxValue);
+}
+int SumOfMin(int so_far, const MinMaxConfig& option) {
+    return so_far + option.RewardMinValue;
+}
+int SumOfMax(int so_far, const MinMaxConfig& option) {
+    return so_far + option.RewardMaxValue;
 }
 
 std::string Percent(float chance) {
     return Format("{0:0.00}%", chance);
 }
 
+/// Each chance sits in a parent of its own, which goes with it.
 void ShowChance(Ref<Label> label, float chance) {
-    label->Self()->Parent()->SetActive(chance > 0);
-    label->SetText(Percent(chance));
+    const bool shown = chance > 0;
+    label->Self()->Parent()->SetActive(shown);
+    if (shown) label->SetText(Percent(chance));
 }
 
 }  // namespace
@@ -62,75 +78,39 @@ void ShowChance(Ref<Label> label, float chance) {
 ENGINE_COMPONENT(UiSEReward);
 
 void UiSEReward::Describe(Description& description) {
-    ENGINE_FIELDS(description, coinButton, gemsButton, dynamicCurrencyButton, legendButton, epicButton, rareButton,
-                  commonButton, currencyImg);
-    ENGINE_FIELDS(description, currencyInfoGO, collectablesInfo, currencyPercent, rarityText, capPercentage,
-                  shirtPercentage, PantPercentage, shooesPercentage);
+    ENGINE_FIELDS(description, gemsGO, coinGO, dynamicCurrencyGO, collectablesGO);
+    ENGINE_FIELDS(description, gemsButton, coinButton, commonButton, epicButton, rareButton, legendButton,
+                  dynamicCurrencyButton);
+    ENGINE_FIELDS(description, coinPercent, gemsPercent, dynamicCurrencyPercent, gemsInfoGO, coinInfoGO,
+                  currencyInfoGO);
+    ENGINE_FIELDS(description, rarityText, capPercentage, shirtPercentage, PantPercentage, shooesPercentage,
+                  collectablesInfo, currencyImg);
+    ENGINE_FIELDS(description, coinCountText, gemsCountText, currencyCountText, normalCountText, rareCountText,
+                  epicCountText, legendCountText);
 }
 
-void UiSEReward::Init(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData,
-                      IControllerManager* hub) {
-    if (!rewardData) return;
-    eventsData = std::move(specialEvents);
-    currentDifficulty = difficulty;
-    controllerManager = hub;
-    const LootInfo& chances = rewardData->lootInfo;
-    ShowCurrency(coinButton, RewardType::Coins, chances.coin, *rewardData);
-    ShowCurrency(gemsButton, RewardType::Tokens, chances.token, *rewardData);
-    ShowCurrency(dynamicCurrencyButton, RewardType::DynamicCurrency, static_cast<float>(chances.dynamic_currency),
-                 *rewardData);
-    if (eventsData) ShowEventCurrencyImage();
-    ShowCollectables(*rewardData, /*asTotals=*/false);
+int UiSEReward::GetMinCount(RewardType type, const RewardData& rewardData) {
+    return Over(rewardData, OfType(type), kNoMinimum, Smallest);
 }
 
-void UiSEReward::InitEx(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData,
-                        IControllerManager* hub) {
-    Init(std::move(specialEvents), difficulty, rewardData, hub);
-    if (rewardData) ShowCollectables(*rewardData, /*asTotals=*/true);
+int UiSEReward::GetMaxCount(RewardType type, const RewardData& rewardData) {
+    return Over(rewardData, OfType(type), 0, Largest);
 }
 
-void UiSEReward::ShowCurrency(Ref<Button> tile, RewardType type, float chance, const RewardData& table) {
-    tile->Self()->SetActive(chance > 0);
-    const auto [min, max] = Measure(table, type, std::nullopt, /*asTotals=*/false);
-    ShowAmount(tile, min, max);
-    tile->SetOnClick({this, [this, chance] {
-                          currencyPercent->SetText(Percent(chance));
-                          currencyInfoGO->SetActive(true);
-                          LogEventRewardAnalytics();
-                      }});
+int UiSEReward::GetMinCount(Rarity rarity, const RewardData& rewardData) {
+    return Over(rewardData, OfRarity(rarity), kNoMinimum, Smallest);
 }
 
-void UiSEReward::ShowEventCurrencyImage() {
-    const auto currencies = controllerManager->getPlayfabDataProvider()->getDynamicCurrecnyData();
-    const auto currency =
-        currencies ? FindBy(currencies->dynamicCurrencyData, &DynamicCurrencyData::id, eventsData->dynamicCurrencyId)
-                   : nullptr;
-    if (currency)
-        currencyImg->SetPicture(
-            controllerManager->getAddressableController()->getImageData(currency->currencyImageKey));
+int UiSEReward::GetMaxCount(Rarity rarity, const RewardData& rewardData) {
+    return Over(rewardData, OfRarity(rarity), 0, Largest);
 }
 
-void UiSEReward::ShowCollectables(const RewardData& table, bool asTotals) {
-    const std::pair<Ref<Button>, Rarity> tiles[] = {{legendButton, Rarity::Legendary},
-                                                    {epicButton, Rarity::Epic},
-                                                    {rareButton, Rarity::Rare},
-                                                    {commonButton, Rarity::Normal}};
-    const std::vector<LootIteminfo>& infos = table.lootInfo.lootIteminfo;
-    size_t index = 1;  // The first entry describes no rarity.
-    for (const auto& [tile, rarity] : tiles) {
-        const LootIteminfo info = index < infos.size() ? infos[index++] : LootIteminfo();
-        tile->Self()->SetActive(std::max({info.cap, info.shirt, info.pant, info.shooes}) > 0);
-        const auto [min, max] = Measure(table, RewardType::Collectables, rarity, asTotals);
-        ShowAmount(tile, min, max);
-        tile->SetOnClick({this, [this, info] { SetData(info); }});
-    }
+int UiSEReward::GetMinCountTotalGroup(Rarity rarity, const RewardData& rewardData) {
+    return Over(rewardData, OfRarity(rarity), 0, SumOfMin);
 }
 
-void UiSEReward::ShowAmount(Ref<Button> tile, int min, int max) const {
-    const std::string text =
-        eventsData ? GetFinalCountValue(min, max, eventsData->startTimeJornada, eventsData->endTimeJornada)
-                   : GetFinalCountValue(min, max, "", "");
-    tile->Self()->GetInChildren<Label>(Search::All)->SetText(text);
+int UiSEReward::GetMaxCountTotalGroup(Rarity rarity, const RewardData& rewardData) {
+    return Over(rewardData, OfRarity(rarity), 0, SumOfMax);
 }
 
 std::string UiSEReward::GetFinalCountValue(int min, int max, std::string_view startTimeJornada,
@@ -143,7 +123,86 @@ std::string UiSEReward::GetFinalCountValue(int min, int max, std::string_view st
     return min == max ? ToText(min * factor) : Format("{0} - {1}", min * factor, max * factor);
 }
 
-void UiSEReward::SetData(const LootIteminfo& info) {
+void UiSEReward::Init(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData,
+                      IControllerManager* hub) {
+    if (!rewardData) return;
+    eventsData = std::move(specialEvents);
+    currentDifficulty = difficulty;
+    controllerManager = hub;
+    Fill(*rewardData, /*asTotals=*/false);
+}
+
+void UiSEReward::InitEx(Shared<SpecialEvents> specialEvents, int difficulty, Shared<RewardData> rewardData,
+                        IControllerManager* hub) {
+    if (!rewardData) return;
+    eventsData = std::move(specialEvents);
+    currentDifficulty = difficulty;
+    controllerManager = hub;
+    Fill(*rewardData, /*asTotals=*/true);
+}
+
+void UiSEReward::Fill(const RewardData& table, bool asTotals) {
+    const LootInfo& chances = table.lootInfo;
+    ShowCurrencyRow(coinGO, coinPercent, coinCountText, chances.coin, RewardType::Coins, table);
+    ShowCurrencyRow(gemsGO, gemsPercent, gemsCountText, chances.token, RewardType::Tokens, table);
+    ShowCurrencyRow(dynamicCurrencyGO, dynamicCurrencyPercent, currencyCountText,
+                    chances.dynamic_currency >= 1 ? static_cast<float>(chances.dynamic_currency) : 0,
+                    RewardType::DynamicCurrency, table);
+    if (chances.dynamic_currency >= 1 && eventsData) ShowEventCurrencyImage();
+
+    // The first entry of the item chances describes no rarity. A short list leaves the rows it lacks as they were.
+    const std::vector<LootIteminfo>& infos = chances.lootIteminfo;
+    const Ref<Label> counts[kRarityRows] = {legendCountText, epicCountText, rareCountText, normalCountText};
+    for (size_t k = 0; k + 1 < infos.size() && k < kRarityRows && k < collectablesGO.size(); ++k) {
+        const LootIteminfo& entry = infos[k + 1];
+        const bool shown = std::max({entry.cap, entry.shirt, entry.pant, entry.shooes}) > 0;
+        collectablesGO[k]->SetActive(shown);
+        if (!shown || !counts[k]) continue;
+        const auto rarity = static_cast<Rarity>(static_cast<int>(Rarity::Legendary) - static_cast<int>(k));
+        counts[k]->SetText(asTotals
+                               ? CountText(GetMinCountTotalGroup(rarity, table), GetMaxCountTotalGroup(rarity, table))
+                               : CountText(GetMinCount(rarity, table), GetMaxCount(rarity, table)));
+    }
+
+    const Ref<Button> rarityButtons[kRarityRows] = {legendButton, epicButton, rareButton, commonButton};
+    for (size_t k = 0; k < kRarityRows; ++k) {
+        if (k + 1 < infos.size()) {
+            rarityButtons[k]->SetOnClick(
+                {this, [this, entry = infos[k + 1], button = rarityButtons[k]] { SetData(entry, button); }});
+        } else {
+            rarityButtons[k]->SetOnClick({this, [] {}});
+        }
+    }
+    for (const Ref<Button>& button : {gemsButton, coinButton, dynamicCurrencyButton}) {
+        button->SetOnClick({this, &UiSEReward::LogEventRewardAnalytics});
+    }
+}
+
+void UiSEReward::ShowCurrencyRow(Ref<Object> row, Ref<Label> percent, Ref<Label> count, float chance, RewardType type,
+                                 const RewardData& table) const {
+    const bool shown = chance > 0;
+    row->SetActive(shown);
+    if (!shown) return;
+    percent->SetText(Percent(chance));
+    count->SetText(CountText(GetMinCount(type, table), GetMaxCount(type, table)));
+}
+
+void UiSEReward::ShowEventCurrencyImage() {
+    const auto currencies = controllerManager->getPlayfabDataProvider()->getDynamicCurrecnyData();
+    const auto currency =
+        currencies ? FindBy(currencies->dynamicCurrencyData, &DynamicCurrencyData::id, eventsData->dynamicCurrencyId)
+                   : nullptr;
+    if (currency)
+        currencyImg->SetPicture(
+            controllerManager->getAddressableController()->getImageData(currency->currencyImageKey));
+}
+
+std::string UiSEReward::CountText(int min, int max) const {
+    return eventsData ? GetFinalCountValue(min, max, eventsData->startTimeJornada, eventsData->endTimeJornada)
+                      : GetFinalCountValue(min, max, "", "");
+}
+
+void UiSEReward::SetData(const LootIteminfo& info, Ref<Button> /*button*/) {
     ShowChance(capPercentage, info.cap);
     ShowChance(shirtPercentage, info.shirt);
     ShowChance(PantPercentage, info.pant);
@@ -167,8 +226,9 @@ void UiSEReward::LogEventRewardAnalytics() {
 
 void UiSEReward::OnUpdate() {
     if (!Input::Get().PointerWentDown()) return;
-    currencyInfoGO->SetActive(false);
-    collectablesInfo->SetActive(false);
+    for (const Ref<Object>& panel : {collectablesInfo, gemsInfoGO, coinInfoGO, currencyInfoGO}) {
+        panel->SetActive(false);
+    }
 }
 
 }  // namespace strivix
