@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/i_scene_controller.h"
 #include "app/main_application.h"
@@ -35,6 +38,32 @@ double ResidentMegabytes() {
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return static_cast<double>(pages * getpagesize()) / (1 << 20);
 }
+
+/// How long this process has run, from the kernel's clock: shared objects and statics count too.
+double ProcessAgeSeconds() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+    // The name in brackets may hold spaces; the start time is the 22nd field, the 20th after it.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 20; ++i) fields >> field;
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Run as `strivix-bench --first-frame`: starts the game, draws its first frame and prints the process's age.
+int TimeTheFirstFrame() {
+    TemporaryFolder data;
+    Driver driver({.desktop = {.dataFolder = data.Location(), .locale = "en-GB"}, .save = Json::Object()});
+    driver.RunFrames(1);
+    driver.Draw();
+    gl::ReadPixels(1, 1);
+    std::printf("%f\n", ProcessAgeSeconds());
+    return engine::FaultCount() == 0 ? 0 : 1;
+}
+
+std::string ownPath;
 
 class BenchGame {
 public:
@@ -136,6 +165,18 @@ void MemoryOver50Matches(benchmark::State& state) {
 }
 BENCHMARK(MemoryOver50Matches)->Iterations(50)->Unit(benchmark::kMillisecond);
 
+// In a process of its own, so that its drawing leaves the figures above alone.
+void StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        FILE* child = popen((ownPath + " --first-frame").c_str(), "r");
+        double seconds = 0;
+        if (child == nullptr || std::fscanf(child, "%lf", &seconds) != 1) state.SkipWithError("no first frame");
+        if (child != nullptr && pclose(child) != 0) state.SkipWithError("the game faulted before its first frame");
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(StartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // Last, since drawing brings the graphics driver into memory.
 void MatchFrameDrawn(benchmark::State& state) {
     BenchGame& game = BenchGame::Get();
@@ -161,6 +202,8 @@ BENCHMARK(MatchFrameDrawn)->UseManualTime()->Iterations(600)->Unit(benchmark::kM
 }  // namespace strivix
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--first-frame") return strivix::TimeTheFirstFrame();
+    strivix::ownPath = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     strivix::BenchGame game;
