@@ -57,8 +57,19 @@ void PVPUtils::SetPvPSeasonData(Shared<PvPSeasonData> newData) {
 
 bool PVPUtils::IsSeasonActive() {
     const Shared<PvPSeasonData> season = GetPvPSeasonData();
+    if (!season) return false;
     const DateTime now = DateTime::UtcNow();
-    return season && ParseSeasonTime(season->startTime) <= now && now <= ParseSeasonTime(season->endTime);
+    const DateTime start = ParseSeasonTime(season->startTime);
+    const DateTime end = ParseSeasonTime(season->endTime);
+    if (now < start) {
+        XDebug::Log(Format("Season is not active yet: {0} < {1}", now.ToString(), start.ToString()), Mask::UI);
+        return false;
+    }
+    if (now > end) {
+        XDebug::Log(Format("Season is already finished: {0} > {1}", now.ToString(), end.ToString()), Mask::UI);
+        return false;
+    }
+    return true;
 }
 
 DateTime PVPUtils::ParseSeasonTime(std::string_view text) {
@@ -83,7 +94,9 @@ double PVPUtils::getLocalTS() {
 }
 
 void PVPUtils::UpdateServerClock(const PlayfabDataPVP& data) {
-    if (data.nowTS >= 1) ServerClockOffset = static_cast<double>(data.nowTS) - getLocalTS();
+    if (data.nowTS < 1) return;
+    ServerClockOffset = static_cast<double>(data.nowTS) - getLocalTS();
+    XDebug::Log(Format("Server clock {0}, device clock {1}", data.nowTS, getLocalTS()), Mask::Networking);
 }
 
 double PVPUtils::getServerTimeLeft(double timeOut) {

@@ -56,6 +56,9 @@ constexpr std::array kMigrations{R"sql(
         UNIQUE (player_id, name)
     );
     CREATE INDEX leaderboards ON statistics (name, value DESC, sequence);
+)sql",
+                                 R"sql(
+    ALTER TABLE players ADD COLUMN rival INTEGER NOT NULL DEFAULT 0;
 )sql"};
 
 int SchemaVersion(engine::Database& database) {

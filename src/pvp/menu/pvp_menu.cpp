@@ -50,8 +50,24 @@ PVPBackend::OnError LogStatisticsError() {
     };
 }
 
-void ShowHelp(const char* name) {
-    SeasonHelpScreen::Open(name, {kNoOwner, [name] { Preferences::SetInt(name, PVPUtils::kHelpSeen); }});
+const char* HelpStatusName(int status) {
+    switch (status) {
+        case 0: return "Unseen";
+        case PVPUtils::kHelpPending: return "Pending";
+        case PVPUtils::kHelpSeen: return "Seen";
+        default: return "?";
+    }
+}
+
+void ShowHelp(const char* name, const char* seenLog) {
+    SeasonHelpScreen::Open(name, {kNoOwner, [name, seenLog] {
+                                      XDebug::Log(seenLog, Mask::Game);
+                                      Preferences::SetInt(name, PVPUtils::kHelpSeen);
+                                  }});
+}
+
+void LogRating(int mmr) {
+    Trace(Format("Player MMR: <color=yellow><b>{0}</b></color>", mmr));
 }
 
 /// The backend has struck the season off, so its rewards go into the save before anything is shown.
@@ -88,6 +104,7 @@ void PVPMenu::OnStart() {
     _cm = MainApplication::Hub();
     if (!_cm) return XDebug::LogError("Controller Manager is null in MenuPVP", Mask::UI);
     SetupReferences();
+    XDebug::Log("PvP player: " + PVPUtils::GetPlayerUUID(), Mask::Networking);
     PVPBackend::QuerySyncDisplayName();
     PopIn(pvpWaitingInfo, kWaitingInSeconds);
     PVPBackend::QueryGetTitleDataPVP({this, &PVPMenu::SyncTickets}, LeaveWithAlert("Error getting title data: "));
@@ -99,7 +116,10 @@ void PVPMenu::SetupReferences() {
     UIHelper::SetupButton(btRefreshLeaderboard, {this, &PVPMenu::OnClickRefreshLeaderboard});
     UIHelper::SetupButton(btBack, {this, &PVPMenu::OnClickBack});
     SetupDeveloperButtons();
-    pvpTicketInfo->onDataReceived = {this, &PVPMenu::ShowRecord};
+    pvpTicketInfo->onDataReceived = {this, [this](const PlayfabDataPVP& data) {
+                                         Trace("<color=white>PvP TicketInfo Data Received</color>");
+                                         ShowRecord(data);
+                                     }};
 }
 
 void PVPMenu::SyncTickets() {
@@ -129,8 +149,17 @@ void PVPMenu::OnFirstRecord(const PlayfabDataPVP& data) {
 }
 
 void PVPMenu::EvaluateShowHelpScreen() {
-    if (Preferences::GetInt(PVPUtils::kFirstHelp) != PVPUtils::kHelpSeen) return ShowHelp(PVPUtils::kFirstHelp);
-    if (Preferences::GetInt(PVPUtils::kSecondHelp) == PVPUtils::kHelpPending) ShowHelp(PVPUtils::kSecondHelp);
+    const int first = Preferences::GetInt(PVPUtils::kFirstHelp);
+    const int second = Preferences::GetInt(PVPUtils::kSecondHelp);
+    XDebug::Log(std::string("PVP Help Screen Status: H1(<color=white>") + HelpStatusName(first) +
+                    "</color>) - H2(<color=white>" + HelpStatusName(second) + "</color>)",
+                Mask::Game);
+    if (first != PVPUtils::kHelpSeen) {
+        return ShowHelp(PVPUtils::kFirstHelp, "PVP Help Screen Status H1: <color=white>Seen</color>");
+    }
+    if (second == PVPUtils::kHelpPending) {
+        ShowHelp(PVPUtils::kSecondHelp, "PVP Help Screen Status H2: <color=white>Seen</color>");
+    }
 }
 
 void PVPMenu::Redeem(const RewardList& rewards) {
@@ -152,12 +181,19 @@ void PVPMenu::ShowRecord(const PlayfabDataPVP& data) {
 }
 
 void PVPMenu::UpdatePlayerStatus(bool allowQueryServer) {
+    Trace("PvP UpdatePlayerStatus");
     const Shared<PvPSeasonData> season = PVPUtils::GetPvPSeasonData();
     if (!season) return XDebug::LogError("Season Data is null", Mask::UI);
+    Trace(Format("Season: {0} - Start: {1} - End: {2}", season->seasonID, season->startTime, season->endTime));
     if (!PVPBackend::HasCachedPlayerStat(Constants::PVP_LEADERBOARD)) {
         XDebug::LogError(Format("Player MMR cache not found (allowQueryServer={0})", allowQueryServer), Mask::UI);
-        if (allowQueryServer)
-            PVPBackend::QueryPlayerMMR({this, [this] { UpdatePlayerStatus(false); }}, LogStatisticsError());
+        if (allowQueryServer) {
+            const auto onRating = [this](int mmr) {
+                LogRating(mmr);
+                UpdatePlayerStatus(false);
+            };
+            PVPBackend::QueryPlayerMMR({this, onRating}, LogStatisticsError());
+        }
         return;
     }
     cachePlayerStatus.seasonID = season->seasonID;
@@ -166,11 +202,34 @@ void PVPMenu::UpdatePlayerStatus(bool allowQueryServer) {
     pvpSeasonInfo->UpdateData(cachePlayerStatus);
 }
 
+int PVPMenu::GetCurrentDivisionID() const {
+    return cachePlayerStatus.divisionID;
+}
+
+int PVPMenu::GetCurrentSubDivisionID() const {
+    return cachePlayerStatus.subdivisionID;
+}
+
+void PVPMenu::TestPlayerStatus() {
+    PvPSeasonPlayerStatus status;
+    status.seasonID = cachePlayerStatus.seasonID;
+    status.MMR = cachePlayerStatus.MMR;
+    PVPUtils::FillSeasonPlayerStatusByMMR(status);
+    cachePlayerStatus = status;
+    Trace("Test Update: " + ToJsonText(status));
+    pvpSeasonInfo->UpdateData(status);
+}
+
+Ref<AnalyticsDataController> PVPMenu::getAnalyticsDataControllerInstance() const {
+    return _cm ? _cm->getAnalyticsDataController() : Ref<AnalyticsDataController>();
+}
+
 // ---- Buttons
 
 void PVPMenu::OnClickPlay() {
     Trace("-PvP Play Clicked-");
-    _cm->getAnalyticsDataController()->LogButtonClicked(Constants::PVP_MENU_ANALYTICS_LABEL, "PVPSearchView");
+    if (const auto analytics = getAnalyticsDataControllerInstance())
+        analytics->LogButtonClicked(Constants::PVP_MENU_ANALYTICS_LABEL, "PVPSearchView");
     UIHelper::PlaySound(AudioSoundKey::MenuClick);
     if (!PVPUtils::IsSeasonActive()) {
         return AlertView::ShowPopupWithOneOption(Translate("season.not.active"), Translate("season.not.active.info"));
@@ -191,7 +250,8 @@ void PVPMenu::OnClickBack() {
     canvasGroup->SetBlocksTouches(false);
     Tweens::Fade(canvasGroup, 0, kLeavingSeconds).SetUnscaled().OnComplete({this, &PVPMenu::Leave});
     UIHelper::PlaySound(AudioSoundKey::MenuClick);
-    _cm->getAnalyticsDataController()->LogButtonClicked(Constants::PVP_MENU_ANALYTICS_LABEL, "Dashboard");
+    if (const auto analytics = getAnalyticsDataControllerInstance())
+        analytics->LogButtonClicked(Constants::PVP_MENU_ANALYTICS_LABEL, "Dashboard");
 }
 
 void PVPMenu::Leave() {
@@ -203,7 +263,8 @@ void PVPMenu::Leave() {
 void PVPMenu::OnClickRefreshLeaderboard() {
     Trace("PvP Refresh Leaderboard Clicked");
     UIHelper::PlaySound(AudioSoundKey::MenuClick);
-    const auto refresh = [this] {
+    const auto refresh = [this](int mmr) {
+        LogRating(mmr);
         UpdatePlayerStatus(true);
         pvpLeaderboard->UpdateLeaderboard(/*forceCache=*/false, /*doAnimate=*/true);
     };

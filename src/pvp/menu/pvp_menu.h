@@ -7,6 +7,7 @@
 
 namespace strivix {
 
+class AnalyticsDataController;
 class IControllerManager;
 class PVPLeaderboard;
 class PVPSeasonBanner;
@@ -21,6 +22,11 @@ public:
     void OnClickRefreshLeaderboard();
     /// Shows the cached rating. Without one it may ask the backend, once.
     void UpdatePlayerStatus(bool allowQueryServer);
+    int GetCurrentDivisionID() const;
+    int GetCurrentSubDivisionID() const;
+    /// For developers: places the cached status's rating afresh and shows it.
+    void TestPlayerStatus();
+    Ref<AnalyticsDataController> getAnalyticsDataControllerInstance() const;
 
     void Describe(Description& description) override;
 

@@ -27,7 +27,8 @@ void PVPPlayerStatsItem::SetData(int playerPosition, const std::string& playerDi
 
 void PVPRankItem::Describe(Description& description) {
     PVPPlayerStatsItem::Describe(description);
-    ENGINE_FIELDS(description, mePanel, meColor, otherColor);
+    ENGINE_FIELDS(description, mePanel, meRankColor, meScoreColor, meNameColor, otherRankColor, otherScoreColor,
+                  otherNameColor);
 }
 
 void PVPRankItem::SetData(const std::string& playerId, int playerPosition, const std::string& displayInfo,
@@ -37,7 +38,9 @@ void PVPRankItem::SetData(const std::string& playerId, int playerPosition, const
     if (fields.size() > 1) teamListIco.GetTeam(fields[1], teamIcon);
     mePanel->SetActive(isMe);
     PVPPlayerStatsItem::SetData(playerPosition, fields[0], playerStatValue);
-    for (const auto& label : {txtRank, txtName, txtScore}) label->SetColor(isMe ? meColor : otherColor);
+    txtRank->SetColor(isMe ? meRankColor : otherRankColor);
+    txtName->SetColor(isMe ? meNameColor : otherNameColor);
+    txtScore->SetColor(isMe ? meScoreColor : otherScoreColor);
 }
 
 }  // namespace strivix

@@ -30,10 +30,16 @@ public:
     void Describe(Description& description) override;
 
 private:
-    Ref<Object> mePanel;
-    Color meColor;
-    Color otherColor;
+    static constexpr Color kMeColor{1, 235 / 255.0f, 4 / 255.0f, 1};
+
     bool isMe = false;
+    Ref<Object> mePanel;
+    Color meRankColor = kMeColor;
+    Color meScoreColor = kMeColor;
+    Color meNameColor = kMeColor;
+    Color otherRankColor;
+    Color otherScoreColor;
+    Color otherNameColor;
 };
 
 }  // namespace strivix

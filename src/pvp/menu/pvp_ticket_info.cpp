@@ -25,8 +25,9 @@ constexpr int kBackOff = 5;
 constexpr int kBackOffAfterFailure = 10;
 constexpr int kMinute = 60;
 
-void Reveal(Ref<Object> target, bool show) {
+void Reveal(Ref<Object> target, bool show, const char* name) {
     if (target->IsActiveInScene() == show) return;
+    XDebug::Log(Format(show ? "Enabling {0}" : "Disabling {0}", name), Mask::UI);
     if (!show) return PopAway(target, kPop, Ease::OutExpo);
     target->SetActive(true);
     PopIn(target, kPop);
@@ -51,6 +52,9 @@ void PVPTicketInfo::OnEnable() {
 }
 
 void PVPTicketInfo::UpdateData(const PlayfabDataPVP& newData) {
+    if (!NextTicketTx || !TicketsTx) {
+        return XDebug::LogError("Missing Refs: NextEnergyTx or TicketsTx is null", Mask::Networking);
+    }
     const double left = ShowTimeLeft(newData);
     if (left > kBackOff) queryWaitTime = 0;
     currentTickets = newData.tickets;
@@ -88,8 +92,10 @@ Routine PVPTicketInfo::Refresh(PlayfabDataPVP data) {
 /// At once the first time, and ever more slowly while the backend has nothing new to say.
 Routine PVPTicketInfo::AskForDueTicket(std::int64_t dueAt) {
     if (lastFinishedTicket == dueAt) {
+        XDebug::LogError(
+            Format("lastFinishedTicket == newData.nextTicketTS. Requesting new ticket in {0} secs.", queryWaitTime),
+            Mask::Networking);
         queryWaitTime += kBackOff;
-        XDebug::LogError(Format("Requesting new ticket in {0} secs.", queryWaitTime), Mask::Networking);
         co_await Seconds(static_cast<float>(queryWaitTime));
     }
     lastFinishedTicket = dueAt;
@@ -113,11 +119,11 @@ void PVPTicketInfo::ShowPlayArea(bool isOpen) {
 }
 
 void PVPTicketInfo::ShowAdButton(bool show) {
-    Reveal(WatchAdBtt->Self(), show);
+    Reveal(WatchAdBtt->Self(), show, "WatchAd Button");
 }
 
 void PVPTicketInfo::ShowNextTicket(bool show) {
-    Reveal(NextTicket, show);
+    Reveal(NextTicket, show, "NextTicket Object");
 }
 
 // ---- The video
@@ -140,7 +146,11 @@ void PVPTicketInfo::OnShowAdResult(bool success) {
     if (!success) return XDebug::LogError("Error watching ad (Not ready?)", Mask::Ads);
     XDebug::Log("Ad watched successfully", Mask::Ads);
     ShowAdButton(false);
-    PVPBackend::QueryPlayerTicketManager("watchAd", 1, onDataReceived, [](const std::string& error) {
+    const auto onRecord = [this](const PlayfabDataPVP& data) {
+        if (!onDataReceived) return XDebug::LogError("onDataReceived is null", Mask::Networking);
+        onDataReceived(data);
+    };
+    PVPBackend::QueryPlayerTicketManager("watchAd", 1, {this, onRecord}, [](const std::string& error) {
         XDebug::LogError("Error requesting Ad reduceTime: " + error, Mask::Networking);
     });
 }

@@ -5,6 +5,7 @@
 #include "app/constants.h"
 #include "app/ui/ui_helper.h"
 #include "app/utilities/x_debug.h"
+#include "engine/core/format.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -58,6 +59,11 @@ void NewDivisionScreen::Open(int oldDivision, int newDivision, Action callback) 
 }
 
 void NewDivisionScreen::Show(int oldDivision, int newDivision) {
+    if (!PVPUtils::GetPvPRewards(newDivision, 0)) {
+        XDebug::LogError(
+            Format("<color=yellow>NewDivisionScreen</color>: No rewards found for division {0}", newDivision),
+            Mask::UI);
+    }
     OldDivisionIcon->SetOverridePicture(PVPUtils::GetDivisionSprite(oldDivision, true));
     if (newDivision < oldDivision) {
         PVPUtils::GetAnalytics()->LogPVP_OnPromotion(newDivision);

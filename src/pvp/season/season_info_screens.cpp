@@ -2,6 +2,7 @@
 
 #include "app/localisation/image_localization.h"
 #include "app/ui/ui_helper.h"
+#include "app/utilities/x_debug.h"
 #include "engine/scene/description.h"
 #include "pvp/pvp_utils.h"
 
@@ -20,6 +21,8 @@ void SeasonDetailScreen::Open(Action callback) {
 }
 
 void SeasonDetailScreen::Show() {
+    XDebug::Log("SeasonDetailScreen: Setup", Mask::UI);
+    bannerImage->LoadLocal();
     const Shared<PvPSeasonData> season = PVPUtils::GetPvPSeasonData();
     if (!season) return;
     bannerImage->LoadFromRemote(PVPUtils::GetImageTag(*season),

@@ -24,25 +24,34 @@ ENGINE_COMPONENT(SeasonRewardsButton);
 ENGINE_COMPONENT(SeasonRewardsScreen);
 
 void SeasonRewardsButton::Describe(Description& description) {
-    ENGINE_FIELDS(description, _divisionImage, _divisionNameText, _selectedBackground, selectedColor, unselectedColor);
+    ENGINE_FIELDS(description, _buttonImage, _divisionImage, _divisionNameText, selectedColor, unselectedColor);
 }
 
-void SeasonRewardsButton::Init(const Picture& divisionSprite, const std::string& divisionName, Action onClick) {
-    Self()->SetName(divisionName + " Button");
-    Self()->Get<Button>()->SetOnClick(std::move(onClick));
+void SeasonRewardsButton::Init(const Picture& nonSelectedSprite, const Picture& selectedSprite,
+                               const Picture& divisionSprite, const std::string& divisionName, Action onClick) {
+    _nonSelectedSprite = nonSelectedSprite;
+    _selectedSprite = selectedSprite;
+    Deselect();
     _divisionImage->SetPicture(divisionSprite);
     _divisionNameText->SetText(divisionName);
-    SetSelected(false);
+    Self()->Get<Button>()->SetOnClick(std::move(onClick));
+    Self()->SetName(divisionName + " Button");
 }
 
-void SeasonRewardsButton::SetSelected(bool selected) {
-    _selectedBackground->SetActive(selected);
-    _divisionNameText->SetColor(selected ? selectedColor : unselectedColor);
+void SeasonRewardsButton::Select() {
+    _buttonImage->SetPicture(_selectedSprite);
+    _divisionNameText->SetColor(selectedColor);
+}
+
+void SeasonRewardsButton::Deselect() {
+    _buttonImage->SetPicture(_nonSelectedSprite);
+    _divisionNameText->SetColor(unselectedColor);
 }
 
 void SeasonRewardsScreen::Describe(Description& description) {
     SeasonScreen::Describe(description);
-    ENGINE_FIELDS(description, _divisionButtonPrefab, _seasonRewardPrefab, _divisionButtonContent, _rewardContent);
+    ENGINE_FIELDS(description, _divisionButtonPrefab, _divisionButtonContent, _nonselectedButtonSprite,
+                  _selectedButtonSprite, _seasonRewardPrefab, _rewardContent);
 }
 
 void SeasonRewardsScreen::Open(int currentDivision, int currentSubdivision, Action callback) {
@@ -53,13 +62,14 @@ void SeasonRewardsScreen::Open(int currentDivision, int currentSubdivision, Acti
     screen->_currentDivisionIndex = currentDivision;
     screen->_currentSubdivisionIndex = currentSubdivision;
     screen->InitSeasonButtons();
+    UIHelper::PlaySound(AudioSoundKey::MenuClick);
 }
 
 void SeasonRewardsScreen::InitSeasonButtons() {
     for (int division = 0; division < std::ssize(PVPUtils::GetPvPSeasonData()->divisions); ++division) {
         const auto tab = Instantiate<SeasonRewardsButton>(_divisionButtonPrefab, _divisionButtonContent);
-        tab->Init(PVPUtils::GetDivisionSprite(division, true), PVPUtils::GetDivisionName(division),
-                  {this, [this, division] { OnDivisionButtonClick(division); }});
+        tab->Init(_nonselectedButtonSprite, _selectedButtonSprite, PVPUtils::GetDivisionSprite(division, true),
+                  PVPUtils::GetDivisionName(division), {this, [this, division] { OnDivisionButtonClick(division); }});
         PopIn(tab->Self(), kPop).SetDelay(static_cast<float>(division) * kStagger);
         _seasonRewardsButtons.push_back(tab);
     }
@@ -67,20 +77,25 @@ void SeasonRewardsScreen::InitSeasonButtons() {
 }
 
 void SeasonRewardsScreen::OnDivisionButtonClick(int division) {
-    if (std::exchange(_selectedSeasonRewardButtonIndex, division) == division) return;
-    for (int i = 0; i < std::ssize(_seasonRewardsButtons); ++i) _seasonRewardsButtons[i]->SetSelected(i == division);
+    if (division == _selectedSeasonRewardButtonIndex) return;
+    if (_selectedSeasonRewardButtonIndex >= 0 && _selectedSeasonRewardButtonIndex < std::ssize(_seasonRewardsButtons))
+        _seasonRewardsButtons[_selectedSeasonRewardButtonIndex]->Deselect();
+    _selectedSeasonRewardButtonIndex = division;
+    _seasonRewardsButtons[division]->Select();
     Show(division);
     UIHelper::PlaySound(AudioSoundKey::MenuClick);
 }
 
 void SeasonRewardsScreen::Show(int division) {
-    for (const Ref<Object>& row : _rewardContent->Children()) row->SetActive(false);
+    for (const Ref<SeasonRewardsItem>& row : _seasonRewardsItems) row->Self()->SetActive(false);
     for (int step = 0; step < std::ssize(PVPUtils::GetPvPSeasonData()->divisions[division].subDivisions); ++step) {
-        const Ref<Object> row = step < _rewardContent->ChildCount() ? _rewardContent->Child(step)
-                                                                    : Instantiate(_seasonRewardPrefab, _rewardContent);
+        if (step == std::ssize(_seasonRewardsItems))
+            _seasonRewardsItems.push_back(Instantiate<SeasonRewardsItem>(_seasonRewardPrefab, _rewardContent));
+        const Ref<SeasonRewardsItem>& row = _seasonRewardsItems[step];
+        row->Self()->SetActive(true);
         const bool isCurrent = division == _currentDivisionIndex && step == _currentSubdivisionIndex;
-        row->Get<SeasonRewardsItem>()->InitEx(isCurrent, division, step);
-        PopIn(row, kPop).SetDelay(kBeforeRows + static_cast<float>(step) * kStagger);
+        row->InitEx(isCurrent, division, step);
+        PopIn(row->Self(), kPop).SetDelay(kBeforeRows + static_cast<float>(step) * kStagger);
     }
 }
 

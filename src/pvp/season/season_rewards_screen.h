@@ -4,19 +4,24 @@
 
 namespace strivix {
 
+class SeasonRewardsItem;
+
 /// The tab of one division.
 class SeasonRewardsButton final : public Component {
 public:
-    void Init(const Picture& divisionSprite, const std::string& divisionName, Action onClick);
-    void SetSelected(bool selected);
+    void Init(const Picture& nonSelectedSprite, const Picture& selectedSprite, const Picture& divisionSprite,
+              const std::string& divisionName, Action onClick);
+    void Select();
+    void Deselect();
 
     void Describe(Description& description) override;
 
 private:
-    Ref<Image> _divisionImage;
+    Ref<Image> _buttonImage, _divisionImage;
     Ref<Label> _divisionNameText;
-    Ref<Object> _selectedBackground;
-    Color selectedColor, unselectedColor;
+    Color selectedColor{1, 1, 1, 1};
+    Color unselectedColor{1, 235 / 255.0f, 4 / 255.0f, 1};
+    Picture _nonSelectedSprite, _selectedSprite;
 };
 
 /// What each step of each division pays at the end of the season.
@@ -31,10 +36,14 @@ private:
     void OnDivisionButtonClick(int division);
     void Show(int division);
 
-    Template _divisionButtonPrefab, _seasonRewardPrefab;
-    Ref<Object> _divisionButtonContent, _rewardContent;
+    Template _divisionButtonPrefab;
+    Ref<Object> _divisionButtonContent;
+    Picture _nonselectedButtonSprite, _selectedButtonSprite;
+    Template _seasonRewardPrefab;
+    Ref<Object> _rewardContent;
 
     std::vector<Ref<SeasonRewardsButton>> _seasonRewardsButtons;
+    std::vector<Ref<SeasonRewardsItem>> _seasonRewardsItems;
     int _selectedSeasonRewardButtonIndex = -1;
     int _currentDivisionIndex = 0;
     int _currentSubdivisionIndex = 0;

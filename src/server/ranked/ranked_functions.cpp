@@ -40,9 +40,8 @@ public:
     }
 
     bool IsSeasonActive() const {
-        const auto start = DateTime::ParseExact(season_["startTime"].AsString(), kSeasonDatePattern);
-        const auto end = DateTime::ParseExact(season_["endTime"].AsString(), kSeasonDatePattern);
-        return season_["seasonID"].AsInteger() != 0 && start && end && *start <= call_.Now() && call_.Now() <= *end;
+        const auto season = CurrentSeason(call_);
+        return season && season->start <= call_.Now() && call_.Now() <= season->end;
     }
 
     /// Stores the standing, and makes the answer that reports it.
@@ -89,6 +88,15 @@ Json Refuse(std::string_view command, std::string_view reason) {
 }
 
 }  // namespace
+
+std::optional<SeasonWindow> CurrentSeason(const Call& call) {
+    const Json season = ReadSeason(call);
+    const auto start = DateTime::ParseExact(season["startTime"].AsString(), kSeasonDatePattern);
+    const auto end = DateTime::ParseExact(season["endTime"].AsString(), kSeasonDatePattern);
+    const auto id = static_cast<int>(season["seasonID"].AsInteger());
+    if (id == 0 || !start || !end) return std::nullopt;
+    return SeasonWindow{id, *start, *end};
+}
 
 Json PlayerTicketManager(Call& call, const Json& parameter) {
     const std::string& command = parameter["command"].AsString();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/record.h"
+
+namespace strivix::server {
+
+class Call;
+
+/// The title data "PVP_Rivals": players whom the service keeps on the rating board beside the people, so that a
+/// board has neighbours from the first day. Each climbs at a pace of its own from the start of every season.
+struct RivalRules {
+    std::vector<std::string> rivals;  ///< "name&club", as in a player's display info.
+    int pointsPerDay = 30;  ///< The average pace; the slowest climb at a fifth of it, the fastest at 1.8 times.
+    ENGINE_RECORD(rivals, pointsPerDay)
+};
+
+/// Brings the rivals' ratings up to the present hour of the current season, and takes off the board those who are no
+/// longer listed. Without the title data there are no rivals.
+void UpdateRivals(Call& call);
+
+}  // namespace strivix::server
