@@ -184,6 +184,48 @@ TEST_F(Contests, TheOpponentsAimFollowsItsLevelTheScoreAndTheClock) {
     EXPECT_EQ(hitsOf1000(11, 2, 87), 1000);
 }
 
+TEST_F(Contests, TheOpponentsShotFollowsItsRoomAndRange) {
+    KickOff();
+    AIData& tuning = *AI().aiData();
+    tuning.distanceWithPlayerForThresholdForNormalShoot = 8;
+    tuning.distanceWithPlayerThresholdForMoveToInnerGoalAreaForShoot = 4;
+    tuning.aiLevel = 0;       // So that it aims wide, and no goal interrupts the next case.
+    std::vector<bool> shots;  ///< Whether each was a power shot.
+    AI().onShootPerformed.Add(kNoOwner, [&](bool power) { shots.push_back(power); });
+
+    enum Outcome { kPower, kNormal, kWalkIn, kCloser };
+    const struct {
+        float fromGoal, room;
+        LevelMode mode;
+        Outcome outcome;
+    } cases[] = {
+        {7, 10, LevelMode::Normal, kPower},      {7, 6, LevelMode::Normal, kWalkIn},
+        {7, 4, LevelMode::Normal, kNormal},      {7, 10, LevelMode::NormalShootOnly, kNormal},
+        {12.5f, 10, LevelMode::Normal, kCloser},
+    };
+    const float goalX = OwnGoal().x, inwards = glm::sign(RivalGoal().x - goalX);
+    for (const auto& [fromGoal, room, mode, outcome] : cases) {
+        SCOPED_TRACE(testing::Message() << fromGoal << " from the goal, " << room << " from the user");
+        Game().ResetGame(true, true);
+        AwaitKickOff();
+        AI().BeginImmediate();
+        Game().currentLevel->levelMode = mode;
+        Put(AI(), goalX + inwards * fromGoal);
+        Put(User(), goalX + inwards * (fromGoal + room));
+        GiveBallTo(AI());
+        shots.clear();
+        Rules().director.processAIShoot();
+        EXPECT_EQ(AI().IsMovingToInnerPost(), outcome == kWalkIn);
+        EXPECT_EQ(AI().getCurrentTargetType() == PointFill::NodeType::POWER_SHOOT_NODES, outcome == kCloser);
+        Drive("wait 1");
+        if (outcome == kPower || outcome == kNormal) {
+            EXPECT_EQ(shots, std::vector{outcome == kPower});
+        } else {
+            EXPECT_TRUE(shots.empty());
+        }
+    }
+}
+
 TEST_F(Contests, TheNodeMapKeepsItsAnswersClearOfOthers) {
     KickOff();
     AI_Level_Structure& map = *Game().currentAILevelStructure;

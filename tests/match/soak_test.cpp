@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <map>
 
 #include "engine/scene/content.h"
@@ -119,16 +120,48 @@ TEST_F(WholeMatches, AMiddlingOpponentScoresAgainstAnIdleUser) {
 TEST_F(WholeMatches, AStrongOpponentWinsMoreOftenThanAWeakOne) {
     StartGame();
     Drive("autoplay on");
-    const auto winsOf = [this](int aiLevel) {
-        int wins = 0;
+    struct Record {
+        int wins = 0, goalDifference = 0;
+    };
+    const auto recordOf = [this](int aiLevel) {
+        Record record;
         for (int i = 0; i < 6; ++i) {
             Arrange(aiLevel, i % 2 ? LevelType::THREE_VS_THREE : LevelType::ONE_VS_ONE, 45);
             const auto [user, computer] = PlayOut();
-            wins += computer > user;
+            record.wins += computer > user;
+            record.goalDifference += computer - user;
         }
-        return wins;
+        return record;
     };
-    EXPECT_GT(winsOf(50), winsOf(1) + 1);
+    // Over 40 matches each, level 1 lost every one by 4.6 goals on average, and level 50 won two in three.
+    const Record weak = recordOf(1), strong = recordOf(50);
+    EXPECT_GT(strong.wins, weak.wins);
+    EXPECT_GT(strong.goalDifference, weak.goalDifference + 15);
+}
+
+// Not run by default: plays many matches per level against `autoplay` and prints how each level fares.
+// --gtest_also_run_disabled_tests --gtest_filter='*StrengthByLevel*'
+TEST_F(WholeMatches, DISABLED_StrengthByLevel) {
+    options.seed = 7;
+    StartGame();
+    Drive("autoplay on");
+    for (const int aiLevel : {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50}) {
+        for (const LevelType type : {LevelType::ONE_VS_ONE, LevelType::THREE_VS_THREE}) {
+            int wins = 0, scored = 0, conceded = 0;
+            constexpr int kMatches = 20;
+            for (int i = 0; i < kMatches; ++i) {
+                Arrange(aiLevel, type, 45);
+                const auto [user, computer] = PlayOut();
+                wins += computer > user;
+                scored += computer;
+                conceded += user;
+            }
+            std::printf("level %2d %s: won %2d of %d, scored %.2f and let in %.2f a match\n", aiLevel,
+                        type == LevelType::ONE_VS_ONE ? "1v1" : "3v3", wins, kMatches, scored / float(kMatches),
+                        conceded / float(kMatches));
+            std::fflush(stdout);
+        }
+    }
 }
 
 }  // namespace

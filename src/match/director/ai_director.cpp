@@ -27,10 +27,17 @@ void AIDirector::Ai_onPlayerReachedInVicinity() {
 
     if (ShouldDashAtUser()) {
         AI()->PerformDash(match.controllerManager, false, false);
-        if (AI()->IsPerformingDash()) return;
+        if (!AI()->IsPerformingDash()) DecideAfresh();
+        return;
     }
-    // A shielded run goes on to its end: deciding again at every pulse would never let it arrive.
-    if (!AI()->HasBall() || !AI()->IsOnItsWay()) DecideAfresh();
+    if (AI()->HasBall()) {
+        // A shielded run goes on to its end: deciding again at every pulse would never let it arrive.
+        if (!AI()->IsOnItsWay()) ProcessAIDecisionWhenReachedDestinationWithBall();
+        return;
+    }
+    // In the middle of a powerup it keeps to its course: it only tries a tackle, which waits for the powerup's end.
+    if (ShouldTackleUser()) return AI()->PerformTackle(match.controllerManager);
+    ProcessAIDecisionWhenAIReachedDestinationWithoutBall();
 }
 
 void AIDirector::Ai_onAIWithoutBallForLongTime() {

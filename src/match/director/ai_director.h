@@ -105,6 +105,7 @@ private:
     float ScoringChance(bool countsMisses) const;
 
     bool ShouldDashAtUser() const;
+    bool ShouldTackleUser() const;
     void TryDash();
     void TryTackle();
     bool HasOpeningWithin(float range) const;

@@ -117,9 +117,10 @@ bool AIDirector::AdvanceFromGeneralNode() {
 
 void AIDirector::EscapeWithBall() {
     const bool mayPass = match.currentLevel->levelType == LevelType::THREE_VS_THREE && AIBehaviourV3::isPassEnabled;
+    if (!mayPass) XDebug::Log("[Game Controller]: Moving AI away from player", Mask::AI);
     const Ref<AllyBehaviour> ally = mayPass && EvaluateLineOfSight(AI()) ? AllyNearestGoal() : nullptr;
-    if (ally && (IsAhead(ally) || !EvaluateLineOfSight(ally)) && ProcessAIPass(ally)) return;
-    XDebug::Log("[Game Controller]: Moving AI away from player", Mask::AI);
+    const bool isNoFurther = ally && DistanceToGoal(ally) <= DistanceToGoal(AI());
+    if (ally && (isNoFurther || !EvaluateLineOfSight(ally)) && ProcessAIPass(ally)) return;
     ProcessAITargetPostPlayerReachedInVicinityWithoutPass();
 }
 

@@ -22,8 +22,11 @@ void AIDirector::ProcessAIDecisionWhenAIReachedDestinationWithoutBall() {
     XDebug::Log("AI has reached the desired desination but doesnt have the ball, checking what to do next", Mask::AI);
     if (ShouldHoldDefenceLine()) {
         XDebug::Log("AI is predicting player position in defense line", Mask::AI);
-        MoveTo(Map().getNearestTransformFromTargetInDefenseLine(User()->Self(), OwnGoal(),
-                                                                Tuning().defencePositionUpdateInterval));
+        const Ref<Object> node = Map().getNearestTransformFromTargetInDefenseLine(
+            User()->Self(), OwnGoal(), Tuning().defencePositionUpdateInterval);
+        if (node && node->Parent())
+            XDebug::Log("AI predicted " + node->Parent()->Name() + "->" + node->Name(), Mask::AI);
+        MoveTo(node);
         return;
     }
     const bool running = AI()->isParallelAttackActive();
@@ -39,6 +42,11 @@ void AIDirector::ProcessAIDecisionWhenAIReachedDestinationWithoutBall() {
 bool AIDirector::ShouldHoldDefenceLine() const {
     return AI()->isDefensive && match.currentLevel->levelType == LevelType::ONE_VS_ONE && match.ball->IsAcquired() &&
            std::abs(AI()->Position().x - User()->Position().x) > kEngageDistance;
+}
+
+bool AIDirector::ShouldTackleUser() const {
+    return match.keepAutoCaptureBallFromOpponent && AI()->distanceFromPlayer() < Tuning().dashRange &&
+           User()->HasBall() && !AI()->IsTackling() && !AI()->IsPerformingDash() && AI()->IsPerformingPowerup();
 }
 
 bool AIDirector::ShouldDashAtUser() const {
@@ -59,7 +67,9 @@ void AIDirector::TryDash() {
 void AIDirector::TryTackle() {
     if (!HasOpeningWithin(Tuning().dashRange) && !match.Play().contacts.playerAlongWall()) return RunAlongside();
     AI()->PerformTackle(match.controllerManager);
-    if (!AI()->IsTackling()) ProcessAIDecisionWhenAIReachedDestinationWithoutBall();
+    if (AI()->IsTackling()) return;
+    AI()->EnableAiAgentExplicitly();
+    ProcessAIDecisionWhenAIReachedDestinationWithoutBall();
 }
 
 /// The ball is being carried within this range, and no wall would cut a lunge short.
