@@ -281,6 +281,8 @@ void PVPBackend::ClearCacheSeasonReset() {
     for (const Tuning& tuning : kTuning) kept[tuning.key] = GetCachedPlayerStat(tuning.key, tuning.fallback);
     ClearCache();
     for (const auto& [key, value] : kept) SetCachedPlayerStat(key, value, true);
+    Trace(Format("Season reset keeps MMB {0}, MMP {1}, BTM {2}, MTIME {3}", kept[PVP_MATCHMAKING_POINTS_BOT],
+                 kept[PVP_MATCHMAKING_POINTS], kept[PVP_BOT_THRESOLD_MATCH], kept[PVP_MATCH_TIME]));
 }
 
 }  // namespace strivix

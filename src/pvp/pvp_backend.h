@@ -107,6 +107,11 @@ public:
     static void SetCachedPlayerStat(const std::string& key, int value, bool log);
     static bool IsMe(const std::string& playerId) { return !playerId.empty() && playerId == CheckCache().playerId; }
     static void ClearCache() { _cache = {}; }
+    /// Forgets the cache, and the display name known to be stored.
+    static void cleanStatics() {
+        ClearCache();
+        receivedDisplayName.clear();
+    }
     /// Keeps only the tuning of matchmaking.
     static void ClearCacheSeasonReset();
 

@@ -9,6 +9,7 @@
 #include "app/ui/tips_view.h"
 #include "app/ui/ui_helper.h"
 #include "app/utilities/x_debug.h"
+#include "avatar/i_avatar_customization_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -157,6 +158,8 @@ void PVPSearchView::OnClickBack() {
 
 void PVPSearchView::SubscribeEvents() {
     UnsuscribeEvents();
+    if (!network) return;
+    Trace("+ PvPView Suscribing Events");
     network->onNetworkStateUpdated.Add(this, &PVPSearchView::PVPView_onNetworkStateUpdated);
     network->onNoPlayerFound.Add(this, &PVPSearchView::PVPView_onNoPlayerFound);
     network->onShutdown.Add(this, &PVPSearchView::PVPView_onShutDown);
@@ -165,6 +168,7 @@ void PVPSearchView::SubscribeEvents() {
 
 void PVPSearchView::UnsuscribeEvents() {
     if (!network) return;
+    Trace("- PvPView Unsuscribing Events");
     network->onNetworkStateUpdated.RemoveAll(this);
     network->onNoPlayerFound.RemoveAll(this);
     network->onShutdown.RemoveAll(this);
@@ -203,8 +207,11 @@ void PVPSearchView::PVPView_onShutDown(ShutdownReason reason) {
     OnClickBack();
 }
 
-int PVPSearchView::getPVPPlayerLevel() {
-    return PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS, 1);
+int PVPSearchView::getPVPPlayerLevel() const {
+    if (!controllerManager || !controllerManager->getAvatarCustomizationController()) return -1;
+    const int level = PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS, 1);
+    Trace(Format("Player Realtime <color=white>MMP LEVEL <b>{0}</b></color>", level));
+    return level;
 }
 
 // ---- A person
@@ -262,13 +269,16 @@ void PVPSearchView::PVPView_onNoPlayerFound() {
 }
 
 int PVPSearchView::getBotLevel() {
-    return PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS_BOT, 1);
+    const int level = PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS_BOT, 1);
+    Trace(Format("Bot <color=white>MMB LEVEL <b>{0}</b></color>", level));
+    return level;
 }
 
 void PVPSearchView::ChooseBot() {
     const int level = std::max(1, std::min(getBotLevel(), _botsData->GetMaxAILevel()));
     GameController::loadedlevel = kBotGameLevel;
     GameController::SetIsPvpBotMode(true);
+    Trace(Format("PvP View Event: No player found. Loading PvP BotGame with Level {0} ", kBotGameLevel));
     GameController::botLevel = level;
     GameController::botData = _botsData->GetAIDataFromLevel(level);
 

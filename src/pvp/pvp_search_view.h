@@ -46,7 +46,7 @@ private:
     void ChooseBot();
     Routine LoadBotGame();
 
-    static int getPVPPlayerLevel();
+    int getPVPPlayerLevel() const;
     static int getBotLevel();
 
     Ref<BotsPvPDificultyData> _botsData;

@@ -2,6 +2,7 @@
 
 #include "app/localisation/image_localization.h"
 #include "app/ui/ui_helper.h"
+#include "app/utilities/x_debug.h"
 #include "engine/core/format.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -26,6 +27,7 @@ void PVPSeasonBanner::Describe(Description& description) {
 
 void PVPSeasonBanner::OnStart() {
     UIHelper::SetupButton(openSeasonInfoBt, [] {
+        XDebug::Log("Open Season Details", Mask::UI);
         UIHelper::PlaySound(AudioSoundKey::MenuClick);
         SeasonDetailScreen::Open();
     });

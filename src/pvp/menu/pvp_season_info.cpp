@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "menus/teams/pvp_team_list_ico.h"
 #include "pvp/pvp_backend.h"
 #include "pvp/season/division_change_screens.h"
 #include "pvp/season/season_rewards_screen.h"
@@ -30,8 +31,8 @@ void Trace(const std::string& line) {
 ENGINE_COMPONENT(PVPSeasonInfo);
 
 void PVPSeasonInfo::Describe(Description& description) {
-    ENGINE_FIELDS(description, dataPanel, emptyPanel, NameTx, MMRTx, TeamIcon, StatWinsTx, StatDrawsTx, StatLosesTx,
-                  openRewardScreen);
+    ENGINE_FIELDS(description, dataPanel, emptyPanel, teamListIco, SeasonTx, NameTx, MMRTx, TeamIcon, StatWinsTx,
+                  StatDrawsTx, StatLosesTx, openRewardScreen);
     ENGINE_FIELDS(description, MMRSlider, PromotionRoot, DemotionRoot, PromotionTx, DemotionTx, CurrentIco, NextIco,
                   CurrentTx, NextTx);
 }
@@ -60,6 +61,7 @@ void PVPSeasonInfo::UpdateData(const PvPSeasonPlayerStatus& newData) {
     MMRTx->SetText(ToText(newData.MMR));
     NameTx->SetPlainText(PVPUtils::GetPlayerName());
     PVPUtils::GetPlayerTeam(TeamIcon);
+    if (teamListIco && !teamListIco->GetTeam(PVPUtils::GetPlayerTeam(), TeamIcon)) PVPUtils::GetPlayerTeam(TeamIcon);
     if (const auto progress = PVPUtils::GetProgressInfo(newData.divisionID, newData.subdivisionID))
         ShowProgress(*progress);
 

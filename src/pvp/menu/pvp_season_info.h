@@ -6,6 +6,8 @@
 namespace strivix {
 
 /// The player's name, rating, division and results. It announces a change of division once.
+class PvPTeamListIco;
+
 class PVPSeasonInfo final : public Component {
 public:
     void UpdateData(const PvPSeasonPlayerStatus& newData);
@@ -24,6 +26,8 @@ private:
     void OpenRewards();
 
     Ref<Object> dataPanel, emptyPanel;
+    Ref<PvPTeamListIco> teamListIco;  ///< Optional: the crests that it holds come first.
+    Ref<Label> SeasonTx;              ///< Set in the layout.
     Ref<Label> NameTx, MMRTx;
     Ref<Image> TeamIcon;
     Ref<Label> StatWinsTx, StatDrawsTx, StatLosesTx;

@@ -1,0 +1,71 @@
+#include "app/i_scene_controller.h"
+#include "menus/menus_test.h"
+#include "platform/backend.h"
+#include "platform/services.h"
+#include "pvp/i_qvd_network_controller.h"
+#include "pvp/pvp_backend.h"
+#include "pvp/pvp_utils.h"
+
+namespace strivix {
+namespace {
+
+constexpr char kOpenRanked[] = "tap Play\nuntil Cards/Online\nwait 0.5\ntap Cards/Online\nuntil Tickets\nwait 1";
+constexpr char kTapAway[] = "wait 1\ntouch 1 down 20 400\ntouch 1 up 20 400\nwait 1";
+
+class RankedTest : public MenusTest {
+protected:
+    static std::string PlayerId() { return platform::Get().backend.PlayerId(); }
+
+    void OweSeason() {
+        // Season 2 was played to Bronze II, and is still to be paid.
+        Outside().EmbeddedService()->SetUserData(
+            PlayerId(), "pvp", R"({"tickets": 3, "seasonID": 3, "pendingRewards": {"seasonID": 2, "mmr": 30}})");
+    }
+};
+
+TEST_F(RankedTest, AnEndedSeasonIsPaidOnlyAfterItsScreenIsTapped) {
+    StartAtMenu();
+    OweSeason();
+    const int coins = Save().totalCoins;
+    Drive(kOpenRanked + std::string("\nuntil \"Season over\""));
+
+    // Leaving with the screen still up destroys it, and neither strikes the season off nor pays it.
+    Hub().getSceneController()->LoadScene("Menu", {}, "MenuReload");
+    Drive("until Dashboard\nwait 2");
+    EXPECT_EQ(Save().totalCoins, coins);
+
+    Drive(kOpenRanked + std::string("\nuntil \"Season over\"\n") + kTapAway +
+          "\nuntil Rewards/Choices/Continue\ntap Rewards/Choices/Continue\nwait 2");
+    EXPECT_EQ(Save().totalCoins, coins + 120);
+    Drive("tap Ranked/Bar/Back\nuntil Dashboard\nwait 1\n" + std::string(kOpenRanked) + "\nwait 2");
+    EXPECT_FALSE(IsShown("SeasonEndScreen*"));
+    EXPECT_EQ(Save().totalCoins, coins + 120);
+}
+
+TEST_F(RankedTest, TheBotStepsInOnceHoweverOftenTheSearchGivesUp) {
+    StartAtMenu();
+    Drive(kOpenRanked + std::string("\n") + kTapAway + "\ntap PlayArea/Play\nwait 1.5");
+    const Ref<IQVDNetworkController> network = Hub().getQVDNetworkController();
+    network->onNoPlayerFound.Raise();
+    network->onNoPlayerFound.Raise();
+    network->onPlayerLeft.Raise(PlayerNumber{2});
+    Drive("until-scene BotGame\nwait 2");
+    ASSERT_TRUE(PVPBackend::GetCachedTicketData());
+    EXPECT_EQ(PVPBackend::GetCachedTicketData()->tickets, 2);
+}
+
+TEST_F(RankedTest, WithoutASeasonNothingIsActiveAndNoResultIsSent) {
+    StartReturning();
+    Drive(R"(steer {"droppedTitleData": ["PVP_SeasonData"]})");
+    RunThroughLoading();
+    EXPECT_FALSE(PVPUtils::IsSeasonActive());
+
+    std::string error;
+    PVPBackend::QueryUpdateMMR(1, {}, {kNoOwner, [&](const std::string& message) { error = message; }});
+    EXPECT_EQ(error, "Season Data is null");
+    Drive("focus off");
+    for (const int reminder : {24, 25, 26}) EXPECT_FALSE(Outside().notifications.Scheduled().contains(reminder));
+}
+
+}  // namespace
+}  // namespace strivix
