@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <set>
 
 #include "app/ui/view_resource.h"
@@ -207,16 +208,34 @@ TEST_F(MarketTest, ACollectorIsOfferedWhatIsLeftAndKeepsThatPool) {
     EXPECT_EQ(Pool(), Ids(3, kUnavailableStar));
 }
 
-/// Trades at random, and keeps books of its own to check the save against. The parameter is the catalogue's size.
-class TradingTest : public MarketTest, public testing::WithParamInterface<int> {
+/// A catalogue of stars 1 to `catalogue`, and a player who holds stars 3 to `firstUnheld` - 1.
+struct Collection {
+    int catalogue;
+    int firstUnheld;
+};
+
+/// Trades at random, and keeps books of its own to check the save against: buys, line-ups, sales, releases, paid
+/// re-rolls, re-rolls by time-out and by video, and closing the game in between. STRIVIX_TRADING_TURNS and
+/// STRIVIX_TRADING_SEED make a run longer or different.
+class TradingTest : public MarketTest, public testing::WithParamInterface<Collection> {
 protected:
+    static int Setting(const char* name, int fallback) {
+        const char* value = std::getenv(name);
+        return value ? ParseInt(value).value_or(fallback) : fallback;
+    }
+
     void BuyAny() {
         const int slot = dice.Range(0, 3);
         const MarketPoolData entry = *Save().marketPlayerPool[slot];
-        if (entry.isPurchased || entry.playerId == kUnavailableStar || Save().inventoryStars.size() >= 9) return;
+        if (entry.isPurchased || entry.playerId == kUnavailableStar) return;
+        const bool isBenchFull = Save().inventoryStars.size() >= 9;
+        Drive(fmt::format("tap Slot{}/Details/Get", slot));
+        if (isBenchFull) {
+            ExpectText("hub_max_limit_header");
+            return Drive("wait 0.6\ntap \"OK\"\nwait 0.6");
+        }
         EXPECT_TRUE(held.insert(entry.playerId).second);
         coins -= 100;
-        Drive(fmt::format("tap Slot{}/Details/Get", slot));
         if (dice.Range(0, 8) == 0) return RestartIntoMarket();  // In the middle of the celebration.
         Drive("tap Signing");
     }
@@ -232,13 +251,21 @@ protected:
         const int inView = std::min<int>(bench.size(), 4);
         const int starId = bench[bench.size() - 1 - dice.Range(0, inView)];
         Drive(fmt::format("tap Captain\ntap Star{}", starId));
-        if (dice.Range(0, 3) == 0) {
-            Drive(fmt::format("tap Star{}/Actions/Sell\nwait 0.3\ndouble-tap ConfirmSale\nwait 0.3", starId));
-            held.erase(starId);
-            coins += 30;
-        } else {
-            Drive(fmt::format("tap {}\ntap-if Star{}/TeamUp", dice.Range(0, 2) ? "FirstSlot" : "SecondSlot", starId));
-            EXPECT_TRUE(Contains(Save().selectedStars, starId));
+        switch (dice.Range(0, 6)) {
+            case 0:
+                Drive(fmt::format("tap Star{}/Actions/Sell\nwait 0.3\ndouble-tap ConfirmSale\nwait 0.3", starId));
+                held.erase(starId);
+                coins += 30;
+                return;
+            case 1:
+                Drive(fmt::format("tap Star{}/Actions/Release\nwait 0.6\ntap TwoOptions/Box/Buttons/Ok\nwait 0.6",
+                                  starId));
+                held.erase(starId);
+                return;
+            default:
+                Drive(
+                    fmt::format("tap {}\ntap-if Star{}/TeamUp", dice.Range(0, 2) ? "FirstSlot" : "SecondSlot", starId));
+                EXPECT_TRUE(Contains(Save().selectedStars, starId));
         }
     }
 
@@ -246,6 +273,15 @@ protected:
         Drive("tap ReRoll");
         coins -= 40;
     }
+
+    /// The countdown is over by the next opening.
+    void WaitForFreeReRoll() {
+        LeaveOnCountdown({-1, 0, 0});
+        Drive("tap ToClub\nuntil MenuUI/Club\nwait 0.3\ntap BuyStars\nuntil MenuUI/Market\nwait 0.3");
+    }
+
+    /// An hour off the countdown, which a few of them end.
+    void WatchVideo() { Drive("tap Actions/Video\nwait 1.5"); }
 
     void RestartIntoMarket() {
         Restart();
@@ -257,34 +293,65 @@ protected:
         stored.insert(Save().inventoryStars.begin(), Save().inventoryStars.end());
         EXPECT_EQ(stored, std::multiset(held.begin(), held.end()));
         EXPECT_EQ(Save().totalCoins, coins);
+        EXPECT_LE(Save().selectedStars.size(), 2u);
     }
 
-    RandomSource dice{7};
-    std::set<int> held{3, 4, 5, 6, 7, 8};
+    /// Three slots in order, each a different star that the player did not hold when it was rolled.
+    void CheckPool() {
+        const auto& pool = Save().marketPlayerPool;
+        ASSERT_EQ(pool.size(), 3u);
+        std::set<int> offered;
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(pool[slot]->slotID, slot);
+            const int starId = pool[slot]->playerId;
+            if (starId == kUnavailableStar) continue;
+            EXPECT_TRUE(offered.insert(starId).second) << starId;
+            EXPECT_TRUE(pool[slot]->isPurchased || !HoldsStar(Save(), starId)) << starId;
+        }
+    }
+
+    RandomSource dice{static_cast<uint32_t>(Setting("STRIVIX_TRADING_SEED", 7))};
+    std::set<int> held;
     int coins = 100'000;
 };
 
 TEST_P(TradingTest, NeverLosesOrDuplicatesAStarOrACoin) {
-    UseCatalogue(GetParam());
+    UseCatalogue(GetParam().catalogue);
     OverrideTitleData("popup_panel_data_v3", kNoOffers);
-    OpenWith(R"("totalCoins": 100000, "selectedStars": [], "inventoryStars": [3, 4, 5, 6, 7, 8])");
-    for (int turn = 0; turn < 200 && !HasFailure(); ++turn) {
+    OverrideTitleData("special_event_data_v2", "[]");
+    std::string bench;
+    for (int starId = 3; starId < GetParam().firstUnheld; ++starId) {
+        held.insert(starId);
+        bench += (bench.empty() ? "" : ", ") + ToText(starId);
+    }
+    OpenWith(R"("totalCoins": 100000, "selectedStars": [], "inventoryStars": [)" + bench + "]");
+    Drive(R"(steer {"ads":"FinishAtOnce"})");
+    const int turns = Setting("STRIVIX_TRADING_TURNS", 200);
+    for (int turn = 0; turn < turns && !HasFailure(); ++turn) {
         SCOPED_TRACE(turn);
-        const int choice = dice.Range(0, 20);
+        const int choice = dice.Range(0, 24);
         if (choice < 9) {
             BuyAny();
         } else if (choice < 15) {
             VisitClub();
-        } else if (choice < 19) {
+        } else if (choice < 18) {
             PayForReRoll();
+        } else if (choice < 20) {
+            WatchVideo();
+        } else if (choice < 22) {
+            WaitForFreeReRoll();
         } else {
             RestartIntoMarket();
         }
+        Drive("until MenuUI/Market 2\nuntil ReRoll 2");  // Nothing is left hanging.
         CheckBooks();
+        CheckPool();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, TradingTest, testing::Values(30, 10));
+// A few stars for a collector who holds nearly all of them, many for one who holds few.
+INSTANTIATE_TEST_SUITE_P(Catalogues, TradingTest,
+                         testing::Values(Collection{30, 9}, Collection{10, 9}, Collection{12, 12}));
 
 }  // namespace
 
