@@ -1,7 +1,9 @@
+#include "app/constants.h"
 #include "economy/club/cards/star_performance_impact_ui.h"
 #include "economy/club/cards/star_slot.h"
 #include "economy/club/i_club_manager_controller.h"
 #include "economy/stars_test.h"
+#include "engine/core/preferences.h"
 #include "engine/ui/toggle.h"
 
 namespace strivix {
@@ -29,6 +31,27 @@ TEST_F(ClubTest, AStarLeavesAtTheStartOfItsLastMatch) {
     EXPECT_EQ(Save().GetStarPlayerConsumptionCount(1), 1);
     EXPECT_EQ(Save().GetStarPlayerConsumptionCount(2), -1);
 }
+
+struct CountedMatch {
+    int levelNo;
+    bool countsContracts;  ///< The developer tool's switch.
+    int counted;
+};
+
+class ContractTest : public StarsTest, public testing::WithParamInterface<CountedMatch> {};
+
+/// Only three-a-side matches count, and not the one that ends the tutorial.
+TEST_P(ContractTest, OnlyTeamMatchesAfterTheTutorialCount) {
+    StartAtMenu();
+    Preferences::SetInt(Constants::TOOL_CONTRACT_CONSUMPTION, GetParam().countsContracts ? 1 : 0);
+    Drive(fmt::format("play-level {}\nwait 3", GetParam().levelNo));
+    EXPECT_EQ(Save().GetStarPlayerConsumptionCount(1), GetParam().counted);
+    EXPECT_EQ(Save().GetStarPlayerConsumptionCount(2), GetParam().counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ContractTest,
+                         testing::Values(CountedMatch{7, true, 1}, CountedMatch{7, false, 0}, CountedMatch{1, true, 0},
+                                         CountedMatch{0, true, 0}));
 
 TEST_F(ClubTest, ShowsEveryLinedUpStarWhateverItsStoredLocation) {
     StartWith(R"("starSlotLocation": [-1])");
@@ -109,6 +132,7 @@ TEST_F(ClubTest, WithoutACatalogueBothScreensLeadBackToTheMenu) {
         Drive("tap " + button);
         ExpectText("unable.to.load.starts.data");
         Drive("wait 0.6\ntap \"OK\"\nuntil Dashboard 2\nwait 1");
+        EXPECT_FALSE(IsShown("Alerts/Busy")) << button;
     }
 }
 

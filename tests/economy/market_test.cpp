@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "app/records/game_data.h"
 #include "app/ui/view_resource.h"
 #include "app/utilities/list_helpers.h"
 #include "app/utilities/server_time.h"
@@ -13,6 +14,8 @@
 #include "engine/core/random.h"
 #include "engine/ui/canvas_group.h"
 #include "menus/common/navigation.h"
+#include "menus/teams/teams_config.h"
+#include "services/assets/addressable_controller.h"
 
 namespace strivix {
 namespace {
@@ -65,6 +68,11 @@ TEST_F(MarketTest, ThePublishedStarsAndOddsFitTheScreens) {
         SCOPED_TRACE(star->playerName);
         EXPECT_LE(star->consumptionCount, 12);
         EXPECT_EQ(std::ssize(star->sellAmounts), star->consumptionCount + 1);
+        EXPECT_GT(star->id, 0);
+        EXPECT_TRUE(Hub().getAddressableController()->getTeamsConfig()->Find(ToText(star->teamId)));
+        EXPECT_TRUE(star->purchaseType == LootBoxUnlockType::COIN || star->purchaseType == LootBoxUnlockType::TOKEN);
+        EXPECT_EQ(star->maxConsumptionCount, 0);  // The market draws it as the matches used.
+        EXPECT_TRUE(Hub().getAddressableController()->getPrefabsData(star->star3DAIKey)) << star->star3DAIKey;
         if (star->purchaseType == LootBoxUnlockType::COIN) {
             EXPECT_LT(star->sellAmounts[0], DiscountedCost(*star, Save()).value_or(star->purchaseValue));
         }
@@ -74,6 +82,30 @@ TEST_F(MarketTest, ThePublishedStarsAndOddsFitTheScreens) {
               star->playerPurchaseCardHeaderImageKey, star->playerPurchaseCardBGImageKey}) {
             EXPECT_TRUE(RemoteImage(Hub(), key)) << key;
         }
+    }
+    for (const int starting : {1, 2, 3, 4}) EXPECT_TRUE(stars->Find(starting)) << starting;
+    const Shared<QVD_CustomGameData> game = Provider().getGameData();
+    EXPECT_EQ(game->maxPlayerAllies, 2);
+    EXPECT_EQ(game->maxStarsInInventory, 9);
+    EXPECT_EQ(game->initialInventoryStars, Ids{1});
+
+    // Each slot always draws somebody, even for a player with a full bench and a team.
+    const Shared<ReRollStarConfigurator> odds = Provider().getReRollStarData();
+    EXPECT_GT(odds->reRollRefreshTimerMins, 0);
+    EXPECT_LT(odds->reRollRefreshTimerMins, 24 * 60);
+    ASSERT_EQ(odds->slotConfigs.size(), 3u);
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        const SlotConfigHUB& tiers = odds->slotConfigs[slot];
+        EXPECT_EQ(tiers.slotId, slot);
+        ASSERT_FALSE(tiers.slotConfig.empty());
+        int weights = 0;
+        for (const SlotPropertiesHUB& tier : tiers.slotConfig) {
+            weights += tier.probability;
+            for (const int starId : tier.starIDs) EXPECT_TRUE(stars->Find(starId)) << starId;
+        }
+        EXPECT_EQ(weights, 100);
+        EXPECT_GT(std::ssize(tiers.slotConfig.back().starIDs), game->maxStarsInInventory + 4);
     }
     for (int i = 0; i < 100; ++i) {
         const int firstOffer = GetRandStarFromMarket(*Provider().getReRollStarData(), 0, {1});

@@ -144,9 +144,16 @@ void ClubManagerView::OnSellStar(int starID) {
 }
 
 void ClubManagerView::OnStarItemDeleted(int ID) {
+    const auto cardIds = [this] {
+        std::vector<int> ids;
+        for (const Ref<StarItem>& card : starItems) ids.push_back(card->StarID());
+        return ToJsonText(ids);
+    };
     XDebug::Log(fmt::format("Searched star ID: {0}", ID), Mask::QA);
+    XDebug::Log("starItems elements PREdelete " + cardIds(), Mask::QA);
     XDebug::Log("inventoryStars elements PREdelete " + ToJsonText(Save().inventoryStars), Mask::QA);
     RemoveFromBench(ID);
+    XDebug::Log("starItems elements POSTdelete " + cardIds(), Mask::QA);
     XDebug::Log("inventoryStars elements POSTdelete " + ToJsonText(Save().inventoryStars), Mask::QA);
     Save().RemoveStarFromConsumptionList(ID);
     SaveTeam();
