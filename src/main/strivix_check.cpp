@@ -72,7 +72,7 @@ std::vector<Shared<Record>> TitleRecords(const strivix::server::TitleData& title
     return records.value_or(std::vector<Shared<Record>>());
 }
 
-/// What the special events need of the title data and their level assets.
+/// What the special events need of the title data and their level assets, and the reward display of its tables.
 void CheckEvents(const std::string& content, std::vector<std::string>& mistakes) {
     using namespace strivix;
     const server::TitleData titleData(content);
@@ -90,7 +90,12 @@ void CheckEvents(const std::string& content, std::vector<std::string>& mistakes)
         .isClub = [&clubs](int dspId) { return clubs && clubs->Find(std::to_string(dspId)); },
     };
     for (std::string& problem : CheckEventContent(events)) mistakes.push_back(std::move(problem));
-    for (const Shared<RewardData>& table : tables) {
+    // The season screens show the online division's tables the same way.
+    auto shown = tables;
+    for (const auto& table : TitleRecords<RewardData>(titleData, Constants::PVP_REWARD_DATA, mistakes)) {
+        shown.push_back(table);
+    }
+    for (const Shared<RewardData>& table : shown) {
         for (std::string& problem : CheckRewardTable(*table)) mistakes.push_back(std::move(problem));
     }
 }
