@@ -8,6 +8,7 @@
 #include "menus/teams/pvp_team_list_ico.h"
 #include "pvp/menu/pop_in.h"
 #include "pvp/menu/pvp_rank_item.h"
+#include "pvp/season/division_change_screens.h"
 
 namespace strivix {
 namespace {
@@ -31,6 +32,7 @@ void PVPLeaderboard::UpdateLeaderboard(bool forceCache, bool doAnimate) {
     const auto onEntries = [this, doAnimate](const Leaderboard& entries) {
         ShowLoader(false);
         ShowRows(entries, doAnimate);
+        DivisionChangeScreen::RefreshPlayerRow();
     };
     const auto onError = [this](const protocol::Error& error) {
         ShowLoader(false);

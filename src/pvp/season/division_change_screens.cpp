@@ -7,6 +7,7 @@
 #include "app/utilities/x_debug.h"
 #include "engine/core/format.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "match_ui/audio/audio_keys.h"
@@ -42,9 +43,18 @@ void DivisionChangeScreen::Announce(bool isPromotion, std::string_view headlineK
     PopIn(NewDivisionIcon->Self(), kBadgeSeconds, Ease::OutBack);
 
     _rewardItem->InitEx(/*isCurrentSubdivision=*/false, division, subdivision);
+    ShowPlayerRow();
+}
+
+void DivisionChangeScreen::ShowPlayerRow() {
     PVPUtils::GetPlayerTeam(_statsItem->TeamIcon());
     _statsItem->SetData(PVPBackend::GetCachedPlayerStat(Constants::PVP_LEADERBOARD_RANK, 0), PVPUtils::GetPlayerName(),
                         PVPBackend::GetCachedPlayerStat(Constants::PVP_LEADERBOARD, 0));
+}
+
+void DivisionChangeScreen::RefreshPlayerRow() {
+    if (const auto screen = Scenes::Find<NewDivisionScreen>()) screen->ShowPlayerRow();
+    if (const auto screen = Scenes::Find<NewSubDivisionScreen>()) screen->ShowPlayerRow();
 }
 
 void NewDivisionScreen::Describe(Description& description) {

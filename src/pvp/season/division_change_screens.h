@@ -10,12 +10,18 @@ class SeasonRewardsItem;
 /// Announces a move on the ladder. A lower number is a higher rank.
 class DivisionChangeScreen : public SeasonScreen {
 public:
+    /// The player's row shows the position of the last leaderboard read; the result that moved the player may have
+    /// changed it since, so an open screen shows the new one.
+    static void RefreshPlayerRow();
+
     void Describe(Description& description) override;
 
 protected:
     void Announce(bool isPromotion, std::string_view headlineKey, int division, int subdivision);
 
 private:
+    void ShowPlayerRow();
+
     Ref<Image> NewDivisionIcon;
     Ref<Label> mainText;
     Ref<Object> promotionObject, demotionObject;
