@@ -114,7 +114,12 @@ void PVPUtils::SetPvPRewardsData(std::vector<Shared<RewardData>> rewards) {
 }
 
 Shared<RewardData> PVPUtils::GetPvPRewards(int divisionID, int subDivisionID) {
-    return FindRewards(GetPvPRewardsData(), divisionID, subDivisionID);
+    const std::vector<Shared<RewardData>> rewards = GetPvPRewardsData();
+    if (rewards.empty()) {
+        XDebug::LogWarning("PvP Reward Data is null", Mask::UI);
+        return {};
+    }
+    return FindRewards(rewards, divisionID, subDivisionID);
 }
 
 bool PVPUtils::SaveLocalPvPRewards(const std::string& json) {

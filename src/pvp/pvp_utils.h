@@ -42,8 +42,12 @@ public:
         std::string currentName;
         int minMMR = 0;
         int maxMMR = 0;  ///< Where the next step starts; negative at the very top.
+        int currentDivisionID = 0;
+        int currentSubdivisionID = 0;
         Picture currentSprite;
         std::string nextName;
+        int nextDivisionID = 0;
+        int nextSubdivisionID = 0;
         Picture nextSprite;
     };
 

@@ -5,6 +5,7 @@
 #include "app/i_controller_manager.h"
 #include "app/localisation/translate.h"
 #include "app/main_application.h"
+#include "app/utilities/x_debug.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "pvp/pvp_utils.h"
@@ -80,8 +81,12 @@ std::optional<PVPUtils::ProgressInfo> PVPUtils::GetProgressInfo(int divisionID, 
         return ProgressInfo{.currentName = GetDivisionName(division, step),
                             .minMMR = starts[step],
                             .maxMMR = rating,
+                            .currentDivisionID = division,
+                            .currentSubdivisionID = step,
                             .currentSprite = GetDivisionSprite(division, false),
                             .nextName = GetDivisionName(nextDivision, nextStep),
+                            .nextDivisionID = nextDivision,
+                            .nextSubdivisionID = nextStep,
                             .nextSprite = GetDivisionSprite(nextDivision, false)};
     };
     if (step > 0) return towards(division, step - 1, starts[step - 1]);
@@ -104,7 +109,9 @@ std::string PVPUtils::GetDivisionName(int divisionID, int subdivisionID) {
 
 Picture PVPUtils::GetDivisionSprite(int divisionID, bool HD) {
     const std::string key = Format("PVP/DivisionID{0}{1}", getClampedDivisionID(divisionID), HD ? "_HD" : "");
-    return MainApplication::Hub()->getAddressableController()->getImageData(key);
+    Picture sprite = MainApplication::Hub()->getAddressableController()->getImageData(key);
+    if (!sprite) XDebug::LogWarning("Division Sprite not found: " + key, Mask::UI);
+    return sprite;
 }
 
 }  // namespace strivix
