@@ -133,6 +133,16 @@ bool PVPUtils::SaveLocalPvPRewards(const std::string& json) {
     return saved;
 }
 
+void PVPUtils::DeleteLocalPvPRewards() {
+    const Path folder = platform::Get().device.Info().dataFolder;
+    for (const Path& file : ListFiles(folder, ".json")) {
+        if (file.parent_path() != folder || !file.filename().string().starts_with("QVDR_")) continue;
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        XDebug::Log("Deleted local rewards data: " + file.string(), Mask::QA);
+    }
+}
+
 Shared<RewardData> PVPUtils::GetLocalPvPRewards(int seasonID, int divisionID, int subDivisionID) {
     if (const auto saved = FindRewards(ReadSavedRewards(seasonID), divisionID, subDivisionID)) return saved;
     XDebug::LogWarning(Format("No saved rewards of season {0}: using the present table", seasonID), Mask::QA);

@@ -91,6 +91,8 @@ public:
     /// "Gold II".
     static std::string GetDivisionName(int divisionID, int subdivisionID);
     static Picture GetDivisionSprite(int divisionID, bool HD);
+    /// The step above; from the top step, the top division's lowest. "???" without a season.
+    static std::string GetNextDivisionName(int divisionID, int subdivisionID);
 
     // ---- Players. A display info is "name&club&random id&01".
 
@@ -98,14 +100,19 @@ public:
     static std::string GetPlayerTeamCode();
     static std::string GetPlayerUUID();
     static std::string GetPlayerDisplayInfo();
+    static std::string GetPlayerAvatarID();
     static std::string CreateOrLoadRandomString(bool forceNew);
     // These set the image, if there is one, to the club's crest. An unknown club is `None`, and leaves it as it is.
     static Team GetPlayerTeam(Ref<Image> outImage = {}) { return GetTeamFromCode(GetPlayerTeamCode(), outImage); }
     static Team GetTeamFromCode(const std::string& teamCode, Ref<Image> outImage = {});
+    /// "00" for a club that the list lacks.
+    static std::string GetTeamCode(Team aTeam);
     static void SetNetworkPlayerDisplayInfo(int playerId, const std::string& displayInfo);
     static std::string GetNetworkPlayerDisplayInfo(int playerId);
     /// Tries not to repeat the last one.
     static std::string GetBotDisplayInfo(int level);
+    /// Those of every level, in order.
+    static std::vector<std::string> GetBotNames();
 
     // ---- Rewards. A step without any gives an empty result.
 
@@ -116,6 +123,8 @@ public:
     static bool SaveLocalPvPRewards(const std::string& json);
     /// From that season's saved table, or else from the present one.
     static Shared<RewardData> GetLocalPvPRewards(int seasonID, int divisionID, int subDivisionID);
+    /// Deletes every season's table from the device.
+    static void DeleteLocalPvPRewards();
 
     // ---- What this device remembers
 

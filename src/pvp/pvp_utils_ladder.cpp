@@ -114,4 +114,14 @@ Picture PVPUtils::GetDivisionSprite(int divisionID, bool HD) {
     return sprite;
 }
 
+std::string PVPUtils::GetNextDivisionName(int divisionID, int subdivisionID) {
+    const Shared<PvPSeasonData> season = GetPvPSeasonData();
+    if (!season || season->divisions.empty()) return "???";
+    const int division = getClampedDivisionID(divisionID);
+    const int step = getClampedSubdivisionID(division, subdivisionID);
+    if (step > 0) return GetDivisionName(division, step - 1);
+    const int above = std::max(division - 1, 0);
+    return GetDivisionName(above, static_cast<int>(season->divisions[above].subDivisions.size()) - 1);
+}
+
 }  // namespace strivix

@@ -43,9 +43,13 @@ Shared<StrivixPlayer> Player() {
     return cached ? cached : hub->getCurrentPlayer();
 }
 
-std::vector<std::string> BotNames(int level) {
+std::vector<BotGenLevelNameList> BotNameLists() {
     const auto text = MainApplication::Hub()->getAddressableController()->getBotRandomNames();
-    const auto lists = FromJsonText<BotGenLevels>(text.value_or("")).value_or(BotGenLevels()).levels;
+    return FromJsonText<BotGenLevels>(text.value_or("")).value_or(BotGenLevels()).levels;
+}
+
+std::vector<std::string> BotNames(int level) {
+    const auto lists = BotNameLists();
     if (lists.empty()) return {};
     return lists[std::clamp(level / kLevelsPerNameList, 0, static_cast<int>(lists.size()) - 1)].names;
 }
@@ -73,6 +77,10 @@ std::string PVPUtils::GetPlayerDisplayInfo() {
     return Format("{0}&{1}&{2}&{3}", GetPlayerName(), GetPlayerTeamCode(), CreateOrLoadRandomString(false), kAvatarId);
 }
 
+std::string PVPUtils::GetPlayerAvatarID() {
+    return kAvatarId;
+}
+
 std::string PVPUtils::CreateOrLoadRandomString(bool forceNew) {
     if (!forceNew && Preferences::HasKey(kRandomIdKey)) return Preferences::GetString(kRandomIdKey);
     std::string id(kRandomIdLength, ' ');
@@ -87,6 +95,12 @@ Team PVPUtils::GetTeamFromCode(const std::string& teamCode, Ref<Image> outImage)
     if (!club) return Team::None;
     if (outImage) outImage->SetOverridePicture(club->Icon);
     return club->Team;
+}
+
+std::string PVPUtils::GetTeamCode(Team aTeam) {
+    const Shared<TeamsConfig> league = MainApplication::Hub()->getAddressableController()->getTeamsConfig();
+    const Shared<TeamConfig> club = league ? league->Find(aTeam) : nullptr;
+    return club ? club->dspId : "00";
 }
 
 void PVPUtils::SetNetworkPlayerDisplayInfo(int playerId, const std::string& displayInfo) {
@@ -105,6 +119,13 @@ std::string PVPUtils::GetBotDisplayInfo(int level) {
     std::string name = lastBotName;
     for (int draw = 0; draw < kNameDraws && name == lastBotName; ++draw) name = Draw(names);
     return lastBotName = name;
+}
+
+std::vector<std::string> PVPUtils::GetBotNames() {
+    std::vector<std::string> names;
+    for (const BotGenLevelNameList& list : BotNameLists())
+        names.insert(names.end(), list.names.begin(), list.names.end());
+    return names;
 }
 
 }  // namespace strivix

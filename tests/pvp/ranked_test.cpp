@@ -54,6 +54,31 @@ TEST_F(RankedTest, TheBotStepsInOnceHoweverOftenTheSearchGivesUp) {
     EXPECT_EQ(PVPBackend::GetCachedTicketData()->tickets, 2);
 }
 
+TEST_F(RankedTest, TheLadderPlacesRatingsAtTheEdgesOfItsSteps) {
+    StartAtMenu();
+    const Shared<PvPSeasonData> season = PVPUtils::GetPvPSeasonData();
+    ASSERT_TRUE(season);
+    const DivisionRange bronze = PVPUtils::calculateDivisionMMR(*season, 4);
+    EXPECT_EQ(bronze.maxMMR, 89);
+    EXPECT_EQ(bronze.subdivisionsMinMMR, (std::vector<int>{59, 30, 0}));
+
+    struct Case {
+        int mmr, division, subdivision;
+    };
+    for (const auto& [mmr, division, subdivision] :
+         {Case{30, 4, 1}, Case{29, 4, 2}, Case{89, 4, 0}, Case{90, 3, 2}, Case{5000, 0, 0}, Case{-5, 4, 2}}) {
+        PvPSeasonPlayerStatus status;
+        status.MMR = mmr;
+        PVPUtils::FillSeasonPlayerStatusByMMR(status);
+        EXPECT_EQ(status.divisionID, division) << mmr;
+        EXPECT_EQ(status.subdivisionID, subdivision) << mmr;
+    }
+    EXPECT_EQ(PVPUtils::GetNextDivisionName(4, 2), "Bronze II");
+    EXPECT_EQ(PVPUtils::GetNextDivisionName(4, 0), "Silver III");
+    EXPECT_EQ(PVPUtils::GetNextDivisionName(0, 0), "Diamond III");
+    EXPECT_EQ(PVPUtils::GetPlayerDisplayInfo().substr(0, 6), "Robin&");
+}
+
 TEST_F(RankedTest, WithoutASeasonNothingIsActiveAndNoResultIsSent) {
     StartReturning();
     Drive(R"(steer {"droppedTitleData": ["PVP_SeasonData"]})");

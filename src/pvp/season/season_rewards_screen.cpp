@@ -20,7 +20,13 @@ constexpr float kBeforeRows = 0.1f;
 
 }  // namespace
 
+ENGINE_COMPONENT(SeasonRewards);
 ENGINE_COMPONENT(SeasonRewardsButton);
+
+void SeasonRewards::Describe(Description& description) {
+    ENGINE_FIELDS(description, championContainer, championItem, howToPlayButton, divisionContainer, division,
+                  tapToContinueButton);
+}
 ENGINE_COMPONENT(SeasonRewardsScreen);
 
 void SeasonRewardsButton::Describe(Description& description) {

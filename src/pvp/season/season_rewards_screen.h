@@ -24,6 +24,15 @@ private:
     Picture _nonSelectedSprite, _selectedSprite;
 };
 
+/// An older layout of the rewards, with no behaviour of its own.
+class SeasonRewards final : public Component {
+public:
+    void Describe(Description& description) override;
+
+private:
+    Ref<Object> championContainer, championItem, howToPlayButton, divisionContainer, division, tapToContinueButton;
+};
+
 /// What each step of each division pays at the end of the season.
 class SeasonRewardsScreen final : public SeasonScreen {
 public:
