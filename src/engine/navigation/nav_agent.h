@@ -18,6 +18,7 @@ public:
     void ResetPath();
 
     bool HasPath() const { return !path_.corners.empty(); }
+    const NavPath& Path() const { return path_; }
     bool IsPathPending() const { return pending_; }
     PathStatus GetPathStatus() const { return path_.status; }
     float RemainingDistance() const;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kMaxSearchNodes = 2048;
 constexpr int kMaxPathLength = 256;
-constexpr uint16_t kOpen = 1;
+constexpr int kLastFlag = 15;
+/// How far past a blocked ray's end the ground beyond it is looked at.
+constexpr float kBeyond = 0.05f;
 
 }  // namespace
 
@@ -65,7 +67,10 @@ void NavMesh::SetAreaCost(int area, float cost) {
 }
 
 void NavMesh::Assemble(const Connections& connections) {
-    const std::vector<uint16_t> flags(std::max(polygons_.areas.size(), connections.areas.size()), kOpen);
+    std::vector<uint16_t> flags;
+    for (const uint8_t area : polygons_.areas) flags.push_back(AreaFlag(area));
+    std::vector<uint16_t> linkFlags;
+    for (const uint8_t area : connections.areas) linkFlags.push_back(AreaFlag(area));
     const std::vector<float> radii(connections.areas.size(), kFooting.x);
     const auto& [min, max] = polygons_.bounds;
     dtNavMeshCreateParams params{.verts = polygons_.vertices.data(),
@@ -77,7 +82,7 @@ void NavMesh::Assemble(const Connections& connections) {
                                  .nvp = NavPolygons::kMaxCorners,
                                  .offMeshConVerts = reinterpret_cast<const float*>(connections.ends.data()),
                                  .offMeshConRad = radii.data(),
-                                 .offMeshConFlags = flags.data(),
+                                 .offMeshConFlags = linkFlags.data(),
                                  .offMeshConAreas = connections.areas.data(),
                                  .offMeshConDir = connections.directions.data(),
                                  .offMeshConCount = static_cast<int>(connections.areas.size()),
@@ -135,6 +140,50 @@ std::optional<Vec3> NavMesh::Raycast(Vec3 from, Vec3 to) const {
     detour_->query.raycast(start->polygon, &start->position.x, &to.x, &detour_->filter, 0, &hit);
     if (hit.t >= 1) return std::nullopt;
     return start->position + Flat(to - start->position) * hit.t;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+uint16_t NavMesh::AreaFlag(int area) {
+    return static_cast<uint16_t>(1u << std::clamp(area, 0, kLastFlag));
+}
+
+uint16_t NavMesh::FlagsOf(uint32_t areaMask) {
+    const uint32_t shared = areaMask >> kLastFlag;
+    return static_cast<uint16_t>((areaMask & ((1u << kLastFlag) - 1)) | (shared != 0 ? 1u << kLastFlag : 0));
+}
+
+NavRayHit NavMesh::Raycast(Vec3 from, Vec3 to, uint32_t areaMask) const {
+    dtQueryFilter filter = detour_->filter;
+    filter.setIncludeFlags(FlagsOf(areaMask));
+    // On a border, the start belongs to the side that it may cross.
+    Spot start;
+    const Vec3 reach = kFooting;
+    detour_->query.findNearestPoly(&from.x, &reach.x, &filter, &start.polygon, &start.position.x);
+    unsigned char area = 0;
+    if (start.polygon == 0 || dtStatusFailed(detour_->mesh->getPolyArea(start.polygon, &area))) {
+        const std::optional<Spot> ground = Nearest(from, kFooting);
+        return {.blocked = true, .position = ground ? ground->position : from, .area = ground ? ground->area : 0};
+    }
+    start.area = area;
+    dtRaycastHit hit{};
+    detour_->query.raycast(start.polygon, &start.position.x, &to.x, &filter, 0, &hit);
+    const Vec3 way = Flat(to - start.position);
+    if (hit.t >= 1) {
+        const std::optional<Spot> end = Nearest(to, kFooting);
+        const Vec3 position = end ? end->position : start.position + way;
+        return {.position = position,
+                .distance = glm::distance(start.position, position),
+                .area = end ? end->area : start.area};
+    }
+    const Vec3 stop = start.position + way * hit.t;
+    const std::optional<Spot> beyond = Nearest(stop + Normalized(way) * kBeyond, kFooting);
+    return {.blocked = true,
+            .position = stop,
+            .distance = glm::distance(start.position, stop),
+            .area = beyond ? beyond->area : start.area};
 }
 
 }  // namespace engine

@@ -42,6 +42,12 @@ public:
     std::optional<Spot> Nearest(Vec3 point, Vec3 reach) const;
     NavPath FindPath(Vec3 from, Vec3 to) const;
     std::optional<Vec3> Raycast(Vec3 from, Vec3 to) const;
+    /// Over the areas of `areaMask` alone; see Navigation::Raycast.
+    NavRayHit Raycast(Vec3 from, Vec3 to, uint32_t areaMask) const;
+
+    /// The polygon flag of an area: areas from 15 up share the last.
+    static uint16_t AreaFlag(int area);
+    static uint16_t FlagsOf(uint32_t areaMask);
 
 private:
     struct Detour;

@@ -32,6 +32,11 @@ std::optional<Vec3> Raycast(Vec3 from, Vec3 to) {
     return mesh != nullptr ? mesh->Raycast(from, to) : from;
 }
 
+NavRayHit Raycast(Vec3 from, Vec3 to, uint32_t areaMask) {
+    const NavMesh* mesh = NavigationSystem::Get().Mesh();
+    return mesh != nullptr ? mesh->Raycast(from, to, areaMask) : NavRayHit{.blocked = true, .position = from};
+}
+
 void SetAreaCost(int area, float cost) {
     NavigationSystem::Get().SetAreaCost(area, cost);
 }

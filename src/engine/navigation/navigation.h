@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,14 @@ namespace engine {
 
 /// A partial path ends as near to the destination as the mesh allows.
 enum class PathStatus { Complete, Partial, Invalid };
+
+/// Where a walk over the mesh ended.
+struct NavRayHit {
+    bool blocked = false;
+    Vec3 position{};     ///< On the mesh: where it was stopped, or the end.
+    float distance = 0;  ///< From the start, on the mesh, to `position`.
+    int area = 0;        ///< Of the ground at `position`; when it was blocked, of the ground just beyond.
+};
 
 struct NavPath {
     PathStatus status = PathStatus::Invalid;
@@ -31,6 +40,9 @@ std::optional<Vec3> Sample(Vec3 point, float radius);
 NavPath FindPath(Vec3 from, Vec3 to);
 /// Where a straight walk is stopped; nothing if it gets through.
 std::optional<Vec3> Raycast(Vec3 from, Vec3 to);
+/// A walk that may cross only the areas whose bits are set in `areaMask` (bit i for area i). Areas from 15 up
+/// share one bit. It starts from the nearest ground of those areas; with none within reach, it is blocked at once.
+NavRayHit Raycast(Vec3 from, Vec3 to, uint32_t areaMask);
 /// How many times its length a walk through an area counts for.
 void SetAreaCost(int area, float cost);
 float AreaCost(int area);

@@ -106,6 +106,11 @@ void SphereCollider::SetRadius(float radius) {
     Resize(radius_, radius);
 }
 
+void SphereCollider::SweepRadius(float radius) {
+    if (!std::isfinite(radius)) return LogWarning("{}: refused a collider size that is not finite", Self()->Path());
+    radius_ = radius;
+}
+
 Shape SphereCollider::ScaledShape(Vec3 scale) const {
     return {.radius = std::abs(radius_) * std::max({scale.x, scale.y, scale.z})};
 }

@@ -86,7 +86,10 @@ private:
 class SphereCollider final : public Collider {
 public:
     float Radius() const { return radius_; }
+    /// What it overlaps enters again.
     void SetRadius(float radius);
+    /// Grows or shrinks it in place: what it still overlaps stays, and only what it reaches anew enters.
+    void SweepRadius(float radius);
 
     void Describe(Description& description) override;
 
@@ -100,7 +103,10 @@ private:
 class CapsuleCollider final : public Collider {
 public:
     float Radius() const { return radius_; }
+    /// What it overlaps enters again.
     void SetRadius(float radius);
+    /// Grows or shrinks it in place: what it still overlaps stays, and only what it reaches anew enters.
+    void SweepRadius(float radius);
     float Height() const { return height_; }
     void SetHeight(float height);
 

@@ -115,6 +115,28 @@ TEST_F(NavigationTest, PathsAvoidACostlyArea) {
     EXPECT_GT(std::abs(Navigation::FindPath(-kFarSide, kFarSide).corners.at(1).z), 2.8f);
 }
 
+TEST_F(NavigationTest, AMaskedRayStopsWhereTheGroundLeavesItsAreas) {
+    Spawn(R"({"NavSurface": {"size": [24, 14], "areas": [{"size": [8, 2, 6], "area": 3}]}})");
+    const NavRayHit stopped = Navigation::Raycast(-kFarSide, kFarSide, 1u << 0);
+    EXPECT_TRUE(stopped.blocked);
+    EXPECT_NEAR(stopped.position.x, -4, 0.3f);
+    EXPECT_NEAR(stopped.distance, 4, 0.3f);
+    EXPECT_EQ(stopped.area, 3) << "the ground that stopped it";
+
+    const NavRayHit inside = Navigation::Raycast(stopped.position, kFarSide, 1u << 3);
+    EXPECT_TRUE(inside.blocked);
+    EXPECT_NEAR(inside.position.x, 4, 0.3f);
+    EXPECT_EQ(inside.area, 0);
+
+    const NavRayHit through = Navigation::Raycast(-kFarSide, kFarSide, ~0u);
+    EXPECT_FALSE(through.blocked);
+    EXPECT_NEAR(through.distance, 16, 0.01f);
+    EXPECT_EQ(through.area, 0);
+
+    EXPECT_TRUE(Navigation::Raycast({0, 0, 30}, kFarSide, ~0u).blocked) << "off the mesh";
+    EXPECT_EQ(Navigation::Raycast({0, 0, 30}, kFarSide, ~0u).distance, 0);
+}
+
 TEST_F(NavigationTest, AnAgentRefusesWhileDisabledOrOffTheMesh) {
     AddOpenPitch();
     const Ref<NavAgent> agent = AddPlanner();
