@@ -149,6 +149,27 @@ TEST_F(Contests, APassToANeighbourIsAShot) {
     EXPECT_TRUE(User().IsShooting());
 }
 
+TEST_F(Contests, AWatchThatCannotBeEndedIsReportedAndThePlayGoesOn) {
+    KickOff(LevelType::THREE_VS_THREE);
+    const Ref<AllyBehaviour> mate = User().GetAllAllies().front();
+    Rules().possession.OnBallDetectedInPlayerAllyVicinity(mate, false);
+    ASSERT_EQ(Rules().possession.Watched(), mate);
+    Game().ball->Self()->SetPosition(User().FootPos()->Position());
+    const Ref<AIBehaviourV3> leader = Game().ai;
+    Game().ai = {};  // The next step asks after it.
+    Rules().possession.DismissCaptureEventForCurrentTarget(false);
+    Game().ai = leader;
+
+    EXPECT_EQ(TakeFaults(), 0);
+    const auto reports = Outside().reports.crashes.Read();
+    ASSERT_FALSE(reports.empty());
+    const Json& keys = reports.back()["keys"];
+    EXPECT_EQ(keys["Error"].AsString(), "Dismiss ball capture");
+    EXPECT_NE(keys["Stacktrace"].AsString().find("SwitchToNearest"), std::string::npos);
+    Drive("wait 1");
+    EXPECT_TRUE(Game().Play().IsRunning());
+}
+
 TEST_F(Contests, EachSideSwitchesToItsCharacterNearestTheBall) {
     KickOff(LevelType::THREE_VS_THREE);
     const Ref<AllyBehaviour> mate = User().GetAllAllies().back(), rival = AI().GetAllAllies().back();

@@ -2,15 +2,19 @@
 
 #include "match/contests/possession.h"
 
+#include "app/i_controller_manager.h"
 #include "app/utilities/delays.h"
+#include "app/utilities/scene_helpers.h"
 #include "app/utilities/x_debug.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/contests/match_play.h"
 #include "match/game_controller.h"
+#include "match/game_state.h"
 #include "match_ui/audio/game_play_audio_controller.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/player_controller_v3.h"
+#include "services/analytics/i_analytics_controller.h"
 
 namespace strivix {
 
@@ -46,10 +50,28 @@ void Possession::RecallWatched() {
 
 void Possession::DismissCaptureEventForCurrentTarget(bool keepPreviousControl) {
     if (!Watched()) return;
-    const bool wasUsers = Watched()->Follows(match.player);
-    if (keepPreviousControl) RecallWatched();
-    DropWatch();
-    if (wasUsers && !keepPreviousControl && match.Play().IsRunning()) SwitchToNearest();
+    try {
+        if (!match.player) {
+            XDebug::LogError("[Game Controller]: Player was null..Finding player", Mask::Game);
+            match.player = GeneralUtilities::getActivePlayer();
+        }
+        const bool wasUsers = Watched()->Follows(match.player);
+        if (keepPreviousControl) RecallWatched();
+        DropWatch();
+        if (wasUsers && !keepPreviousControl && match.Play().IsRunning()) SwitchToNearest();
+    } catch (const std::exception& error) {
+        ReportDismissFailure(error);
+    }
+}
+
+/// The match goes on; the report says what it looked like.
+void Possession::ReportDismissFailure(const std::exception& error) const {
+    engine::LogError("Error dismiss => {}", error.what());
+    if (!match.controllerManager) return;
+    match.controllerManager->getAnalyticsController()->LogCustomException(
+        {{"Error", "Dismiss ball capture"},
+         {"Stacktrace", error.what()},
+         {"Game State", GameState::getCurrentState(match.player, match.ai, match.allAllies, match.ball)}});
 }
 
 /// A leader who has the ball keeps the lead, even if a teammate happens to stand nearer to it.

@@ -50,6 +50,7 @@ private:
     void ReceiveForUser(Ref<AllyBehaviour> receiver);
     void SwitchToNearest();
     void RecallWatched();
+    void ReportDismissFailure(const std::exception& error) const;
     void ScheduleAllyCheck();
 
     void GiveControl(Ref<PlayerControllerV3> from, Ref<PlayerControllerV3> to);

@@ -16,6 +16,7 @@
 #include "players/ai/decision_controller.h"
 #include "players/player_controller_v3.h"
 #include "players/stat_impacts.h"
+#include "services/analytics/i_analytics_controller.h"
 #include "services/data/i_playfab_data_provider.h"
 
 namespace strivix {
@@ -128,10 +129,22 @@ bool AllyBehaviour::HasStrayed() const {
 }
 
 void AllyBehaviour::MoveToNode(Ref<Object> node) {
-    SetTarget(node);
+    try {
+        SetTarget(node);
+    } catch (const std::exception& error) {
+        ReportMovementFailure(error);  // It keeps to its round of updates all the same.
+    }
     m_CurrentTargetNode = node;
     CheckForAllyBoost();
     StopWaiting();
+}
+
+void AllyBehaviour::ReportMovementFailure(const std::exception& error) const {
+    IControllerManager* hub = MainApplication::Hub();
+    if (!hub) return;
+    hub->getAnalyticsController()->LogCustomException({{"Event", "Set target while process movement in ally behaviour"},
+                                                       {"Stacktrance", error.what()},
+                                                       {"State", ToJsonText(getCurrentState())}});
 }
 
 /// After standing at its node for a whole update, it strolls to a point near it.

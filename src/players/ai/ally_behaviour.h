@@ -70,6 +70,7 @@ private:
     Routine setInitialTarget();
     bool HasStrayed() const;
     void MoveToNode(Ref<Object> node);
+    void ReportMovementFailure(const std::exception& error) const;
     void Wander();
     void StopWaiting();
     Routine checkForBallCapture();
