@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "liveops/popups/i_top_popup_controller.h"
 #include "menus/menus_test.h"
 
@@ -44,6 +45,18 @@ TEST_F(TopPopupTest, InterruptedNewsComesAgainButPressedNewsDoesNot) {
     Drive("wait 1\ndouble-tap Banner/Go\nuntil-gone ContractEnded 1");
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(Popups().GetRemovedStars().empty());
+}
+
+// The end of a match kills every tween, the banner's slide and its stay among them.
+TEST_F(TopPopupTest, AMissionBannerStillLeavesOnceWhenEveryTweenIsKilled) {
+    for (const float shownFor : {0.1f, 1.0f}) {
+        Popups().ShowInGameMissionCompletedPopUp();
+        Drive(fmt::format("wait {}", shownFor));
+        Tweens::KillAll();
+        Drive("until-gone MissionCompletedInMatch 6");
+    }
+    Popups().ShowMultipleMissionCompletedPopUp({});
+    Drive("until MissionsCompleted 1\nuntil-gone MissionsCompleted 6");
 }
 
 TEST_F(TopPopupTest, ASuppressedRefreshKeepsTheNewsForTheNext) {

@@ -1,7 +1,6 @@
 #include "liveops/popups/top_popup_base.h"
 
 #include "app/i_controller_manager.h"
-#include "app/utilities/delays.h"
 #include "engine/scene/description.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widget.h"
@@ -15,7 +14,7 @@ constexpr int kVertical = 1;
 }  // namespace
 
 void TopPopupBase::Describe(Description& description) {
-    ENGINE_FIELDS(description, _banner, _shownY, _hiddenY, showDuration);
+    ENGINE_FIELDS(description, _banner, _shownY, _hiddenY, _showDuration);
 }
 
 void TopPopupBase::SetData(IControllerManager* controllerManager, Action, Action) {
@@ -24,15 +23,30 @@ void TopPopupBase::SetData(IControllerManager* controllerManager, Action, Action
 }
 
 void TopPopupBase::Show(Action callBack) {
-    const auto leave = [this, callBack] {
-        if (!_tweenAnimation.IsPlaying()) Hide(callBack);
-    };
-    const auto stay = [this, leave] { GeneralUtilities::setDelay(showDuration, {this, leave}); };
-    SlideTo(_shownY).SetEase(Ease::OutBack).OnComplete({this, stay});
+    _staying.Stop();
+    _staying = StartRoutine(Stay(std::move(callBack)));
+}
+
+Routine TopPopupBase::Stay(Action callBack) {
+    SlideTo(_shownY).SetEase(Ease::OutBack);
+    co_await Seconds(kSlideSeconds);
+    co_await Seconds(_showDuration);
+    if (!_tweenAnimation.IsPlaying()) Hide(callBack);
 }
 
 void TopPopupBase::Hide(Action callBack) {
-    SlideTo(_hiddenY).SetEase(Ease::InBack).OnComplete(std::move(callBack));
+    _staying.Stop();  // Once hidden, it never leaves again by itself.
+    _leaving.Stop();
+    _leaving = StartRoutine(Leave(std::move(callBack)));
+}
+
+// Whatever became of the slide, the banner is up and gone when its time is over, and says so once.
+Routine TopPopupBase::Leave(Action callBack) {
+    SlideTo(_hiddenY).SetEase(Ease::InBack);
+    co_await Seconds(kSlideSeconds);
+    _tweenAnimation.Kill();
+    _banner->SetAnchoredPosition({_banner->AnchoredPosition().x, _hiddenY});
+    callBack();
 }
 
 Tween TopPopupBase::SlideTo(float y) {

@@ -25,12 +25,17 @@ protected:
 
 private:
     Tween SlideTo(float y);
+    Routine Stay(Action callBack);
+    Routine Leave(Action callBack);
 
-    Ref<Widget> _banner;     ///< Starts above the screen.
-    float _shownY = 0;       ///< Its anchored height while it is shown.
-    float _hiddenY = 0;      ///< And before and after.
-    float showDuration = 4;  ///< Seconds between the two slides.
+    Ref<Widget> _banner;      ///< Starts above the screen.
+    float _shownY = 0;        ///< Its anchored height while it is shown.
+    float _hiddenY = 0;       ///< And before and after.
+    float _showDuration = 4;  ///< Seconds between the two slides.
     Tween _tweenAnimation;
+    // The end of a match kills every tween, so the banner's timing is kept by routines, which tweens cannot stop.
+    Routine _staying;
+    Routine _leaving;
 };
 
 }  // namespace strivix
