@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "liveops/calendars/i_qvd_daily_rewards_controller.h"
 #include "liveops/calendars/i_watch_and_gain_controller.h"
 #include "services/services_test.h"
@@ -74,6 +75,17 @@ TEST_F(CalendarsTest, AStepWithChestsPaysEverythingAndCountsOnce) {
 
     Drive("skip-time 3600\nwait 2");
     EXPECT_EQ(Ladder().GetCurrentIndexReward(), 0);
+}
+
+TEST_F(CalendarsTest, AVideoLadderWithoutAPeriodRenewsOnceASecondAtMost) {
+    OverrideLadder(0, kChestAndTokens);
+    StartLoaded();
+    Drive("tap VideosButton\nwait 0.5");
+    const Ref<Object> first = Scenes::FindObject("Body/Steps")->Children().front();
+    Drive("wait 0.3");
+    EXPECT_EQ(Scenes::FindObject("Body/Steps")->Children().front(), first);
+    Drive("wait 1.5");
+    EXPECT_NE(Scenes::FindObject("Body/Steps")->Children().front(), first);
 }
 
 TEST_F(CalendarsTest, OnlyAFinishedVideoClimbsTheLadderAndThatIsStoredWithItsReward) {

@@ -1,5 +1,12 @@
+#include <mutex>
+
 #include "app/utilities/server_time.h"
+#include "app/utilities/x_debug.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "liveops/notifications/i_notifications_controller.h"
+#include "platform/push_messaging.h"
+#include "platform/services.h"
 #include "services/services_test.h"
 
 namespace strivix {
@@ -51,6 +58,29 @@ TEST_F(NotificationsTest, TheSwitchStaysOffWhileNoTokenCanBeHad) {
     Drive(R"(steer {"pushTokenFails":false})");
     EXPECT_TRUE(turn(true));
     EXPECT_EQ(answers, (std::vector{true, false, true}));
+}
+
+TEST_F(NotificationsTest, TheDeviceTokenStaysOutOfTheLog) {
+    std::vector<std::string> lines;
+    std::mutex guard;
+    const engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view line) {
+        const std::scoped_lock lock(guard);
+        lines.emplace_back(line);
+    });
+    XDebug::AddAllMasks();
+    StartLoaded();
+    Drive("wait 1");
+    Notifications().SetNotifications(true, {});
+    Drive("wait 1");
+
+    std::optional<std::string> token;
+    platform::Get().push.RequestToken({kNoOwner, [&](const std::optional<std::string>& given) { token = given; }});
+    Drive("wait 0.5");
+    ASSERT_TRUE(token && !token->empty());
+    const std::scoped_lock lock(guard);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return Contains(line, "registered successfully"); }),
+              2);
+    for (const std::string& line : lines) EXPECT_FALSE(Contains(line, *token)) << line;
 }
 
 }  // namespace
