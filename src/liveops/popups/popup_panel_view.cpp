@@ -81,8 +81,8 @@ void PopupPanelView::InitializeView(Ref<CanvasGroup> view, IControllerManager* c
     _popupPanelData = popupPanelData;
     BaseMenuView::InitializeView(view, controllerManager);
     SubscribeToEvents();
-    _clickableImageButton->SetOnClick({this, &PopupPanelView::FollowLink});
-    _buttonTypeButton->SetOnClick({this, &PopupPanelView::FollowLink});
+    _clickableImageButton->SetOnClick({this, &PopupPanelView::OnClickableImageClicked});
+    _buttonTypeButton->SetOnClick({this, &PopupPanelView::OnButtonTypeButtonClicked});
     ActivateView();
     SetData();
     CurrencyCounter::RefreshAll();
@@ -166,9 +166,18 @@ void PopupPanelView::OnBackPressed() {
     if (Close()) controllerManager->GetPopupPanelController()->TrySendPopupPanelCloseAnalytic();
 }
 
-void PopupPanelView::FollowLink() {
-    if (!_popupPanelData->items.empty() && Close())
-        GoToScreen(*controllerManager, _popupPanelData->items.front().linkToId);
+void PopupPanelView::OnClickableImageClicked() {
+    FollowLink(Layout::CLICKABLE_IMAGE);
+}
+
+void PopupPanelView::OnButtonTypeButtonClicked() {
+    FollowLink(Layout::BANNER_WITH_BUTTON);
+}
+
+// Each layout's button acts only in its own layout.
+void PopupPanelView::FollowLink(IPopupPanelController::PopupPanelType layout) {
+    if (_popupPanelData->type != static_cast<int>(layout) || _popupPanelData->items.empty() || !Close()) return;
+    GoToScreen(*controllerManager, _popupPanelData->items.front().linkToId);
 }
 
 void PopupPanelView::ClickPurchaseLootBoxInStore(const std::string& lootBoxId) {

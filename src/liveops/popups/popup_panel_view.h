@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/records/popup_panel_data.h"
+#include "liveops/popups/i_popup_panel_controller.h"
 #include "menus/common/base_menu_view.h"
 
 namespace strivix {
@@ -30,7 +31,9 @@ private:
     void FillClickableImage();
     void FillBanner();
     Routine PopupTimerCountDown();
-    void FollowLink();
+    void OnClickableImageClicked();
+    void OnButtonTypeButtonClicked();
+    void FollowLink(IPopupPanelController::PopupPanelType layout);
 
     Ref<Object> _offerContainer, _offerItemsContainer, _offerTimerContainer;
     Ref<Image> _offerBackground;
