@@ -1,6 +1,7 @@
 #include "app/i_controller_manager.h"
 #include "app/ui/view_resource.h"
 #include "app/utilities/server_time.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "liveops/calendars/i_qvd_daily_rewards_controller.h"
 #include "liveops/popups/i_popup_panel_controller.h"
@@ -12,6 +13,7 @@
 namespace strivix {
 
 void DashboardController::ViewCalender() {
+    engine::LogInfo("get player 1st time {}", Provider().GetAppLastOpenTime().ToString());
     if (!TutorialManager::instance->IsTutorialCompleted(TutorialManager::TutorialIds::AVATAR_EQUIP)) return;
 
     const DateTime now = ServerTime::GetCurrentTime();

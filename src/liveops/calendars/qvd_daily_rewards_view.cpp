@@ -7,6 +7,7 @@
 #include "app/utilities/delays.h"
 #include "app/utilities/list_helpers.h"
 #include "app/utilities/server_time.h"
+#include "engine/core/log.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -19,6 +20,7 @@
 #include "liveops/calendars/qvd_daily_rewards_item.h"
 #include "liveops/claims.h"
 #include "menus/common/navigation.h"
+#include "services/assets/addressable_controller.h"
 
 namespace strivix {
 namespace {
@@ -93,9 +95,9 @@ void QVDDailyRewardsView::Init() {
     if (hasDays) AssignValues();
 
     backButton->SetOnClick({this, &QVDDailyRewardsView::OnBackPressed});
-    showMoreButton->SetOnClick({this, [this] { SetExpanded(true); }});
-    infoAboutDailyRewards->SetOnClick({this, [this] { ShowInformation(true); }});
-    backToDailyRewardsPanel->SetOnClick({this, [this] { ShowInformation(false); }});
+    showMoreButton->SetOnClick({this, &QVDDailyRewardsView::OnClickShowMore});
+    infoAboutDailyRewards->SetOnClick({this, &QVDDailyRewardsView::OnClickInfoAboutDailyRewards});
+    backToDailyRewardsPanel->SetOnClick({this, &QVDDailyRewardsView::OnClickBackToDailyRewards});
 }
 
 void QVDDailyRewardsView::OnActivated() {
@@ -104,7 +106,7 @@ void QVDDailyRewardsView::OnActivated() {
 }
 
 void QVDDailyRewardsView::OnBackPressed() {
-    if (tutorialPanel->Self()->IsActive()) return ShowInformation(false);
+    if (tutorialPanel->Self()->IsActive()) return OnClickBackToDailyRewards();
     if (!IsClosing()) DeactivateView();
 }
 
@@ -113,6 +115,18 @@ void QVDDailyRewardsView::OnDeactivated() {
     ReturnToDashboard(controllerManager);
     container->DestroyChildren();
     std::exchange(preRegistration, {})();
+}
+
+void QVDDailyRewardsView::OnClickShowMore() {
+    SetExpanded(true);
+}
+
+void QVDDailyRewardsView::OnClickInfoAboutDailyRewards() {
+    ShowInformation(true);
+}
+
+void QVDDailyRewardsView::OnClickBackToDailyRewards() {
+    ShowInformation(false);
 }
 
 void QVDDailyRewardsView::ShowInformation(bool shown) {
@@ -149,7 +163,11 @@ bool QVDDailyRewardsView::IsClaimed(int index) const {
 
 void QVDDailyRewardsView::ScrollValue(int index) {
     const int lastRow = (static_cast<int>(calender->multipleRewards.size()) - 1) / kDaysInRow;
-    const float value = lastRow > 0 ? 1 - static_cast<float>(index / kDaysInRow) / static_cast<float>(lastRow) : 1;
+    const int row = std::clamp(index / kDaysInRow, 0, lastRow);
+    // A grid of one row stays at its top.
+    const float value = lastRow > 0 ? 1 - static_cast<float>(row) / static_cast<float>(lastRow) : 1;
+    engine::LogInfo("x: {} rowIndexToScroll: {} Clamped rowIndexToScroll: {} normalized value {}", index,
+                    index / kDaysInRow, row, value);
     GeneralUtilities::setDelay(kSecondsUntilScrolled,
                                {this, [this, value] { scrollRect->SetVerticalPosition(value); }});
 }
@@ -163,7 +181,8 @@ void QVDDailyRewardsView::CheckDailyRewardsStataus(const Picture& sprite, int in
 
     const RewardList& rewards = calender->multipleRewards[index]->rewards;
     rewardsCount->SetText(rewards.empty() ? "" : Format("{0} {1}", "x", rewards.front()->rewardMaxValue));
-    rewardsImage->SetPicture(sprite);
+    rewardsImage->SetPicture(sprite ? sprite
+                                    : controllerManager->getAddressableController()->getImageData("mission_item_1"));
     rewardsImage->SetColor(past && !claimed ? kMissedTint : Color{1, 1, 1});
     rewardTime->SetText(past ? QVDDailyRewardsItem::DayTitle(index)
                              : Translate(claimable || claimed ? "todays.rewards" : "upcoming.rewards"));

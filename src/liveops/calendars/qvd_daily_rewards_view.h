@@ -32,6 +32,9 @@ private:
     void AssignValues();
     void ScrollValue(int index);
     void ShowInformation(bool shown);
+    void OnClickShowMore();
+    void OnClickInfoAboutDailyRewards();
+    void OnClickBackToDailyRewards();
     bool IsClaimed(int index) const;
 
     void CheckDailyRewardsStataus(const Picture& sprite, int index, Action action);

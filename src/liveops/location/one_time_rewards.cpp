@@ -13,6 +13,7 @@
 #include "liveops/claims.h"
 #include "liveops/location/qvd_location_services.h"
 #include "platform/app_store.h"
+#include "platform/permissions.h"
 #include "platform/services.h"
 #include "services/data/i_playfab_data_provider.h"
 
@@ -50,6 +51,9 @@ void OneTimeRewards::GiveLocationBasedReward(IControllerManager* hub, Ref<Compon
     this->hub = hub;
     if (!hub->getQVDLocationController()->IsLocationReady()) {
         Log("Since location fetch is not complete, waiting for location fetch complete");
+        const platform::Permissions& permissions = platform::Get().permissions;
+        Log("Permission status fine location : {0}", permissions.IsGranted(platform::kFineLocationPermission));
+        Log("Permission status coarse location : {0}", permissions.IsGranted(platform::kCoarseLocationPermission));
         if (menu->Self()->IsActiveInScene()) menu->StartRoutine(checkForPreRegistrationRewardProcessed());
     } else if (IsLocationRewardDue()) {
         return ProcessLocationReward();

@@ -35,7 +35,9 @@ void MissionView::InitializeView(Ref<CanvasGroup> parentPanel, IControllerManage
     initializeView(parentPanel, controllerManager);
     missionController = controllerManager->getMissionController();
     missionController->OnMissionCompletedValueIncreased.RemoveAll(this);
-    missionController->OnMissionCompletedValueIncreased.Add(this, &MissionView::ShowProgress);
+    missionController->OnMissionCompletedValueIncreased.Add(this, &MissionView::CompletedMission);
+    missionController->OnDayTimeOver.RemoveAll(this);
+    missionController->OnDayTimeOver.Add(this, &MissionView::OnTimeCompleted);
 
     backButton->SetOnClick({this, &MissionView::OnProceed});
     dailyButton->SetOnClick({this, &MissionView::onClickDaily});
@@ -65,6 +67,7 @@ void MissionView::OnDeactivated() {
     progressContainer->DestroyChildren();
     missionController->SaveTime();
     missionController->OnMissionCompletedValueIncreased.RemoveAll(this);
+    missionController->OnDayTimeOver.RemoveAll(this);
     ReturnToDashboard(controllerManager);
 }
 

@@ -28,6 +28,9 @@ private:
     void Missions();
     /// Everything but the rows.
     void ShowProgress();
+    // The controller's news: a period has ended, or a mission was collected.
+    void OnTimeCompleted() { ShowProgress(); }
+    void CompletedMission() { ShowProgress(); }
     void CheckProgress();
     void CollectButtonActivate();
     void CheckNotificationBadges();
