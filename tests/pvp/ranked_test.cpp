@@ -5,6 +5,8 @@
 #include "pvp/i_qvd_network_controller.h"
 #include "pvp/pvp_backend.h"
 #include "pvp/pvp_utils.h"
+#include "services/login/i_login_controller.h"
+#include "services/login/i_native_login_controller.h"
 
 namespace strivix {
 namespace {
@@ -77,6 +79,21 @@ TEST_F(RankedTest, TheLadderPlacesRatingsAtTheEdgesOfItsSteps) {
     EXPECT_EQ(PVPUtils::GetNextDivisionName(4, 0), "Silver III");
     EXPECT_EQ(PVPUtils::GetNextDivisionName(0, 0), "Diamond III");
     EXPECT_EQ(PVPUtils::GetPlayerDisplayInfo().substr(0, 6), "Robin&");
+}
+
+TEST_F(RankedTest, TheNextAccountDoesNotInheritTheCachedStanding) {
+    StartAtMenu();
+    const std::string first = PlayerId();
+    PVPBackend::SetCachedPlayerStat("RANK", 7, false);
+    ASSERT_TRUE(PVPBackend::IsMe(first));
+
+    Hub().getLoginController()->getNativeLoginController()->OnLogout("3", "4");
+    Drive(R"(steer {"signIn": "Accept"})"
+          "\nuntil Login/Card\nwait 1\ntap Login/Card/Google\nuntil-gone Login/Card");
+    RunThroughLoading();
+    ASSERT_NE(PlayerId(), first);
+    EXPECT_FALSE(PVPBackend::IsMe(first));
+    EXPECT_EQ(PVPBackend::GetCachedPlayerStat("RANK", 0), 0);
 }
 
 TEST_F(RankedTest, WithoutASeasonNothingIsActiveAndNoResultIsSent) {
