@@ -1,5 +1,8 @@
+#include "engine/core/files.h"
+#include "engine/scene/content.h"
 #include "liveops/ads/ads.h"
 #include "liveops/popups/i_popup_panel_controller.h"
+#include "match/match_test.h"
 #include "menus/menus_test.h"
 
 namespace strivix {
@@ -79,6 +82,28 @@ TEST_F(RemoteOperationsTest, TheOneTimeRewardsAreMarkedTogetherWithTheirPay) {
     EXPECT_GT(Provider().GetPlayerAvatarInventory(104)->collectedCount, 0);
     Reopen();
     Drive("tap MissionsButton");
+}
+
+using RemoteMatchTest = MatchTest;
+
+// The service's content, with remote values of its own.
+TEST_F(RemoteMatchTest, AMatchLastsAsLongAsTheRemoteValuesSay) {
+    const TemporaryFolder content;
+    const std::filesystem::path shipped = std::filesystem::path(engine::Content::ShareFolder()) / "content";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "hosted") {
+            std::filesystem::create_directory_symlink(entry.path(), content.Location() / entry.path().filename());
+        }
+    }
+    std::filesystem::create_directory(content.Location() / "hosted");
+    ASSERT_TRUE(WriteFile(content.Location() / "hosted/remote_config.json",
+                          fmt::format(R"({{"abTest_prod": {{"levelTime_{}": 45}}}})", kLevel)));
+    options.desktop.contentFolder = content.Location();
+
+    StartGame();
+    Drive("wait 5");
+    Play();
+    EXPECT_EQ(Game().GetGamePlayRules()->totalGameTime, 45);
 }
 
 }  // namespace
