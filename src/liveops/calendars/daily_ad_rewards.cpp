@@ -39,10 +39,10 @@ void DailyAdRewards::Describe(Description& description) {
 }
 
 void DailyAdRewards::Init() {
-    const Calender calendar = FromJsonText<Calender>(json).value_or(Calender());
-    for (const Shared<MultipleRewards>& day : calendar.multipleRewards) {
+    _rewards = FromJsonText<Calender>(json).value_or(Calender());
+    for (const Shared<MultipleRewards>& day : _rewards.multipleRewards) {
         const Picture picture = MainApplication::Hub()->getAddressableController()->getImageData(day->addressableId);
-        const bool first = day == calendar.multipleRewards.front();
+        const bool first = day == _rewards.multipleRewards.front();
         Instantiate<DailyAdRewardItem>(_itemPrefab, _content)->Init(picture, kQuantity, {this, ClickAd}, first);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common.h"
+#include "app/records/calendars.h"
 
 namespace strivix {
 
@@ -27,6 +28,7 @@ private:
     std::string json;  ///< A `Calender`.
     Ref<Object> _content;
     Template _itemPrefab;
+    Calender _rewards;  ///< Read from `json`.
 };
 
 }  // namespace strivix

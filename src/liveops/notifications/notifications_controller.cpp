@@ -23,8 +23,6 @@ namespace strivix {
 namespace {
 
 constexpr char kChannelId[] = "channel_id";
-/// The least time between two notifications.
-constexpr int kMinutesDifference = 180;
 
 platform::LocalNotifications& Schedule() {
     return platform::Get().notifications;
@@ -135,17 +133,18 @@ void NotificationsController::OnLoseFocusNotifications() {
 }
 
 void NotificationsController::ScheduleLocalNotifications() {
-    const std::vector<NotificationData> requests = FilterNotifications();
-    Log("Scheduling {0} notifications", requests.size());
-    for (const NotificationData& request : requests) {
+    FilterNotifications();
+    Log("Scheduling {0} notifications", _filteredNotifications.size());
+    for (const NotificationData& request : _filteredNotifications) {
         if (request.FireTime < ServerTime::GetCurrentTime()) continue;
         CancelNotification(request.ID, {this, [request] { AndroidScheduleLocalNotification(request); }});
     }
 }
 
-std::vector<NotificationData> NotificationsController::FilterNotifications() const {
+void NotificationsController::FilterNotifications() {
     using enum NotificationPriority;
-    std::vector<NotificationData> kept;
+    std::vector<NotificationData>& kept = _filteredNotifications;
+    kept.clear();
     for (const NotificationPriority priority : {High, Medium, Low}) {
         std::vector<NotificationData> candidates;
         for (const auto& [id, request] : _notifications) {
@@ -154,12 +153,11 @@ std::vector<NotificationData> NotificationsController::FilterNotifications() con
         GeneralUtilities::ShuffleArray(candidates);
         for (const NotificationData& candidate : candidates) {
             const auto isTooClose = [&](const NotificationData& other) {
-                return DifferenceInMinutes(candidate.FireTime, other.FireTime) < kMinutesDifference;
+                return DifferenceInMinutes(candidate.FireTime, other.FireTime) < _minutesDifference;
             };
             if (std::ranges::none_of(kept, isTooClose)) kept.push_back(candidate);
         }
     }
-    return kept;
 }
 
 platform::NotificationStatus NotificationsController::getLocalNotificationStatus(int id) const {

@@ -37,7 +37,7 @@ private:
     void OnLoseFocusNotifications();
     void ScheduleLocalNotifications();
     /// The requests that lie far enough apart, the more important ones first.
-    std::vector<NotificationData> FilterNotifications() const;
+    void FilterNotifications();
     Routine WaitUntilCancelled(int id, Action callback);
     void CheckIfOpenedWithLocalNotification();
     void OnLocalNotificationOpened(int notificationId);
@@ -67,7 +67,9 @@ private:
     bool _isInitialized = false;
 
     std::map<int, NotificationData> _notifications;
-    std::string m_DeviceToken;  ///< A secret: never log it.
+    std::vector<NotificationData> _filteredNotifications;  ///< What the last focus loss handed to the system.
+    int _minutesDifference = 180;                          ///< The least time between two of them.
+    std::string m_DeviceToken;                             ///< A secret: never log it.
     bool isPlayfabLoggedIn = false;
     Routine requestRoutine;
 };
