@@ -80,8 +80,8 @@ public:
     /// Keeps a running boost and the alert state.
     void AcquireBallForDribble(bool shouldDribble, const Targets& followTargetsAfterAcquire);
     void ReleaseBall(bool forceRelease);
-    /// Winds up, then lets the ball go from the foot with a kick of the shot type's speed along the facing direction;
-    /// `onComplete` runs when the shot's animation is over.
+    /// Winds up, then lets the ball go at the foot without a kick; `onComplete` runs when the shot's animation is
+    /// over. `type` makes no difference.
     void Shoot(ShotType type, Action onComplete = {}, bool shouldAlignToTarget = false,
                std::optional<Vec3> direction = {});
     void ForceStopShoot();
@@ -164,7 +164,6 @@ private:
     bool hasGameStarted = false;
     Ref<Object> currentTarget;
     float mBoostMultiplier = 1;
-    ShotType pendingShot = ShotType::NormalShot;
 
     Routine motionRoutine;
     Routine withoutBallCheckRoutine;

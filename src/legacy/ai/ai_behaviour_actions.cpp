@@ -1,7 +1,5 @@
 // What the earlier opponent's director makes it do: take, carry and shoot the ball, dash, be stunned and boost.
 
-#include <cmath>
-
 #include "app/utilities/delays.h"
 #include "app/utilities/x_debug.h"
 #include "engine/animation/animator.h"
@@ -81,7 +79,6 @@ void AIBehaviour::Shoot(ShotType type, Action onComplete, bool shouldAlignToTarg
     XDebug::Log("[AI]: Starting shoot sequence..", Mask::None);
     aiAgent->SetEnabled(false);
     ChangeAIState(SHOOTING);
-    pendingShot = type;
     const float windUp = shootEventSample / shootTotalSamples;
     const float height = ball ? ball->Self()->LocalPosition().y : 0;
     if (animator) animator->SetTrigger("Shoot");
@@ -99,16 +96,11 @@ void AIBehaviour::Shoot(ShotType type, Action onComplete, bool shouldAlignToTarg
                                                                                         }});
 }
 
-/// The ball leaves the foot along the facing direction, at the speed and angle of the shot's kind.
+/// The ball is let go at the foot, and given no force: whoever asked for the shot decides where it goes.
 void AIBehaviour::Release() {
     Note("[AI]: Performing shoot");
     ball->Self()->SetPosition(footPos->Position());
     ReleaseBall(false);
-    const bool normal = pendingShot == ShotType::NormalShot;
-    const float speed = normal ? aiData->normalShootSpeed : aiData->powerShootSpeed;
-    const float elevation = glm::radians(normal ? aiData->normalShootAngle : aiData->powerShootAngle);
-    const Vec3 ahead = Normalized(Flat(Self()->Forward()));
-    ball->Shoot((ahead * std::cos(elevation) + kUp * std::sin(elevation)) * speed, normal, false);
 }
 
 void AIBehaviour::EndShot(Action onComplete) {

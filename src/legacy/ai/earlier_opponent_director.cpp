@@ -1,5 +1,7 @@
 #include "legacy/ai/earlier_opponent_director.h"
 
+#include <cmath>
+
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
 #include "engine/scene/description.h"
@@ -29,11 +31,22 @@ void EarlierOpponentDirector::OnStart() {
     ballSpot->SetPosition(ball->Position());
     ai->onAICollidedWithBall.Add(this, &EarlierOpponentDirector::OnBall);
     ai->onReachedDestination.Add(this, &EarlierOpponentDirector::OnArrived);
+    GamePlayEvents::onBallRelease.Add(this, &EarlierOpponentDirector::OnBallReleased);
     CallAfter(kickOffDelay, [this] { KickOff(); });
 }
 
 void EarlierOpponentDirector::OnDestroy() {
     XDebug::RemoveMask(Mask::AI);
+    GamePlayEvents::onBallRelease.Remove(this, &EarlierOpponentDirector::OnBallReleased);
+}
+
+/// The ball has let go of the foot by now: it listened first.
+void EarlierOpponentDirector::OnBallReleased(bool) {
+    if (!ai->IsShooting()) return;
+    const Shared<AIData>& tuning = ai->aiData;
+    const float elevation = glm::radians(tuning->normalShootAngle);
+    const Vec3 ahead = Normalized(Flat(ai->Self()->Forward()));
+    ball->Shoot((ahead * std::cos(elevation) + kUp * std::sin(elevation)) * tuning->normalShootSpeed, true, false);
 }
 
 void EarlierOpponentDirector::KickOff() {
