@@ -1,10 +1,12 @@
 #include "app/constants.h"
+#include "app/records/special_events.h"
 #include "economy/club/cards/star_performance_impact_ui.h"
 #include "economy/club/cards/star_slot.h"
 #include "economy/club/i_club_manager_controller.h"
 #include "economy/stars_test.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/toggle.h"
+#include "match/game_controller.h"
 
 namespace strivix {
 namespace {
@@ -34,24 +36,44 @@ TEST_F(ClubTest, AStarLeavesAtTheStartOfItsLastMatch) {
 
 struct CountedMatch {
     int levelNo;
+    bool inEvent;          ///< A stage of the first difficulty of the Canyon Cup.
     bool countsContracts;  ///< The developer tool's switch.
     int counted;
 };
 
-class ContractTest : public StarsTest, public testing::WithParamInterface<CountedMatch> {};
+class ContractTest : public StarsTest, public testing::WithParamInterface<CountedMatch> {
+protected:
+    void TearDown() override { GameController::_eventdata = nullptr; }
 
-/// Only three-a-side matches count, and not the one that ends the tutorial.
-TEST_P(ContractTest, OnlyTeamMatchesAfterTheTutorialCount) {
+    static std::string CanyonCup() {
+        for (const Shared<SpecialEvents>& event : Provider().getSpecialEvents(/*refreshRequired=*/false)) {
+            if (event->unique_id.starts_with("canyon_cup")) return event->unique_id;
+        }
+        return {};
+    }
+};
+
+/// Matches with stars count: three-a-side ones after the tutorial, and every event match but one against one.
+TEST_P(ContractTest, OnlyMatchesWithStarsCount) {
+    const CountedMatch& match = GetParam();
     StartAtMenu();
-    Preferences::SetInt(Constants::TOOL_CONTRACT_CONSUMPTION, GetParam().countsContracts ? 1 : 0);
-    Drive(fmt::format("play-level {}\nwait 3", GetParam().levelNo));
-    EXPECT_EQ(Save().GetStarPlayerConsumptionCount(1), GetParam().counted);
-    EXPECT_EQ(Save().GetStarPlayerConsumptionCount(2), GetParam().counted);
+    Preferences::SetInt(Constants::TOOL_CONTRACT_CONSUMPTION, match.countsContracts ? 1 : 0);
+    if (match.inEvent) {
+        ASSERT_FALSE(CanyonCup().empty());
+        GameController::_eventdata = New<GameController::GameEventData>(CanyonCup(), 0, match.levelNo);
+    }
+    Drive(fmt::format("play-level {}\nwait 3", match.levelNo));
+    ASSERT_EQ(GameController::instance->currentLevel->levelNo, match.levelNo);
+    EXPECT_EQ(Save().GetStarPlayerConsumptionCount(1), match.counted);
+    EXPECT_EQ(Save().GetStarPlayerConsumptionCount(2), match.counted);
 }
 
+// Career 7 and event stage 3 are three against three, event stage 4 two against one, the others one against one.
 INSTANTIATE_TEST_SUITE_P(Levels, ContractTest,
-                         testing::Values(CountedMatch{7, true, 1}, CountedMatch{7, false, 0}, CountedMatch{1, true, 0},
-                                         CountedMatch{0, true, 0}));
+                         testing::Values(CountedMatch{7, false, true, 1}, CountedMatch{7, false, false, 0},
+                                         CountedMatch{1, false, true, 0}, CountedMatch{0, false, true, 0},
+                                         CountedMatch{3, true, true, 1}, CountedMatch{4, true, true, 1},
+                                         CountedMatch{1, true, true, 0}));
 
 TEST_F(ClubTest, ShowsEveryLinedUpStarWhateverItsStoredLocation) {
     StartWith(R"("starSlotLocation": [-1])");
