@@ -38,7 +38,7 @@ LEVELS = {
     1: (L, "Normal", 1, -1, 0, False, False, False),
     2: (L, "Normal", 3, -1, 0, False, False, False),
     3: (L, "ShootOnly", 4, -1, 3, False, True, False),
-    4: (L, "Normal", 18, 14, 0, True, True, False),
+    4: (L, "Normal", 22, 14, 0, True, True, False),
     5: (L, "PlayerDefense", 6, 3, 1, False, True, False),
     6: (L, "Normal", 7, 8, 0, False, False, False),
     7: (M, "Normal", 8, 14, 0, False, True, False),
