@@ -81,6 +81,15 @@ TEST_F(RankedTest, TheLadderPlacesRatingsAtTheEdgesOfItsSteps) {
     EXPECT_EQ(PVPUtils::GetPlayerDisplayInfo().substr(0, 6), "Robin&");
 }
 
+TEST_F(RankedTest, AMenuThatCannotReadTheTicketsSaysSoAndTakesThePlayerBack) {
+    StartAtMenu();
+    Drive(R"(steer {"failing": ["ExecuteCloudFunction"]})");
+    Drive("tap Play\nuntil Cards/Online\nwait 0.5\ntap Cards/Online");
+    ExpectText("error.retreving.data");
+    EXPECT_FALSE(IsShown("RankedUI/Ranked/Panels/Tickets"));
+    Drive("wait 0.6\ntap OneOption/Box/Buttons/Ok\nuntil Dashboard");
+}
+
 TEST_F(RankedTest, TheNextAccountDoesNotInheritTheCachedStanding) {
     StartAtMenu();
     const std::string first = PlayerId();
