@@ -83,6 +83,25 @@ TEST_F(NotificationsTest, TheDeviceTokenStaysOutOfTheLog) {
     for (const std::string& line : lines) EXPECT_FALSE(Contains(line, *token)) << line;
 }
 
+struct Opening {
+    int id;
+    std::string_view until;  ///< What shows once the loading is over.
+};
+
+class NotificationOpeningTest : public NotificationsTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(NotificationOpeningTest, AReminderThatStartedTheGameOpensItsScreen) {
+    options.desktop.launchNotification = GetParam().id;
+    StartReturning();
+    Drive(std::string(GetParam().until) + " 60");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reminders, NotificationOpeningTest,
+                         testing::Values(Opening{16, "until MenuUI/Store"}, Opening{22, "until MenuUI/Market"},
+                                         Opening{28, "until MenuUI/Avatar"}, Opening{1005, "until MenuUI/Events"},
+                                         Opening{24, "until-scene PVPMenu"}, Opening{21, "until Dashboard"}),
+                         [](const auto& info) { return "Id" + std::to_string(info.param.id); });
+
 }  // namespace
 
 }  // namespace strivix
