@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "legacy/ai/ai_behaviour_switcher.h"
 #include "legacy/tools/debug_level_selector.h"
 #include "main/window/game_window.h"
 
@@ -47,7 +48,10 @@ void Play(const Options& options) {
     SystemClock clock;
     RunningGame game(clock, {.seed = std::random_device()()}, options.desktop);
     game.GetWorld().host.developer = options.developer;
-    if (options.developer) DebugLevelSelector::AttachToGameModeScreens();
+    if (options.developer) {
+        DebugLevelSelector::AttachToGameModeScreens();
+        AIBehaviourSwitcher::AttachToMatches();
+    }
     Audio::OpenDevice();
     RunningGame::Boot(options.scene);
     GameWindow(display, game).Run();

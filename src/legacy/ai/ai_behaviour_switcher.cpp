@@ -20,6 +20,34 @@ void AIBehaviourSwitcher::OnCreate() {
     button->Get<Button>()->onClick.Add(this, &AIBehaviourSwitcher::SwitchBehaviour);
 }
 
+namespace {
+
+constexpr char kSecondOpponent[] = "characters/computer/opponent";
+constexpr Vec3 kBeside{0, 0, 2.5f};
+
+void AddSecondOpponent(GameController& match) {
+    const Ref<AIBehaviourV3> first = match.ai;
+    const Ref<Object> spawned = Instantiate(kSecondOpponent, first->Self()->Position() + kBeside,
+                                            first->Self()->Rotation(), first->Self()->Parent());
+    spawned->SetName(first->Self()->Name() + "Second");
+    const Ref<AIBehaviourV3> second = spawned->Get<AIBehaviourV3>();
+    second->m_PlayerData = first->m_PlayerData;
+    second->SetPlayer(match.player);
+    second->InitCharacter();
+    second->SetEnabled(false);
+    Instantiate("developer/opponent_switcher", match.Self()->Parent());
+}
+
+}  // namespace
+
+void AIBehaviourSwitcher::AttachToMatches() {
+    Scenes::OnLoaded().Add(kNoOwner, [](const std::string&, LoadMode) {
+        const Ref<GameController> match = GameController::instance;
+        if (!match || !match->ai || Scenes::Find<AIBehaviourSwitcher>(Search::All)) return;
+        AddSecondOpponent(*match);
+    });
+}
+
 void AIBehaviourSwitcher::SwitchBehaviour() {
     const auto disabled = std::ranges::find_if(aiBehaviours, [](const auto& ai) { return ai && !ai->IsEnabled(); });
     const auto enabled = std::ranges::find_if(aiBehaviours, [](const auto& ai) { return ai && ai->IsEnabled(); });

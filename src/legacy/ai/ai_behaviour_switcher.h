@@ -16,6 +16,9 @@ public:
     /// Enables the first disabled opponent and hands it the match; the first enabled one is reset and disabled.
     void SwitchBehaviour();
 
+    /// For a developer's game: every match gets a second opponent, waiting disabled beside the first, and a switcher.
+    static void AttachToMatches();
+
 private:
     void OnCreate() override;
 };

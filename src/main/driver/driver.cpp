@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/text.h"
+#include "legacy/ai/ai_behaviour_switcher.h"
 #include "legacy/tools/debug_level_selector.h"
 #include "main/driver/commands.h"
 #include "main/driver/returning_player.h"
@@ -42,7 +43,10 @@ Driver::Driver(const DriverOptions& options) {
     game_ = std::make_unique<RunningGame>(*clock_, World::Options{options.seed, embedded}, desktop);
     game_->GetWorld().host.screenSize = options.screenSize;
     game_->GetWorld().host.developer = options.developer;
-    if (options.developer) DebugLevelSelector::AttachToGameModeScreens();
+    if (options.developer) {
+        DebugLevelSelector::AttachToGameModeScreens();
+        AIBehaviourSwitcher::AttachToMatches();
+    }
     if (options.save) BecomeReturningPlayer(game_->GetDesktop(), *options.save);
     if (options.scene != RunningGame::kFirstScene && !options.developer) {
         throw std::invalid_argument("only a developer starts in another scene");
