@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "app/constants.h"
+#include "app/records/calendars.h"
+#include "app/records/missions.h"
+#include "app/records/notification_data.h"
 #include "app/records/reward_data.h"
 #include "app/records/special_events.h"
 #include "engine/core/clock.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/content_check.h"
 #include "engine/scene/world.h"
 #include "liveops/events/event_content_rules.h"
+#include "liveops/live_content_rules.h"
 #include "match/data/level_data.h"
 #include "menus/teams/teams_config.h"
 #include "server/content_host.h"
@@ -100,6 +104,33 @@ void CheckEvents(const std::string& content, std::vector<std::string>& mistakes)
     }
 }
 
+template <class Record>
+Shared<Record> TitleRecord(const strivix::server::TitleData& titleData, std::string_view key,
+                           std::vector<std::string>& mistakes) {
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::optional<std::string> text = titleData.Get(key, now);
+    if (!text) return nullptr;
+    std::string error;
+    auto record = FromJsonText<Shared<Record>>(*text, &error);
+    if (!record) mistakes.push_back(fmt::format("title data \"{}\": {}", key, error));
+    return record.value_or(nullptr);
+}
+
+/// What the missions, the reminders and the calendars need of the title data.
+void CheckLiveOps(const std::string& content, std::vector<std::string>& mistakes) {
+    using namespace strivix;
+    const server::TitleData titleData(content);
+    const LiveOpsContent liveOps{
+        .missions = TitleRecord<MissionsDetails>(titleData, Constants::MISSION_DATA_KEY, mistakes),
+        .reminders = TitleRecords<PlayfabNotificationData>(titleData, Constants::LOCAL_NOTIFICATIONS_KEY, mistakes),
+        .dailyRewards = TitleRecord<DailyRewardsData>(titleData, Constants::DAILY_REWARDS_DATA_KEY, mistakes),
+        .videoLadder = TitleRecord<WatchAndGainRewardsData>(titleData, Constants::WATCH_AND_GAIN_DATA_KEY, mistakes),
+        .hasText = [keys = TextKeys()](std::string_view key) { return keys.contains(key); },
+    };
+    for (std::string& problem : CheckLiveOpsContent(liveOps)) mistakes.push_back(std::move(problem));
+}
+
 std::vector<std::string> FindMistakes() {
     const std::string content = Content::ShareFolder() + "/content";
     for (const auto& bundle : strivix::server::BundleFolders(content)) Content::Mount(bundle);
@@ -109,6 +140,7 @@ std::vector<std::string> FindMistakes() {
     std::vector<std::string> mistakes = check.Run();
     for (const std::string& problem : strivix::server::CheckServiceContent(content)) mistakes.push_back(problem);
     CheckEvents(content, mistakes);
+    CheckLiveOps(content, mistakes);
     return mistakes;
 }
 
