@@ -11,6 +11,7 @@
 #include "legacy/ai/earlier_user_character.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/pitch/trigger_broadcast.h"
+#include "match_ui/effects/vfx_controller.h"
 #include "support/world_test.h"
 
 namespace strivix {
@@ -170,6 +171,28 @@ TEST_F(AIBehaviourTest, AStunDropsTheBallAndEndsInAChaseAfterItsTime) {
     EXPECT_TRUE(ai->IsIdle());
     RunFor(Tuning().dashStunTime);
     EXPECT_TRUE(ai->IsIdle()) << "a forced end restarts no chase";
+}
+
+TEST_F(AIBehaviourTest, ABoostEndsOnArrivingAtATargetButNotAtTheLastWaypoint) {
+    Kickoff();
+    ai->ApplyBoost(true);
+    ai->SetTarget(Marker({-2, 0, 0}));
+    ASSERT_TRUE(RunUntil([&] { return arrivals == 1; }, 3));
+    EXPECT_FALSE(ai->IsBoosterApplied());
+    ai->ApplyBoost(true);
+    ai->SetTarget(std::vector{Marker({-1, 0, 2})});
+    ASSERT_TRUE(RunUntil([&] { return arrivals == 2; }, Tuning().boostTime - 0.2));
+    EXPECT_TRUE(ai->IsBoosterApplied());
+}
+
+TEST_F(AIBehaviourTest, OnlyAStunFromADashShowsTheStunEffect) {
+    const Ref<VFXController> effects = ai->Self()->Get<VFXController>();
+    Kickoff();
+    ai->Stun();
+    EXPECT_NE(effects->GetCurrentVFX(), VFXController::VFX_Enum::STUN);
+    ai->ForceEndStun();
+    ai->Stun(true);
+    EXPECT_EQ(effects->GetCurrentVFX(), VFXController::VFX_Enum::STUN);
 }
 
 TEST_F(AIBehaviourTest, ADashRunsItsRangeAndThenGoesBackToItsTarget) {

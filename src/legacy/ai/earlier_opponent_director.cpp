@@ -35,6 +35,10 @@ void EarlierOpponentDirector::OnStart() {
     CallAfter(kickOffDelay, [this] { KickOff(); });
 }
 
+void EarlierOpponentDirector::OnUpdate() {
+    if (ai) ai->OnDrawGizmosSelected1();
+}
+
 void EarlierOpponentDirector::OnDestroy() {
     XDebug::RemoveMask(Mask::AI);
     GamePlayEvents::onBallRelease.Remove(this, &EarlierOpponentDirector::OnBallReleased);

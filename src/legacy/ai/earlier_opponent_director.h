@@ -10,7 +10,8 @@ class CustomPathFinding;
 
 /// Plays the earlier opponent round the arena: it kicks off, lets the opponent fetch the ball and dribble it to the
 /// place tagged "End", shoot there, walk back over the node graph to the place tagged "Start", and kick off again.
-/// It kicks the ball that the opponent lets go in a shot. The opponent's log lines are on while it runs.
+/// It kicks the ball that the opponent lets go in a shot, and shows the opponent's path. The opponent's log lines are
+/// on while it runs.
 class EarlierOpponentDirector final : public Component {
 public:
     Ref<AIBehaviour> ai;
@@ -21,6 +22,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
     void KickOff();
