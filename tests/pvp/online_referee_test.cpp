@@ -4,14 +4,19 @@
 
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/json/reader.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "match/pitch/ai_level_structure.h"
 #include "players/game_play_events.h"
 #include "players/game_timer.h"
+#include "players/player_base.h"
 #include "pvp/match/network_ball.h"
 #include "pvp/match/network_game_controller.h"
+#include "pvp/match/network_player.h"
 #include "pvp/pvp_backend.h"
 #include "pvp/pvp_utils.h"
 #include "pvp/scripted_rival.h"
@@ -236,6 +241,45 @@ TEST_F(OnlineRefereeTest, TheWatchdogsButtonLeavesWithoutAResult) {
     Drive("until-scene PVPMenu 30");
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(kickOffs, 0);
+}
+
+/// A character whose kick comes only after its shot clip has played out: once the ball is away it is free again, since
+/// no follow-through is left to wait for.
+TEST_F(OnlineRefereeTest, AShotLongerThanItsClipEndsWithTheKick) {
+    KickOff();
+    Ref<NetworkPlayer> me;
+    for (const Ref<NetworkPlayer>& each : Scenes::FindAll<NetworkPlayer>()) {
+        if (each->IsLocal()) me = each;
+    }
+    ASSERT_TRUE(me);
+    const Ref<Animator> animator = me->Self()->GetInChildren<Animator>();
+    ASSERT_TRUE(animator);
+
+    // The kick's frame lies a second past the end of the shot clip, and past whatever the character plays after it.
+    constexpr float kWindUp = 4;
+    Description fields;
+    me->Describe(fields);
+    Reader reader;
+    fields.Read(Json(Json::Object{{"m_ShootEventSample", kWindUp * PlayerBase::kFramesPerSecond}}), reader);
+    ASSERT_FALSE(reader.Failed());
+
+    me->RPC_AcquireBall();
+    Drive("wait 0.2");
+    ASSERT_TRUE(me->HasBall());
+    me->Shoot(ShotType::NormalShot);
+    Drive("wait 0.1");
+    ASSERT_TRUE(me->IsShooting());
+    ASSERT_LT(animator->StateLength(), kWindUp - 1) << "the clip is not shorter than the wind-up";
+
+    Drive("wait " + ToText(kWindUp));
+    EXPECT_FALSE(me->HasBall()) << "the ball was not kicked";
+    EXPECT_LE(animator->StateLength(), kWindUp);
+    EXPECT_EQ(me->State(), PlayerState::IDLE);
+
+    // Free again: it may take the ball once more.
+    me->RPC_AcquireBall();
+    Drive("wait 0.2");
+    EXPECT_TRUE(me->HasBall());
 }
 
 }  // namespace
