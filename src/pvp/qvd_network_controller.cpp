@@ -66,8 +66,17 @@ void QVDNetworkController::ConnectToGame(int playerLevel, Action callback) {
 
 Routine QVDNetworkController::startGameWithClients(int level, Action callback) {
     PVPBackend::SetCachedPlayerStat(Constants::PVP_MATCHMAKING_TIME, 0, true);
+    if (currentStage != Stage::Disconnected) {
+        XDebug::LogError("Cannot start the game as the current stage is not disconnected", Mask::PvP);
+        co_return;
+    }
     SetNetworkStage(Stage::StartingUp);
     co_await Seconds(kSecondsBeforeStart);
+    if (!networkRunner) {
+        XDebug::LogWarning("The search is cancelled: there is no network runner", Mask::PvP);
+        co_return;
+    }
+    Trace(Format("Starting the PvP connection at level {0}", level));
     SetNetworkStage(Stage::ConnectingServer);
 
     if (PVPBackend::GetCachedPlayerStat(Constants::PVP_BOT_THRESOLD_MATCH, 0) == kBotsOnly) {
@@ -98,18 +107,29 @@ void QVDNetworkController::InitializeNetworkRunner(int level, Action callback) {
 
 void QVDNetworkController::OnGameStarted(Action callback) {
     Trace("Connected to server");
+    currentWaitTimeForPlayerSinceConnect = Time::Now();
     SetNetworkStage(Stage::ConnectedServer);
     SetNetworkStage(Stage::Connected);
-    StartRoutine(checkForPlayerCount(std::move(callback)));
+    playerCountCheckRoutine.Stop();
+    playerCountCheckRoutine = StartRoutine(checkForPlayerCount(std::move(callback)));
 }
 
 Routine QVDNetworkController::checkForPlayerCount(Action callback) {
     const int limit =
         PVPBackend::GetCachedPlayerStat(Constants::PVP_BOT_THRESOLD_MATCH, RoundToInt(waitTimeForPlayersToConnect));
     Trace(Format("Waiting for players to join <color=white>(maxWaitTime: {0})</color>", limit));
-    const float deadline = Time::Now() + static_cast<float>(limit);
-    while (GetSessionPlayers() < protocol::kSessionCapacity && Time::Now() < deadline) co_await NextFrame();
+    currentWaitTimeForPlayerSinceConnect = Time::Now();
+    const float deadline = currentWaitTimeForPlayerSinceConnect + static_cast<float>(limit);
+    while (networkRunner && GetSessionPlayers() < protocol::kSessionCapacity && Time::Now() < deadline) {
+        co_await NextFrame();
+    }
 
+    if (!networkRunner) {
+        Trace("No NetRunner found. Shutdown All ");
+        DestroyNetworkInstance(ShutdownReason::OperationCanceled);
+        currentStage = Stage::Disconnected;
+        co_return;
+    }
     const int milliseconds = RegisterMatchmakingTime();
     if (GetSessionPlayers() < protocol::kSessionCapacity) {
         Trace("No player found. ");
@@ -172,13 +192,23 @@ void QVDNetworkController::ListenToRunner() {
     runner.onPlayerJoined.Add(this, &QVDNetworkController::OnPlayerJoined);
     runner.onPlayerLeft.Add(this, &QVDNetworkController::OnPlayerLeft);
     runner.onShutdown.Add(this, &QVDNetworkController::OnRunnerShutdown);
-    runner.onSceneLoadStart.Add(this, [this] { SetNetworkStage(Stage::UnloadOriginalScene); });
-    runner.onSceneLoadDone.Add(this, [this] { SetNetworkStage(Stage::ConnectingClients); });
+    runner.onSceneLoadStart.Add(this, [this] {
+        Trace("Scene load Start");
+        SetNetworkStage(Stage::UnloadOriginalScene);
+    });
+    runner.onSceneLoadDone.Add(this, [this] {
+        Trace("Scene Loaded: " + Scenes::ActiveName());
+        SetNetworkStage(Stage::ConnectingClients);
+    });
 }
 
 void QVDNetworkController::OnPlayerJoined(PlayerNumber player) {
     Trace(Format("Player Joined <color=white>(ID: {0})</color>", player));
     currentPlayers.push_back(player);
+    for (const PlayerNumber each : currentPlayers) {
+        const bool local = networkRunner && each == networkRunner->LocalPlayer();
+        Trace(Format("  + Player: <color=white>{0}</color> {1}", each, local ? "(Local)" : "(Remote)"));
+    }
     onPlayerJoined.Raise(player);
 }
 
@@ -199,7 +229,10 @@ void QVDNetworkController::OnRunnerShutdown(ShutdownReason reason) {
 void QVDNetworkController::ShutdownAll(bool changeState, Stage newStage, ShutdownReason reason) {
     Trace("<color=yellow><b>Shutdown PvP Controllers:</b></color>");
     StopAllRoutines();
-    if (changeState) currentStage = newStage;
+    if (changeState) {
+        Trace(" - Setting state to <color=white><b>Disconnected</b></color>");
+        currentStage = newStage;
+    }
     DestroyNetworkInstance(reason);
     Trace(" - Shutting down Complete");
 }

@@ -58,6 +58,8 @@ private:
     Ref<NetworkRunner> networkRunner;
     Stage currentStage = Stage::Disconnected;
     float startMatchmakingProcess = 0;
+    float currentWaitTimeForPlayerSinceConnect = 0;  ///< When the wait for a rival began.
+    Routine playerCountCheckRoutine;
 };
 
 }  // namespace strivix

@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/main_application.h"
 #include "app/utilities/delays.h"
+#include "app/utilities/x_debug.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,7 @@
 #include "pvp/match/network_ball.h"
 #include "pvp/match/network_player.h"
 #include "pvp/pvp_backend.h"
+#include "pvp/pvp_utils.h"
 #include "pvp/qvd_network_controller.h"
 
 namespace strivix {
@@ -56,6 +58,11 @@ void NetworkGameController::OnDisable() {
     DeassignEvent(false);
 }
 
+void NetworkGameController::OnDestroy() {
+    XDebug::Log("NetworkGameController Destroyed", Mask::PvP);
+    DeassignEvent(true);
+}
+
 void NetworkGameController::Initialize(IControllerManager* hub) {
     if (std::exchange(controllerManager, hub)) return;
     qVDNetworkController = Scenes::Find<QVDNetworkController>();
@@ -66,12 +73,15 @@ void NetworkGameController::Initialize(IControllerManager* hub) {
 
 void NetworkGameController::OnInitialized() {
     AssignEvents();
+    XDebug::Log("Updating refs", Mask::PvP);
     StartWatchDog();
     StartRoutine(CR_SpawnCharacter());
 }
 
 void NetworkGameController::AssignEvents() {
     DeassignEvent(false);
+    qVDNetworkController->onPlayerJoined.Add(
+        this, [](PlayerNumber player) { XDebug::Log(Format("On Player Joined: {0}", player), Mask::PvP); });
     qVDNetworkController->onPlayerLeft.Add(this, &NetworkGameController::OnPlayerLeft);
     qVDNetworkController->onShutdown.Add(this, &NetworkGameController::OnSessionLost);
     qVDNetworkController->onNetworkStateUpdated.Add(this, &NetworkGameController::OnNetworkStateUpdated);
@@ -83,6 +93,7 @@ void NetworkGameController::AssignEvents() {
 
 void NetworkGameController::DeassignEvent(bool stopSync) {
     if (qVDNetworkController) {
+        qVDNetworkController->onPlayerJoined.RemoveAll(this);
         qVDNetworkController->onPlayerLeft.RemoveAll(this);
         qVDNetworkController->onShutdown.RemoveAll(this);
         qVDNetworkController->onNetworkStateUpdated.RemoveAll(this);
@@ -135,12 +146,28 @@ Ref<NetworkPlayer> NetworkGameController::getFromPlayerRef(PlayerNumber player) 
     return FirstOf(Characters(), [&](const Ref<NetworkPlayer>& each) { return each->Player() == player; });
 }
 
+PlayerNumber NetworkGameController::getLocalPlayerRef() const {
+    const Ref<NetworkPlayer> own = getLocalPlayer();
+    if (!own) XDebug::LogError("Error in getLocalPlayerRef there is no own character", Mask::PvP);
+    return own ? own->Player() : platform::kNoPlayer;
+}
+
+PlayerNumber NetworkGameController::getRemotePlayerRef() const {
+    const Ref<NetworkPlayer> rival = getRemotePlayer();
+    if (!rival) XDebug::LogError("Error in getRemotePlayerRef there is no rival character", Mask::PvP);
+    return rival ? rival->Player() : platform::kNoPlayer;
+}
+
 Ref<NetworkBall> NetworkGameController::getBall() const {
     return netball && netball->IsSpawned() ? netball : nullptr;
 }
 
 Ref<Object> NetworkGameController::LocalCharacter() const {
     return getLocalPlayer() ? getLocalPlayer()->Self() : likeness;
+}
+
+std::string NetworkGameController::GetDebugTag() const {
+    return Format("<b><color=#aaaaff>[NETWORK {0} {1}]</color></b> ", InstanceId(), Self()->Name());
 }
 
 Ref<GamePlayUIButtons> NetworkGameController::GamePlayUIControl() const {

@@ -45,9 +45,15 @@ public:
     Ref<NetworkPlayer> getFromPlayerRef(PlayerNumber player) const;
     Ref<NetworkBall> getBall() const;
     Ref<NetworkRunner> runner() const { return netRunner; }
+    bool hasRunner() const { return bool(netRunner); }
+    /// The player of this device and the rival's; none when absent.
+    PlayerNumber getLocalPlayerRef() const;
+    PlayerNumber getRemotePlayerRef() const;
+    std::string GetDebugCurrentPlayers() const;
     /// The object of this device's player, and after the end a likeness that stays for the result.
     Ref<Object> LocalCharacter() const;
     Ref<GamePlayUIButtons> GamePlayUIControl() const;
+    std::string GetDebugTag() const;
 
     // ---- Set-up
 
@@ -81,6 +87,7 @@ private:
     void OnStart() override;
     void OnLateUpdate() override { UpdatePings(); }
     void OnDisable() override;
+    void OnDestroy() override;
 
     void AssignEvents();
     void DeassignEvent(bool stopSync);
@@ -95,6 +102,8 @@ private:
     void InitGame();
     void FixUpCollisions();
     void AssignPlayerEvents();
+    /// Made once, with the length that the backend had named by then.
+    Shared<GamePlayRulesData> GetRules();
     void SetGameRules();
     void OpenScreen();
     void FollowCharacters();
@@ -116,6 +125,7 @@ private:
     void ReportResult();
     void LeaveLikeness();
     void LeaveSession();
+    void DeassignPlayerEvent();
     void OnPlayerLeft(PlayerNumber player);
     void OnSessionLost(ShutdownReason reason);
     void OnNetworkStateUpdated(IQVDNetworkController::Stage stage);
@@ -134,6 +144,7 @@ private:
     Ref<ObjectFollower> playerObjectFollower, rivalObjectFollower;
     Ref<GamePlayUIController> gamePlayUIController;
     Shared<GamePlayRulesData> pvpGameRules;  ///< For when the backend has named no length.
+    Shared<GamePlayRulesData> newRules;
 
     IControllerManager* controllerManager = nullptr;
     Ref<QVDNetworkController> qVDNetworkController;

@@ -179,6 +179,15 @@ std::string NetworkPlayer::TimerId(std::string_view suffix) const {
     return fmt::format("{}{}{}", Self()->Name(), InstanceId(), suffix);
 }
 
+void NetworkPlayer::StartLoseState() {
+    XDebug::Log(GetDebugTag() + " StartLoseState", Mask::Player);
+}
+
+void NetworkPlayer::StartWinCelebration(int motionEndSample, const std::string& celebrateTrigger) {
+    XDebug::Log(Format("{0} StartWinCelebration {1} {2}", GetDebugTag(), motionEndSample, celebrateTrigger),
+                Mask::Player);
+}
+
 std::string NetworkPlayer::GetDebugTag() const {
     return Format("<color={0}>[ {1} ({2})]</color> ", IsLocal() ? "#ffffaa" : "#aaaaaa", Self()->Name(),
                   IsLocal() ? "LOCAL*" : "REMOTE");

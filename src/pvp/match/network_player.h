@@ -51,7 +51,7 @@ public:
     platform::RemoteCall<netAvatarConfig> RPC_SetAvatar{this, {this, &NetworkPlayer::OnAvatarReceived}};
     platform::RemoteCall<> RPC_InitGameOverNetwork{this, {this, &NetworkPlayer::BeginGame}};
     platform::RemoteCall<> RPC_AcquireBall{this, {this, &NetworkPlayer::OnBallClaimed}, platform::CallFrom::Authority};
-    platform::RemoteCall<bool> RPC_ReleaseBall{this, {this, &NetworkPlayer::ReleaseBall}};
+    platform::RemoteCall<bool> RPC_ReleaseBall{this, {this, &NetworkPlayer::OnReleaseBallCalled}};
     /// Its peer's clock has run out, and whatever that peer counts has been sent before this.
     platform::RemoteCall<> RPC_TimeOver{this, {this, &NetworkPlayer::OnTimeOver}, platform::CallFrom::Authority};
 
@@ -86,6 +86,9 @@ public:
     void QueryRPC_SetAvatar(const netAvatarConfig& config);
     void ConsumePendingRPC(bool clear);
     std::string GetDebugTag() const;
+    // The end of a match. A networked character plays no celebration: these only say so.
+    void StartLoseState();
+    void StartWinCelebration(int motionEndSample, const std::string& celebrateTrigger);
 
     // ---- Movement
 
@@ -169,6 +172,7 @@ private:
 
     void OnBallClaimed();
     void AcquireBallForDribble();
+    void OnReleaseBallCalled(bool forceRelease);
     void ProcessShoot(ShotType type, float shootProcessTime);
     void OnShootComplete();
     void ForceStopShoot();

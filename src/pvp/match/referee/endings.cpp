@@ -12,6 +12,7 @@
 #include "pvp/match/network_game_controller.h"
 #include "pvp/match/network_player.h"
 #include "pvp/pvp_backend.h"
+#include "pvp/pvp_utils.h"
 #include "pvp/qvd_network_controller.h"
 #include "services/analytics/analytics_data_controller.h"
 
@@ -26,11 +27,16 @@ constexpr int kOnlineMode = 2;  ///< For analytics.
 void NetworkGameController::EndGame(bool forceEnd) {
     if (!currentGame || std::exchange(hasEnded, true)) return;
     XDebug::Log(Self()->Name() + " [End Game]: Game End Called", Mask::PvP);
-    if (IsMaster() && !forceEnd) {
-        for (const Ref<NetworkPlayer>& character : Characters()) character->RPC_EndGame(false);
+    if (IsMaster()) {
+        XDebug::Log("Since this system has scene authority, it should start calling end game event", Mask::PvP);
+        if (!forceEnd) {
+            for (const Ref<NetworkPlayer>& character : Characters()) character->RPC_EndGame(false);
+        }
     }
-    controllerManager->getAnalyticsDataController()->LogPVP_OnEndGame(kOnlineMode, currentGame->playerGoals,
-                                                                      currentGame->aiGoals, _exitReason);
+    if (const Ref<AnalyticsDataController> analytics = PVPUtils::GetAnalytics()) {
+        analytics->LogPVP_OnEndGame(kOnlineMode, currentGame->playerGoals, currentGame->aiGoals, _exitReason);
+    }
+    XDebug::Log(Self()->Name() + " [End Game]: Calling end game UI", Mask::PvP);
     ReportResult();
     LeaveLikeness();
     LeaveSession();
@@ -38,20 +44,31 @@ void NetworkGameController::EndGame(bool forceEnd) {
 
 void NetworkGameController::ReportResult() {
     const auto [seconds, own, rival] = *currentGame;
-    XDebug::Log(Format("<color=orange>RESULT Me:{0} Other:{1}</color>", own, rival), Mask::PvP);
     int code = Constants::PVP_MATCHCODE_DRAW;
     if (own > rival) {
         code = Constants::PVP_MATCHCODE_WIN;
         PVPBackend::QueryWinMMR();
+        XDebug::Log(Format("<color=orange>RESULT Me:{0} Other:{1} Player Win</color>", own, rival), Mask::PvP);
     } else if (own < rival) {
         code = Constants::PVP_MATCHCODE_LOSS;
         PVPBackend::QueryLoseMMR();
+        XDebug::Log(Format("<color=orange>RESULT Me:{0} Other:{1} Opponent Win</color>", own, rival), Mask::PvP);
     } else {
         PVPBackend::QueryDrawMMR();
+        XDebug::Log("<color=orange>Draw Game</color>", Mask::PvP);
     }
     gamePlayUIController->SetScore(rival, own);
     gamePlayUIController->OnEndGame_Network(code, qVDNetworkController, this);
     GamePlayEvents::endGame.Raise(own > rival);
+
+    const Ref<NetworkPlayer> local = getLocalPlayer(), remote = getRemotePlayer();
+    if (own < rival) {
+        if (local) local->StartLoseState();
+        if (remote) remote->StartWinCelebration(1, "normalWin");
+    } else if (own > rival) {
+        XDebug::Log("[Game Controller]: Players starting win animation", Mask::PvP);
+        if (local) local->StartWinCelebration(1, "normalWin");
+    }
 }
 
 /// The characters go with the session, and the result's stage needs somebody on it.
@@ -66,19 +83,41 @@ void NetworkGameController::LeaveSession() {
     watchDog.Stop();
     _pingEnable = false;
     for (const auto& marker : {playerObjectFollower, rivalObjectFollower}) marker->Self()->SetActive(false);
-    if (const auto own = getLocalPlayer()) netRunner->Despawn(own->GetNetworkObject());
-    if (const auto ball = getBall()) netRunner->Despawn(ball->GetNetworkObject());
+    if (const auto own = getLocalPlayer()) {
+        XDebug::Log(" [End Game] Despawn " + own->GetDebugTag(), Mask::PvP);
+        netRunner->Despawn(own->GetNetworkObject());
+    }
+    if (const auto ball = getBall(); ball && ball->IsLocalControlled()) {
+        XDebug::Log(" [End Game]: Since this system has state authority of ball, it should despawn the ball",
+                    Mask::PvP);
+        netRunner->Despawn(ball->GetNetworkObject());
+    }
+    XDebug::Log(" [End Game]: Calling shutdown", Mask::PvP);
     qVDNetworkController->ShutdownAll();
     DeassignEvent(true);
 }
 
 // ---- Before time
 
+void NetworkGameController::DeassignPlayerEvent() {
+    for (const Ref<NetworkPlayer>& character : Characters()) {
+        character->activateGoalkeeperPowerup.RemoveAll(this);
+        character->activateShieldPowerup.RemoveAll(character);
+    }
+}
+
 void NetworkGameController::ForceResult(bool won, const std::string& reason) {
     if (hasEnded) return;
     XDebug::LogWarning((won ? "ForceWin due to " : "ForceLose due to ") + reason, Mask::Game);
     _exitReason = reason;
-    if (!currentGame) return ForceQuit(true);
+    if (!currentGame) {
+        if (won) {
+            XDebug::LogWarning("Error in ForceWin there is no scoreboard", Mask::Game);
+        } else {
+            XDebug::LogWarning("Error in ForceLose: there is no scoreboard", Mask::Game);
+        }
+        return ForceQuit(true);
+    }
     currentGame->playerGoals = won ? 1 : 0;
     currentGame->aiGoals = won ? 0 : 1;
     EndGame(true);
@@ -86,7 +125,12 @@ void NetworkGameController::ForceResult(bool won, const std::string& reason) {
 
 void NetworkGameController::ForceQuit(bool gotoMenuScene) {
     if (std::exchange(hasEnded, true)) return;
-    controllerManager->getAnalyticsDataController()->LogPVP_OnEndGame(kOnlineMode, 0, 0, _exitReason);
+    if (const Ref<AnalyticsDataController> analytics = PVPUtils::GetAnalytics()) {
+        analytics->LogPVP_OnEndGame(kOnlineMode, 0, 0, _exitReason);
+    } else {
+        XDebug::LogWarning("Error in ForceQuit Analytics no analytics", Mask::PvP);
+    }
+    DeassignPlayerEvent();
     LeaveSession();
     if (!gotoMenuScene) return;
     controllerManager->getSceneController()->LoadScene(
@@ -95,7 +139,13 @@ void NetworkGameController::ForceQuit(bool gotoMenuScene) {
 
 /// Near the end the match runs out with its real score: the rival's clock may simply have finished first.
 void NetworkGameController::OnPlayerLeft(PlayerNumber player) {
-    if (player == netRunner->LocalPlayer()) return;
+    XDebug::Log("[Player Left]: Finding local player to make win..", Mask::PvP);
+    if (player == netRunner->LocalPlayer()) {
+        XDebug::LogWarning(Format("Left Local player??? Local is: {0} Left:{1}", netRunner->LocalPlayer(), player),
+                           Mask::PvP);
+        return;
+    }
+    XDebug::Log("[Player Left]: Found my player to win", Mask::PvP);
     if (isTimeOver) return EndGame(false);  // It was only waiting for the rival to finish.
     const bool nearTheEnd = currentGame && RoundToInt(currentGame->gameTime - gameTimer->GetTimePos()) <=
                                                Constants::PVP_THRESHOLD_LEAVE_GAME_IS_WIN;
@@ -105,7 +155,7 @@ void NetworkGameController::OnPlayerLeft(PlayerNumber player) {
 }
 
 void NetworkGameController::OnSessionLost(ShutdownReason reason) {
-    XDebug::Log(Format("Network Shutdown Reason: <color=yellow>{0}</color>", reason), Mask::PvP);
+    XDebug::Log(Format("{0} Network Shutdown Reason: <color=yellow>{1}</color>", GetDebugTag(), reason), Mask::PvP);
     if (reason == ShutdownReason::OperationCanceled) return;
     if (reason != ShutdownReason::DisconnectedByServerLogic) {
         currentGame.reset();
@@ -118,6 +168,7 @@ void NetworkGameController::OnSessionLost(ShutdownReason reason) {
 // ---- A match that never gets set up
 
 void NetworkGameController::OnNetworkStateUpdated(IQVDNetworkController::Stage stage) {
+    XDebug::Log(Format("{0} <color=#aaffaa>Updated State: <b>{1}</b></color>", GetDebugTag(), stage), Mask::PvP);
     if (stage == IQVDNetworkController::Stage::ConnectingClients) StartWatchDog();
 }
 
@@ -127,6 +178,8 @@ void NetworkGameController::StartWatchDog() {
 }
 
 Routine NetworkGameController::CR_WatchDog() {
+    XDebug::Log(Format("{0} [Network]: Watchdog started ({1} s)", GetDebugTag(), Constants::PVP_WATCHDOG_TIMEOUT),
+                Mask::PvP);
     co_await Seconds(Constants::PVP_WATCHDOG_TIMEOUT);
     const bool alone = qVDNetworkController->currentPlayers.size() < protocol::kSessionCapacity;
     if (!alone && currentGame) co_return;

@@ -31,12 +31,12 @@ constexpr float kLongestWaitForRivalsTimeOver = 3;
 
 void NetworkGameController::BeginGame(bool isMatchStart) {
     if (!currentGame || isTimeOver) return;  // The watchdog has given up, or there is no time left.
-    SetGoals(true);
     if (isMatchStart) {
         watchDog.Stop();
-        _pingEnable = true;
-        UpdatePings();
-        PVPBackend::QueryPlayerTicketManager("consume", kAgainstAPerson);
+        gameTimer->ResumeGameTimer();
+        gameTimer->StartGameTimer(currentGame->gameTime);
+    } else {
+        gameTimer->ResumeGameTimer();
     }
     if (IsMaster()) {
         GamePlayEvents::startGame.Raise();
@@ -45,8 +45,12 @@ void NetworkGameController::BeginGame(bool isMatchStart) {
         audioController->StartGame();
         GamePlayUIControl()->StartGame();
     }
-    gameTimer->ResumeGameTimer();
-    if (isMatchStart) gameTimer->StartGameTimer(currentGame->gameTime);
+    if (isMatchStart) {
+        _pingEnable = true;
+        UpdatePings();
+        PVPBackend::QueryPlayerTicketManager("consume", kAgainstAPerson);
+    }
+    SetGoals(true);
 }
 
 // ---- Goals
@@ -57,12 +61,18 @@ void NetworkGameController::SetGoals(bool enabled) {
     currentOpponentLevelStructure = exchanged ? LevelStructureForAI_1 : LevelStructureForAI_2;
     SetupGoalLines(exchanged);
     if (enabled) attackedGoalName = currentMyLevelStructure->Goal->Name();
+    XDebug::Log(Format("{0} Set Goal <color=yellow>{1}</color> (Swap: {2} Enabled: {3})", GetDebugTag(),
+                       currentMyLevelStructure->Goal->Name(), exchanged, enabled),
+                Mask::PvP);
     for (const Ref<AI_Level_Structure>& side : {LevelStructureForAI_1, LevelStructureForAI_2}) {
         side->Goal->Get<TriggerBroadcast>()->SetTrigger(enabled);
     }
 }
 
 void NetworkGameController::SetupGoalLines(bool exchanged) {
+    XDebug::Log(
+        Format("{0} Setup Goal Lines (Player Left: {1} Swap: {2})", GetDebugTag(), beganAsMaster, isHalfTimeOver),
+        Mask::PvP);
     if (std::exchange(areGoalLinesExchanged, exchanged) == exchanged) return;
     ChangeEnds(*AI_GoalLine, *Player_GoalLine);
     SwapBoardColors(*LevelStructureForAI_1, *LevelStructureForAI_2);
@@ -72,7 +82,10 @@ void NetworkGameController::OnGoalEntered(Ref<Collider> source, Ref<Collider> ot
     const Ref<NetworkBall> ball = getBall();
     if (!ball || other->Self() != ball->Self() || !ball->IsLocalControlled() || ball->DribblePlayer()) return;
     if (isTimeOver) return;
-    XDebug::Log(" [Goal] Ball with state authority collided with goal. Sending RPC", Mask::Ball);
+    const bool own = currentMyLevelStructure && source->Self() == currentMyLevelStructure->Goal;
+    XDebug::Log(
+        own ? " [Goal] Ball with state authority collided with goal. Sending RPC" : " [Goal] Updating Opponent score",
+        Mask::Ball);
     ball->RPC_UpdateGoalScore(source->Self()->Name());
 }
 
@@ -80,10 +93,21 @@ void NetworkGameController::OnGoal_network(const std::string& goalRoot) {
     XDebug::Log(" RPC_UpdateGoalScore for goal hierarchy: " + goalRoot, Mask::Ball);
     if (hasEnded || !currentGame) return;
     StrivixGame& score = *currentGame;
+    const auto logScore = [&] {
+        XDebug::Log(Format("{0} [Goal] My score is {1} and Opponent score is {2} ", GetDebugTag(), score.playerGoals,
+                           score.aiGoals),
+                    Mask::Ball);
+    };
     if (goalRoot == attackedGoalName) {
-        GamePlayEvents::onPlayerGoal.Raise(++score.playerGoals, score.aiGoals);
+        XDebug::Log(" [Goal] This is my goal)", Mask::Ball);
+        ++score.playerGoals;
+        logScore();
+        GamePlayEvents::onPlayerGoal.Raise(score.playerGoals, score.aiGoals);
     } else {
-        GamePlayEvents::onAIGoal.Raise(++score.aiGoals, score.playerGoals);
+        XDebug::Log(" [Goal] This is opponent goal.", Mask::Ball);
+        ++score.aiGoals;
+        logScore();
+        GamePlayEvents::onAIGoal.Raise(score.aiGoals, score.playerGoals);
     }
     ResetGame(false, false);
     SetGoals(false);
@@ -96,14 +120,28 @@ void NetworkGameController::ResetGame(bool isFadeReset, bool) {
     XDebug::Log("[Half Timer: Reset Game]: Pausing game timer", Mask::PvP);
     gameTimer->PauseGameTimer();
     if (IsMaster()) {
+        XDebug::Log("Scene authority: Reset game call", Mask::PvP);
         GamePlayEvents::resetGame.Raise();
-        for (const Ref<NetworkPlayer>& character : Characters()) character->RPC_ResetGame();
+        for (const Ref<NetworkPlayer>& character : Characters()) {
+            XDebug::Log(" ResetGame Player " + character->GetDebugTag(), Mask::PvP);
+            character->RPC_ResetGame();
+        }
     } else {
         GamePlayUIControl()->ResetGame();
     }
     if (!isFadeReset) return;
-    const auto resume = [this] { After(kSecondsBeforeResuming, {this, [this] { BeginGame(false); }}); };
-    AlertView::ShowFadeInOut(kSecondsCovered, {this, &NetworkGameController::ResetTransforms}, {this, resume});
+    const auto reset = [this] {
+        ResetTransforms();
+        XDebug::Log("Reset Transform complete", Mask::PvP);
+    };
+    const auto resume = [this] {
+        XDebug::Log("Reset fade complete", Mask::PvP);
+        After(kSecondsBeforeResuming, {this, [this] {
+                                           XDebug::Log("[Game Controller]: Calling BeginGame()", Mask::PvP);
+                                           BeginGame(false);
+                                       }});
+    };
+    AlertView::ShowFadeInOut(kSecondsCovered, {this, reset}, {this, resume});
 }
 
 void NetworkGameController::ResetTransforms() {
@@ -111,6 +149,10 @@ void NetworkGameController::ResetTransforms() {
     const Ref<NetworkBall> ball = getBall();
     if (ball) ball->SetPhysicCollision(false, "ResetTransforms");
     for (const Ref<NetworkPlayer>& character : Characters()) {
+        XDebug::Log(Format(" ResetTransforms Players  + Local reset position {0} + Remote reset position {1}",
+                           currentMyLevelStructure->PlayerResetPosition->Name(),
+                           currentOpponentLevelStructure->PlayerResetPosition->Name()),
+                    Mask::PvP);
         const Ref<AI_Level_Structure> side =
             character->IsLocal() ? currentMyLevelStructure : currentOpponentLevelStructure;
         character->ResetPlayerTransform(side->PlayerResetPosition);
@@ -120,6 +162,7 @@ void NetworkGameController::ResetTransforms() {
         ball->SetPhysicCollision(true, "ResetTransforms");
     }
     if (const Ref<CameraFollow> camera = Scenes::Find<CameraFollow>()) {
+        XDebug::Log("Resetting Camera Target..", Mask::PvP);
         camera->ResetCamera();
         camera->UpdateTarget({LocalCharacter()});
     }
@@ -134,6 +177,7 @@ void NetworkGameController::OnCurrentGameTime(float timePos) {
 }
 
 void NetworkGameController::SyncGameTimer(float timePos) {
+    if (!gameTimer) return XDebug::LogError("Game Timer is null", Mask::PvP);
     gameTimer->SyncGameTimer(timePos);
 }
 

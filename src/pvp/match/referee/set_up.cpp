@@ -50,9 +50,10 @@ constexpr float kCoverGrowth = 5;
 Routine NetworkGameController::CR_SpawnCharacter() {
     for (int look = 0; look < kLooksForOwnPlayer && !hasEnded; ++look) {
         if (netRunner && std::ranges::count(qVDNetworkController->currentPlayers, netRunner->LocalPlayer()) > 0) {
+            XDebug::Log(GetDebugTag() + " Player found. Now Spawning  in game...", Mask::PvP);
             co_return SpawnCharacter();
         }
-        XDebug::Log(" Waiting local Player...", Mask::PvP);
+        XDebug::Log(GetDebugTag() + " Waiting local Player..." + GetDebugCurrentPlayers(), Mask::PvP);
         co_await Seconds(kSecondsBetweenLooks);
     }
     if (hasEnded) co_return;
@@ -81,6 +82,7 @@ void NetworkGameController::InitGame() {
     XDebug::Log(Self()->Name() + ": 2 players added to the list. Now registering all players..", Mask::PvP);
     isSetUp = true;
     netball->GetNetworkObject()->SetSimulated(true);
+    XDebug::Log(Self()->Name() + ": All players registered. Now applying rules..", Mask::PvP);
     FixUpCollisions();
     AssignPlayerEvents();
     SetGameRules();
@@ -111,6 +113,9 @@ void NetworkGameController::FixUpCollisions() {
 void NetworkGameController::AssignPlayerEvents() {
     for (const Ref<NetworkPlayer>& character : Characters()) {
         const auto guardOwnGoal = [this, character] {
+            XDebug::Log(GetDebugTag() + (character->IsLocal() ? " [Powerup][GK] My Player goalkeeper activate"
+                                                              : " [Powerup][GK] Opponent Player goalkeeper activate"),
+                        Mask::PvP);
             character->ActivateGoalkeeper(
                 controllerManager, character->IsLocal() ? currentOpponentLevelStructure : currentMyLevelStructure);
         };
@@ -124,17 +129,27 @@ void NetworkGameController::AssignPlayerEvents() {
     }
 }
 
-void NetworkGameController::SetGameRules() {
+Shared<GamePlayRulesData> NetworkGameController::GetRules() {
+    if (newRules) return newRules;
     const int seconds = PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCH_TIME, pvpGameRules->totalGameTime);
+    newRules = New<GamePlayRulesData>(seconds, "PVP Rules");
     XDebug::Log(Format("Create new PvP Rules with time: {0}", seconds), Mask::PvP);
-    gamePlayUIController->SetGameplayRulesData(New<GamePlayRulesData>(seconds, "PVP Rules"));
-    currentGame = StrivixGame{static_cast<float>(seconds)};
+    return newRules;
+}
+
+void NetworkGameController::SetGameRules() {
+    const Shared<GamePlayRulesData> rules = GetRules();
+    gamePlayUIController->SetGameplayRulesData(rules);
+    XDebug::Log(
+        Format("{0} Gameplay rules data name {1} with time {2}", GetDebugTag(), rules->name, rules->totalGameTime),
+        Mask::PvP);
+    currentGame = StrivixGame{static_cast<float>(rules->totalGameTime)};
 }
 
 void NetworkGameController::OpenScreen() {
     gamePlayUIController->InitializeView(Scenes::Find<ViewResource>()->GAME_BUTTONS_PANEL, controllerManager);
-    gamePlayUIController->SetNetworkPlayerNames(PVPUtils::GetNetworkPlayerDisplayInfo(getLocalPlayer()->Player()),
-                                                PVPUtils::GetNetworkPlayerDisplayInfo(getRemotePlayer()->Player()));
+    gamePlayUIController->SetNetworkPlayerNames(PVPUtils::GetNetworkPlayerDisplayInfo(getLocalPlayerRef()),
+                                                PVPUtils::GetNetworkPlayerDisplayInfo(getRemotePlayerRef()));
     gamePlayUIController->getHUDView()->StartNetworkGame();
     const Ref<GamePlayUIButtons> buttons = GamePlayUIControl();
     buttons->SetPassButtonVisibility(false);
@@ -169,7 +184,21 @@ void NetworkGameController::FadeOut(float delay) {
 }
 
 void NetworkGameController::SendPendingRPCs(bool clear) {
-    if (const auto own = getLocalPlayer()) own->ConsumePendingRPC(clear);
+    if (const auto own = getLocalPlayer()) {
+        own->ConsumePendingRPC(clear);
+    } else {
+        XDebug::LogError("NetworkPlayerController not found sending RPC", Mask::PvP);
+    }
+}
+
+std::string NetworkGameController::GetDebugCurrentPlayers() const {
+    std::string text = "<color=#aaffcc>PlayerList</color> ";
+    for (const PlayerNumber player : qVDNetworkController->currentPlayers) {
+        const bool local = netRunner && player == netRunner->LocalPlayer();
+        text += Format("{0}{1} <color=grey>({2})</color> ]", local ? "[ Local: " : "[ Remote: ", player,
+                       PVPUtils::GetNetworkPlayerDisplayInfo(player));
+    }
+    return text;
 }
 
 }  // namespace strivix
