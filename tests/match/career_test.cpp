@@ -30,7 +30,11 @@ TEST_F(MatchTest, TheShippedCareerHoldsWhatTheMatchReliesOn) {
         ASSERT_TRUE(level.levelType == LevelType::ONE_VS_ONE || level.levelType == LevelType::THREE_VS_THREE);
         if (level.levelType == LevelType::THREE_VS_THREE) {
             ASSERT_EQ(level.aiTeamData.size(), 2u);
-            for (const AI_Player& mate : level.aiTeamData) EXPECT_TRUE(mate.aiData);
+            for (const AI_Player& mate : level.aiTeamData) {
+                EXPECT_TRUE(mate.aiData);
+                // The pre-match popup shows an empty card for an opponent that is not a star.
+                if (levelNo > 0) EXPECT_TRUE(mate.id > 0 && mate.id != level.mainAI.id) << mate.id;
+            }
         }
         EXPECT_NE(level.levelMode, LevelMode::Tutorial);
         if (level.IsAttackMode()) EXPECT_GE(level.playerStartGoalCountForAttack, 1);

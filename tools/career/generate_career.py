@@ -18,6 +18,11 @@ SHOOTING = {"ShootOnly", "ShootWithGK", "AlternateShootOnly", "DistanceShoot"}
 # The star that leads each world's opponents, then its club (a club's dspId).
 STARS = {1: 13, 3: 5, 5: 10, 6: 4, 8: 15, 11: 14, 14: 2, 15: 16, 18: 7, 19: 13, 22: 10, 25: 12, 26: 1, 30: 20}
 
+# The two stars beside the leader in each match of three against three; the first match has none, since the player
+# has no club yet.
+MATES = {7: (6, 9), 12: (17, 21), 18: (7, 24), 22: (23, 27), 26: (13, 29), 29: (26, 28), 34: (16, 20), 38: (12, 27),
+         41: (22, 16), 44: (20, 28), 47: (12, 29), 50: (22, 25)}
+
 # The ground and the ball of each world: dusty and slow, then firm, then slick and lively.
 PHYSICS = {
     "FarWest": ({"dynamicFriction": 0.34, "staticFriction": 0.34, "bounciness": 0.25},
@@ -116,7 +121,8 @@ def level(level_no):
               "groundPhyData": PHYSICS[world][0], "ballPhyData": PHYSICS[world][1],
               "keepAutoCaptureBallFromOpponent": True, "playerTeamAssistedShootEnabled": True}
     if kind == M:
-        record["aiTeamData"] = [{"id": -1, "aiData": ai_data}, {"id": -1, "aiData": ai_data}]
+        mates = MATES.get(level_no, (-1, -1))
+        record["aiTeamData"] = [{"id": mate, "teamId": main["teamId"], "aiData": ai_data} for mate in mates]
     if level_no >= 2:
         record["shouldUsePowerupsInLevel"] = True
         record["shouldSkipLevelWithAds"] = True
@@ -170,6 +176,8 @@ def dump(path, document):
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2])
     assert sorted(LEVELS) == list(range(53))
+    assert sorted(MATES) == [n for n in LEVELS if n and LEVELS[n][0] == M]
+    assert all(LEVELS[n][3] not in mates for n, mates in MATES.items())
     dump(root / "content/remote/career/data/levels/career.json", {"levels": [level(n) for n in range(53)]})
     for name, first, last in WORLDS:
         dump(root / f"content/title_data/levels_data_v2/{name.lower()}.json",
