@@ -67,19 +67,25 @@ void MeshPainter::Prepare(const DrawList& list, const Atmosphere& atmosphere) {
     for (const MeshDraw& draw : list.Meshes()) runs_.push_back(RunFor(draw, list.View()));
     skinnedShadows_ = {&skinnedGeometry_, skinned_.AppendShadows()};
     skinnedShadows_.indexCount = static_cast<int>(skinned_.Indices().size()) - skinnedShadows_.firstIndex;
+    const int outlines = skinned_.AppendOutlines();
+    for (Run& run : runs_) {
+        if (run.geometry == &skinnedGeometry_) run.outline.first += outlines;
+    }
     skinnedGeometry_.Upload(skinned_.Vertices(), skinned_.Indices(), gl::Usage::Stream);
     for (gl::Program* program : {&matte_, &glossy_, &silhouette_}) SetSceneUniforms(*program, list.View(), atmosphere);
 }
 
 MeshPainter::Run MeshPainter::RunFor(const MeshDraw& draw, const Viewpoint& viewpoint) {
     if (draw.joints.empty()) {
-        return {&Uploaded(draw.mesh), draw.part.firstIndex, draw.part.indexCount, draw.world, draw.surface, &draw};
+        return {&Uploaded(draw.mesh), draw.part.firstIndex, draw.part.indexCount, {}, draw.world, draw.surface, &draw};
     }
     MeshSurface surface = draw.surface;  // its colours go into the vertices
     surface.color = {1, 1, 1, 1};
     surface.tint.reset();
     const bool distant = glm::distance(Vec3(draw.world[3]), viewpoint.position) > kCoarseShadowDistance;
-    return {&skinnedGeometry_, skinned_.Append(draw, distant), draw.part.indexCount, Mat4(1), surface, &draw};
+    SkinnedBatch::Ranges ranges;
+    skinned_.Append(draw, distant, viewpoint, ranges);
+    return {&skinnedGeometry_, ranges.body.first, ranges.body.count, ranges.outline, Mat4(1), surface, &draw};
 }
 
 const gl::VertexArray& MeshPainter::Uploaded(const std::shared_ptr<const MeshData>& mesh) {
@@ -90,10 +96,10 @@ const gl::VertexArray& MeshPainter::Uploaded(const std::shared_ptr<const MeshDat
 }
 
 template <class Wanted, class Alike>
-std::vector<MeshPainter::Run> MeshPainter::Joined(Wanted wanted, Alike alike) const {
+std::vector<MeshPainter::Run> MeshPainter::Joined(const std::vector<Run>& runs, Wanted wanted, Alike alike) const {
     std::vector<Run> joined;
     std::optional<std::size_t> lastSkinned;
-    for (const Run& run : runs_) {
+    for (const Run& run : runs) {
         if (!wanted(run)) continue;
         if (run.geometry == &skinnedGeometry_) {
             Run* last = lastSkinned ? &joined[*lastSkinned] : nullptr;
@@ -111,7 +117,7 @@ std::vector<MeshPainter::Run> MeshPainter::Joined(Wanted wanted, Alike alike) co
 void MeshPainter::DrawOpaque() {
     const auto opaque = [](const Run& run) { return !run.surface.blended; };
     const auto alike = [](const Run& a, const Run& b) { return a.surface == b.surface; };
-    for (const Run& run : Joined(opaque, alike)) DrawSurface(run);
+    for (const Run& run : Joined(runs_, opaque, alike)) DrawSurface(run);
 }
 
 void MeshPainter::DrawShadows(const Atmosphere& atmosphere) {
@@ -137,7 +143,13 @@ void MeshPainter::DrawOutlines(const Viewpoint& viewpoint) {
     silhouette_.Set("disc", Vec3(0));
     const auto outlined = [](const Run& run) { return run.source->outline.width > 0; };
     const auto alike = [](const Run& a, const Run& b) { return a.source->outline == b.source->outline; };
-    for (const Run& run : Joined(outlined, alike)) {
+    std::vector<Run> outlines = runs_;
+    for (Run& run : outlines) {
+        if (run.geometry != &skinnedGeometry_) continue;
+        run.firstIndex = run.outline.first;
+        run.indexCount = run.outline.count;
+    }
+    for (const Run& run : Joined(outlines, outlined, alike)) {
         const OutlineStyle& outline = run.source->outline;
         silhouette_.Set("color", outline.color);
         silhouette_.Set("widening", outline.width);

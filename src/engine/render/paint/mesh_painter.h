@@ -30,6 +30,7 @@ private:
         const gl::VertexArray* geometry = nullptr;
         int firstIndex = 0;
         int indexCount = 0;
+        SkinnedBatch::Range outline;  ///< Of a skinned mesh: the triangles that its outline draws.
         Mat4 world{1};
         MeshSurface surface;
         const MeshDraw* source = nullptr;
@@ -44,7 +45,7 @@ private:
     const gl::VertexArray& Uploaded(const std::shared_ptr<const MeshData>& mesh);
     /// The runs that pass `wanted`, with neighbours in one buffer joined where they are `alike`.
     template <class Wanted, class Alike>
-    std::vector<Run> Joined(Wanted wanted, Alike alike) const;
+    std::vector<Run> Joined(const std::vector<Run>& runs, Wanted wanted, Alike alike) const;
     void DrawSurface(const Run& run);
     static void Draw(gl::Program& program, const Run& run, const Mat4& world);
 
