@@ -45,15 +45,21 @@ void ContentCheck::AddFileKind(std::string kind, std::string folder, std::vector
     });
 }
 
+// Each sound is played by its id alone, and is meant to be told apart from the others.
 void ContentCheck::AddSounds() {
     std::set<std::string, std::less<>> ids;
+    std::map<std::string, std::string, std::less<>> idOfFile;
     for (const std::string& path : Content::List("audio")) {
         const auto category = Content::Document(path);
         if (!category) continue;
         for (const Json& item : (*category)["items"].Items()) {
-            ids.insert(item["id"].AsString());
+            const std::string& id = item["id"].AsString();
+            if (!ids.insert(id).second) mistakes_.insert(fmt::format("{}: the id \"{}\" is listed twice", path, id));
             const std::string& file = item["file"].AsString();
             if (!Content::Exists(file)) mistakes_.insert(fmt::format("{}: there is no file \"{}\"", path, file));
+            if (const auto [other, added] = idOfFile.try_emplace(file, id); !added) {
+                mistakes_.insert(fmt::format("{}: \"{}\" plays the file of \"{}\"", path, id, other->second));
+            }
         }
     }
     AddKind("sound", [ids = std::move(ids)](std::string_view id) { return ids.contains(id); });

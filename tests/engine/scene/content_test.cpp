@@ -85,6 +85,9 @@ TEST_F(Templates, TheCheckNamesTheFileAndPlaceOfEachMistake) {
                          R"({"objects": [{"name": "Top", )" + cases[i].first + "}]}");
     }
     Content::AddFile("scenes/Sound.json", R"({"objects": [{"template": "test/row"}]})");
+    Content::AddFile("audio/test.json", R"({"category": "SFX", "items": [{"id": "Tap", "file": "sounds/none.wav"},
+        {"id": "Tap", "file": "sounds/tap.wav"}, {"id": "Knock", "file": "sounds/tap.wav"}]})");
+    Content::AddFile("sounds/tap.wav", "");
 
     const std::vector<std::string> mistakes = ContentCheck().Run();
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -92,6 +95,10 @@ TEST_F(Templates, TheCheckNamesTheFileAndPlaceOfEachMistake) {
         EXPECT_TRUE(testing::Value(mistakes, Contains(AllOf(file, HasSubstr(cases[i].second))))) << cases[i].second;
     }
     EXPECT_TRUE(testing::Value(mistakes, Not(Contains(HasSubstr("scenes/Sound.json")))));
+    for (const char* sound :
+         {"no file \"sounds/none.wav\"", "\"Tap\" is listed twice", "\"Knock\" plays the file of \"Tap\""}) {
+        EXPECT_TRUE(testing::Value(mistakes, Contains(AllOf(HasSubstr("audio/test.json"), HasSubstr(sound))))) << sound;
+    }
 }
 
 TEST_F(Templates, AKeyCannotLeaveTheContentFolders) {
