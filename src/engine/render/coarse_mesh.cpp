@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kCellSize = 0.2f;  // World units: about the width of a character's arm.
+constexpr float kCellSize = 0.3f;  // World units: coarse enough for a shadow that is seen from afar.
 
 using Cell = std::tuple<int, int, int, int>;
 using Triangle = std::array<std::uint32_t, 3>;
