@@ -16,6 +16,8 @@ from .pose import Pose, skin_matrices
 DETAIL = 3
 _FIELD_OF_VIEW = 18
 _MARGIN = 1.1
+_BUST_HEIGHT = 1.05  # from the chest up: room for most hair, with a margin
+_TIGHT_MARGIN = 1.03
 _OUTLINE_SHARE = 0.016  # of the picture's width
 BUST_SIZE, FULL_SIZE, ICON_SIZE = (320, 320), (384, 576), (256, 256)
 
@@ -45,11 +47,12 @@ def _fitted(mesh, size):
 
 
 def bust(look, size=BUST_SIZE):
-    """Head and shoulders, cut off by the picture's lower edge."""
+    """Head and shoulders, cut off by the picture's lower edge. Faces are all at one scale, so that a list of stars
+    looks even, unless a hat or a hairdo would not fit; then it is framed a little more tightly."""
     mesh = figure(look, DETAIL).posed(skin_matrices(_BUST_POSE)).rotated(y=-14)
     low, high = mesh.bounds()
     chest = 0.84
-    height = _MARGIN * max(high[1] - chest, 2 * high[0], -2 * low[0])
+    height = max(_BUST_HEIGHT, _TIGHT_MARGIN * max(high[1] - chest, 2 * high[0], -2 * low[0]))
     return photograph(mesh, size, (0, chest + height / 2, 0), height, 3)
 
 
