@@ -71,7 +71,7 @@ void AvatarCustomizationView::InitializeView(Ref<CanvasGroup> parentPanel, ICont
     DeInit();
     initializeView(parentPanel, hub, AnimationType::FADE, Ease::OutSine, Ease::InSine, kFadeSeconds);
     AlertView::ShowActivityIndicator();
-    AvatarOptionButton::OnItemUnlock.Add(this, &AvatarCustomizationView::ShowBadges);
+    AvatarOptionButton::OnItemUnlock.Add(this, &AvatarCustomizationView::UnlockItem);
     AvatarNarrative::AvatarFTUECompleted.Add(this, &AvatarCustomizationView::OnAvatarFTUECompleted);
     AvatarNarrative::AvatarSkipped.Add(this, &AvatarCustomizationView::OnAvatarFTUESkipped);
     backButton->SetOnClick({this, &AvatarCustomizationView::OnBackPressed});
@@ -162,6 +162,12 @@ bool AvatarCustomizationView::CheckBadge(ViewSlot slot) const {
 
 void AvatarCustomizationView::ShowBadges() {
     for (const ViewSlot slot : kViewSlots) avatarInventoryView->SetBadge(slot, CheckBadge(slot));
+}
+
+void AvatarCustomizationView::UnlockItem(int id) {
+    if (const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(id)) {
+        avatarInventoryView->SetBadge(item->ItemCategory, CheckBadge(item->ItemCategory));
+    }
 }
 
 void AvatarCustomizationView::ReportRemovedItems() {

@@ -47,6 +47,8 @@ private:
     void AddColorButtons();
     void ShowFavoriteTeam();
     void ShowBadges();
+    /// Refreshes the badge of the unlocked item's slot.
+    void UnlockItem(int id);
     void ReportRemovedItems();
     void Reveal();
     void DeInit();

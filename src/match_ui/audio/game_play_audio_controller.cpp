@@ -22,8 +22,11 @@ public:
             PlayOn(offline->onTeleportActivated, PU_Teleport);
         } else if (networked) {
             ListenTo(*networked);
+            isNetworked = true;
         }
     }
+
+    bool isNetworked = false;
 
 private:
     void ListenTo(auto& character) {
@@ -127,18 +130,36 @@ void GamePlayAudioController::AssignListeners() {
 }
 
 void GamePlayAudioController::DeAssignListeners() {
-    playerEar = aiEar = nullptr;
+    StopHearing(playerEar, /*isUser=*/true);
+    StopHearing(aiEar, /*isUser=*/false);
     matchEar = nullptr;
 }
 
 void GamePlayAudioController::UpdatePlayerListener(Ref<PlayerBase> user) {
     player = user;
-    playerEar = New<Ear>(audioController, player, networkPlayer);
+    Hear(playerEar, player, networkPlayer, /*isUser=*/true);
 }
 
 void GamePlayAudioController::UpdateAIListener(Ref<PlayerBase> opponent) {
     ai = opponent;
-    aiEar = New<Ear>(audioController, ai, networkOpponent);
+    Hear(aiEar, ai, networkOpponent, /*isUser=*/false);
+}
+
+void GamePlayAudioController::Hear(Shared<Ear>& ear, Ref<PlayerBase> offline, Ref<NetworkPlayer> networked,
+                                   bool isUser) {
+    StopHearing(ear, isUser);
+    ear = New<Ear>(audioController, offline, networked);
+    if (!ear->isNetworked) return;
+    XDebug::Log(isUser ? "Registering network player audio events" : "Registering network opponent audio events",
+                Mask::Sound);
+}
+
+void GamePlayAudioController::StopHearing(Shared<Ear>& ear, bool isUser) {
+    if (ear && ear->isNetworked) {
+        XDebug::Log(isUser ? "Deregistering network player events" : "Deregistering network opponent events",
+                    Mask::Sound);
+    }
+    ear = nullptr;
 }
 
 void GamePlayAudioController::StartGame() {

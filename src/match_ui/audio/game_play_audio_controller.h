@@ -31,6 +31,9 @@ private:
     class Ear;
     class MatchEar;
 
+    void Hear(Shared<Ear>& ear, Ref<PlayerBase> offline, Ref<NetworkPlayer> networked, bool isUser);
+    void StopHearing(Shared<Ear>& ear, bool isUser);
+
     Ref<IAudioController> audioController;
     Ref<GamePlayUIController> gamePlayUIController;
     Ref<PlayerBase> player, ai;

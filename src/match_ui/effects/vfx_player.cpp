@@ -36,19 +36,23 @@ VFXPlayer::VFXPlayer(VFXController& controller, VFXController::ObjectType object
     const Ref<Object> object = controller.Self();
     if (objectType == VFXController::ObjectType::BALL) {
         if (const auto ball = object->Get<BallControllerV2>()) {
+            dbgName = "Local Ball V2";
             ListenToBall(*ball);
         } else if (const auto netBall = object->GetInParent<NetworkBall>()) {
+            dbgName = netBall->GetDebugTag();
             ListenToBall(*netBall);
         } else {
             XDebug::LogWarning("VFX No BallControllerV2 or NetworkBall found in VFXController", Mask::Resources);
         }
     } else if (object->Get<PlayerBase>()) {
         // Whichever of them is in control raises the events, even if control changes hands unannounced.
+        dbgName = object->Get<PlayerBase>()->GetDebugTag();
         for (const Ref<PlayerBase>& character : object->GetAll<PlayerBase>()) {
             ListenToCharacter(*character);
             Bind(character->onTeleportActivated, character->onTeleportDeactivated, TELEPORT);
         }
     } else if (const auto netPlayer = object->Get<NetworkPlayer>()) {
+        dbgName = netPlayer->GetDebugTag();
         ListenToCharacter(*netPlayer);
     } else {
         XDebug::LogWarning("VFX No PlayerBase or NetworkPlayer found in VFXController: " + object->Name(),
@@ -57,8 +61,7 @@ VFXPlayer::VFXPlayer(VFXController& controller, VFXController::ObjectType object
 }
 
 void VFXPlayer::OnShoot(bool normalShoot, bool isPlayer) {
-    XDebug::Log(Format("{0} VFX PlayerBase_onShoot BALL({1})", vfxController.Self()->Name(), normalShoot),
-                Mask::Resources);
+    XDebug::Log(Format("{0} VFX PlayerBase_onShoot BALL({1})", dbgName, normalShoot), Mask::Resources);
     if (isPlayer) return vfxController.PlayVFX(normalShoot ? NORMAL_SHOOT : POWER_SHOOT, true);
     vfxController.PlayVFX(normalShoot ? NORMAL_SHOOT_AI : POWER_SHOOT_AI, true);
 }

@@ -19,6 +19,7 @@ private:
     void OnReset() { vfxController.ResetVFX(); }
 
     VFXController& vfxController;
+    std::string dbgName = "unknown";  ///< Whose effects these are, for the log.
 };
 
 }  // namespace strivix

@@ -36,6 +36,7 @@ void PauseView::Describe(Description& description) {
 }
 
 void PauseView::Initialize(IControllerManager* hub, Ref<GameController> gameController) {
+    XDebug::Log("<b>GameController Pause</b> View Initialized", Mask::UI);
     this->gameController = gameController;
     isPvp = isPvp || GameController::isPvpBotMode();
     Open(hub);

@@ -132,6 +132,7 @@ void UiRewardScreen::Fill(UiRewardItem& tile, Reward& reward) {
     const auto currency =
         known ? FindBy(known->dynamicCurrencyData, &DynamicCurrencyData::id, reward.collectableID) : nullptr;
     if (!currency) return XDebug::FatalError(Format("Currency not found! {0}", reward.collectableID));
+    XDebug::LogError(Format("Currency ID {0} {1}", reward.collectableID, reward.GetRewardValue()), Mask::Game);
     fillCurrency(currency->currencyImageKey, currency->currencyName, "token_vfx");
 }
 
@@ -244,6 +245,8 @@ Shared<Reward> UiRewardScreen::SellSurplusStickers(int itemId) {
     const int worth = std::exchange(owned->collectedCount, 0) * item->costOfSticker;
     if (worth <= 0) return {};
     const auto coins = New<Reward>(RewardType::Coins, worth, worth, Rarity::Normal);
+    LogInfo("sticker name {0} converted sticker level {1} item name Coins count {2} no.{0}", itemId,
+            owned->currentLevel, worth);
     CreditReward(Provider(), coins, "Reward");
     return coins;
 }

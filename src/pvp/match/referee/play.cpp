@@ -162,7 +162,7 @@ void NetworkGameController::ResetTransforms() {
         ball->SetPhysicCollision(true, "ResetTransforms");
     }
     if (const Ref<CameraFollow> camera = Scenes::Find<CameraFollow>()) {
-        XDebug::Log("Resetting Camera Target..", Mask::PvP);
+        XDebug::Log("Resetting Camera Target..", Mask::Networking);
         camera->ResetCamera();
         camera->UpdateTarget({LocalCharacter()});
     }
