@@ -44,9 +44,9 @@ class Gait:
 
 
 JOG = Gait(0.13, 0.11, 8, 0.014, 24, elbow=66)
-RUN = Gait(0.3, 0.27, 15, 0.035, 56, face={"brows": (0, 8)})
+RUN = Gait(0.3, 0.27, 20, 0.035, 56, face={"brows": (0, 8)})
 SPRINT = Gait(0.37, 0.33, 32, 0.04, 78, face=SHOUT)
-DRIBBLE = Gait(0.26, 0.18, 14, 0.026, 34, spread=46, elbow=62, droop=7, face=FIERCE)
+DRIBBLE = Gait(0.26, 0.18, 18, 0.026, 34, spread=46, elbow=62, droop=7, face=FIERCE)
 DRIBBLE_SPRINT = Gait(0.31, 0.26, 26, 0.034, 60, spread=38, droop=4, face=SHOUT)
 TIRED = Gait(0.19, 0.1, 32, 0.02, 16, spread=18, elbow=30, droop=20, face={**SAD, "mouth": 1.3})
 
