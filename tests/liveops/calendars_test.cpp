@@ -48,6 +48,14 @@ TEST_F(CalendarsTest, WithoutCalendarsBothScreensStillOpen) {
     Drive("tap VideosButton\nwait 3\ntap WatchAndGain/Box/Close\ntap DailyButton\nuntil NoRewards");
 }
 
+TEST_F(CalendarsTest, TheLastDayOfACalendarIsCountedInTheSingular) {
+    OverrideTitleData("dailyRewards_v1", R"({"rewardRenewTime": "00:00:00", "calender": [{"calenderId": 1,
+        "startDate": "02-03-2026 00:00:00", "endDate": "05-03-2026 23:59:59",
+        "multipleRewards": [{"rewards": [{"rewardMinValue": 1, "rewardMaxValue": 1}]}]}]})");
+    StartLoaded();
+    Drive("wait 2\ntap-if DailyButton\nuntil \"1 day remaining\" 5");
+}
+
 TEST_F(CalendarsTest, ATripleThatIsTooDearRecordsNothing) {
     StartLoaded(R"({"gameData": {"totalGameTokens": 9}})");
     Drive("tap DailyButton\ntap Buttons/Triple\ntap \"Cancel\"");

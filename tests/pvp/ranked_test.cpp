@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/services.h"
 #include "pvp/i_qvd_network_controller.h"
+#include "pvp/menu/pvp_season_banner.h"
 #include "pvp/pvp_backend.h"
 #include "pvp/pvp_utils.h"
 #include "services/login/i_login_controller.h"
@@ -88,6 +89,12 @@ TEST_F(RankedTest, AMenuThatCannotReadTheTicketsSaysSoAndTakesThePlayerBack) {
     ExpectText("error.retreving.data");
     EXPECT_FALSE(IsShown("RankedUI/Ranked/Panels/Tickets"));
     Drive("wait 0.6\ntap OneOption/Box/Buttons/Ok\nuntil Dashboard");
+}
+
+TEST_F(RankedTest, TheSeasonBannerCountsItsLastDayInTheSingular) {
+    StartAtMenu();
+    EXPECT_EQ(PVPSeasonBanner::TimeLeftText(TimeSpan(1, 2, 0, 0)), "Ends in 1 day");
+    EXPECT_EQ(PVPSeasonBanner::TimeLeftText(TimeSpan(3, 2, 0, 0)), "Ends in 3 days");
 }
 
 TEST_F(RankedTest, TheNextAccountDoesNotInheritTheCachedStanding) {

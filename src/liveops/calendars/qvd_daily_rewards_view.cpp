@@ -146,8 +146,10 @@ void QVDDailyRewardsView::SetExpanded(bool expanded) {
 
 void QVDDailyRewardsView::AssignValues() {
     const TimeSpan left = GeneralUtilities::ConvertToDateTime(calender->endDate) - ServerTime::GetCurrentTime().Date();
+    const int days = std::max(left.Days(), 0);
     timeRemainingForNewDailyRewards->SetText(
-        Format("{0} {1} {2}", std::max(left.Days(), 0), Translate("days"), Translate("remaining")));
+        days == 1 ? Format("{0} {1} {2}", days, Translate("day.one"), Translate("remaining.one"))
+                  : Format("{0} {1} {2}", days, Translate("days"), Translate("remaining")));
 
     const bool available = qvdDailyRewardsController->isDailyRewardAvailable();
     for (int i = 0; i < std::ssize(calender->multipleRewards); ++i) {

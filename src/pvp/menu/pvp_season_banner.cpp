@@ -57,7 +57,8 @@ Routine PVPSeasonBanner::ShowTimeLeft(DateTime start, DateTime end) {
 
 std::string PVPSeasonBanner::TimeLeftText(TimeSpan left) {
     const std::string endsIn = Translate("season.ends.in");
-    if (left.Days() >= 1) return Format("{0} {1} {2}", endsIn, left.Days(), Translate("days"));
+    if (left.Days() >= 1)
+        return Format("{0} {1} {2}", endsIn, left.Days(), Translate(left.Days() == 1 ? "day.one" : "days"));
     if (left.Hours() >= 1) return Format("{0} {1} H. {2} M.", endsIn, left.Hours(), left.Minutes());
     if (left.Minutes() > kEndingSoonMinutes) return Format("{0} {1} M.", endsIn, left.Minutes());
     return Translate("season.ending.soon");
