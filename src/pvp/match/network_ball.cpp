@@ -12,6 +12,7 @@
 #include "platform/network/network_object.h"
 #include "pvp/match/network_game_controller.h"
 #include "pvp/match/network_player.h"
+#include "pvp/qvd_network_controller.h"
 
 namespace strivix {
 
@@ -43,10 +44,21 @@ void NetworkBall::OnCreate() {
 
 void NetworkBall::Spawned() {
     _ngc = Scenes::Find<NetworkGameController>();
-    vFXController->InitVFXPlayer();
+    if (!Scenes::Find<QVDNetworkController>(Search::All)) {
+        XDebug::LogError("Ball Network Controller is null", Mask::Networking);
+    }
+    if (vFXController) {
+        vFXController->InitVFXPlayer();
+    } else {
+        XDebug::LogError("Unassigned VFX Controller", Mask::Ball);
+    }
     simRenderer->SetParent(nullptr);
     if (!_ngc) return XDebug::LogError("Ball Network Game Controller is null", Mask::Networking);
-    _ngc->ballObjectFollower->SetFollowerObject(simRenderer);
+    if (_ngc->ballObjectFollower) {
+        _ngc->ballObjectFollower->SetFollowerObject(simRenderer);
+    } else {
+        XDebug::LogWarning("Created SIM ball renderer, without shadow", Mask::Ball);
+    }
     _ngc->AcknowledgePlayerSpawning(GetNetworkObject(), true);
 }
 
@@ -82,7 +94,10 @@ void NetworkBall::OnTriggerEnter(Ref<Collider> other) {
         networkBody->SetEnabled(true);
     }
     const Ref<NetworkPlayer> player = other->Self()->GetInParent<NetworkPlayer>();
-    if (!player || player == dribblePlayer || player->IsPerformingDash()) return;
+    if (!player || player->IsPerformingDash()) return;
+    if (player == dribblePlayer) {
+        return XDebug::Log(GetDebugTag() + " + Collided with same player again.. Do nothing", Mask::Ball);
+    }
     if (dribblePlayer && dribblePlayer->IsShieldActivated()) return;
     if (player->CanCaptureTheBall()) player->RPC_AcquireBall();
 }
@@ -120,6 +135,11 @@ Routine NetworkBall::WaitForAuthority() {
     networkBody->SetEnabled(false);
     while (!HasAuthority()) co_await NextFrame();
     networkBody->SetEnabled(true);
+    if (dribblePlayer) {
+        mRigidbody->SetKinematic(true);
+    } else {
+        XDebug::LogWarning(GetDebugTag() + " + No acquired???", Mask::Ball);
+    }
 }
 
 /// Calls that cross on the way can leave each peer with another holder, or with one who has left. A lasting dispute is
@@ -137,7 +157,8 @@ void NetworkBall::SettleWhoHoldsIt() {
 // ---- Flight
 
 void NetworkBall::Shoot(Vec3 force, bool normalShoot) {
-    if (!HasAuthority()) return;
+    if (!HasAuthority())
+        return XDebug::Log(GetDebugTag() + " Skip shoot on ball due NOT HasStateAuthority", Mask::Ball);
     mRigidbody->SetKinematic(false);
     networkBody->Reset();
     mRigidbody->AddImpulse(force);
@@ -163,7 +184,9 @@ void NetworkBall::OnShotElsewhere() {
 
 void NetworkBall::ShowTrail() {
     using enum VFXController::VFX_Enum;
+    if (!vFXController) return;
     if (net_ShootVFX.Get() == kNoTrail) return vFXController->ResetVFX();
+    XDebug::Log(Format("{0} Playing VFX on ball with VFX: {1}", GetDebugTag(), net_ShootVFX.Get()), Mask::Ball);
     vFXController->PlayVFX(net_ShootVFX.Get() == kPowerTrail ? POWER_SHOOT : NORMAL_SHOOT, true);
 }
 
@@ -177,6 +200,8 @@ void NetworkBall::OnDashImpact(Vec3 force) {
         ballSynchAfterDashCheck.Stop();
         ballSynchAfterDashCheck = StartRoutine(checkForBallSyncAfterDash());
     } else if (dribblePlayer) {
+        XDebug::Log(" [Network][Ball][Force]: Was performing shoot but ball seems to be acquired, releasing explicitly",
+                    Mask::Ball);
         dribblePlayer->ReleaseBall(false);
     }
     mRigidbody->SetKinematic(false);
@@ -205,6 +230,9 @@ void NetworkBall::SetNetworkPosition(Vec3 position) {
 }
 
 void NetworkBall::ResetBall(Ref<Object> reference) {
+    const Vec3 spot = reference->Position();
+    XDebug::Log(Format("{0} Reset Ball Position to ({1}, {2}, {3})", GetDebugTag(), spot.x, spot.y, spot.z),
+                Mask::Ball);
     if (dribblePlayer) dribblePlayer->ReleaseBall(false);
     mRigidbody->SetKinematic(false);
     networkBody->Teleport(reference->Position(), reference->Rotation());

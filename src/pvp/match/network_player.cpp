@@ -42,7 +42,11 @@ void NetworkPlayer::Spawned() {
     direction = Self()->Forward();
     m_Animator->SetRootMotion(false);
     m_DashCollider->SetTrigger(false);
-    vFXController->InitVFXPlayer();
+    if (vFXController) {
+        vFXController->InitVFXPlayer();
+    } else {
+        XDebug::LogError(GetDebugTag() + "VFXController not found", Mask::PvP);
+    }
     ProvidePowerups();
     ChangePlayerState(IDLE);
     if (!_ngc) return;  // The other peer may spawn it before the match.
@@ -65,8 +69,8 @@ void NetworkPlayer::SubscribeEvents() {
     GamePlayEvents::endGame.Add(this, &NetworkPlayer::EndGame);
     GamePlayEvents::resetGame.Add(this, &NetworkPlayer::ResetGame);
     m_DashCollider->OnTrigger_Enter.Add(this, &NetworkPlayer::DashCollider_OnTrigger_Enter);
-    onPowerBoosterStared.Add(this, [this] { net_BoostActive.Set(true); });
-    onPowerBoosterEnded.Add(this, [this] { net_BoostActive.Set(false); });
+    onPowerBoosterStared.Add(this, &NetworkPlayer::OnNetBoostStart);
+    onPowerBoosterEnded.Add(this, &NetworkPlayer::OnNetBoostEnd);
 }
 
 void NetworkPlayer::StopListening() {
@@ -144,7 +148,9 @@ void NetworkPlayer::ChangePlayerState(PlayerState state) {
 // ---- The outfit
 
 void NetworkPlayer::QueryRPC_SetAvatar(const netAvatarConfig& config) {
-    if (IsLocal()) pendingAvatarConfig = config;
+    if (IsRemote()) return XDebug::Log(GetDebugTag() + " The outfit of a rival's character is not sent", Mask::PvP);
+    XDebug::Log(GetDebugTag() + " Outfit to send: " + ToJsonText(config), Mask::PvP);
+    pendingAvatarConfig = config;
 }
 
 void NetworkPlayer::ConsumePendingRPC(bool clear) {
@@ -155,10 +161,14 @@ void NetworkPlayer::ConsumePendingRPC(bool clear) {
 }
 
 void NetworkPlayer::OnAvatarReceived(netAvatarConfig config) {
+    if (IsLocal()) return;
+    XDebug::Log("<color=#aaffaa><- RPC_Avatar received</color>", Mask::PvP);
+    const Ref<ConfigureCharacter> outfit = Self()->GetInChildren<ConfigureCharacter>();
+    if (!outfit) return XDebug::Log("<color=#ffaaaa>ConfigureCharacter not found</color>", Mask::PvP);
     const std::string json = ToJsonText(config);
-    if (IsLocal() || std::exchange(cachedAvatarConfig, json) == json) return;
+    if (std::exchange(cachedAvatarConfig, json) == json) return;
     XDebug::Log("<color=#aaffaa>Setting Avatar</color>", Mask::PvP);
-    if (const auto outfit = Self()->GetInChildren<ConfigureCharacter>()) StartRoutine(outfit->SetPlayerAvatar(config));
+    StartRoutine(outfit->SetPlayerAvatar(config));
 }
 
 // ---- Small questions

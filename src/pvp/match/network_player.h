@@ -41,13 +41,13 @@ public:
     GameplayEvent onResetVFX;
 
     // Their order is part of the protocol: see Constants::PVP_NET_VERSION.
-    platform::RemoteCall<> RPC_ActivateGoalKeeperPowerup{this, {this, [this] { activateGoalkeeperPowerup.Raise(); }}};
+    platform::RemoteCall<> RPC_ActivateGoalKeeperPowerup{this, {this, &NetworkPlayer::OnGoalkeeperRequested}};
     platform::RemoteCall<PlayerState> RPC_ChangePlayerState{
         this, {this, &NetworkPlayer::ChangePlayerState}, platform::CallFrom::Anyone, platform::CallOn::Authority};
     platform::RemoteCall<bool> RPC_EndGame{this, {this, &NetworkPlayer::EndGame}};
     platform::RemoteCall<> RPC_ResetGame{this, {this, &NetworkPlayer::ResetGame}};
     platform::RemoteCall<> RPC_StunWithBallFetchDash{this, {this, &NetworkPlayer::OnHitByDash}};
-    platform::RemoteCall<> RPC_ActivateShieldPowerup{this, {this, [this] { activateShieldPowerup.Raise(); }}};
+    platform::RemoteCall<> RPC_ActivateShieldPowerup{this, {this, &NetworkPlayer::OnShieldRequested}};
     platform::RemoteCall<netAvatarConfig> RPC_SetAvatar{this, {this, &NetworkPlayer::OnAvatarReceived}};
     platform::RemoteCall<> RPC_InitGameOverNetwork{this, {this, &NetworkPlayer::BeginGame}};
     platform::RemoteCall<> RPC_AcquireBall{this, {this, &NetworkPlayer::OnBallClaimed}, platform::CallFrom::Authority};
@@ -182,6 +182,12 @@ private:
     void ForceStopBoost();
     void OnBoostActiveChanged();
     void ProvidePowerups();
+    void OnGoalkeeperRequested();
+    void OnShieldRequested();
+    void ActivateGoalkeeperPowerup();
+    void ActivateShieldPowerup();
+    void OnNetBoostStart();
+    void OnNetBoostEnd();
 
     platform::Networked<int> net_GameState{this, "net_GameState"};
     platform::Networked<bool> net_BoostActive{this, "net_BoostActive", {this, &NetworkPlayer::OnBoostActiveChanged}};

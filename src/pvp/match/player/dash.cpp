@@ -1,5 +1,6 @@
 #include "app/constants.h"
 #include "app/utilities/delays.h"
+#include "app/utilities/x_debug.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -83,6 +84,7 @@ void NetworkPlayer::EndDash(bool isTackle) {
 }
 
 void NetworkPlayer::StopDash() {
+    XDebug::Log(Self()->Name() + ": Stopping dash.. Resetting dash values", Mask::Game);
     Tweens::Kill(TimerId("dash"));
     SetFootCollision(true, false);
     m_DashCollider->SetTrigger(false);
@@ -92,12 +94,16 @@ void NetworkPlayer::StopDash() {
 /// It stops moving now, and gets up when it would have.
 void NetworkPlayer::ForceStopTackle() {
     if (std::exchange(isForceStoppingTackle, true)) return;
+    const float remaining = m_FailedDashTotalDuration - dashTween.Elapsed();
     Tweens::Kill(TimerId("dash"));
-    setDelay(m_FailedDashTotalDuration - dashTween.Elapsed(), {this, [this] { EndDash(true); }}, TimerId("dash"));
+    XDebug::LogError(Format("{0}: Tackle forcestopped, changing to idle {1}", GetDebugTag(), remaining), Mask::Game);
+    setDelay(remaining, {this, [this] { EndDash(true); }}, TimerId("dash"));
 }
 
 void NetworkPlayer::DashCollider_OnTrigger_Enter(Ref<Collider>, Ref<Collider> other) {
     if (other->Self()->Tag() != Constants::BALL_TAG || !Ball()) return;
+    XDebug::Log(Format("{0}_{1} [Network][Dash]: Ball collided with dash collider..", Self()->Name(), InstanceId()),
+                Mask::Player);
     Ball()->ProcessNetworkBallForceWithDash(KickForce(*m_PlayerData, ShotType::NormalShot, Self()->Forward()));
     m_DashCollider->SetTrigger(false);  // One hit for each dash.
 }
@@ -105,6 +111,8 @@ void NetworkPlayer::DashCollider_OnTrigger_Enter(Ref<Collider>, Ref<Collider> ot
 // ---- Being hit. Both peers run these, so they use the plain animator.
 
 void NetworkPlayer::OnHitByDash() {
+    XDebug::Log(GetDebugTag() + " Since ball was acquired.. Now stuning this player (StunWithBallFetchDash)",
+                Mask::Player);
     if (!IsStunned()) Stun(false, {}, true, true);
 }
 
@@ -151,14 +159,24 @@ void NetworkPlayer::SetFootCollision(bool _enabled, bool delayed) {
     const Ref<Collider> foot = m_FootPos->Get<Collider>();
     const bool later = _enabled && delayed && !foot->IsEnabled();
     delayFootCollisionEnable = later ? kFootDelay : 0;
-    if (!later) foot->SetEnabled(_enabled);
+    if (later) {
+        XDebug::Log(Format("{0} FootCollision = <color=orange>true</color> (Delay: {1})", GetDebugTag(), kFootDelay),
+                    Mask::Player);
+        return;
+    }
+    if (foot->IsEnabled() != _enabled) {
+        XDebug::Log(Format("{0} FootCollision = <color=orange>{1}</color>", GetDebugTag(), _enabled), Mask::Player);
+    }
+    foot->SetEnabled(_enabled);
 }
 
 /// Each rendered frame counts as one tick.
 void NetworkPlayer::ControlDelayedFootCollisionEnable() {
     if (delayFootCollisionEnable == 0) return;
     delayFootCollisionEnable -= platform::NetworkRunner::kTickSeconds;
-    if (delayFootCollisionEnable <= kNearlyNoDelay) SetFootCollision(true, false);
+    if (delayFootCollisionEnable > kNearlyNoDelay) return;
+    XDebug::Log(" DELAYED FootCollision active for " + GetDebugTag(), Mask::Player);
+    SetFootCollision(true, false);
 }
 
 }  // namespace strivix

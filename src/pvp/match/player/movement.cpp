@@ -37,8 +37,10 @@ void NetworkPlayer::Joystick_onJoystickAction(bool isPressed) {
         m_Animator->SetBool(PlayerBase::hasBallState, isPressed);
         GamePlayEvents::onDribble.Raise(isPressed, isPressed ? m_FootPos : nullptr);
         ChangePlayerState(isPressed ? DRIBBLING : IDLE_WITH_BALL);
-    } else if (!IsIn(SHOOTING, STUN, DASH, BLOCK)) {
-        ChangePlayerState(isPressed ? RUNNING : IDLE);
+    } else {
+        XDebug::Log(Format("Is stunned {0} or is performing dash {1}", IsStunned(), IsPerformingDash()), Mask::Player);
+        XDebug::Log(Format("Current player state {0}. Press {1}", State(), isPressed), Mask::Player);
+        if (!IsIn(SHOOTING, STUN, DASH, BLOCK)) ChangePlayerState(isPressed ? RUNNING : IDLE);
     }
 }
 
@@ -82,7 +84,11 @@ void NetworkPlayer::FixBoundedPositions() {
     const Vec3 position = Position();
     const Vec3 fixed{std::clamp(position.x, boundMin.x, boundMax.x), position.y,
                      std::clamp(position.z, boundMin.z, boundMax.z)};
-    if (fixed != position) m_NetworkRigidbody3D->Teleport(fixed);
+    if (fixed == position) return;
+    XDebug::LogWarning(Format("{0} Fixing player position ({1}, {2}, {3}) to bounds", GetDebugTag(), position.x,
+                              position.y, position.z),
+                       Mask::Player);
+    m_NetworkRigidbody3D->Teleport(fixed);
 }
 
 void NetworkPlayer::SetupArrow() {
@@ -133,6 +139,9 @@ void NetworkPlayer::ResetPlayerTransform(Ref<Object> resetReference) {
     direction = resetReference->Forward();
     Halt();
     m_NetworkRigidbody3D->Teleport(resetReference->Position(), resetReference->Rotation());
+    XDebug::Log(Format("{0} Resetting player transform. Direction = ({1}, {2}, {3})", GetDebugTag(), direction.x,
+                       direction.y, direction.z),
+                Mask::Player);
     UpdateArrow(direction);
 }
 

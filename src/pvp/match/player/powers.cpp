@@ -13,6 +13,18 @@
 
 namespace strivix {
 
+void NetworkPlayer::OnGoalkeeperRequested() {
+    XDebug::Log(Format("{0}_{1} [Network][Powerup][GK] RPC called for activating GK", Self()->Name(), InstanceId()),
+                Mask::PvP);
+    activateGoalkeeperPowerup.Raise();
+}
+
+void NetworkPlayer::OnShieldRequested() {
+    XDebug::Log(Format("{0}_{1} [Network][Powerup][SH] RPC called for activating SH", Self()->Name(), InstanceId()),
+                Mask::PvP);
+    activateShieldPowerup.Raise();
+}
+
 using enum PlayerState;
 
 void NetworkPlayer::ApplyBoost(bool status, bool completed) {
@@ -48,7 +60,8 @@ void NetworkPlayer::ForceStopBoost() {
 
 /// The local character's trail follows its events instead.
 void NetworkPlayer::OnBoostActiveChanged() {
-    if (IsRemote()) vFXController->PlayVFX(VFXController::VFX_Enum::SPEED_BOOSTER_TRAIL, net_BoostActive.Get());
+    if (IsRemote() && vFXController)
+        vFXController->PlayVFX(VFXController::VFX_Enum::SPEED_BOOSTER_TRAIL, net_BoostActive.Get());
 }
 
 // ---- Powerups
@@ -63,11 +76,29 @@ void NetworkPlayer::ProvidePowerups() {
 }
 
 void NetworkPlayer::ActivatePowerup(PowerupType powerupType) {
-    if (IsIn(IDLE, POWERUP, TACKLE)) return;
+    if (IsIn(IDLE, POWERUP)) return;
+    if (IsTackling()) return XDebug::LogError(GetDebugTag() + " A tackle is in process, ignoring powerup", Mask::Game);
     XDebug::Log("[Network][Powerup][GK] Applying Powerup", Mask::Networking);
-    if (powerupType == PowerupType::GOALKEEPER && useGoalkeeperPowerup) RPC_ActivateGoalKeeperPowerup();
+    if (powerupType == PowerupType::GOALKEEPER && useGoalkeeperPowerup) ActivateGoalkeeperPowerup();
     if (powerupType == PowerupType::SHIELD && useShieldPowerup) RPC_ActivateShieldPowerup();
     if (powerupType == PowerupType::TELEPORT) XDebug::LogWarning("There is no teleport online", Mask::Networking);
+}
+
+void NetworkPlayer::ActivateGoalkeeperPowerup() {
+    XDebug::Log(Format("{0}_{1} [Network][Powerup][GK] Calling RPC..", Self()->Name(), InstanceId()), Mask::Networking);
+    RPC_ActivateGoalKeeperPowerup();
+}
+
+void NetworkPlayer::ActivateShieldPowerup() {
+    RPC_ActivateShieldPowerup();
+}
+
+void NetworkPlayer::OnNetBoostStart() {
+    net_BoostActive.Set(true);
+}
+
+void NetworkPlayer::OnNetBoostEnd() {
+    net_BoostActive.Set(false);
 }
 
 void NetworkPlayer::ActivateShield() {
@@ -88,6 +119,7 @@ bool NetworkPlayer::IsShieldActivated() const {
 void NetworkPlayer::ApplyStats() {
     const Ref<IAvatarCustomizationController> avatar = MainApplication::Hub()->getAvatarCustomizationController();
     const StatImpacts impacts{avatar->DashImpact(), avatar->ShootImpact(), avatar->SpeedImpact()};
+    if (!GamePlayUIController::instance) XDebug::LogError(GetDebugTag() + " GamePlayUIController not found", Mask::PvP);
     XDebug::Log(GetDebugTag() + Format(" Customization Stats Dash <color=white>{0}</color> "
                                        "Shoot <color=white>{1}</color> Speed <color=white>{2}</color>",
                                        impacts.dash, impacts.shoot, impacts.speed),
