@@ -104,7 +104,9 @@ std::string PVPUtils::GetTeamCode(Team aTeam) {
 }
 
 void PVPUtils::SetNetworkPlayerDisplayInfo(int playerId, const std::string& displayInfo) {
-    XDebug::Log(Format("Player {0} is {1}", playerId, displayInfo), Mask::PvP);
+    XDebug::Log(
+        Format("<color=#aaaaff> + Player DisplayInfo</color> <color=white>{0} as {1}</color>", playerId, displayInfo),
+        Mask::PvP);
     _networkPlayerDisplayInfo[playerId] = displayInfo;
 }
 

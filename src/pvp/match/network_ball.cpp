@@ -91,7 +91,7 @@ void NetworkBall::OnTriggerEnter(Ref<Collider> other) {
     if (!IsSpawned() || other->Self()->Name() != kFootName) return;
     if (ballSynchAfterDashCheck.IsRunning()) {
         ballSynchAfterDashCheck.Stop();
-        networkBody->SetEnabled(true);
+        SetNetworkRigidBody(true, "OnTriggerEnter");
     }
     const Ref<NetworkPlayer> player = other->Self()->GetInParent<NetworkPlayer>();
     if (!player || player->IsPerformingDash()) return;
@@ -132,9 +132,9 @@ void NetworkBall::CheckForBallStateAcquire_Network() {
 }
 
 Routine NetworkBall::WaitForAuthority() {
-    networkBody->SetEnabled(false);
+    SetNetworkRigidBody(false, "CheckForBallStateAcquire_Network");
     while (!HasAuthority()) co_await NextFrame();
-    networkBody->SetEnabled(true);
+    SetNetworkRigidBody(true, "CheckForBallStateAcquire_Network");
     if (dribblePlayer) {
         mRigidbody->SetKinematic(true);
     } else {
@@ -209,9 +209,9 @@ void NetworkBall::OnDashImpact(Vec3 force) {
 }
 
 Routine NetworkBall::checkForBallSyncAfterDash() {
-    networkBody->SetEnabled(false);
+    SetNetworkRigidBody(false, "RPC_ApplyForce");
     co_await Seconds(kOwnFlightSeconds);
-    networkBody->SetEnabled(true);
+    SetNetworkRigidBody(true, "checkForBallSyncAfterDash");
 }
 
 Vec3 NetworkBall::getPredictedPositionOfBall(float time) const {
@@ -237,8 +237,16 @@ void NetworkBall::ResetBall(Ref<Object> reference) {
     mRigidbody->SetKinematic(false);
     networkBody->Teleport(reference->Position(), reference->Rotation());
     networkBody->Reset();
-    networkBody->SetEnabled(true);
+    SetNetworkRigidBody(true, "ResetBall");
     simRenderer->SetPosition(Position());
+}
+
+void NetworkBall::SetNetworkRigidBody(bool enabled, std::string_view tag) {
+    if (networkBody->IsEnabled() == enabled) return;
+    XDebug::Log(
+        Format("{0} SetNetworkRigidBody Enabled: <color=orange>{1}</color> in {2}", GetDebugTag(), enabled, tag),
+        Mask::Ball);
+    networkBody->SetEnabled(enabled);
 }
 
 void NetworkBall::SetPhysicCollision(bool enable, const std::string& tag) {
@@ -263,7 +271,7 @@ void NetworkBall::OnGoal(const std::string& goalName) {
 }
 
 std::string NetworkBall::GetDebugTag() const {
-    return Format("<color=#aaaaff>[OWNED BY {0}]</color> ", HasAuthority() ? "LOCAL*" : "REMOTE");
+    return HasAuthority() ? "<color=#aaaaff>[OWNED BY LOCAL*]</color> " : "<color=#aaaaff>[OWNED BY REMOTE]</color> ";
 }
 
 }  // namespace strivix

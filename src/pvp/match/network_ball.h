@@ -52,6 +52,8 @@ public:
     void ProcessNetworkBallForceWithDash(Vec3 force);
     void SetNetworkPosition(Vec3 position);
     void ResetBall(Ref<Object> reference);
+    /// Whether the other peer's state places it here.
+    void SetNetworkRigidBody(bool enabled, std::string_view tag);
     /// Switches its solid collider, which the triggers of the feet and goals do not need.
     void SetPhysicCollision(bool enable, const std::string& tag);
     std::string GetDebugTag() const;

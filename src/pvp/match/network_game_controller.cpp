@@ -66,6 +66,7 @@ void NetworkGameController::OnDestroy() {
 void NetworkGameController::Initialize(IControllerManager* hub) {
     if (std::exchange(controllerManager, hub)) return;
     qVDNetworkController = Scenes::Find<QVDNetworkController>();
+    if (!qVDNetworkController) return XDebug::LogError("QVDNetworkController not found", Mask::Networking);
     netRunner = qVDNetworkController->getNetworkRunner();
     beganAsMaster = IsMaster();
     OnInitialized();
@@ -164,6 +165,10 @@ Ref<NetworkBall> NetworkGameController::getBall() const {
 
 Ref<Object> NetworkGameController::LocalCharacter() const {
     return getLocalPlayer() ? getLocalPlayer()->Self() : likeness;
+}
+
+std::string NetworkGameController::GetDebugSourceRPC(const platform::CallInfo& info) const {
+    return netRunner && info.sender == netRunner->LocalPlayer() ? "<b>→ LOCAL</b>" : "<b>← REMOTE</b>";
 }
 
 std::string NetworkGameController::GetDebugTag() const {

@@ -8,6 +8,7 @@ namespace strivix {
 
 namespace platform {
 class NetworkObject;
+struct CallInfo;
 }  // namespace platform
 
 class AI_Level_Structure;
@@ -50,6 +51,8 @@ public:
     PlayerNumber getLocalPlayerRef() const;
     PlayerNumber getRemotePlayerRef() const;
     std::string GetDebugCurrentPlayers() const;
+    /// Whether a call came from this device or from the rival's.
+    std::string GetDebugSourceRPC(const platform::CallInfo& info) const;
     /// The object of this device's player, and after the end a likeness that stays for the result.
     Ref<Object> LocalCharacter() const;
     Ref<GamePlayUIButtons> GamePlayUIControl() const;

@@ -31,7 +31,10 @@ std::map<int, std::string> PVPNetworkPlayerList::GetPlayersDisplayInfo() const {
 }
 
 void PVPNetworkPlayerList::Sign(const int& player, const std::string& displayInfo) {
-    if (player != CurrentCall().sender) return;
+    if (player != CurrentCall().sender) {
+        XDebug::LogWarning(Format("Player {0} may not sign for player {1}", CurrentCall().sender, player), Mask::PvP);
+        return;
+    }
     RemovePlayer(player);
     std::vector<Entry> entries = _playersDisplayInfo.Get();
     entries.push_back({player, TruncateUtf16(displayInfo, kMaxCharacters)});

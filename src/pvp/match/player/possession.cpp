@@ -6,6 +6,7 @@
 #include "players/character_rules.h"
 #include "players/player_base.h"
 #include "pvp/match/network_ball.h"
+#include "pvp/match/network_game_controller.h"
 #include "pvp/match/network_player.h"
 
 namespace strivix {
@@ -35,7 +36,11 @@ bool NetworkPlayer::CanCaptureTheBall() const {
 }
 
 void NetworkPlayer::OnBallClaimed() {
-    XDebug::Log(Format(" RPC_AcquireBall from {0} at tick {1}", GetDebugTag(), CurrentCall().tick), Mask::PvP);
+    const platform::CallInfo& call = CurrentCall();
+    const Ref<NetworkPlayer> sender = _ngc ? _ngc->getFromPlayerRef(call.sender) : nullptr;
+    XDebug::Log(Format("{0} RPC_AcquireBall from {1} at tick {2}", _ngc ? _ngc->GetDebugSourceRPC(call) : "",
+                       sender ? sender->GetDebugTag() : GetDebugTag(), call.tick),
+                Mask::PvP);
     TicksLastCapture = 0;
     const Ref<NetworkBall> ball = Ball();
     if (IsShooting()) {
