@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "legacy/ai/ai_behaviour_switcher.h"
 #include "legacy/tools/debug_level_selector.h"
+#include "legacy/tools/game_tests.h"
 #include "main/window/game_window.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct Options {
     bool fullScreen = false;
     bool developer = false;
     std::string scene{RunningGame::kFirstScene};
+    std::string gameCheck;
     bool verbose = false;
 };
 
@@ -35,6 +37,9 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--notification", options.desktop.launchNotification, "Start as if from this notification");
     CLI::Option* developer = app.add_flag("--developer", options.developer, "Let the developer's keys through");
     app.add_option("--scene", options.scene, "Start in this developer's scene")->needs(developer);
+    app.add_option("--game-check", options.gameCheck, "Run this check in every match")
+        ->needs(developer)
+        ->check([](const std::string& name) { return GameTests::IsCheck(name) ? "" : "no such match check"; });
     app.add_flag("--verbose", options.verbose, "Log everything");
 }
 
@@ -51,6 +56,7 @@ void Play(const Options& options) {
     if (options.developer) {
         DebugLevelSelector::AttachToGameModeScreens();
         AIBehaviourSwitcher::AttachToMatches();
+        if (!options.gameCheck.empty()) GameTests::AttachToMatches(options.gameCheck);
     }
     Audio::OpenDevice();
     RunningGame::Boot(options.scene);

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "legacy/tools/game_tests.h"
 #include "main/driver/autoplay.h"
 #include "main/driver/driver.h"
 #include "main/driver/expectation.h"
@@ -66,6 +67,14 @@ public:
         const std::string name = arguments_.Word();
         Scenes::Load(name);
         Await([&] { return Scenes::ActiveName() == name; }, "the scene did not load");
+    }
+
+    void GameCheck() {
+        if (!World::Current().host.developer) throw CommandFailure("only a developer runs the match checks");
+        const std::string name = arguments_.Word();
+        if (!GameTests::IsCheck(name)) throw CommandFailure("there is no match check " + name);
+        if (!GameTests::AddToMatch(name)) throw CommandFailure("no match is running");
+        driver_.RunFrames();
     }
 
     void Expect() {
@@ -221,6 +230,7 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"until-true", &Commands::UntilTrue},
     {"until-log", &Commands::UntilLog},
     {"open-scene", &Commands::OpenScene},
+    {"game-check", &Commands::GameCheck},
     {"expect", &Commands::Expect},
     {"check-texts", &Commands::CheckTexts},
     {"tap", &Commands::Tap},
