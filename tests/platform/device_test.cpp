@@ -38,6 +38,17 @@ TEST_F(DeviceTest, TheDeviceKeepsItsIdAndASeedRepeatsDeviceAndPlayer) {
     EXPECT_NE(identify("a", 7), identify("c", 8));
 }
 
+TEST_F(DeviceTest, ADamagedDeviceIdStopsTheStartRatherThanOpeningAnotherAccount) {
+    const std::string id = Start().device.Info().uniqueId;
+    for (const std::string& damaged :
+         {std::string(), id.substr(0, 16), id.substr(0, 31) + "\x01", std::string(40, 'z')}) {
+        ASSERT_TRUE(engine::WriteFile(data / "device_id", damaged));
+        EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be read")));
+    }
+    ASSERT_TRUE(engine::WriteFile(data / "device_id", id + "\n"));
+    EXPECT_EQ(Start().device.Info().uniqueId, id);
+}
+
 TEST_F(DeviceTest, ASeededSaveAndTheVirtualTimeArriveOnTheNextFrame) {
     Desktop& desktop = Start();
     const std::string player = desktop.SeedReturningPlayer([](const std::string& id) { return "save of " + id; });

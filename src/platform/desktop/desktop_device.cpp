@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_device.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 
@@ -40,10 +42,17 @@ std::string ShortHash(std::string_view text) {
     return engine::HashToHex(text).substr(0, 2 * kIdBytes);
 }
 
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
 std::string ReadOrMakeId(const fs::path& file, std::optional<std::uint64_t> seed) {
     if (fs::exists(file)) {
+        // Every id that this device wrote is 32 hexadecimal digits. Anything else is a damaged file, and signing in
+        // with it would open another account and hide this one's save.
         std::string id = engine::Trim(engine::ReadFile(file).value_or(""));
-        if (id.empty()) throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
+        if (id.size() != 2 * kIdBytes || !std::ranges::all_of(id, IsHexDigit))
+            throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
         return id;
     }
     std::string id = seed ? ShortHash(fmt::format("device {}", *seed)) : engine::RandomHex(kIdBytes);
