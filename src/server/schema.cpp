@@ -80,12 +80,17 @@ void Migrate(engine::Database& database) {
 engine::Database OpenDatabase(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     engine::Database database(file.string());
-    if (const int version = SchemaVersion(database); version > std::ssize(kMigrations)) {
-        throw std::runtime_error(fmt::format("{} has schema version {}, and this program knows only up to {}",
-                                             file.string(), version, kMigrations.size()));
+    try {
+        if (const int version = SchemaVersion(database); version > std::ssize(kMigrations)) {
+            throw std::runtime_error(fmt::format("{} has schema version {}, and this program knows only up to {}",
+                                                 file.string(), version, kMigrations.size()));
+        }
+        database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        Migrate(database);
+    } catch (const engine::SqliteError& error) {
+        // A damaged file is left as it is, for whoever can mend it; the message says which one it is.
+        throw std::runtime_error(fmt::format("{} cannot be read: {}", file.string(), error.what()));
     }
-    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-    Migrate(database);
     return database;
 }
 

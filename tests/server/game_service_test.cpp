@@ -99,7 +99,8 @@ TEST_F(GameServiceTest, RefusesANewerOrDamagedDatabaseWithoutTouchingIt) {
 
     const std::string rubbish(4096, 'x');
     PutFile(folder / "damaged/service.db", rubbish);
-    EXPECT_ANY_THROW(GameService({.dataFolder = folder / "damaged"}));
+    EXPECT_THAT([&] { GameService({.dataFolder = folder / "damaged"}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("service.db cannot be read")));
     EXPECT_EQ(engine::ReadFile(folder / "damaged/service.db"), rubbish);
 }
 
