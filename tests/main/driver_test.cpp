@@ -1,4 +1,6 @@
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace strivix {
@@ -16,6 +18,17 @@ TEST_F(DriverTest, CommandsThatShouldFailDo) {
           "expect screen /scen != Boot", "expect screen /scene > 1", "expect screen /controls lacks \"Device\"",
           "steer {\"weather\": 1}", "shot /no/such/folder/shot.png"}) {
         EXPECT_FALSE(driver->Execute(command)["ok"].AsBool()) << command;
+    }
+}
+
+TEST_F(DriverTest, TheTextCheckTellsAKeyFromAPlayersName) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    const Ref<Label> label = Scenes::FindObject("Login/Card/Title")->Get<Label>();
+    for (const auto& [text, shown] :
+         {std::pair{"Dani_07", true}, {"Noa_GK", true}, {"login.no.such.key", false}, {"Wins {0}", false}}) {
+        label->SetText(text);
+        EXPECT_EQ(driver->Execute("check-texts")["ok"].AsBool(), shown) << text;
     }
 }
 

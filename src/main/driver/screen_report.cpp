@@ -90,9 +90,10 @@ Aim AimAt(const Target& target) {
 
 namespace {
 
-/// A key in the copy that shows as itself, or in the red of a language that never loaded.
+/// A key in the copy that shows as itself, or in the red of a language that never loaded. A text that no language
+/// has is taken for a key only with a dot in it: players' names such as "Dani_07" look like keys too.
 bool ShowsAKey(const ScreenItem& label) {
-    static const Pattern keyLike(R"(^[A-Za-z][A-Za-z0-9]+([._][A-Za-z0-9]+)+ ?$|\{\d(:\d+)?\})");
+    static const Pattern keyLike(R"(^[A-Za-z][A-Za-z0-9_]+(\.[A-Za-z0-9_]+)+ ?$|\{\d(:\d+)?\})");
     if (keyLike.IsMatch(label.text)) return true;
     const Ref<Label> text = label.object->Get<Label>();
     if (text && text->Text().starts_with(kUnloadedCopyTag)) return true;
