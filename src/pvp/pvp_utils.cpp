@@ -176,7 +176,9 @@ Ref<IPlayfabDataProvider> PVPUtils::GetPlayFabData() {
 
 Ref<AnalyticsDataController> PVPUtils::GetAnalytics() {
     const IControllerManager* hub = MainApplication::Hub();
-    return hub ? hub->getAnalyticsDataController() : Ref<AnalyticsDataController>();
+    const Ref<AnalyticsDataController> analytics = hub ? hub->getAnalyticsDataController() : nullptr;
+    if (!analytics) XDebug::LogError("Analytics Controller is null", Mask::Analytics);
+    return analytics;
 }
 
 void PVPUtils::LogToAnalytics(const std::string& query, const std::string& command, const std::string& errorMessage) {

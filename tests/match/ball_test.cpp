@@ -33,6 +33,18 @@ TEST_F(BallTest, CarriedIntoTheBoardsItStaysOnThePitch) {
     EXPECT_TRUE(Ball().IsAcquired());
 }
 
+TEST_F(BallTest, ItSwingsOnlyWhileCarriedOnTheMove) {
+    const Ref<Object> foot = Game().player->FootPos();
+    Ball().Dribble(true, foot);
+    EXPECT_TRUE(Ball().dribbleEnabled);
+    Ball().Dribble(false, foot);
+    EXPECT_FALSE(Ball().dribbleEnabled);
+    Ball().Dribble(true, foot);
+    GamePlayEvents::onBallRelease.Raise(false);
+    EXPECT_FALSE(Ball().dribbleEnabled);
+    EXPECT_FALSE(Ball().IsAcquired());
+}
+
 TEST_F(BallTest, APowerShotReboundsAndKeepsItsPowerUntilItLiesStill) {
     Ball().Shoot({0, 3, 15}, false, true);
     EXPECT_TRUE(driver->RunUntil([] { return Ball().getBallVelocity().z < -3; }, 2));

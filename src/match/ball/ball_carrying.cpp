@@ -8,6 +8,7 @@
 #include "match/data/player_data.h"
 #include "match/pitch/wall_boundary.h"
 #include "players/player_base.h"
+#include "players/player_current_state.h"
 #include "services/analytics/i_analytics_controller.h"
 
 namespace strivix {
@@ -52,7 +53,14 @@ void BallControllerV2::FixCorrectRootReferences() {
 }
 
 void BallControllerV2::IgnoreCollision(bool ignore) {
-    if (ignore) IgnoreCollision(currentIgnoredCollider, false);
+    if (ignore) {
+        const Ref<Object> carrier = GetBallAcquiredRoot();
+        Note(" Ignoring Collision for " + (carrier ? carrier->Name() : std::string("NULL")));
+    }
+    if (ignore && currentIgnoredCollider) {
+        Note(" UnIgnoring Collision for " + currentIgnoredCollider->Self()->Name());
+        IgnoreCollision(currentIgnoredCollider, false);
+    }
     if (!IsAcquired()) return;
     const Ref<Collider> foot = dribbleRoot->Get<Collider>();
     if (!foot) return ReportBrokenFoot();
@@ -68,7 +76,8 @@ void BallControllerV2::IgnoreCollision(Ref<Collider> target, bool ignore) {
 void BallControllerV2::ReportBrokenFoot() const {
     if (IControllerManager* hub = MainApplication::Hub()) {
         hub->getAnalyticsController()->LogCustomException(
-            {{"Stacktrace", "BallControllerV2::IgnoreCollision"}, {"DribbleRoot", dribbleRoot->Name()}},
+            {{"Stacktrace", "BallControllerV2::IgnoreCollision"},
+             {"DribbleRoot", dribbleRoot ? dribbleRoot->Name() : "No root"}},
             "The dribble root has no collider");
     }
 }
@@ -81,11 +90,16 @@ void BallControllerV2::Dribble(bool enabled, Ref<Object> footPos) {
     Tweens::Kill(dribbleTweenId);
     if (enabled) {
         StickTo(footPos);
+        dribbleEnabled = true;
+        Note(Format(" Ball Start Local Move to <b>{0}</b>",
+                    PlayerCurrentState::ConvertVectorToString(kUp * Self()->LocalPosition().y)));
         MoveAhead(0, kSecondsToFoot).OnComplete({this, &BallControllerV2::StartSwing});
         return;
     }
     if (!IsAcquired() && footPos) StickTo(footPos);
+    XDebug::Log("Ball Disabling dribble. Doing final LocalMove", Mask::Ball);
     if (IsAcquired()) MoveAhead(kSettledShareOfSwing * ballData->dribbleDistance, ballData->pingPongSpeed);
+    dribbleEnabled = false;
 }
 
 void BallControllerV2::StickTo(Ref<Object> footPos) {
@@ -100,18 +114,26 @@ void BallControllerV2::StickTo(Ref<Object> footPos) {
 
 void BallControllerV2::OnRelease(bool forceRelease) {
     Note(Format(" Disabling dribble and releasing ball with ForceRelease: <b>{0}</b>", forceRelease));
+    dribbleEnabled = false;
     const Ref<PlayerBase> carrier = Carrier();
     if (!carrier) XDebug::LogError("Error ftching dribble root parent after releasing ball", Mask::Ball);
+    XDebug::Log("[Ball]: Ball:: OnRelease", Mask::Ball);
+    if (forceRelease && IsAcquired()) Note(" Resetting ball and releasing with force");
     LetGo();
     if (!carrier) return;
     lastPlayerWhoAcquiredBall = carrier;
-    if (forceRelease) body->AddImpulse(carrier->getCurrentVelocity());
+    if (!forceRelease) return;
+    const Vec3 carried = carrier->getCurrentVelocity();
+    Note(Format(" Applying force to ball (Reset) <color=orange>{0}</color>",
+                PlayerCurrentState::ConvertVectorToString(carried)));
+    body->AddImpulse(carried);
 }
 
 void BallControllerV2::LetGo() {
     Tweens::KillOn(Self());
     IgnoreCollision(false);
     SetDribbleRoot(nullptr);
+    Note(" Setting parent null");
     Self()->SetParent(nullptr);
     isDribblePaused = false;
     solid->SetEnabled(true);
@@ -153,6 +175,7 @@ void BallControllerV2::StartSwing() {
                 .SetLoops(Tween::kForever, Loop::Yoyo)
                 .OnLoop({this, &BallControllerV2::Spin})
                 .OnUpdate({this, &BallControllerV2::PaceSwing});
+    Note(" Staring loopable dribble rotation..");
     Spin();
 }
 

@@ -86,6 +86,7 @@ void BallControllerV2::Shoot(Vec3 force, bool normalShoot, bool isPlayer) {
 
 void BallControllerV2::Shoot(Vec3 force) {
     if (IsAcquired()) return;
+    XDebug::Log("[Ball]: Performing shoot on ball " + PlayerCurrentState::ConvertVectorToString(force), Mask::Ball);
     Note(Format(" Applying force to ball (Shoot) <color=orange>{0}</color>",
                 PlayerCurrentState::ConvertVectorToString(force)));
     body->AddImpulse(force);

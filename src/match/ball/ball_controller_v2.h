@@ -47,6 +47,8 @@ public:
     /// Holds it at the foot, as against a wall.
     void PauseDribble(bool keepRotation = true, bool detectCollisions = false);
     void ResumeDribble(bool detectCollisions = true);
+    /// Swinging in front of the foot, rather than settled there.
+    bool dribbleEnabled = false;
     /// Whether it passes through the carrier's foot.
     void IgnoreCollision(bool ignore);
     void IgnoreCollision(Ref<Collider> target, bool ignore);

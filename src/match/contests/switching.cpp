@@ -116,16 +116,28 @@ void Possession::SwitchAIFormAlly(Ref<AIBehaviourV3> currentAIEnemy, Ref<AllyBeh
     XDebug::Log("[AI]: Staring AI switching", Mask::Game);
     const bool wasStunned = currentAIEnemy->IsStunned();
     if (Watched() == targetAIEnemy) DropWatch();
+    XDebug::Log(
+        "[AI]: Double check on " + currentAIEnemy->Name() + " for stopping all coroutines, now disabling ai events",
+        Mask::Game);
     match.Play().DisableAIEvents();
+    XDebug::Log("[AI]: Disabled AI events", Mask::Game);
     if (currentAIEnemy->HasBall()) currentAIEnemy->ReleaseBall(true);
     StandDown(*targetAIEnemy);
     StandDown(*currentAIEnemy);
+    XDebug::Log("[AI]: Stopped Ally and AI all coroutines", Mask::Game);
+    XDebug::Log("[AI]: Checked for Dash and stooped if performing dash", Mask::Game);
+    XDebug::Log("[AI]: Clearing current AI allies", Mask::Game);
     currentAIEnemy->ClearAllies();
+    XDebug::Log("[AI]: New Ally inited, now checking for AI behaviour component on old AI to be destroyed", Mask::Game);
     if (currentAIEnemy != freed) HandOver(*currentAIEnemy, *freed);
 
     Promote(targetAIEnemy);
     freed->SetLevelAiStructure(match.currentAILevelStructure, match.currentAILevelStructure->Goal);
+    XDebug::Log("New ally ai level structure set successfully", Mask::AI);
     Regroup(currentAIEnemy, targetAIEnemy, shouldbeginGameAfterSwitch);
+    XDebug::Log("Registration of allies to new AI done", Mask::AI);
+    XDebug::Log("Successfully registered all allies to new AI", Mask::AI);
+    XDebug::Log("All allies of GC updated and new ally inited", Mask::AI);
     match.audioController->UpdateAIListener(targetAIEnemy);
     freed->ResetPass();
     if (wasStunned) freed->Stun(true, {}, false, match.controllerManager, false);
@@ -147,10 +159,14 @@ void Possession::Promote(Ref<AllyBehaviour> leader) {
     match.ai = leader;
     leader->isAlly = false;
     leader->m_PlayerToFolllow = {};
+    XDebug::Log("[AI]: Removed player to follow component of new AI which was ally previously", Mask::Game);
     leader->SetLevelAiStructure(match.currentAILevelStructure, match.currentPlayerLevelStructure->Goal);
     Prepare(*leader);
+    XDebug::Log("Listening to AI events", Mask::AI);
     match.Play().ListenToAIEvents();
+    XDebug::Log("Listened..", Mask::AI);
     leader->ResetAndBeginGame();
+    XDebug::Log("Ally reset and begin called", Mask::Game);
 }
 
 // ---- Both

@@ -43,11 +43,15 @@ bool AIDirector::isAIDashIsInlineWithGoal() const {
 }
 
 bool AIDirector::IsAINearToWalls() const {
-    return !match.keepAutoCaptureBallFromOpponent && IsNearWall(AI());
+    if (match.keepAutoCaptureBallFromOpponent || !IsNearWall(AI())) return false;
+    XDebug::Log("[Game Controller]: AI is near to walls..", Mask::None);
+    return true;
 }
 
 bool AIDirector::IsAllyNearToWall(Ref<AllyBehaviour> _ally) const {
-    return IsNearWall(_ally);
+    if (!IsNearWall(_ally)) return false;
+    XDebug::Log("[Game Controller]: Ally is near to walls..", Mask::None);
+    return true;
 }
 
 /// Within a dash of one.

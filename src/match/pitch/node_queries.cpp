@@ -22,6 +22,12 @@ constexpr float kGoalLineDepth = 2.5f;
 constexpr float kWingZ = 2;
 constexpr float kElbowRoom = 1;
 
+/// A goalkeeper's post.
+Ref<Object> Found(Ref<Object> node) {
+    if (node) XDebug::Log("Level 2 node found " + node->Name(), Mask::AI);
+    return node;
+}
+
 float Distance(Ref<Object> a, Ref<Object> b) {
     return glm::distance(a->Position(), b->Position());
 }
@@ -133,8 +139,16 @@ Ref<Object> AI_Level_Structure::getnearestLevel1Node(Ref<Object> source, bool di
     XDebug::Log("[AI]: Finding nearest general goal node..", Mask::AI);
     const Ref<Object> entry = getNearestGeneralGoalNode(source);
     if (!entry) return {};
+    if (const Ref<Object> under = entry->Parent()) {
+        XDebug::Log("[AI]: Found nearest general goal node: " + entry->Name() + " which is under " + under->Name(),
+                    Mask::AI);
+    }
     XDebug::Log("[AI]: Finding nearest level 1 goal node to " + entry->Name(), Mask::AI);
     const Ref<Object> node = getNearestLevel1Node(entry);
+    if (const Ref<Object> under = node ? node->Parent() : nullptr) {
+        XDebug::Log("[AI]: Found nearest level 1 goal node: " + node->Name() + " which is under " + under->Name(),
+                    Mask::AI);
+    }
     if (node && generateOffmeshLink) GenerateOffmeshLink(entry, node);
     return node;
 }
@@ -196,13 +210,13 @@ Ref<Object> AI_Level_Structure::getNearestTransformFromTargetInDefenseLine(Ref<O
 }
 
 Ref<Object> AI_Level_Structure::getBestBottomNodeTowardsFieldCenterFromLeve21Nodes() const {
-    return WithLeast(NearestFew(GoalKeeperNodes, Goal->Position(), kKeeperPosts),
-                     [](Ref<Object> node) { return node->Position().z; });
+    return Found(WithLeast(NearestFew(GoalKeeperNodes, Goal->Position(), kKeeperPosts),
+                           [](Ref<Object> node) { return node->Position().z; }));
 }
 
 Ref<Object> AI_Level_Structure::getBestTopNodeTowardsFieldCenterFromLevel2Nodes() const {
-    return WithLeast(NearestFew(GoalKeeperNodes, Goal->Position(), kKeeperPosts),
-                     [](Ref<Object> node) { return -node->Position().z; });
+    return Found(WithLeast(NearestFew(GoalKeeperNodes, Goal->Position(), kKeeperPosts),
+                           [](Ref<Object> node) { return -node->Position().z; }));
 }
 
 }  // namespace strivix

@@ -37,7 +37,14 @@ void GoalJudge::DisableEvents() {
 }
 
 void GoalJudge::SetGoals(bool enabled) {
-    for (const auto& goal : GoalsOf(game)) goal->SetTrigger(enabled);
+    const auto hasGoal = [](const Ref<AI_Level_Structure>& side) { return side && side->Goal; };
+    if (!hasGoal(game.currentAILevelStructure))
+        XDebug::LogError("[Game Controller] Current AI goal is null", Mask::Game);
+    if (!hasGoal(game.LevelStructureForAI_1)) XDebug::LogError("[Game Controller] Level AI goal is null", Mask::Game);
+    for (const Ref<AI_Level_Structure>& side : {game.LevelStructureForAI_1, game.LevelStructureForAI_2}) {
+        if (!hasGoal(side)) continue;
+        if (const auto goal = side->Goal->Get<TriggerBroadcast>()) goal->SetTrigger(enabled);
+    }
 }
 
 bool GoalJudge::areGoalsActive() const {
