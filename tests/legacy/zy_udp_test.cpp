@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -184,6 +185,30 @@ TEST_F(ZyUdpTest, AFailedOpenLeavesTheWorkerClosed) {
     EXPECT_FALSE(second->Open(UdpEndPoint{"127.0.0.1", port}));
     EXPECT_FALSE(second->IsThreadOpen());
     EXPECT_FALSE(second->IsUdpStarted());
+}
+
+TEST_F(ZyUdpTest, AHandlerThatFailsEndsTheWorkerAndNothingElse) {
+    const int port = FreePort();
+    const Ref<ZyUdpServer> server = SpawnServer(5);
+    server->m_Port = port;
+    std::atomic<int> calls = 0;
+    server->SetDataReceived([&calls](const UdpEndPoint&, const Bytes&) {
+        ++calls;
+        throw std::runtime_error("unreadable datagram");
+    });
+    server->Open();
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    client->Send(std::string("one"));
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (calls == 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(calls, 1);
+    client->Send(std::string("two"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(calls, 1) << "the worker has ended";
+    server->Close();
+    EXPECT_FALSE(server->IsThreadOpen());
+    EXPECT_FALSE(server->IsUdpStarted());
 }
 
 TEST_F(ZyUdpTest, AnEndpointThatNeverBecameActiveStopsItsWorkerWhenItGoes) {

@@ -50,7 +50,16 @@ void ZyThread::Open() {
     if (m_IsThreadOpen) return;
     m_IsThreadOpen = true;
     try {
-        m_Thread = std::thread([this] { ThreadBehaviour(); });
+        m_Thread = std::thread([this] {
+            // A failure on the worker ends the worker, never the game.
+            try {
+                ThreadBehaviour();
+            } catch (const std::exception& error) {
+                LogWarning("The worker ended: {}", error.what());
+            } catch (...) {
+                LogWarning("The worker ended");
+            }
+        });
     } catch (const std::exception& error) {
         m_IsThreadOpen = false;
         LogError("Error 3: {}", error.what());
