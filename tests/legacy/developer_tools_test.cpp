@@ -7,6 +7,7 @@
 #include "engine/core/preferences.h"
 #include "engine/core/text.h"
 #include "legacy/tools/levels_data_exploration.h"
+#include "legacy/tools/playfab_test.h"
 #include "legacy/tools/registration_test.h"
 #include "legacy/tools/ui_test_scenes.h"
 #include "main/desktop/desktop.h"
@@ -131,6 +132,19 @@ TEST_F(RegistrationBenchTest, ALinkedCustomIdStaysOutOfTheLogAndThePlainPreferen
     EXPECT_FALSE(Preferences::HasKey("customId"));
     for (const std::string& line : lines) EXPECT_FALSE(Contains(line, customId)) << line;
     EXPECT_EQ(RegistrationTest::getToken(""), SecurePreferences::GetString("gToken"));
+}
+
+TEST_F(RegistrationBenchTest, TheDeviceBenchDeciphersTheClientIdAndNeverLogsIt) {
+    const Ref<PlayfabTesting> testing =
+        Spawn(
+            R"({"name": "DeviceLogin", "PlayfabTesting": {"encryptorConfig": {"clientId": "c3RyaXZpeC1kZXYtY2xpZW50"}}})")
+            ->Get<PlayfabTesting>();
+    RunFrames(3);
+    EXPECT_EQ(testing->encryptorConfig.ClientID(), "strivix-dev-client");
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const std::string& line) { return Contains(line, "This is a decrypted value :"); }));
+    for (const std::string& line : lines) EXPECT_FALSE(Contains(line, "strivix-dev-client")) << line;
+    EXPECT_EQ(ZRK_EncryptorConfig{.clientId = "not base 64!"}.ClientID(), std::nullopt);
 }
 
 }  // namespace

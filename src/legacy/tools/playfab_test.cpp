@@ -109,6 +109,10 @@ void PlayfabTest::OnUpdate() {
 
 // ---- The device login alone
 
+std::optional<std::string> ZRK_EncryptorConfig::ClientID() const {
+    return FromBase64(clientId);
+}
+
 PlayfabTesting::~PlayfabTesting() = default;
 
 void PlayfabTesting::Describe(Description& description) {
@@ -125,7 +129,7 @@ void PlayfabTesting::OnStart() {
                                                               /*automaticallyLogin=*/false);
     controller->LoginWithDeviceID({this, [](bool success) { LogInfo("{}", ToText(success)); }});
     // The id is read to show that it deciphers; it never reaches the log.
-    const std::optional<std::string> clientId = FromBase64(encryptorConfig);
+    const std::optional<std::string> clientId = encryptorConfig.ClientID();
     LogInfo("This is a decrypted value :{}", clientId ? "" : " (unreadable)");
 }
 

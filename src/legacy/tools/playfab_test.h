@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,15 @@ private:
     ILocalisationProvider* m_PlayFabLocalisationProvider = nullptr;
 };
 
+/// The encryptor configuration: it holds the client id enciphered, and gives it back plain.
+struct ZRK_EncryptorConfig {
+    std::string clientId;  ///< In base 64.
+    ENGINE_RECORD(clientId)
+
+    /// Nothing when the stored text does not decipher.
+    std::optional<std::string> ClientID() const;
+};
+
 /// Logs in through the in-house library with the device, and proves that the client id can be read without showing it.
 class PlayfabTesting final : public Component {
 public:
@@ -76,8 +86,7 @@ public:
 
     /// The title that the library names; the service has one.
     std::string testTitleId = "STRIVIX-DEV";
-    /// The encryptor configuration's client id, in base 64.
-    std::string encryptorConfig;
+    ZRK_EncryptorConfig encryptorConfig;
 
 private:
     void OnStart() override;
