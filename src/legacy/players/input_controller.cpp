@@ -41,7 +41,8 @@ float KeyboardAxis(std::string_view name) {
 ENGINE_COMPONENT(InputController);
 
 void InputController::Describe(Description& description) {
-    ENGINE_FIELDS(description, smoothness, callibrationFactor, minimumDistanceRequiredToCaptureBall);
+    ENGINE_FIELDS(description, smoothness, callibrationFactor, minimumDistanceRequiredToCaptureBall, targetPoint,
+                  raycastManager, dribblePower, dribbleYPower, strikingPower, strikingYPower);
 }
 
 void InputController::OnCreate() {

@@ -6,6 +6,7 @@
 namespace strivix {
 
 class BallController;
+class RaycastManager;
 
 /// The first prototype's character: the keyboard's axes, smoothed, drive its animation and its turn; the first ball
 /// counts as captured when it is near; the key S plays a strike.
@@ -14,6 +15,13 @@ public:
     float smoothness = 1;             ///< The rate of the axes' and the turn's smoothing.
     float callibrationFactor = 2.5f;  ///< The scale of the axes handed to the animation.
     float minimumDistanceRequiredToCaptureBall = 1;
+    // Declared for a dribble and a strike that the prototype never got; nothing reads them.
+    Ref<Object> targetPoint;
+    Ref<RaycastManager> raycastManager;
+    float dribblePower = 1;
+    float dribbleYPower = 0;
+    float strikingPower = 3;
+    float strikingYPower = 3;
 
     /// Each angle a becomes (a + 180) mod 360 - 180, the remainder keeping the sign of a + 180.
     static Vec3 GetSignedEulerAngles(Vec3 angles);

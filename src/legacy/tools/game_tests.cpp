@@ -287,7 +287,7 @@ void GameTests::OnUnderGroundTeleportEnded() {
 
 void GameTests::OnMoverTeleportEnded() {
     teleportExecuted = true;
-    if (teleportMover) teleportMover->onTeleportDeactivated.Remove(this, &GameTests::OnMoverTeleportEnded);
+    if (mPlayer) mPlayer->onTeleportDeactivated.Remove(this, &GameTests::OnMoverTeleportEnded);
 }
 
 Routine GameTests::checkForTeleportIssue2() {
@@ -297,14 +297,13 @@ Routine GameTests::checkForTeleportIssue2() {
     co_await EndOfFrame();
     isPlayer = true;
     while (true) {
-        const Ref<PlayerBase> mover = isPlayer ? Ref<PlayerBase>(player) : Ref<PlayerBase>(ai);
-        const Ref<PlayerBase> other = isPlayer ? Ref<PlayerBase>(ai) : Ref<PlayerBase>(player);
-        while (!other->HasBall()) co_await NextFrame();
+        mPlayer = isPlayer ? Ref<PlayerBase>(player) : Ref<PlayerBase>(ai);
+        oPlayer = isPlayer ? Ref<PlayerBase>(ai) : Ref<PlayerBase>(player);
+        while (!oPlayer->HasBall()) co_await NextFrame();
         Say("other player Captured Ball");
-        mover->ActivatePowerup(TELEPORT, true);
+        mPlayer->ActivatePowerup(TELEPORT, true);
         teleportExecuted = false;
-        teleportMover = mover;
-        mover->onTeleportDeactivated.Add(this, &GameTests::OnMoverTeleportEnded);
+        mPlayer->onTeleportDeactivated.Add(this, &GameTests::OnMoverTeleportEnded);
         while (!teleportExecuted) co_await NextFrame();
         Say("Teleport executed ");
         isPlayer = !isPlayer;

@@ -65,7 +65,8 @@ private:
     bool gameStarted = false;
     bool isPlayer = true;
     bool teleportExecuted = false;
-    Ref<PlayerBase> teleportMover;
+    Ref<PlayerBase> mPlayer;  ///< The side that teleports in this cycle.
+    Ref<PlayerBase> oPlayer;  ///< The side whose holding the ball sets the teleport off.
 };
 
 }  // namespace strivix
