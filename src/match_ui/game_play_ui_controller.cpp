@@ -160,7 +160,8 @@ bool GamePlayUIController::IsNetworked() const {
 }
 
 void GamePlayUIController::OnGamePause() {
-    if (!pausePanel || (currentPopup && currentPopup->Get<AssignValue>())) return;
+    // Before the match opens its screen (a second after the scene loads) there is nothing to pause yet.
+    if (!controllerManager || !pausePanel || (currentPopup && currentPopup->Get<AssignValue>())) return;
     if (IsNetworked()) {
         pausePanel->InitializeNetworkPause(controllerManager, Scenes::Find<NetworkGameController>());
     } else {

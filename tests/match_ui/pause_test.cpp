@@ -43,6 +43,15 @@ TEST_F(PauseTest, AMatchThatEndsBeneathTheQuestionKeepsItsResult) {
     EXPECT_EQ(Hub().getSceneController()->GetCurrentSceneName(), "Game");
 }
 
+TEST_F(PauseTest, LeavingTheGameBeforeTheMatchScreenOpensPausesNothing) {
+    StartGame();
+    Drive("play-level " + std::to_string(kLevel) + "\nfocus off\nfocus on");
+    EXPECT_FALSE(IsPaused());
+    AwaitKickOff();
+    Pause();
+    EXPECT_TRUE(IsPaused());
+}
+
 TEST_F(PauseTest, VolumesAreHeardAtOnceWhileTheMatchStandsStill) {
     StartGame();
     Play();
