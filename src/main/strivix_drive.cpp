@@ -26,7 +26,8 @@ struct Handover {
     int faults = 0;
     bool failed = false;
     std::string temporaryFolder;
-    ENGINE_RECORD(restarts, scriptPosition, clockTicks, faults, failed, temporaryFolder)
+    std::string carried;  ///< What the command that asked for the restart hands to itself, as JSON.
+    ENGINE_RECORD(restarts, scriptPosition, clockTicks, faults, failed, temporaryFolder, carried)
 };
 
 struct Options {
@@ -102,7 +103,10 @@ public:
     /// A file stops at its first failure; standard input goes on. Returns whether all went well.
     bool ToTheEnd() {
         while (const std::optional<Script::Line> line = script_.Next(WhileWaiting())) {
-            if (line->text == "restart") Restart();
+            if (line->text == "restart") {
+                Print(Json::Object{{"ok", true}, {"faults", Faults()}});
+                Restart(script_.Position(), "");
+            }
             if (!Execute(*line) && !script_.IsInteractive()) break;
         }
         driver_.reset();
@@ -131,6 +135,11 @@ private:
             if (driver.desktop.dataFolder.empty()) state_.temporaryFolder = temporaryFolder_.emplace().Location();
         }
         if (!state_.temporaryFolder.empty()) driver.desktop.dataFolder = state_.temporaryFolder;
+        if (!state_.carried.empty()) driver.carried = Json::Parse(state_.carried);
+        // A command on standard input cannot be read again.
+        if (!script_.IsInteractive()) {
+            driver.restart = [this](const Json& carried) { Restart(script_.Position() - 1, carried.Dump()); };
+        }
         return driver;
     }
 
@@ -144,14 +153,15 @@ private:
         return ok;
     }
 
-    /// Replaces the process, so that nothing gets the chance to save or tidy up.
-    [[noreturn]] void Restart() {
+    /// Replaces the process, so that nothing gets the chance to save or tidy up. The next one goes on with the
+    /// script's line at that position.
+    [[noreturn]] void Restart(size_t scriptPosition, std::string carried) {
         Handover next = state_;
         ++next.restarts;
-        next.scriptPosition = script_.Position();
+        next.scriptPosition = scriptPosition;
         next.clockTicks = driver_->GetClock().UtcNow().Ticks();
         next.faults = Faults();
-        Print(Json::Object{{"ok", true}, {"faults", next.faults}});
+        next.carried = std::move(carried);
 
         std::vector<std::string> arguments = commandLine_;
         if (state_.restarts > 0) arguments.resize(arguments.size() - 2);

@@ -30,7 +30,6 @@ namespace {
 constexpr double kDefaultPatience = 30;  // Seconds.
 constexpr double kTapPatience = 2;       // Long enough for a screen to finish sliding in.
 constexpr double kSecondsBetweenTaps = 0.3;
-constexpr int kTappingFinger = 950;
 
 /// The commands that do something; each takes its own arguments.
 class Commands {
@@ -94,11 +93,7 @@ public:
 
     void Tap() { TapAt(Reach(arguments_.NextTarget())); }
 
-    void DoubleTap() {
-        const Vec2 point = Reach(arguments_.NextTarget());
-        TapAt(point);
-        TapAt(point);
-    }
+    void DoubleTap() { driver_.DoubleTap(Reach(arguments_.NextTarget())); }
 
     void TapIfThere() {
         if (const Aim aim = AimAt(arguments_.NextTarget()); aim.point) TapAt(*aim.point);
@@ -117,13 +112,13 @@ public:
 
     void Hold() {
         const Vec2 point = Reach(arguments_.NextTarget());
-        Slide(point, point, arguments_.Number());
+        driver_.Slide(point, point, arguments_.Number());
     }
 
     void Drag() {
         const Vec2 from = Point();
         const Vec2 to = Point();
-        Slide(from, to, arguments_.Number(0.3));
+        driver_.Slide(from, to, arguments_.Number(0.3));
     }
 
     void Touch() {
@@ -201,16 +196,7 @@ private:
         driver_.RunFrames();
     }
 
-    void TapAt(Vec2 point) { Slide(point, point, 0); }
-
-    void Slide(Vec2 from, Vec2 to, double seconds) {
-        const int steps = RoundToInt(seconds / Driver::kFrameSeconds);
-        Feed(kTappingFinger, TouchPhase::Began, from);
-        for (int step = 1; step <= steps; ++step) {
-            Feed(kTappingFinger, TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / steps));
-        }
-        Feed(kTappingFinger, TouchPhase::Ended, to);
-    }
+    void TapAt(Vec2 point) { driver_.Tap(point); }
 
     void Edit(TextEdit edit) {
         if (!Input::Get().WantsText()) throw CommandFailure("no text field is being edited");

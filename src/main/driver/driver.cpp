@@ -4,7 +4,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/math.h"
 #include "engine/core/text.h"
+#include "engine/input/input.h"
 #include "legacy/ai/ai_behaviour_switcher.h"
 #include "legacy/tools/debug_level_selector.h"
 #include "main/driver/commands.h"
@@ -21,7 +23,13 @@ struct Driver::LoggedLines {
     size_t read = 0;  ///< Those before this have been looked at.
 };
 
-Driver::Driver(const DriverOptions& options) {
+namespace {
+
+constexpr int kTappingFinger = 950;
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options) : restart_(options.restart), carried_(options.carried) {
     if (options.recordLog) {
         loggedLines_ = std::make_shared<LoggedLines>();
         logSink_.emplace([lines = loggedLines_](LogLevel level, std::string_view message) {
@@ -84,6 +92,7 @@ void Driver::RunFrames(int count) {
         const auto began = std::chrono::steady_clock::now();
         if (virtualClock_ != nullptr) virtualClock_->Advance(kFrameSeconds);
         game_->GetWorld().RunFrame();
+        if (frameWatcher_) frameWatcher_();
         if (virtualClock_ == nullptr)
             std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameSeconds));
     }
@@ -105,6 +114,26 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
 void Driver::SkipTime(double seconds) {
     if (virtualClock_ == nullptr) throw CommandFailure("time cannot be skipped against a server");
     virtualClock_->Advance(seconds);
+}
+
+void Driver::Slide(Vec2 from, Vec2 to, double seconds) {
+    const auto feed = [this](TouchPhase phase, Vec2 point) {
+        Input::Get().FeedTouch(kTappingFinger, phase, point);
+        RunFrames();
+    };
+    const int steps = RoundToInt(seconds / kFrameSeconds);
+    feed(TouchPhase::Began, from);
+    for (int step = 1; step <= steps; ++step) feed(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / steps));
+    feed(TouchPhase::Ended, to);
+}
+
+void Driver::DoubleTap(Vec2 point) {
+    Tap(point);
+    Tap(point);
+}
+
+void Driver::Restart(const Json& carried) {
+    if (restart_) restart_(carried);
 }
 
 void Driver::Draw() {

@@ -26,6 +26,11 @@ struct DriverOptions {
     std::string scene{RunningGame::kFirstScene};
     /// Keeps the log's lines for `until-log`, and writes them out as the log would.
     bool recordLog = false;
+    /// Ends the process without warning and starts it again on the same data, handing the next one what it is given
+    /// and running the command that asked for it again. Empty where that cannot be done.
+    std::function<void(const engine::Json& carried)> restart;
+    /// What the process before a restart handed over.
+    std::optional<engine::Json> carried;
 };
 
 /// A command that did not do what it was asked to.
@@ -51,6 +56,20 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     /// Moves the clock of device and embedded service alike, without running the game.
     void SkipTime(double seconds);
+    /// Touches with one finger, a frame for each point, from one to the other in that time.
+    void Slide(engine::Vec2 from, engine::Vec2 to, double seconds);
+    void Tap(engine::Vec2 point) { Slide(point, point, 0); }
+    void DoubleTap(engine::Vec2 point);
+
+    /// Runs after every frame until it is replaced; an empty one stops it.
+    void WatchFrames(std::function<void()> watcher) { frameWatcher_ = std::move(watcher); }
+
+    bool CanRestart() const { return static_cast<bool>(restart_); }
+    /// See `DriverOptions::restart`. Returns only where the driver cannot restart.
+    void Restart(const engine::Json& carried);
+    /// What the process before the restart handed over, once.
+    std::optional<engine::Json> TakeCarried() { return std::exchange(carried_, std::nullopt); }
+
     /// Draws the frame off screen.
     void Draw();
     void SaveScreenshot(const std::string& file);
@@ -69,6 +88,9 @@ private:
     std::optional<engine::ScopedLogSink> logSink_;
     struct LoggedLines;
     std::shared_ptr<LoggedLines> loggedLines_;
+    std::function<void(const engine::Json&)> restart_;
+    std::optional<engine::Json> carried_;
+    std::function<void()> frameWatcher_;
 };
 
 }  // namespace strivix

@@ -1,13 +1,20 @@
 #include "main/driver/monkey.h"
 
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "app/constants.h"
+#include "app/main_application.h"
+#include "app/records/strivix_player.h"
 #include "engine/core/log.h"
+#include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/json/record.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
 #include "main/driver/driver.h"
 #include "main/driver/screen_report.h"
@@ -23,12 +30,62 @@ constexpr double kLongestStandstill = 60;
 constexpr float kLongestSkip = 30 * 3600;
 constexpr int kFinger = 951;
 constexpr int kLongestTyping = 40;  // Characters that one clearing of a text field removes.
+/// How long a started game may take to log in and show its menu or a match.
+constexpr double kLongestStart = 60;
+
+/// What a player sees of their progress in a save.
+struct Progress {
+    std::string account;
+    int coins = 0;
+    int level = 0;
+    int stars = 0;
+    ENGINE_RECORD(account, coins, level, stars)
+
+    explicit Progress(const StrivixPlayerData& save = {})
+        : account(save.uniqueUserId),
+          coins(save.totalCoins),
+          level(save.currentLevel),
+          stars(static_cast<int>(save.inventoryStars.size() + save.selectedStars.size())) {}
+
+    /// What of this the other lacks, or nothing.
+    std::string LostIn(const Progress& other) const {
+        if (other.coins < coins) return fmt::format("{} coins, not {}", other.coins, coins);
+        if (other.level < level) return fmt::format("level {}, not {}", other.level, level);
+        if (other.stars < stars) return fmt::format("{} stars, not {}", other.stars, stars);
+        return {};
+    }
+};
+
+/// Watches the driver's frames for as long as it lives.
+class WatchedFrames {
+public:
+    WatchedFrames(Driver& driver, std::function<void()> watcher) : driver_(driver) {
+        driver_.WatchFrames(std::move(watcher));
+    }
+    ~WatchedFrames() { driver_.WatchFrames({}); }
+    WatchedFrames(const WatchedFrames&) = delete;
+    WatchedFrames& operator=(const WatchedFrames&) = delete;
+
+private:
+    Driver& driver_;
+};
+
+/// What one run of the monkey hands to itself over a restart.
+struct Carried {
+    double played = 0;
+    bool online = true;
+    std::optional<Progress> saved;
+    ENGINE_RECORD(played, online, saved)
+};
 
 class Monkey {
 public:
     explicit Monkey(Driver& driver) : driver_(driver), random_(Random().Bits()) {}
 
     void Play(double seconds) {
+        if (const std::optional<Json> carried = driver_.TakeCarried()) Resume(FromJson<Carried>(*carried).value());
+        // Between two looks a save can be written and handed to the service, so the monkey looks at every frame.
+        const WatchedFrames watched(driver_, [this] { NoteTheSave(); });
         while (played_ < seconds) {
             Disturb();
             Act();
@@ -43,10 +100,49 @@ private:
 
     void Disturb() {
         if (Chance(online_ ? 0.01f : 0.15f)) SetOnline(!online_);
+        if (driver_.CanRestart() && Chance(0.003f)) Restart();
         if (!Chance(0.01f)) return;
         driver_.Game().SetFocus(false);
         driver_.SkipTime(random_.Range(0.0f, kLongestSkip));
         driver_.Game().SetFocus(true);
+    }
+
+    /// Ends the process as a crash or the system would, and goes on in the next one.
+    void Restart() {
+        LogInfo("The monkey restarts the game");
+        const Carried carried{.played = played_, .online = online_, .saved = saved_};
+        driver_.Restart(ToJson(carried));
+    }
+
+    void Resume(const Carried& carried) {
+        played_ = lastChange_ = carried.played;
+        saved_ = carried.saved;
+        if (!carried.online) SetOnline(false);
+        const auto started = [] {
+            const IControllerManager* hub = MainApplication::Hub();
+            const std::string scene = Scenes::ActiveName();
+            return hub != nullptr && hub->getCurrentPlayer() &&
+                   (scene == Constants::SCENE_MENU || scene == Constants::SCENE_GAME);
+        };
+        if (!saved_ || !driver_.RunUntil(started, kLongestStart)) return;
+        const Progress found(*MainApplication::Hub()->getCurrentPlayer()->gameData);
+        LogInfo("The restarted game has {} coins, level {} and {} stars; the last save had {}, {} and {}", found.coins,
+                found.level, found.stars, saved_->coins, saved_->level, saved_->stars);
+        if (found.account != saved_->account) return;  // Another account, whose save is its own.
+        if (const std::string lost = saved_->LostIn(found); !lost.empty()) {
+            throw CommandFailure("the restarted game lost saved progress: " + lost);
+        }
+    }
+
+    /// Keeps what the device last saved: from there on it is the player's, whenever the game ends.
+    void NoteTheSave() {
+        const std::string document = SecurePreferences::GetString(Constants::PLAYER_DATA_SAVE_KEY);
+        if (document == lastDocument_) return;
+        lastDocument_ = document;
+        // Once the service has it, the device's copy is given up, and the service's is that same save.
+        if (const auto player = FromJsonText<StrivixPlayer>(document); player && player->gameData) {
+            saved_ = Progress(*player->gameData);
+        }
     }
 
     void SetOnline(bool online) { driver_.Game().GetDesktop().SetOnline(online_ = online); }
@@ -64,8 +160,15 @@ private:
         const std::vector<ScreenItem> controls = ReachableControls();
         if (controls.empty() || Chance(0.1f)) return Swipe(Anywhere(), Anywhere());
         const ScreenItem& control = Choose(controls);
-        LogInfo("The monkey taps {}", control.object->Path());
-        for (int taps = Chance(0.15f) ? 2 : 1; taps > 0; --taps) Swipe(control.rect.Center(), control.rect.Center());
+        const bool twice = Chance(0.15f);
+        LogInfo("The monkey {} {}", twice ? "double-taps" : "taps", control.object->Path());
+        if (twice) {
+            driver_.DoubleTap(control.rect.Center());
+        } else {
+            driver_.Tap(control.rect.Center());
+        }
+        played_ += (twice ? 4 : 2) * Driver::kFrameSeconds;
+        Pause(3 * Driver::kFrameSeconds);
     }
 
     /// The less worn of two, so that it finds its way into corners.
@@ -107,6 +210,8 @@ private:
     double played_ = 0;
     std::string lastControls_;
     double lastChange_ = 0;
+    std::optional<Progress> saved_;
+    std::string lastDocument_;
 };
 
 }  // namespace
