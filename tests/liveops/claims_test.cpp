@@ -138,6 +138,12 @@ protected:
     }
 };
 
+/// The 1000 tokens beside the chest are paid once (the chest may add a few of its own), and the chest pays too.
+void ExpectTheChestAndTheTokens(const Holdings& gain) {
+    EXPECT_EQ(gain.contains("tokens") ? gain.at("tokens") / 1000 : 0, 1);
+    EXPECT_GT(gain.size(), 1u) << "the chest holds nothing";
+}
+
 bool HasClaimedADay(const StrivixPlayerData& save) {
     return !save.playerDailyRewardsData->lastRewardIndexList.empty();
 }
@@ -174,8 +180,7 @@ TEST_F(ClaimsTest, ADayWithAChestOwesItsContentsAndItsOtherRewardsWithTheClaim) 
     StartLoaded();
     const Holdings gain =
         ExpectEachSaveWhole(SavesDuring("tap DailyButton\ntap Buttons/Claim\n" + kOpenChest), HasClaimedADay);
-    EXPECT_EQ(gain.contains("tokens") ? gain.at("tokens") / 1000 : 0, 1);
-    EXPECT_GT(gain.size(), 1u) << "the chest holds nothing";
+    ExpectTheChestAndTheTokens(gain);
 }
 
 TEST_F(ClaimsTest, AMissionAndTheBonusForAllArePaidOnceWhereverTheGameIsClosed) {
@@ -212,22 +217,11 @@ TEST_F(ClaimsTest, AVideoStepWithAChestOwesItsContentsWithTheStep) {
     StartWithVideos();
     const Holdings gain =
         ExpectEachSaveWhole(SavesDuring("tap VideosButton\ntap Step/Watch\n" + kOpenChest), HasClimbed);
-    EXPECT_EQ(gain.contains("tokens") ? gain.at("tokens") / 1000 : 0, 1);
-    EXPECT_GT(gain.size(), 1u) << "the chest holds nothing";
+    ExpectTheChestAndTheTokens(gain);
 }
 
 TEST_F(ClaimsTest, TheLocationAndPreRegistrationRewardsArePaidOnceWhereverTheGameIsClosed) {
-    OverrideTitleData("game_data",
-                      R"({"locationData": {"latitude": 41, "longitude": 2, "radius": 200, "rewardIds": [104],
-        "startDateTime": "2026-01-01 00:00:00", "endDateTime": "2027-01-01 00:00:00"}})");
-    StartReturning();
-    Outside().Steer([](platform::Steering& outside) {
-        outside.grantedPermissions.emplace_back(platform::kFineLocationPermission);
-        outside.locationEnabled = outside.preRegistrationReward = true;
-        outside.position = {.latitude = 41.001f, .longitude = 2};
-        outside.secondsToLocate = 3;
-    });
-    RunThroughLoading();
+    StartWhereTheOneTimeRewardsAreDue();
 
     const std::string claim = "until \"" + Translate("congratulations") +
                               "\" 5\ntap \"Ok\"\nuntil \"Continue\"\n"

@@ -60,17 +60,7 @@ TEST_F(RemoteOperationsTest, VideosComeBackOnceTheyLoadAgain) {
 }
 
 TEST_F(RemoteOperationsTest, TheOneTimeRewardsAreMarkedTogetherWithTheirPay) {
-    OverrideTitleData("game_data",
-                      R"({"locationData": {"latitude": 41, "longitude": 2, "radius": 200, "rewardIds": [104],
-        "startDateTime": "2026-01-01 00:00:00", "endDateTime": "2027-01-01 00:00:00"}})");
-    StartReturning();
-    Outside().Steer([](platform::Steering& outside) {
-        outside.grantedPermissions.emplace_back(platform::kFineLocationPermission);
-        outside.locationEnabled = outside.preRegistrationReward = true;
-        outside.position = {.latitude = 41.001f, .longitude = 2};
-        outside.secondsToLocate = 3;
-    });
-    RunThroughLoading();
+    StartWhereTheOneTimeRewardsAreDue();
 
     for (const bool* received : {&Save().hasReceivedPreRegistrationReward, &Save().hasReceivedlocationReward}) {
         ExpectText("congratulations");

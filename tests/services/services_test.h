@@ -6,6 +6,8 @@
 #include "app/localisation/translate.h"
 #include "app/records/strivix_player.h"
 #include "engine/core/files.h"
+#include "platform/desktop/steering.h"
+#include "platform/permissions.h"
 #include "server/game_service.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/data/playfab_data_provider.h"
@@ -28,6 +30,22 @@ protected:
 
     void StartLoaded(std::string_view save = "{}") {
         StartReturning(save);
+        RunThroughLoading();
+    }
+
+    /// A returning player, located inside the location reward's circle and owed the pre-registration reward: both
+    /// are offered, one after the other, once the loading is over.
+    void StartWhereTheOneTimeRewardsAreDue() {
+        OverrideTitleData("game_data",
+                          R"({"locationData": {"latitude": 41, "longitude": 2, "radius": 200, "rewardIds": [104],
+            "startDateTime": "2026-01-01 00:00:00", "endDateTime": "2027-01-01 00:00:00"}})");
+        StartReturning();
+        Outside().Steer([](platform::Steering& outside) {
+            outside.grantedPermissions.emplace_back(platform::kFineLocationPermission);
+            outside.locationEnabled = outside.preRegistrationReward = true;
+            outside.position = {.latitude = 41.001f, .longitude = 2};
+            outside.secondsToLocate = 3;
+        });
         RunThroughLoading();
     }
 

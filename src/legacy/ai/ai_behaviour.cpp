@@ -92,30 +92,6 @@ void AIBehaviour::SweepAlert(float radius) {
     if (const Ref<SphereCollider> sphere = alertTrigger->Self()->Get<SphereCollider>()) sphere->SweepRadius(radius);
 }
 
-void AIBehaviour::OnEnable() {
-    GamePlayEvents::startGame.Add(this, &AIBehaviour::Begin);
-    GamePlayEvents::endGame.Add(this, &AIBehaviour::EndGame);
-    GamePlayEvents::resetGame.Add(this, &AIBehaviour::ResetGame);
-    if (alertTrigger) alertTrigger->OnTrigger_Enter.Add(this, &AIBehaviour::AIBehaviour_OnAlertTriggerEnter);
-}
-
-void AIBehaviour::OnDisable() {
-    GamePlayEvents::startGame.Remove(this, &AIBehaviour::Begin);
-    GamePlayEvents::endGame.Remove(this, &AIBehaviour::EndGame);
-    GamePlayEvents::resetGame.Remove(this, &AIBehaviour::ResetGame);
-    if (alertTrigger) alertTrigger->OnTrigger_Enter.Remove(this, &AIBehaviour::AIBehaviour_OnAlertTriggerEnter);
-}
-
-void AIBehaviour::OnStart() {
-    if (!aiAgent) {
-        Note("[AI]: Could not find AI agent ");
-        SetEnabled(false);
-        return;
-    }
-    aiAgent->SetEnabled(false);
-    ChangeAIState(IDLE);
-}
-
 /// A reset while it waits does not stop it.
 void AIBehaviour::Begin() {
     const int milliseconds = static_cast<int>(aiData->BeginResponseTime * 1000);
@@ -167,10 +143,6 @@ void AIBehaviour::ResetAI(Ref<Object> resetReference) {
     direction = resetReference->Forward();
     Self()->SetPosition(resetReference->Position());
     Self()->SetRotation(resetReference->Rotation());
-}
-
-void AIBehaviour::UpdateSpeedValues(bool withBall) {
-    aiAgent->SetSpeed(withBall ? aiData->velocityWithBall : aiData->velocityWithoutBall);
 }
 
 void AIBehaviour::SetInterpolation(bool status) {
@@ -237,11 +209,6 @@ bool AIBehaviour::CalculatePath(Vec3 point) const {
     if (aiAgent->CalculatePath(*spot).Found()) return true;
     Note("[AI]: Incomplete path reported, ignoring...");
     return false;
-}
-
-void AIBehaviour::StopMotion() {
-    motionRoutine.Stop();
-    motionRoutine = {};
 }
 
 void AIBehaviour::SetTarget(Ref<Object> target, Action onReachedCallback) {

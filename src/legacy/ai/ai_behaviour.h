@@ -3,10 +3,8 @@
 #include <optional>
 
 #include "app/common.h"
-#include "engine/physics/contact.h"
 #include "engine/tween/tween.h"
-#include "match/data/ai_data.h"
-#include "players/game_play_events.h"
+#include "legacy/ai/earlier_opponent.h"
 
 namespace engine {
 struct NavPath;
@@ -14,7 +12,6 @@ struct NavPath;
 
 namespace strivix {
 
-class BallControllerV2;
 class EarlierUserCharacter;
 class TriggerBroadcast;
 class VFXController;
@@ -25,22 +22,13 @@ class VFXController;
 ///
 /// Its pending timers have fixed ids, so that a reset can end them: "ai_shoot", "stunAI", "aiBooster", "aiDash" and
 /// "aiDashRotate".
-class AIBehaviour final : public Component, public ContactListener {
+class AIBehaviour final : public EarlierOpponent {
 public:
     using Targets = std::vector<Ref<Object>>;
 
-    Shared<AIData> aiData;
-    Ref<Object> footPos;  ///< Where the ball is held and shot from. Its collider is off during a dash and a stun.
-    float shootEventSample = 25;
     float shootTotalSamples = 60;
-    float physicsRotationCallibration = 1;
     float dashTotalSamples = 53;  ///< At 30 a second.
     Ref<TriggerBroadcast> dashCollider;
-    Ref<TriggerBroadcast> alertTrigger;  ///< Its sphere grows from 0.1 to the detection radius every 0.3 s.
-
-    GameplayEvent onAICollidedWithBall;
-    GameplayEvent onReachedDestination;
-    GameplayEvent onPlayerReachedInVicinity;
     GameplayEvent onAIWithoutBallForLongTime;
 
     std::string boosterTweenId = "aiBooster";
@@ -59,10 +47,8 @@ public:
     /// The match behaviour at once: it runs for the ball, and watches how long it goes without it.
     void BeginImmediate();
     void ResetAI(Ref<Object> resetReference);
-    void UpdateSpeedValues(bool withBall);
     void SetInterpolation(bool status);
-    void ChangeAIState(PlayerState state, Action onChange = {});
-    void ChangeAlertState(AlertState state) { m_AI_Alert_State = state; }
+    void ChangeAIState(PlayerState state, Action onChange = {}) override;
     float distanceFromBall() const;
     /// Without the earlier user's character in the scene, infinity.
     float distanceFromPlayer();
@@ -79,7 +65,6 @@ public:
     void AcquireBallForDribble(bool shouldDribble, Ref<Object> followTargetAfterAcquire);
     /// Keeps a running boost and the alert state.
     void AcquireBallForDribble(bool shouldDribble, const Targets& followTargetsAfterAcquire);
-    void ReleaseBall(bool forceRelease);
     /// Winds up, then lets the ball go at the foot without a kick; `onComplete` runs when the shot's animation is
     /// over. `type` makes no difference.
     void Shoot(ShotType type, Action onComplete = {}, bool shouldAlignToTarget = false,
@@ -95,42 +80,22 @@ public:
 
     // ---- Queries
 
-    bool IsRunning() const { return !mAIHasBall && mPlayerState == PlayerState::RUNNING; }
-    bool IsDribbling() const { return mAIHasBall && mPlayerState == PlayerState::DRIBBLING; }
-    bool IsIdle() const { return !mAIHasBall && mPlayerState == PlayerState::IDLE; }
-    /// With the ball and IDLE: holding it still is IDLE_WITH_BALL, which this does not count.
-    bool IsIdleWithBall() const { return mAIHasBall && mPlayerState == PlayerState::IDLE; }
-    bool IsShooting() const { return mPlayerState == PlayerState::SHOOTING; }
-    bool IsStunned() const { return mPlayerState == PlayerState::STUN; }
     bool IsPerformingDash() const { return mPlayerState == PlayerState::DASH; }
-    bool HasBall() const { return mAIHasBall; }
-    bool HasStartedGame() const { return hasGameStarted; }
-    bool IsAIAlertAndMovingAway() const { return m_AI_Alert_State == AlertState::ALERT_MOVING_AWAY; }
     bool IsMovingToInnerPost() const { return m_AI_Alert_State == AlertState::MOVE_TO_INNER_GOAL; }
     bool IsBoosterApplied() const { return m_AI_Alert_State == AlertState::BOOST; }
 
-    PlayerState State() const { return mPlayerState; }
-    AlertState GetAlertState() const { return m_AI_Alert_State; }
-    float Speed() const { return mSpeed; }
-    Vec3 Direction() const { return direction; }
-    Ref<Object> CurrentTarget() const { return currentTarget; }
-    bool IsOnItsWay() const { return motionRoutine.IsRunning(); }
     const Targets& Anchors() const { return anchors; }
 
     void Describe(Description& description) override;
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnStart() override;
-    void OnDisable() override;
     void OnFixedUpdate() override;
     void OnTriggerEnter(Ref<Collider> other) override;
 
-    void Begin();
-    void EndGame(bool winState) {}
-    void ResetGame();
-    void AIBehaviour_OnAlertTriggerEnter(Ref<Collider> source, Ref<Collider> other);
+    void Begin() override;
+    void ResetGame() override;
+    void AIBehaviour_OnAlertTriggerEnter(Ref<Collider> source, Ref<Collider> other) override;
 
     bool CalculatePath(Vec3 point) const;
     Vec3 AgentHeightPoint(Ref<Object> target) const;
@@ -140,32 +105,16 @@ private:
     Routine processMotion(Targets targets, Action onReachedCallback);
     void Arrive(Action onReachedCallback, bool endsBoost);
     Routine checkForAIWithoutBall();
-    void StopMotion();
-    void SetFootCollider(bool enabled);
     void SetDashCollider(bool enabled);
     void Release();
     void EndShot(Action onComplete);
     void SweepAlert(float radius);
     Ref<EarlierUserCharacter> FindPlayer();
 
-    Ref<RigidBody> m_RigidBody;
-    Ref<Animator> animator;
-    Ref<NavAgent> aiAgent;
-    Ref<BallControllerV2> ball;
     Ref<EarlierUserCharacter> player;
     Ref<VFXController> vFXController;
-    Targets anchors;
-
-    float mSpeed = 0;
-    Vec3 direction{};
-    bool mAIHasBall = false;
-    AlertState m_AI_Alert_State = AlertState::NONE;
-    PlayerState mPlayerState = PlayerState::IDLE;
-    bool hasGameStarted = false;
-    Ref<Object> currentTarget;
     float mBoostMultiplier = 1;
 
-    Routine motionRoutine;
     Routine withoutBallCheckRoutine;
     Tween alertSweep;
 };

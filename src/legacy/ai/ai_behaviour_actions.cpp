@@ -28,10 +28,6 @@ void Note(const std::string& line) {
 
 }  // namespace
 
-void AIBehaviour::SetFootCollider(bool enabled) {
-    if (const Ref<Collider> foot = footPos ? footPos->Get<Collider>() : nullptr) foot->SetEnabled(enabled);
-}
-
 void AIBehaviour::SetDashCollider(bool enabled) {
     if (dashCollider) dashCollider->SetTrigger(enabled);
 }
@@ -40,11 +36,7 @@ void AIBehaviour::SetDashCollider(bool enabled) {
 
 void AIBehaviour::AcquireBallForDribble(bool shouldDribble, Ref<Object> followTargetAfterAcquire) {
     if (IsStunned()) return;
-    Note("[AI]: Acquiring ball for dribble");
-    if (animator) animator->SetBool("HasBall", true);
-    mAIHasBall = true;
-    GamePlayEvents::onDribble.Raise(shouldDribble, footPos);
-    ChangeAIState(shouldDribble ? DRIBBLING : IDLE_WITH_BALL);
+    TakeBall(shouldDribble);
     if (shouldDribble) SetTarget(followTargetAfterAcquire);
     if (IsBoosterApplied()) Tweens::Kill(boosterTweenId);
     ApplyBoost(false);
@@ -53,32 +45,15 @@ void AIBehaviour::AcquireBallForDribble(bool shouldDribble, Ref<Object> followTa
 
 void AIBehaviour::AcquireBallForDribble(bool shouldDribble, const Targets& followTargetsAfterAcquire) {
     if (IsStunned()) return;
-    Note("[AI]: Acquiring ball for dribble");
-    if (animator) animator->SetBool("HasBall", true);
-    mAIHasBall = true;
-    GamePlayEvents::onDribble.Raise(shouldDribble, footPos);
-    ChangeAIState(shouldDribble ? DRIBBLING : IDLE_WITH_BALL);
+    TakeBall(shouldDribble);
     if (shouldDribble) SetTarget(followTargetsAfterAcquire);
     aiAgent->SetSpeed(aiData->velocityWithBall);
-}
-
-void AIBehaviour::ReleaseBall(bool forceRelease) {
-    if (animator) animator->SetBool("HasBall", false);
-    mAIHasBall = false;
-    GamePlayEvents::onBallRelease.Raise(forceRelease);
-    aiAgent->SetSpeed(aiData->velocityWithoutBall);
 }
 
 // ---- The shot
 
 void AIBehaviour::Shoot(ShotType type, Action onComplete, bool shouldAlignToTarget, std::optional<Vec3> aim) {
-    if (!mAIHasBall) {
-        XDebug::LogError("[AI]: AI planned to shoot, but has not acquired ball. No action will be performed", Mask::AI);
-        return;
-    }
-    XDebug::Log("[AI]: Starting shoot sequence..", Mask::None);
-    aiAgent->SetEnabled(false);
-    ChangeAIState(SHOOTING);
+    if (!StartShot()) return;
     const float windUp = shootEventSample / shootTotalSamples;
     const float height = ball ? ball->Self()->LocalPosition().y : 0;
     if (animator) animator->SetTrigger("Shoot");

@@ -63,30 +63,6 @@ void AIBehaviourV2::InitAI() {
     if (aiAgent) aiAgent->SetSpeed(aiData->velocityWithoutBall);
 }
 
-void AIBehaviourV2::OnEnable() {
-    GamePlayEvents::startGame.Add(this, &AIBehaviourV2::Begin);
-    GamePlayEvents::endGame.Add(this, &AIBehaviourV2::EndGame);
-    GamePlayEvents::resetGame.Add(this, &AIBehaviourV2::ResetGame);
-    if (alertTrigger) alertTrigger->OnTrigger_Enter.Add(this, &AIBehaviourV2::AIBehaviour_OnAlertTriggerEnter);
-}
-
-void AIBehaviourV2::OnDisable() {
-    GamePlayEvents::startGame.Remove(this, &AIBehaviourV2::Begin);
-    GamePlayEvents::endGame.Remove(this, &AIBehaviourV2::EndGame);
-    GamePlayEvents::resetGame.Remove(this, &AIBehaviourV2::ResetGame);
-    if (alertTrigger) alertTrigger->OnTrigger_Enter.Remove(this, &AIBehaviourV2::AIBehaviour_OnAlertTriggerEnter);
-}
-
-void AIBehaviourV2::OnStart() {
-    if (!aiAgent) {
-        Note("[AI]: Could not find AI agent ");
-        SetEnabled(false);
-        return;
-    }
-    aiAgent->SetEnabled(false);
-    ChangeAIState(IDLE);
-}
-
 /// The wait is counted in real time, whole milliseconds; neither a reset nor a stun cancels it.
 void AIBehaviourV2::Begin() {
     const int milliseconds = static_cast<int>(aiData->BeginResponseTime * 1000);
@@ -123,14 +99,6 @@ void AIBehaviourV2::ChangeAIState(PlayerState state, Action onChange) {
     GamePlayEvents::OnPlayerStateChange.Raise(state);
 }
 
-void AIBehaviourV2::UpdateSpeedValues(bool withBall) {
-    aiAgent->SetSpeed(withBall ? aiData->velocityWithBall : aiData->velocityWithoutBall);
-}
-
-void AIBehaviourV2::SetFootCollider(bool enabled) {
-    if (const Ref<Collider> foot = footPos ? footPos->Get<Collider>() : nullptr) foot->SetEnabled(enabled);
-}
-
 // ---- The physics step
 
 void AIBehaviourV2::OnFixedUpdate() {
@@ -165,11 +133,6 @@ bool AIBehaviourV2::CalculatePath(Vec3 point) const {
     if (spot && aiAgent->CalculatePath(*spot).status == PathStatus::Complete) return true;
     Note("[AI]: Incomplete path reported, ignoring...");
     return false;
-}
-
-void AIBehaviourV2::StopMotion() {
-    motionRoutine.Stop();
-    motionRoutine = {};
 }
 
 void AIBehaviourV2::SetTarget(Ref<Object> target, Action onReachedCallback) {
@@ -241,31 +204,14 @@ void AIBehaviourV2::ForceMovePlayerAwayFromObject(Ref<Object> t, float maxDistan
 
 void AIBehaviourV2::AcquireBallForDribble(Ref<Object>, bool shouldDribble, Ref<Object> followTargetAfterAcquire) {
     if (IsStunned()) return;
-    Note("[AI]: Acquiring ball for dribble");
-    if (animator) animator->SetBool("HasBall", true);
-    mAIHasBall = true;
-    GamePlayEvents::onDribble.Raise(shouldDribble, footPos);
-    ChangeAIState(shouldDribble ? DRIBBLING : IDLE_WITH_BALL);
+    TakeBall(shouldDribble);
     if (shouldDribble) SetTarget(followTargetAfterAcquire);
     aiAgent->SetSpeed(aiData->velocityWithBall);
 }
 
-void AIBehaviourV2::ReleaseBall(bool forceRelease) {
-    if (animator) animator->SetBool("HasBall", false);
-    mAIHasBall = false;
-    GamePlayEvents::onBallRelease.Raise(forceRelease);
-    aiAgent->SetSpeed(aiData->velocityWithoutBall);
-}
-
 /// A clip no longer than the wind-up leaves it shooting, until a stun or a reset.
 void AIBehaviourV2::Shoot(ShotType, Action onComplete) {
-    if (!mAIHasBall) {
-        XDebug::LogError("[AI]: AI planned to shoot, but has not acquired ball. No action will be performed", Mask::AI);
-        return;
-    }
-    XDebug::Log("[AI]: Starting shoot sequence..", Mask::None);
-    aiAgent->SetEnabled(false);
-    ChangeAIState(SHOOTING);
+    if (!StartShot()) return;
     const float windUp = shootEventSample / kFramesPerSecond;
     if (animator) animator->SetTrigger("Shoot");
     if (!ball) return;
