@@ -34,6 +34,8 @@ struct HttpRequest {
     std::string sessionToken{};
     std::string body{};
     std::chrono::milliseconds timeout{};  ///< 0 waits for as long as bytes keep coming
+    /// The sender's address as the server saw it, without the port; empty for a call from inside the game.
+    std::string peer{};
 };
 
 struct HttpResponse {

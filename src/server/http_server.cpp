@@ -57,7 +57,8 @@ Routing Screen(const httplib::Request& request, httplib::Response& out) {
 
 void ServePost(protocol::Endpoint& endpoint, const httplib::Request& in, httplib::Response& out,
                const httplib::ContentReader& read) {
-    protocol::HttpRequest request{.method = protocol::Method::Post, .path = in.path, .sessionToken = SessionToken(in)};
+    protocol::HttpRequest request{
+        .method = protocol::Method::Post, .path = in.path, .sessionToken = SessionToken(in), .peer = in.remote_addr};
     bool tooLarge = false;
     const bool whole = read([&](const char* data, std::size_t size) {
         tooLarge = request.body.size() + size > protocol::kMaxRequestBytes;
