@@ -26,7 +26,7 @@ namespace strivix {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
+using RealClock = std::chrono::steady_clock;
 
 Bytes BytesOf(std::string_view text) {
     return Bytes(text.begin(), text.end());
@@ -66,7 +66,7 @@ protected:
     struct Received {
         UdpEndPoint sender;
         Bytes data;
-        Clock::time_point when;
+        double when;  ///< The game's time
     };
 
     Ref<ZyUdpServer> SpawnServer(int readInterval) {
@@ -75,7 +75,7 @@ protected:
                 ->Get<ZyUdpServer>();
         server->SetDataReceived([this](const UdpEndPoint& sender, const Bytes& data) {
             const std::scoped_lock lock(mutex);
-            received.push_back({sender, data, Clock::now()});
+            received.push_back({sender, data, clock.Seconds()});
         });
         return server;
     }
@@ -89,11 +89,20 @@ protected:
         return received.size();
     }
 
-    bool AwaitReceived(size_t count, std::chrono::milliseconds patience = std::chrono::seconds(5)) {
-        const auto deadline = Clock::now() + patience;
-        while (ReceivedCount() < count && Clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return ReceivedCount() >= count;
+    /// Runs the game, whose time the workers poll by, while real time passes too: until the condition holds or
+    /// the real time is up. Answers the condition.
+    template <typename Condition>
+    bool RunWhileWaiting(Condition condition, std::chrono::milliseconds patience = std::chrono::seconds(5)) {
+        const auto deadline = RealClock::now() + patience;
+        while (!condition() && RealClock::now() < deadline) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    bool AwaitReceived(size_t count) {
+        return RunWhileWaiting([&] { return ReceivedCount() >= count; });
     }
 
     std::mutex mutex;
@@ -120,8 +129,7 @@ TEST_F(ZyUdpTest, AServerOnTheDefaultPortHandsOverEachDatagramWithItsSender) {
         if (data == BytesOf("ok")) ++answers;
     });
     server->Send("ok", received[0].sender);
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (answers == 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(RunWhileWaiting([&answers] { return answers > 0; }));
     EXPECT_EQ(answers, 1);
     client->Close();
     server->Close();
@@ -138,7 +146,26 @@ TEST_F(ZyUdpTest, ABurstArrivesOneDatagramAPoll) {
     for (const char* text : {"one", "two", "three"}) client->Send(std::string(text));
     ASSERT_TRUE(AwaitReceived(3));
     EXPECT_EQ(received[2].data, BytesOf("three"));
-    for (size_t i = 1; i < 3; ++i) EXPECT_GT(received[i].when - received[i - 1].when, std::chrono::milliseconds(100));
+    for (size_t i = 1; i < 3; ++i) EXPECT_GT(received[i].when - received[i - 1].when, 0.14);
+}
+
+TEST_F(ZyUdpTest, TheWorkerPollsByTheGamesTimeNotTheMachines) {
+    const int port = FreePort();
+    const Ref<ZyUdpServer> server = SpawnServer(1000);
+    server->m_Port = port;
+    server->Open();
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    client->Send(std::string("kick off"));
+
+    // A second of real time without the game's time moving hands nothing over...
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(ReceivedCount(), 0u);
+    // ...and a second of the game's time, however quickly it passes, does.
+    const auto start = RealClock::now();
+    RunFor(1.1);
+    EXPECT_TRUE(AwaitReceived(1));
+    EXPECT_LT(RealClock::now() - start, std::chrono::milliseconds(900));
 }
 
 TEST_F(ZyUdpTest, NothingIsHandedOverOnceCloseHasReturned) {
@@ -156,9 +183,9 @@ TEST_F(ZyUdpTest, NothingIsHandedOverOnceCloseHasReturned) {
         }
     });
     ASSERT_TRUE(AwaitReceived(5));
-    const auto closing = Clock::now();
+    const auto closing = RealClock::now();
     server->Close();
-    EXPECT_LT(Clock::now() - closing, std::chrono::milliseconds(500)) << "the worker's sleep is cut short";
+    EXPECT_LT(RealClock::now() - closing, std::chrono::milliseconds(500)) << "the worker's sleep is cut short";
     const size_t atClose = ReceivedCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     sending = false;
@@ -200,11 +227,9 @@ TEST_F(ZyUdpTest, AHandlerThatFailsEndsTheWorkerAndNothingElse) {
     const Ref<ZyUdpClient> client = SpawnClient();
     ASSERT_TRUE(client->Open("127.0.0.1", port));
     client->Send(std::string("one"));
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (calls == 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(calls, 1);
+    ASSERT_TRUE(RunWhileWaiting([&calls] { return calls > 0; }));
     client->Send(std::string("two"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    RunWhileWaiting([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(calls, 1) << "the worker has ended";
     server->Close();
     EXPECT_FALSE(server->IsThreadOpen());

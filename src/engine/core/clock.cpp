@@ -1,5 +1,7 @@
 #include "engine/core/clock.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -46,6 +48,15 @@ double SystemClock::Seconds() const {
     return SecondsSinceBoot() - startSeconds_;
 }
 
+bool SystemClock::SleepUntil(double seconds, std::stop_token stop) const {
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    const double remaining = std::max(0.0, seconds - Seconds());
+    stopped.wait_for(lock, stop, std::chrono::duration<double>(remaining), [] { return false; });
+    return !stop.stop_requested();
+}
+
 VirtualClock::VirtualClock(DateTime utcStart, TimeSpan localOffset)
     : startTicks_(utcStart.Ticks()), offsetTicks_(localOffset.Ticks()) {}
 
@@ -61,8 +72,19 @@ double VirtualClock::Seconds() const {
     return TimeSpan::FromTicks(elapsedTicks_).TotalSeconds();
 }
 
+bool VirtualClock::SleepUntil(double seconds, std::stop_token stop) const {
+    std::unique_lock lock(sleepers_);
+    return advanced_.wait(lock, stop, [&] { return Seconds() >= seconds; });
+}
+
 void VirtualClock::Advance(double seconds) {
-    if (seconds > 0) elapsedTicks_ += std::llround(seconds * TimeSpan::kTicksPerSecond);
+    if (seconds <= 0) return;
+    elapsedTicks_ += std::llround(seconds * TimeSpan::kTicksPerSecond);
+    // Taking the lock orders the change before any sleeper's next look at the clock, so that none misses it.
+    {
+        const std::scoped_lock lock(sleepers_);
+    }
+    advanced_.notify_all();
 }
 
 void VirtualClock::SetUtcNow(DateTime utc) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <stop_token>
 
 #include "engine/core/date_time.h"
 
@@ -19,6 +22,10 @@ public:
     /// Seconds since the clock was made. They never go back, and they run on while the device sleeps.
     virtual double Seconds() const = 0;
 
+    /// Holds the calling thread until `Seconds()` reaches `seconds`, or until `stop` is asked for, and answers
+    /// false in the second case. A worker thread that waits this way keeps to the game's time, virtual or not.
+    virtual bool SleepUntil(double seconds, std::stop_token stop) const = 0;
+
     TimeSpan LocalOffset() const { return LocalOffsetAt(UtcNow()); }
 
     /// The clock of the innermost `ScopedClock`, or else the system's.
@@ -32,6 +39,7 @@ public:
     DateTime UtcNow() const override;
     TimeSpan LocalOffsetAt(DateTime utc) const override;
     double Seconds() const override;
+    bool SleepUntil(double seconds, std::stop_token stop) const override;
 
 private:
     double startSeconds_;
@@ -48,8 +56,10 @@ public:
     DateTime UtcNow() const override;
     TimeSpan LocalOffsetAt(DateTime utc) const override;
     double Seconds() const override;
+    /// Wakes as `Advance` takes the clock past `seconds`.
+    bool SleepUntil(double seconds, std::stop_token stop) const override;
 
-    /// Lets time pass. A negative amount is ignored.
+    /// Lets time pass, and wakes the threads that sleep until then. A negative amount is ignored.
     void Advance(double seconds);
     /// Sets the calendar as a device's owner would: `Seconds` does not move.
     void SetUtcNow(DateTime utc);
@@ -59,6 +69,8 @@ private:
     std::atomic<std::int64_t> startTicks_;
     std::atomic<std::int64_t> offsetTicks_;
     std::atomic<std::int64_t> elapsedTicks_ = 0;
+    mutable std::mutex sleepers_;
+    mutable std::condition_variable_any advanced_;
 };
 
 /// Makes a clock the current one of the whole process, for the life of the scope.

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/description.h"
@@ -49,6 +50,7 @@ ENGINE_COMPONENT(ZyUdpServer);
 void ZyThread::Open() {
     if (m_IsThreadOpen) return;
     m_IsThreadOpen = true;
+    closing = std::stop_source();
     try {
         m_Thread = std::thread([this] {
             // A failure on the worker ends the worker, never the game.
@@ -68,11 +70,8 @@ void ZyThread::Open() {
 
 void ZyThread::Close() {
     if (!m_IsThreadOpen && !m_Thread.joinable()) return;
-    {
-        const std::scoped_lock lock(sleepMutex);
-        m_IsThreadOpen = false;
-    }
-    wakeUp.notify_all();
+    m_IsThreadOpen = false;
+    closing.request_stop();
     if (m_Thread.joinable()) {
         if (m_Thread.get_id() == std::this_thread::get_id()) {
             m_Thread.detach();  // Asked by the worker's own handler: it ends as soon as the handler returns.
@@ -84,9 +83,8 @@ void ZyThread::Close() {
 }
 
 bool ZyThread::Sleep(int milliseconds) {
-    std::unique_lock lock(sleepMutex);
-    wakeUp.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return !m_IsThreadOpen; });
-    return m_IsThreadOpen;
+    const engine::Clock& clock = engine::Clock::Current();
+    return clock.SleepUntil(clock.Seconds() + milliseconds / 1000.0, closing.get_token()) && m_IsThreadOpen;
 }
 
 // ---- Both ends

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,7 +28,9 @@ public:
 protected:
     /// The worker's body. It ends when `Sleep` answers false.
     virtual void ThreadBehaviour() = 0;
-    /// Waits on the worker, and answers false at once when Close has been asked for.
+    /// Waits on the worker for that much of the game's time, and answers false at once when Close has been asked
+    /// for. On the driver's virtual clock the worker so polls as often as the game's time says, however fast the
+    /// machine runs the game.
     bool Sleep(int milliseconds);
 
     void OnDestroy() override { Close(); }
@@ -36,8 +38,7 @@ protected:
 private:
     std::thread m_Thread;
     std::atomic<bool> m_IsThreadOpen = false;
-    std::mutex sleepMutex;
-    std::condition_variable wakeUp;
+    std::stop_source closing;  ///< A new one for each worker; Close asks it to stop.
 };
 
 /// Where a datagram came from, or goes.
