@@ -1,6 +1,11 @@
 #include "server/schema.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -75,23 +80,68 @@ void Migrate(engine::Database& database) {
     transaction.Commit();
 }
 
+std::filesystem::path Beside(const std::filesystem::path& file, std::string_view suffix) {
+    return std::filesystem::path(file) += suffix;
+}
+
+// The database and its journals are written where it lies, and SQLite would otherwise open a file that it cannot write
+// for reading only and fail at the first write.
+void RequireWritable(const std::filesystem::path& file) {
+    for (const std::filesystem::path& path : {file.parent_path(), file, Beside(file, "-wal"), Beside(file, "-shm")}) {
+        const bool writable = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+        if (!writable)
+            throw std::runtime_error(fmt::format("cannot write to {}: {}", path.string(), std::strerror(errno)));
+    }
+}
+
+std::runtime_error Damaged(const std::filesystem::path& file, std::string_view problem) {
+    return std::runtime_error(fmt::format(
+        "{} is damaged ({}). The service has not started and has left the file as it was: restore it from a backup, "
+        "or move it away to start with no players.",
+        file.string(), problem));
+}
+
+// Reads every page and the schema's version, and writes nothing: a damaged file stays as it is for whoever mends it.
+void CheckStored(const std::filesystem::path& file) {
+    // A write-ahead log that holds writes belongs to the database, and is read with it; without one the file is read
+    // alone, which leaves nothing beside it either.
+    std::error_code noLog;
+    const bool logged = std::filesystem::file_size(Beside(file, "-wal"), noLog) > 0 && !noLog;
+    engine::Database database(file.string(), logged ? engine::Opening::ReadOnly : engine::Opening::Untouched);
+    engine::Statement check = database.Query("PRAGMA quick_check(1)");
+    if (const std::string verdict = check.Step() ? check.Text(0) : "no verdict"; verdict != "ok") {
+        throw Damaged(file, verdict);
+    }
+    const int version = SchemaVersion(database);
+    if (version < 0) {
+        throw std::runtime_error(fmt::format(
+            "{} has the schema version {}, which no version of the service writes: it is damaged, or another "
+            "program's. The service has not started and has left the file as it was.",
+            file.string(), version));
+    }
+    if (version > std::ssize(kMigrations)) {
+        throw std::runtime_error(fmt::format(
+            "{} was written by a newer version of the service (schema version {}; this one knows up to {}). Run that "
+            "version or a later one; this one has left the file as it was.",
+            file.string(), version, kMigrations.size()));
+    }
+}
+
 }  // namespace
 
 engine::Database OpenDatabase(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
-    engine::Database database(file.string());
+    RequireWritable(file);
     try {
-        if (const int version = SchemaVersion(database); version > std::ssize(kMigrations)) {
-            throw std::runtime_error(fmt::format("{} has schema version {}, and this program knows only up to {}",
-                                                 file.string(), version, kMigrations.size()));
-        }
+        if (std::filesystem::exists(file)) CheckStored(file);
+        engine::Database database(file.string());
         database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
         Migrate(database);
+        return database;
     } catch (const engine::SqliteError& error) {
-        // A damaged file is left as it is, for whoever can mend it; the message says which one it is.
-        throw std::runtime_error(fmt::format("{} cannot be read: {}", file.string(), error.what()));
+        if (error.IsDamage()) throw Damaged(file, error.what());
+        throw std::runtime_error(fmt::format("{} cannot be opened: {}", file.string(), error.what()));
     }
-    return database;
 }
 
 }  // namespace strivix::server

@@ -12,20 +12,23 @@
 
 namespace strivix {
 
-ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, Errors errors) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    std::array<int, 2> input{}, output{};
-    if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0 || (pid_ = fork()) < 0) {
+    std::array<int, 2> input{}, output{}, error{-1, -1};
+    const bool kept = errors == Errors::Kept;
+    if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0 ||
+        (kept && pipe2(error.data(), O_CLOEXEC) != 0) || (pid_ = fork()) < 0) {
         throw std::runtime_error("cannot start " + program);
     }
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
+        if (kept) dup2(error[1], STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }
@@ -33,6 +36,20 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     close(output[1]);
     input_ = input[1];
     output_ = output[0];
+    if (kept) {
+        close(error[1]);
+        errorReader_ = std::jthread([this, descriptor = error[0]] { KeepErrors(descriptor); });
+    }
+}
+
+// Reads on its own thread, so that a program that writes much never waits for the test.
+void ChildProcess::KeepErrors(int descriptor) {
+    std::array<char, 4096> buffer{};
+    for (ssize_t size = 0; (size = read(descriptor, buffer.data(), buffer.size())) > 0;) {
+        const std::scoped_lock lock(errorsMutex_);
+        errors_.append(buffer.data(), static_cast<std::size_t>(size));
+    }
+    close(descriptor);
 }
 
 ChildProcess::~ChildProcess() {
@@ -53,10 +70,20 @@ std::string ChildProcess::ReadLine() {
 }
 
 int ChildProcess::Stop(int signal) {
-    int status = 0;
-    kill(pid_, signal);
-    waitpid(std::exchange(pid_, 0), &status, 0);
+    if (pid_ > 0) kill(pid_, signal);
+    return Wait();
+}
+
+int ChildProcess::Wait() {
+    int status = -1;
+    if (pid_ > 0) waitpid(std::exchange(pid_, 0), &status, 0);
     return status;
+}
+
+std::string ChildProcess::KeptErrors() {
+    if (pid_ == 0 && errorReader_.joinable()) errorReader_.join();
+    const std::scoped_lock lock(errorsMutex_);
+    return errors_;
 }
 
 }  // namespace strivix

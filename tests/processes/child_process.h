@@ -2,8 +2,10 @@
 
 #include <sys/types.h>
 
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace strivix {
@@ -12,7 +14,10 @@ namespace strivix {
 /// test's process.
 class ChildProcess {
 public:
-    ChildProcess(const std::string& program, std::vector<std::string> arguments);
+    /// Where the program's standard error goes.
+    enum class Errors { Shown, Kept };
+
+    ChildProcess(const std::string& program, std::vector<std::string> arguments, Errors errors = Errors::Shown);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -22,10 +27,19 @@ public:
     std::string ReadLine();
     /// Sends the signal and returns the status that `waitpid` gives.
     int Stop(int signal);
+    /// Waits for it to end by itself and returns its status.
+    int Wait();
+    /// With `Errors::Kept`: what it has written to its standard error so far, and once it has ended, all of it.
+    std::string KeptErrors();
 
 private:
+    void KeepErrors(int descriptor);
+
     pid_t pid_ = 0;
     int input_ = -1, output_ = -1;
+    std::mutex errorsMutex_;
+    std::string errors_;
+    std::jthread errorReader_;
 };
 
 }  // namespace strivix

@@ -8,7 +8,10 @@ namespace strivix {
 class ServerProcess : public ChildProcess {
 public:
     /// Returns once it listens. Throws if it ends instead.
-    explicit ServerProcess(std::vector<std::string> arguments);
+    explicit ServerProcess(std::vector<std::string> arguments, Errors errors = Errors::Shown);
+    /// Runs it expecting it to refuse to start, and returns what it wrote to its standard error. Fails the test if it
+    /// starts or ends well.
+    static std::string Refusal(std::vector<std::string> arguments);
 
     const std::string& Url() const { return url_; }
 

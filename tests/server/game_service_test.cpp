@@ -100,7 +100,7 @@ TEST_F(GameServiceTest, RefusesANewerOrDamagedDatabaseWithoutTouchingIt) {
     const std::string rubbish(4096, 'x');
     PutFile(folder / "damaged/service.db", rubbish);
     EXPECT_THAT([&] { GameService({.dataFolder = folder / "damaged"}); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("service.db cannot be read")));
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("service.db is damaged")));
     EXPECT_EQ(engine::ReadFile(folder / "damaged/service.db"), rubbish);
 }
 

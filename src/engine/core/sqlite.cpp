@@ -2,10 +2,39 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace engine {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 5000;
+
+// A path as a URI, so that SQLite can be given options with it.
+std::string FileUri(std::string_view path, std::string_view options) {
+    constexpr std::string_view kPlain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~/";
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (kPlain.find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        }
+    }
+    uri += '?';
+    uri += options;
+    return uri;
+}
+
+std::string OpeningName(const std::string& path, Opening opening) {
+    switch (opening) {
+        case Opening::Writable: return path;
+        case Opening::ReadOnly: return FileUri(path, "mode=ro");
+        case Opening::Untouched: return FileUri(path, "immutable=1");
+    }
+    return path;
+}
 
 }  // namespace
 
@@ -15,6 +44,10 @@ bool SqliteError::IsDamage() const {
 
 bool SqliteError::IsConstraint() const {
     return code_ == SQLITE_CONSTRAINT;
+}
+
+bool SqliteError::IsFull() const {
+    return code_ == SQLITE_FULL || (code_ == SQLITE_IOERR && (systemError_ == ENOSPC || systemError_ == EDQUOT));
 }
 
 void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
@@ -55,7 +88,9 @@ void Statement::Rewind() {
 }
 
 void Statement::Check(int code) const {
-    if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
+    if (code == SQLITE_OK) return;
+    sqlite3* connection = sqlite3_db_handle(statement_.get());
+    throw SqliteError(code, sqlite3_errmsg(connection), sqlite3_system_errno(connection));
 }
 
 void Statement::BindInteger(int index, std::int64_t value) {
@@ -79,9 +114,11 @@ void Database::Close::operator()(sqlite3* connection) const {
     sqlite3_close_v2(connection);
 }
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path, Opening opening) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open(path.c_str(), &connection);
+    const int flags = opening == Opening::Writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                   : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const int code = sqlite3_open_v2(OpeningName(path, opening).c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
     if (code != SQLITE_OK) throw SqliteError(code, path + ": " + sqlite3_errstr(code));
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
@@ -112,7 +149,9 @@ int Database::Finish(Statement statement) {
 }
 
 void Database::Check(int code) const {
-    if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(connection_.get()));
+    if (code != SQLITE_OK) {
+        throw SqliteError(code, sqlite3_errmsg(connection_.get()), sqlite3_system_errno(connection_.get()));
+    }
 }
 
 Transaction::Transaction(Database& database) : database_(database), nested_(database.InTransaction()) {

@@ -16,15 +16,19 @@ namespace engine {
 /// What every failing database call throws.
 class SqliteError : public std::runtime_error {
 public:
-    SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    SqliteError(int code, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), code_(code), systemError_(systemError) {}
 
     /// The file is no database or is corrupt, as opposed to being locked, full or forbidden.
     bool IsDamage() const;
     /// A UNIQUE, NOT NULL, CHECK or foreign-key rule refused the write.
     bool IsConstraint() const;
+    /// The disk, or the user's quota on it, has no room for what was to be written.
+    bool IsFull() const;
 
 private:
     int code_;
+    int systemError_;  // the errno of the failing system call, where there was one
 };
 
 /// A prepared statement and the cursor over its rows. It must not outlive its database.
@@ -72,11 +76,19 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalize> statement_;
 };
 
+/// How far a connection may change what is on the disk.
+enum class Opening {
+    Writable,  ///< creates the file if need be
+    ReadOnly,  ///< never writes the file, though it may add the index of its write-ahead log beside it
+    /// Reads the file alone, as if from read-only media: no locks, no write-ahead log, nothing written anywhere. Only
+    /// for a file that nothing else changes meanwhile.
+    Untouched,
+};
+
 /// One connection, for one thread at a time. Foreign keys are enforced; a locked file is waited for.
 class Database {
 public:
-    /// Opens the file, creating it if need be.
-    explicit Database(const std::string& path);
+    explicit Database(const std::string& path, Opening opening = Opening::Writable);
     static Database InMemory() { return Database(":memory:"); }
 
     /// Runs statements that take no parameters: schemas and pragmas.
