@@ -18,7 +18,8 @@ ENGINE_ENUM(ErrorCode, InvalidRequest = 1000, AccountNotFound = 1001, WrongPassw
             LinkedAccountAlreadyClaimed = 1012,     // the provider's identity belongs to another account
             LinkedIdentifierAlreadyClaimed = 1184,  // the custom id or e-mail address belongs to another account
             ServiceFailure = 2000,                  // the service could not do its own part, such as writing to disk
-            ConnectionFailure = 2001)               // made by the client when no readable answer came
+            ConnectionFailure = 2001,               // made by the client when no readable answer came
+            StorageFull = 2003)                     // the service's disk has no room for the write: try again later
 
 /// The answer to a request that changed nothing.
 struct Error {

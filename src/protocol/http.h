@@ -17,6 +17,7 @@ constexpr int kHttpNotFound = 404;
 constexpr int kHttpConflict = 409;
 constexpr int kHttpTooLarge = 413;
 constexpr int kHttpServerError = 500;
+constexpr int kHttpUnavailable = 503;
 
 constexpr std::string_view kApiPrefix = "/api/";
 constexpr std::string_view kHealthPath = "/health";

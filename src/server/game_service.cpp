@@ -24,11 +24,17 @@ Json ParseBody(const std::string& body) {
     return std::move(*json);
 }
 
+HttpResponse Failed(const std::exception& failure) {
+    engine::LogError("The service failed: {}", failure.what());
+    return ErrorResponse(protocol::Error::Make(ErrorCode::ServiceFailure, "The service failed. Try again later."));
+}
+
 }  // namespace
 
 GameService::GameService(ServiceOptions options)
     : options_(std::move(options)),
       database_{.connection = OpenDatabase(options_.dataFolder / kDatabaseFile)},
+      fullDisk_(*options_.clock, options_.dataFolder),
       titleData_(options_.contentFolder, options_.titleDataOverrides),
       content_(options_.contentFolder) {
     AddLoginOperations(operations_);
@@ -47,9 +53,11 @@ HttpResponse GameService::Send(const protocol::HttpRequest& request, const proto
         return response;
     } catch (const Refusal& refusal) {
         return ErrorResponse(refusal.GetError());
+    } catch (const engine::SqliteError& failure) {
+        if (failure.IsFull()) return ErrorResponse(fullDisk_.Refuse(database_, failure));
+        return Failed(failure);
     } catch (const std::exception& failure) {
-        engine::LogError("The service failed: {}", failure.what());
-        return ErrorResponse(protocol::Error::Make(ErrorCode::ServiceFailure, "The service failed. Try again later."));
+        return Failed(failure);
     }
 }
 

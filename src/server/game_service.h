@@ -6,6 +6,7 @@
 #include "protocol/http.h"
 #include "server/call.h"
 #include "server/content_host.h"
+#include "server/full_disk.h"
 #include "server/operations.h"
 #include "server/service_options.h"
 #include "server/title_data.h"
@@ -31,6 +32,7 @@ private:
 
     ServiceOptions options_;
     SharedDatabase database_;
+    FullDisk fullDisk_;
     TitleData titleData_;
     ContentHost content_;
     Operations operations_;

@@ -66,6 +66,9 @@ constexpr std::array kMigrations{R"sql(
     ALTER TABLE players ADD COLUMN rival INTEGER NOT NULL DEFAULT 0;
 )sql"};
 
+// Past a checkpoint the write-ahead log is cut back to this size, so that a burst of writes holds no room for long.
+constexpr int kLogSizeLimit = 4 << 20;
+
 int SchemaVersion(engine::Database& database) {
     engine::Statement row = database.Query("PRAGMA user_version");
     return row.Step() ? row.Int(0) : 0;
@@ -135,7 +138,8 @@ engine::Database OpenDatabase(const std::filesystem::path& file) {
     try {
         if (std::filesystem::exists(file)) CheckStored(file);
         engine::Database database(file.string());
-        database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        database.Execute(fmt::format(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA journal_size_limit = {}", kLogSizeLimit));
         Migrate(database);
         return database;
     } catch (const engine::SqliteError& error) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <random>
+#include <sstream>
 
 #include "engine/core/sqlite.h"
 #include "platform/client/http_connection.h"
@@ -79,6 +80,13 @@ std::set<fs::path> Listing(const fs::path& folder) {
     return names;
 }
 
+int LinesWith(const std::string& text, std::string_view part) {
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
+    return count;
+}
+
 // Twenty players, each with a save that takes a few pages, from a server that stopped cleanly.
 void MakeDatabase(ServerHardeningTest& test) {
     ServerProcess server(test.Arguments());
@@ -148,12 +156,52 @@ void ReadOnlyDataFolder(ServerHardeningTest& test) {
     EXPECT_THAT(message, testing::HasSubstr(fmt::format("cannot write to {}: Read-only", test.DataFolder().string())));
 }
 
+void FullDisk(ServerHardeningTest& test) {
+    constexpr int kPlayers = 20;
+    if (!test.MountSmallFilesystem(4 << 20)) GTEST_SKIP() << test.CannotMount();
+    const fs::path room = test.DataFolder().parent_path() / "room";
+    PutFile(room, std::string(1 << 20, 'r'));
+    ServerProcess server(test.Arguments(), ServerProcess::Errors::Kept);
+    HttpConnection connection({server.Url()});
+    std::vector<ServiceCaller> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.push_back(ServiceCaller::LoggedIn(connection, std::to_string(player)));
+    }
+    std::vector<std::map<std::string, std::string>> acknowledged(kPlayers);
+    const auto save = [&](int round) {
+        const int player = round % kPlayers;
+        const std::string key = fmt::format("k{}", round / kPlayers);
+        const std::string value = fmt::format("{} {} {:x<8000}", player, round, "");
+        HttpResponse response = players[player].Send(UpdateUserData{.data = {{key, value}}});
+        if (response.Ok()) acknowledged[player][key] = value;
+        return response;
+    };
+
+    int round = 0;
+    HttpResponse refused;
+    while (round < 1000 && (refused = save(round++)).Ok()) continue;
+    EXPECT_EQ(refused.status, kHttpUnavailable) << refused.body;
+    EXPECT_THAT(refused.body, testing::HasSubstr("StorageFull"));
+    for (int again = 0; again < 5; ++again) save(round++);
+    fs::remove(room);
+    EXPECT_TRUE(save(round++).Ok()) << "the first write once there is room";
+    for (int player = 0; player < kPlayers; ++player) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : acknowledged[player]) keys.push_back(key);
+        EXPECT_EQ(players[player].Call(GetUserData{.keys = keys}).data, acknowledged[player]) << player;
+    }
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    const std::string log = server.KeptErrors();
+    EXPECT_EQ(LinesWith(log, "full"), 1) << log;
+}
+
 INSTANTIATE_TEST_SUITE_P(Attacks, ServerHardeningTest,
                          testing::Values(Attack{"DamagedAtAMiddlePage", DamagedAtAMiddlePage},
                                          Attack{"DamagedAtItsLastPage", DamagedAtItsLastPage},
                                          Attack{"SchemaVersionBelowZero", SchemaVersionBelowZero},
                                          Attack{"SchemaVersionOfANewerService", SchemaVersionOfANewerService},
-                                         Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder}),
+                                         Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder},
+                                         Attack{"FullDisk", FullDisk}),
                          [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
 
 }  // namespace

@@ -143,6 +143,10 @@ bool Database::InTransaction() const {
     return sqlite3_get_autocommit(connection_.get()) == 0;
 }
 
+void Database::Checkpoint() {
+    Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+}
+
 int Database::Finish(Statement statement) {
     while (statement.Step()) continue;
     return sqlite3_changes(connection_.get());

@@ -112,6 +112,8 @@ public:
 
     std::int64_t LastInsertId() const;
     bool InTransaction() const;
+    /// Copies the write-ahead log into the file and empties the log, which gives its room back to the disk.
+    void Checkpoint();
 
 private:
     struct Close {
