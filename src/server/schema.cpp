@@ -106,10 +106,9 @@ std::runtime_error Damaged(const std::filesystem::path& file, std::string_view p
 
 // Reads every page and the schema's version, and writes nothing: a damaged file stays as it is for whoever mends it.
 void CheckStored(const std::filesystem::path& file) {
-    // A write-ahead log that holds writes belongs to the database, and is read with it; without one the file is read
-    // alone, which leaves nothing beside it either.
-    std::error_code noLog;
-    const bool logged = std::filesystem::file_size(Beside(file, "-wal"), noLog) > 0 && !noLog;
+    // A write-ahead log, which a kill leaves or another program's connection keeps, is read with the file under its
+    // locks. Without one the file is all there is, and is read alone, which adds nothing beside it either.
+    const bool logged = std::filesystem::exists(Beside(file, "-wal"));
     engine::Database database(file.string(), logged ? engine::Opening::ReadOnly : engine::Opening::Untouched);
     engine::Statement check = database.Query("PRAGMA quick_check(1)");
     if (const std::string verdict = check.Step() ? check.Text(0) : "no verdict"; verdict != "ok") {
