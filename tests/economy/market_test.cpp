@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/canvas_group.h"
 #include "menus/common/navigation.h"
+#include "menus/i_dashboard_controller.h"
 #include "menus/teams/teams_config.h"
 #include "services/assets/addressable_controller.h"
 
@@ -153,6 +154,28 @@ TEST_F(MarketTest, AnOfferThatHasEndedIsGoneAtTheNextOpening) {
     EXPECT_TRUE(IsShown("Stalls/Offer"));
     Drive("wait 60\ntap ToClub\ntap BuyStars\nwait 1");
     EXPECT_FALSE(IsShown("Stalls/Offer"));
+}
+
+TEST_F(MarketTest, TheGuidanceStartsOnlyForCoinsEnoughForTheFirstStar) {
+    UseCatalogue(5, R"({"purchaseValue": 500})");
+    StartWith(R"("totalCoins": 100, "isFerrovaMarketftue": false, "teamManagementftueIndex": 0, )" + PoolOf(3, 4, 5));
+    LeaveOnCountdown({1, 0, 0});
+    // As for a player whom the club's guidance sends on; the main menu offers the market only afterwards.
+    Save().isTeamManagementftue = false;
+    const auto open = [this] {
+        Hub().getDashboardController()->ActivateFerrovaMarketView(FerrovaMarketNextScreen::DASHBOARD,
+                                                                  ClubManagerNextScreen::DASHBOARD);
+        Drive("until MenuUI/Market\nwait 0.5");
+    };
+    open();
+    EXPECT_FALSE(IsShown("MarketGuidance"));
+    EXPECT_EQ(Save().teamManagementftueIndex, 0);
+
+    Drive("tap Market/TitleBar/Back\nuntil Dashboard");
+    Save().totalCoins = 500;
+    open();
+    EXPECT_TRUE(IsShown("MarketGuidance"));
+    EXPECT_EQ(Save().teamManagementftueIndex, 1);
 }
 
 TEST_F(MarketTest, AFullBenchIsRefused) {

@@ -72,8 +72,6 @@ void FerrovaMarketView::InitializeView(Ref<CanvasGroup> parentPanel, IController
     AlertView::ShowActivityIndicator();
     initRoutine.Stop();
     initRoutine = MainApplication::GetInstance()->StartRoutine(Init(autoClickId));
-    if (_ferrovaMarketNarrative && !Save().isTeamManagementftue)
-        _ferrovaMarketNarrative->CheckFTUEStatus(*getFirstSlot());
 }
 
 Routine FerrovaMarketView::Init(std::string autoClickId) {
@@ -90,6 +88,9 @@ Routine FerrovaMarketView::Init(std::string autoClickId) {
 
     SetUpControls();
     RestorePool();
+    // Only now does the first slot hold the star whose price the guidance weighs against the coins.
+    if (_ferrovaMarketNarrative && !Save().isTeamManagementftue)
+        _ferrovaMarketNarrative->CheckFTUEStatus(*getFirstSlot());
     ActivateView();
     ProcessSpecialSlot();
     ProcessAutoClick(autoClickId);
