@@ -75,11 +75,41 @@ INSTANTIATE_TEST_SUITE_P(Levels, ContractTest,
                                          CountedMatch{3, true, true, 1}, CountedMatch{4, true, true, 1},
                                          CountedMatch{1, true, true, 0}));
 
-TEST_F(ClubTest, ShowsEveryLinedUpStarWhateverItsStoredLocation) {
-    StartWith(R"("starSlotLocation": [-1])");
+struct StoredTeam {
+    std::string club;  ///< The save's members.
+    std::vector<int> shown;
+    std::vector<int> locations;
+
+    friend void PrintTo(const StoredTeam& team, std::ostream* out) { *out << team.club; }
+};
+
+class SlotTest : public StarsTest, public testing::WithParamInterface<StoredTeam> {};
+
+TEST_P(SlotTest, AStoredLocationOfMinusOneLeavesItsSlotEmpty) {
+    StartWith(GetParam().club);
+    const std::vector<int> lineUp = Save().selectedStars;
     OpenClub();
-    EXPECT_EQ(StarIn("FirstSlot"), 1);
-    EXPECT_EQ(StarIn("SecondSlot"), 2);
+    EXPECT_EQ((Ids{StarIn("FirstSlot"), StarIn("SecondSlot")}), GetParam().shown);
+    EXPECT_EQ(Save().starSlotLocation, GetParam().locations);
+    EXPECT_EQ(Save().selectedStars, lineUp);
+}
+
+// A full line-up keeps its locations, and a shorter one starts at the first slot.
+INSTANTIATE_TEST_SUITE_P(
+    Teams, SlotTest,
+    testing::Values(StoredTeam{R"("starSlotLocation": [0, -1])", {1, -1}, {0, -1}},
+                    StoredTeam{R"("starSlotLocation": [-1, 1])", {-1, 2}, {-1, 1}},
+                    StoredTeam{R"("starSlotLocation": [0, 1])", {1, 2}, {0, 1}},
+                    StoredTeam{R"("selectedStars": [2], "starSlotLocation": [-1, 1])", {2, -1}, {0, -1}},
+                    StoredTeam{R"("selectedStars": [], "starSlotLocation": [])", {-1, -1}, {-1, -1}}));
+
+TEST_F(ClubTest, AStarLinedUpInAnEmptySlotSendsTheUnseenOneToTheBench) {
+    StartWith(R"("starSlotLocation": [0, -1], "inventoryStars": [3])");
+    OpenClub();
+    Drive("tap Star3\ntap SecondSlot");
+    EXPECT_EQ(StarIn("SecondSlot"), 3);
+    EXPECT_EQ(Save().selectedStars, (Ids{1, 3}));
+    EXPECT_EQ(Save().inventoryStars, Ids{2});
     EXPECT_EQ(Save().starSlotLocation, (Ids{0, 1}));
 }
 

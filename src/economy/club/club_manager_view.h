@@ -66,7 +66,9 @@ private:
     void DestroyCards();
     void OnExchangeSelected(int starId);
     void OnExchangeItem();
-    void LineUp(const StarPlayerData& star, int slotIndex);
+    int LineUp(const StarPlayerData& star, int slotIndex);
+    /// A lined-up star that no slot shows, or kNoStar.
+    int UnseenStar() const;
     void TakeOffBench(int starId, Shared<StarPlayerData> replacement);
     void RemoveFromBench(int starId);
     void OnSellStar(int starID);

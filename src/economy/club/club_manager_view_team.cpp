@@ -39,18 +39,22 @@ void ClubManagerView::CheckIfThereAreRemovedPlayers() {
                                       {this, [provider] { provider->SetPlayerData({}, {}, /*forcedSave=*/true); }});
 }
 
-/// The line-up fills the slots from the first, wherever its stars stood before.
+/// A full line-up shows each star in its own slot, unless the stored location of that slot is -1; a shorter one fills
+/// the slots from the first, wherever its stars stood before.
 void ClubManagerView::SetUpSlots() {
     StrivixPlayerData& save = Save();
     const Picture vacant = RemoteImage(*controllerManager, emptyStarSlotImageKey);
     const Picture vacantGlow = RemoteImage(*controllerManager, emptyStarSlotGlowImageKey);
     if (!vacant || !vacantGlow) XDebug::LogError("Empty Slot Sprite not found", Mask::Game);
 
-    save.starSlotLocation.assign(starSlots.size(), kNoStar);
+    std::vector<int>& locations = save.starSlotLocation;
+    locations.resize(starSlots.size(), kNoStar);  // A slot without a stored location is an empty one.
+    const bool isFull = save.selectedStars.size() == starSlots.size();
     for (int index = 0; index < std::ssize(starSlots); ++index) {
-        if (index < std::ssize(save.selectedStars)) {
+        const bool shown = index < std::ssize(save.selectedStars) && (!isFull || locations[index] != kNoStar);
+        locations[index] = shown ? index : kNoStar;
+        if (shown) {
             starSlots[index]->Init(controllerManager, *starPlayersData->Find(save.selectedStars[index]));
-            save.starSlotLocation[index] = index;
         } else {
             starSlots[index]->InitEmpty(controllerManager, vacant, vacantGlow);
         }
@@ -83,10 +87,10 @@ void ClubManagerView::OnExchangeSelected(int /*starId*/) {
 void ClubManagerView::OnExchangeItem() {
     if (selectedStarSlotID == kNothingChosen || !Contains(Save().inventoryStars, selectedStarItemID)) return;
     const Shared<StarPlayerData> incoming = starPlayersData->Find(selectedStarItemID);
-    const Shared<StarPlayerData> outgoing = starPlayersData->Find(selectedStarSlotID);
-
+    Shared<StarPlayerData> outgoing;
     for (int index = 0; index < std::ssize(starSlots); ++index) {
-        if (starSlots[index]->UniqueID() == selectedSlotUniqueID) LineUp(*incoming, index);
+        if (starSlots[index]->UniqueID() == selectedSlotUniqueID)
+            outgoing = starPlayersData->Find(LineUp(*incoming, index));
     }
     TakeOffBench(incoming->id, outgoing);
     SaveTeam();
@@ -98,17 +102,29 @@ void ClubManagerView::OnExchangeItem() {
         "StarChange", {{"fvstar_id_prev", ToText(selectedStarItemID)}, {"fvstar_id_next", ToText(selectedStarSlotID)}});
 }
 
-/// The line-up is in the order in which the slots were filled, which need not be the slots' own.
-void ClubManagerView::LineUp(const StarPlayerData& star, int slotIndex) {
+/// The line-up is in the order in which the slots were filled, which need not be the slots' own. Returns the star
+/// that left the line-up, or kNoStar.
+int ClubManagerView::LineUp(const StarPlayerData& star, int slotIndex) {
     const Ref<StarSlot> slot = starSlots[slotIndex];
-    if (slot->StarID() == kNoStar) {
+    // A full line-up whose stored location left a slot empty keeps a star out of sight; it gives way, to the bench.
+    const int outgoing = slot->StarID() != kNoStar ? slot->StarID() : UnseenStar();
+    if (outgoing == kNoStar) {
         Save().selectedStars.push_back(star.id);
     } else {
-        GeneralUtilities::Replace(Save().selectedStars, slot->StarID(), star.id);
+        GeneralUtilities::Replace(Save().selectedStars, outgoing, star.id);
     }
     Save().starSlotLocation[slotIndex] = slotIndex;
     slot->Init(controllerManager, star);
     slot->SetIsSelected(true);
+    return outgoing;
+}
+
+int ClubManagerView::UnseenStar() const {
+    for (const int starId : Save().selectedStars) {
+        if (std::ranges::none_of(starSlots, [starId](const Ref<StarSlot>& slot) { return slot->StarID() == starId; }))
+            return starId;
+    }
+    return kNoStar;
 }
 
 void ClubManagerView::TakeOffBench(int starId, Shared<StarPlayerData> replacement) {
