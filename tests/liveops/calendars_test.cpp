@@ -1,4 +1,6 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "liveops/calendars/i_qvd_daily_rewards_controller.h"
 #include "liveops/calendars/i_watch_and_gain_controller.h"
 #include "services/services_test.h"
@@ -46,6 +48,33 @@ TEST_F(CalendarsTest, WithoutCalendarsBothScreensStillOpen) {
     StartLoaded();
     EXPECT_FALSE(Daily().isDailyRewardAvailable());
     Drive("tap VideosButton\nwait 3\ntap WatchAndGain/Box/Close\ntap DailyButton\nuntil NoRewards");
+}
+
+TEST_F(CalendarsTest, TheGridKeepsTheSizeItWasLeftAndOnlyAnAutomaticOpeningScrollsToToday) {
+    StartLoaded();
+    const auto height = [] { return Scenes::FindObject("DailyRewards/Calendar/Frame")->Get<Widget>()->Size().y; };
+    const auto scrolls = [] { return Scenes::FindObject("Calendar/Frame/Days")->Get<ScrollView>()->IsEnabled(); };
+    const auto expect = [&](float frame, bool scrolling) {
+        EXPECT_EQ(height(), frame);
+        EXPECT_EQ(scrolls(), scrolling);
+        EXPECT_EQ(bool(Scenes::FindObject("Frame/Days/Scrollbar")), scrolling);
+    };
+    const auto openByItself = [this] {
+        Daily().ViewInitailize(/*appOpened=*/true, {});
+        Drive("until ShowMore\nwait 1");
+    };
+    openByItself();
+    expect(325, false);
+    Drive("tap DailyRewards/Bar/Back\nuntil Dashboard\ntap DailyButton\nuntil ShowMore\nwait 1");
+    expect(325, false);
+    Drive("tap ShowMore\nwait 1");
+    expect(920, true);
+
+    // Today's day, chosen again in the expanded grid, brings its row into view and holds it there.
+    Drive("tap DailyRewards/Bar/Back\nuntil Dashboard");
+    openByItself();
+    Drive("tap ShowMore\ntap \"Day 01\"\nwait 1");
+    EXPECT_FALSE(scrolls());
 }
 
 TEST_F(CalendarsTest, TheLastDayOfACalendarIsCountedInTheSingular) {

@@ -20,6 +20,7 @@ public:
 
     Ref<Widget> Content() const { return content_; }
     Ref<Widget> Viewport() const;
+    Ref<Scrollbar> GetScrollbar() const { return scrollbar_; }
 
     bool ScrollsHorizontally() const { return horizontal_; }
     void SetHorizontal(bool scrolls) { horizontal_ = scrolls; }

@@ -68,6 +68,7 @@ void QVDDailyRewardsView::InitializeView(Ref<CanvasGroup> parentPanel, IControll
                                          bool appOpenedToday, Shared<Calender> calendar, int dailyRewardId,
                                          Shared<PlayerDailyRewardsData> playerDailyRewardsData, int currentDay,
                                          Action preRegistration) {
+    ScrollbarObject()->SetActive(false);
     initializeView(parentPanel, controllerManager);
     qvdDailyRewardsController = controllerManager->getQVDDailyRewardsController();
     calender = calendar;
@@ -80,22 +81,16 @@ void QVDDailyRewardsView::InitializeView(Ref<CanvasGroup> parentPanel, IControll
     ActivateView();
 }
 
+/// Opened by hand, the grid keeps the size and the scroll that the last opening left it.
 void QVDDailyRewardsView::Init() {
-    const bool hasDays = qvdDailyRewardsController->isAnyRewardAvailableForCurrentCalendar();
-    SetExpanded(hasDays && !appOpenedToday);
-    showMoreButton->Self()->SetActive(hasDays && appOpenedToday);
-    noRewardsAvailableText->Self()->SetActive(!hasDays);
-    for (const Ref<Object>& part :
-         {timeRemainingForNewDailyRewards->Self(), rewardsImage->Self(), rewardTime->Self()}) {
-        part->SetActive(hasDays);
-    }
     ShowClaimButtons(false);
     rewardsCount->SetText("");
-    rewardStatus->SetText(hasDays ? "" : Translate("not.available"));
-    if (hasDays) AssignValues();
-
+    if (calender && !appOpenedToday && qvdDailyRewardsController->isAnyRewardAvailableForCurrentCalendar()) {
+        AssignValues();
+    } else {
+        ShowSmallerContainer();
+    }
     backButton->SetOnClick({this, &QVDDailyRewardsView::OnBackPressed});
-    showMoreButton->SetOnClick({this, &QVDDailyRewardsView::OnClickShowMore});
     infoAboutDailyRewards->SetOnClick({this, &QVDDailyRewardsView::OnClickInfoAboutDailyRewards});
     backToDailyRewardsPanel->SetOnClick({this, &QVDDailyRewardsView::OnClickBackToDailyRewards});
 }
@@ -118,7 +113,13 @@ void QVDDailyRewardsView::OnDeactivated() {
 }
 
 void QVDDailyRewardsView::OnClickShowMore() {
-    SetExpanded(true);
+    SetFrameHeight(kExpandedHeight);
+    showMoreButton->onClick.Clear();
+    showMoreButton->Self()->SetActive(false);
+    scrollRect->SetVerticalPosition(0);
+    scrollRect->SetEnabled(true);
+    scrollRect->Self()->SetActive(true);
+    ScrollbarObject()->SetActive(true);
 }
 
 void QVDDailyRewardsView::OnClickInfoAboutDailyRewards() {
@@ -136,15 +137,39 @@ void QVDDailyRewardsView::ShowInformation(bool shown) {
 
 // ---- The grid
 
-void QVDDailyRewardsView::SetExpanded(bool expanded) {
-    dailyRewardsContainer->SetExtraSize(
-        {dailyRewardsContainer->ExtraSize().x, expanded ? kExpandedHeight : kCompactHeight});
-    scrollRect->SetEnabled(expanded);
-    scrollRect->SetVerticalPosition(1);
-    showMoreButton->Self()->SetActive(!expanded);
+void QVDDailyRewardsView::ShowSmallerContainer() {
+    SetFrameHeight(kCompactHeight);
+    scrollRect->SetVerticalPosition(0);
+    scrollRect->SetEnabled(false);
+    ScrollbarObject()->SetActive(false);
+    const Ref<Object> header = rewardTime->Self()->Parent();
+    if (qvdDailyRewardsController->isAnyRewardAvailableForCurrentCalendar()) {
+        showMoreButton->SetOnClick({this, &QVDDailyRewardsView::OnClickShowMore});
+        showMoreButton->Self()->SetActive(true);
+        AssignValues();
+        header->SetActive(true);
+        return;
+    }
+    noRewardsAvailableText->SetText(Translate("no.rewards.available"));
+    noRewardsAvailableText->Self()->SetActive(true);
+    for (const Ref<Object>& part :
+         {timeRemainingForNewDailyRewards->Self(), showMoreButton->Self(), rewardsImage->Self(), header}) {
+        part->SetActive(false);
+    }
+    rewardStatus->SetText(Translate("not.available"));
+    rewardStatus->Self()->SetActive(true);
+}
+
+void QVDDailyRewardsView::SetFrameHeight(float height) {
+    dailyRewardsContainer->SetExtraSize({dailyRewardsContainer->ExtraSize().x, height});
+}
+
+Ref<Object> QVDDailyRewardsView::ScrollbarObject() const {
+    return scrollRect->GetScrollbar()->Self();
 }
 
 void QVDDailyRewardsView::AssignValues() {
+    rewardsImage->Self()->SetActive(true);
     const TimeSpan left = GeneralUtilities::ConvertToDateTime(calender->endDate) - ServerTime::GetCurrentTime().Date();
     const int days = std::max(left.Days(), 0);
     timeRemainingForNewDailyRewards->SetText(
@@ -157,21 +182,28 @@ void QVDDailyRewardsView::AssignValues() {
         Instantiate<QVDDailyRewardsItem>(dailyRewardsItem, container)
             ->Init(controllerManager, i, i - dailyRewardId, available, IsClaimed(i), icon);
     }
+    timeRemainingForNewDailyRewards->Self()->SetActive(true);
+    noRewardsAvailableText->Self()->SetActive(false);
 }
 
 bool QVDDailyRewardsView::IsClaimed(int index) const {
     return index <= currentDay && Contains(playerDailyRewardsData->lastRewardIndexList, index);
 }
 
+/// Moves the grid to the row of a day, and leaves it unable to scroll by hand.
 void QVDDailyRewardsView::ScrollValue(int index) {
-    const int lastRow = (static_cast<int>(calender->multipleRewards.size()) - 1) / kDaysInRow;
-    const int row = std::clamp(index / kDaysInRow, 0, lastRow);
-    // A grid of one row stays at its top.
-    const float value = lastRow > 0 ? 1 - static_cast<float>(row) / static_cast<float>(lastRow) : 1;
+    scrollRect->SetEnabled(true);
+    const int lastRow = static_cast<int>(calender->multipleRewards.size()) / kDaysInRow - 1;
+    const int row = std::max(std::min(index / kDaysInRow, lastRow), 0);
+    // A grid of less than two full rows stays at its top.
+    const float value =
+        lastRow > 0 ? std::clamp(1 - static_cast<float>(row) / static_cast<float>(lastRow), 0.0f, 1.0f) : 1;
     engine::LogInfo("x: {} rowIndexToScroll: {} Clamped rowIndexToScroll: {} normalized value {}", index,
                     index / kDaysInRow, row, value);
-    GeneralUtilities::setDelay(kSecondsUntilScrolled,
-                               {this, [this, value] { scrollRect->SetVerticalPosition(value); }});
+    GeneralUtilities::setDelay(kSecondsUntilScrolled, {this, [this, value] {
+                                                           scrollRect->SetVerticalPosition(value);
+                                                           scrollRect->SetEnabled(false);
+                                                       }});
 }
 
 // ---- The selected day
@@ -188,7 +220,7 @@ void QVDDailyRewardsView::CheckDailyRewardsStataus(const Picture& sprite, int in
     rewardsImage->SetColor(past && !claimed ? kMissedTint : Color{1, 1, 1});
     rewardTime->SetText(past ? QVDDailyRewardsItem::DayTitle(index)
                              : Translate(claimable || claimed ? "todays.rewards" : "upcoming.rewards"));
-    if (today && appOpenedToday) ScrollValue(index);
+    if (today && appOpenedToday && (claimable || claimed)) ScrollValue(index);
 
     if (claimable) return OfferClaims(index, std::move(action));
     if (claimed) return ShowStatus("claimed");

@@ -28,7 +28,9 @@ private:
     void OnBackPressed();
 
     void Init();
-    void SetExpanded(bool expanded);
+    void ShowSmallerContainer();
+    void SetFrameHeight(float height);
+    Ref<Object> ScrollbarObject() const;
     void AssignValues();
     void ScrollValue(int index);
     void ShowInformation(bool shown);
