@@ -4,6 +4,8 @@
 #include "avatar/avatar_inventory_data.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "menus/menus_test.h"
 #include "menus/teams/teams_config.h"
 #include "menus/teams/teams_view.h"
@@ -50,6 +52,9 @@ TEST_F(FirstRunTest, RefusesBadNamesAndSavesNothing) {
          {std::pair{"ab", false}, {"12a", true}, {"ninechars", true}, {"tenletters", false}}) {
         Type(name);
         EXPECT_EQ(CanConfirm(), confirmable) << name;
+        const Ref<Object> confirm = Scenes::FindObject("Form/Buttons/Confirm");
+        EXPECT_EQ(confirm->Get<Image>()->GetPicture().key, confirmable ? "kit/button" : "kit/button_pressed") << name;
+        EXPECT_EQ(confirm->GetInChildren<Label>()->GetColor().a, confirmable ? 1 : 0.5f) << name;
     }
     for (const auto& [name, reason] : {std::pair{"123", "atleast.one.alphabet"},
                                        {"Tom&Ann", "username.not.allowed"},

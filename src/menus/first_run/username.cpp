@@ -9,6 +9,8 @@
 #include "engine/core/text.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "menus/common/navigation.h"
 #include "menus/i_dashboard_controller.h"
@@ -21,6 +23,7 @@ namespace {
 // In UTF-16 units.
 constexpr int kMinLength = 3;
 constexpr int kMaxLength = 9;
+constexpr float kRefusedCaptionAlpha = 0.5f;
 /// Parts the name from the club in the display name of online play.
 constexpr char kFieldSeparator = '&';
 
@@ -43,7 +46,7 @@ ENGINE_COMPONENT(Username);
 
 void Username::Describe(Description& description) {
     UIBasePanel::Describe(description);
-    ENGINE_FIELDS(description, username, cancelButton, confirmButton);
+    ENGINE_FIELDS(description, username, cancelButton, confirmButton, enabledSprite, disabledSprite);
 }
 
 void Username::InitializeView(Ref<CanvasGroup> canvasGroup, IControllerManager* controllerManager,
@@ -58,6 +61,7 @@ void Username::InitializeView(Ref<CanvasGroup> canvasGroup, IControllerManager* 
     username->onValueChanged.Clear();
     username->onValueChanged.Add(this, &Username::OnValueChanged);
     username->SetText({});
+    textColor = Caption()->GetColor();
     ActivateView();
 }
 
@@ -70,7 +74,17 @@ void Username::OnActivated() {
 void Username::OnValueChanged() {
     const bool isUnchanged = shouldShowCancel && username->Text() == Player(controllerManager).username;
     const int length = Utf16Length(username->Text());
-    confirmButton->SetInteractable(!isUnchanged && length >= kMinLength && length <= kMaxLength);
+    SetConfirmUsable(!isUnchanged && length >= kMinLength && length <= kMaxLength);
+}
+
+Ref<Label> Username::Caption() const {
+    return confirmButton->Self()->GetInChildren<Label>();
+}
+
+void Username::SetConfirmUsable(bool usable) {
+    confirmButton->Self()->Get<Image>()->SetPicture(usable ? enabledSprite : disabledSprite);
+    Caption()->SetColor(textColor.WithAlpha(usable ? 1 : kRefusedCaptionAlpha));
+    confirmButton->SetInteractable(usable);
 }
 
 void Username::OnclickConfirm() {

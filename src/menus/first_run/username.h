@@ -17,6 +17,9 @@ public:
 
 private:
     void OnValueChanged();
+    /// Its sprite, the caption's alpha and whether it takes a touch.
+    void SetConfirmUsable(bool usable);
+    Ref<Label> Caption() const;
     void OnclickConfirm();
     void OnclickCancel() { DeactivateView(); }
     void OpenTeams();
@@ -24,6 +27,8 @@ private:
     Ref<TextField> username;
     Ref<Button> cancelButton;
     Ref<Button> confirmButton;
+    Picture enabledSprite, disabledSprite;
+    Color textColor;  ///< Of the confirm button's caption, whose alpha alone changes.
     bool shouldShowCancel = false;
 };
 
