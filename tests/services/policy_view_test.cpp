@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "services/services_test.h"
 
@@ -48,6 +49,7 @@ TEST_F(PolicyViewTest, AcceptWaitsForTheMandatoryConsentsAndEveryAnswerIsStored)
 TEST_F(PolicyViewTest, AnUpdateLinksToWhatChangedAndKeepsTheAnswers) {
     StartAtPolicy(R"("privacyVersion": "1.0", "tycVersion": "1.1")");
     const std::vector<bool> answers = Stored();
+    EXPECT_FALSE(Scenes::FindObject("Choices/AcceptNecessary", Search::All)->IsActive());
     Drive("check-texts\nexpect screen /controls lacks \"PrivacyLink\"\ntap TermsLink\ntap AcceptUpdate");
     EXPECT_EQ(Outside().links.LastOpened(), Provider().getAllLinksInformation()->about);
     EXPECT_EQ(Save().policyDetails->latestTyCVersionAccepted, "1.1");
@@ -63,7 +65,14 @@ TEST_F(PolicyViewTest, AReviewFixesTheMandatoryConsentsAndCanBeCancelled) {
         Drive("wait 0.5");
     };
     review();
-    EXPECT_FALSE(panel->Self()->GetInChildren<Toggle>()->IsInteractable());
+    const std::vector<Ref<Toggle>> toggles = panel->Self()->GetAllInChildren<Toggle>();
+    const auto colours = [](const Ref<Toggle>& toggle) {
+        return std::pair{toggle->TargetGraphic()->GetColor(), toggle->CheckMark()->Get<Graphic>()->GetColor()};
+    };
+    EXPECT_FALSE(toggles[0]->IsInteractable());
+    // The fixed first consent is greyed; the second, which the player turned on, shows the usual colours.
+    const auto [box, tick] = colours(toggles[1]);
+    EXPECT_EQ(colours(toggles[0]), std::pair(box * Color{0.5f, 0.5f, 0.5f}, tick * Color{0.5f, 0.5f, 0.5f}));
     Drive("tap \"Third\"\ntap Choices/Cancel\nwait 1");
     EXPECT_EQ(Stored(), (std::vector{false, true}));
 

@@ -70,6 +70,13 @@ void Toggle::Switch(bool on, bool announce) {
     if (announce) onValueChanged.Raise(on);
 }
 
+void Toggle::Tint(Color tint) {
+    onColor_ = onColor_ * tint;
+    offColor_ = offColor_ * tint;
+    if (const Ref<Graphic> mark = whenOn_ ? whenOn_->Get<Graphic>() : nullptr) mark->SetColor(mark->GetColor() * tint);
+    Show();
+}
+
 void Toggle::Show() {
     if (whenOn_) whenOn_->SetActive(on_);
     if (whenOff_) whenOff_->SetActive(!on_);

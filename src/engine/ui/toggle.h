@@ -20,6 +20,11 @@ public:
     void SetOn(bool on);
     /// Raises no event, here or in the rest of its group.
     void SetOnQuietly(bool on);
+    /// What shows that it is on, and what takes its on and off colours; either may be missing.
+    Ref<Object> CheckMark() const { return whenOn_; }
+    Ref<Graphic> TargetGraphic() const { return tinted_; }
+    /// Multiplies its on and off colours, and the check mark's colour, by `tint`: to grey out one that is fixed.
+    void Tint(Color tint);
     /// The group that it was given, or else the nearest above it.
     Ref<ToggleGroup> Group() const;
     void SetGroup(Ref<ToggleGroup> group);

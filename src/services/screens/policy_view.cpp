@@ -30,6 +30,9 @@ namespace {
 /// The parameters that stand for the first four consents.
 constexpr std::array kReportedConsents{"P1", "P2", "P3", "TyP"};
 
+/// Darkens the box and the tick of a consent that cannot be refused.
+constexpr Color kFixedTint{0.5f, 0.5f, 0.5f, 1};
+
 std::string_view NoticeKey(PolicyShowType showType) {
     if (showType == PolicyShowType::TYC_UPDATED) return "policy.recurrentBodyText.tyc";
     return showType == PolicyShowType::PRIVACY_UPDATED ? "policy.recurrentBodyText.privacy"
@@ -101,6 +104,7 @@ Ref<Toggle> PolicyView::AddToggle(const Consent& consent, bool isOn) {
     toggle->Self()->GetInChildren<Label>()->SetText(consent.text);
     toggle->SetOnQuietly(isOn || isFixed);
     toggle->SetInteractable(!isFixed);
+    if (isFixed) toggle->Tint(kFixedTint);
     toggle->onValueChanged.Add(this, &PolicyView::onValueChanged);
     return toggle;
 }
@@ -164,6 +168,8 @@ void PolicyView::OnCancelPressed() {
 
 void PolicyView::UpdateRecurrentView(PolicyShowType showType) {
     _recurrentContainer->SetActive(true);
+    acceptNecesaryButton->Self()->SetActive(false);
+    acceptButton->Self()->SetActive(true);
     _updatedText->SetText(Translate(NoticeKey(showType)));
     _termsLink->Self()->SetActive(showType != PolicyShowType::PRIVACY_UPDATED);
     _privacyLink->Self()->SetActive(showType != PolicyShowType::TYC_UPDATED);
