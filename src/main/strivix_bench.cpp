@@ -1,4 +1,5 @@
-// The real game, played by the scripted player. The game has statics, so all benchmarks share one run of it.
+// The real game, played by the scripted player; with `--service`, the service under many players instead. The game has
+// statics, so all its benchmarks share one run of it.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "app/main_application.h"
 #include "engine/render/gl.h"
 #include "engine/scene/scenes.h"
+#include "main/bench/service_load.h"
 #include "main/driver/driver.h"
 #include "main/driver/game_reports.h"
 
@@ -204,6 +206,11 @@ BENCHMARK(MatchFrameDrawn)->UseManualTime()->Iterations(600)->Unit(benchmark::kM
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--first-frame") return strivix::TimeTheFirstFrame();
     strivix::ownPath = std::filesystem::canonical("/proc/self/exe").string();
+    // `--service [PROGRAM]`: the service under load, by default the strivix-server beside this program.
+    if (argc >= 2 && std::string_view(argv[1]) == "--service") {
+        const std::filesystem::path beside = std::filesystem::path(strivix::ownPath).replace_filename("strivix-server");
+        return strivix::bench::MeasureService(argc > 2 ? argv[2] : beside.string());
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     strivix::BenchGame game;

@@ -1,139 +1,521 @@
 #include "server/http_server.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
+// Beast speaks std::string_view, as the rest of the service does.
+#define BOOST_BEAST_USE_STD_STRING_VIEW
 #include <fmt/format.h>
-#include <httplib.h>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 
+#include "engine/core/log.h"
 #include "server/refusal.h"
+#include "server/worker_pool.h"
 
 namespace strivix::server {
 namespace {
 
-using protocol::ErrorCode;
-using Routing = httplib::Server::HandlerResponse;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
+using protocol::Error;
+using namespace std::chrono_literals;
 
+// What one connection may take. docs/service.md gives the same numbers.
+constexpr auto kSilence = 30s;           // before a request, and between the requests of a kept connection
+constexpr auto kHandshakeDeadline = 5s;  // TLS
+constexpr auto kHeaderDeadline = 5s;     // from a request's first byte to the end of its headers
+constexpr auto kRequestDeadline = 15s;   // from its first byte to the end of its body
+constexpr auto kAnswerDeadline = 10s;    // to send an answer, and a second more for each kAnswerPace bytes of it
+constexpr std::size_t kAnswerPace = 16 << 10;
+constexpr auto kLinger = 2s;  // after the last answer, for the client to read it before the connection closes
+constexpr std::size_t kMaxLingerBytes = 1 << 20;
+constexpr std::uint32_t kMaxHeaderBytes = 16 << 10;
+constexpr std::size_t kMaxHeaderFields = 100;
+constexpr std::size_t kMaxPathBytes = 512;
+constexpr int kMaxConnectionsPerAddress = 256;
+constexpr int kMaxConnections = 10'000;  // and never more than the open files allow
+constexpr rlim_t kFilesInReserve = 64;   // for the database, the relay and the logs
 constexpr std::size_t kWorkerThreads = 32;
-constexpr std::size_t kMaxPathBytes = 512;  // routing matches a path with a recursive regular expression
+constexpr std::size_t kMaxWaitingRequests = 1024;
+constexpr std::size_t kReadChunk = 16 << 10;
+constexpr std::size_t kBufferBytes = 64 << 10;
+constexpr auto kAcceptRetry = 100ms;  // after a failed accept, for instance when no file can be opened
 constexpr std::string_view kBearer = "Bearer ";
 
-std::unique_ptr<httplib::Server> MakeServer(const ListenOptions& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
-    if (!server->is_valid())
+using Request = http::request<http::string_body>;
+using Response = http::response<http::string_body>;
+
+protocol::HttpResponse Refused(protocol::ErrorCode code, std::string message) {
+    return ErrorResponse(Error::Make(code, std::move(message)));
+}
+
+protocol::HttpResponse Busy() {
+    protocol::HttpResponse response = Refused(protocol::ErrorCode::ServiceFailure, "The service is busy; try again.");
+    response.status = protocol::kHttpUnavailable;
+    return response;
+}
+
+/// Addresses that count as one client: each IPv4 address, and each /64 of IPv6, which is one host's share.
+std::string ClientOf(const asio::ip::address& address) {
+    if (address.is_v6() && !address.to_v6().is_v4_mapped()) {
+        const auto bytes = address.to_v6().to_bytes();
+        return {bytes.begin(), bytes.begin() + 8};
+    }
+    const auto bytes = (address.is_v4() ? address.to_v4() : address.to_v6().to_v4()).to_bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+int MostConnections() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return kMaxConnections;
+    return static_cast<int>(std::clamp<rlim_t>(files.rlim_cur, 2 * kFilesInReserve, kMaxConnections) - kFilesInReserve);
+}
+
+int FromHex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// The target's path without its query, with %XX decoded; an escape that is not one stays as it is.
+std::string PathOf(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    path.reserve(target.size());
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        const int high = target[i] == '%' && i + 2 < target.size() ? FromHex(target[i + 1]) : -1;
+        const int low = high >= 0 ? FromHex(target[i + 2]) : -1;
+        if (low < 0) {
+            path += target[i];
+        } else {
+            path += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
+    }
+    return path;
+}
+
+bool HasInsensitive(std::string_view text, std::string_view part) {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return !std::ranges::search(text, part, {}, lower, lower).empty();
+}
+
+bool IsHttpError(const ErrorCode& failure) {
+    return failure.category() == http::make_error_code(http::error::bad_method).category();
+}
+
+/// Turns away, before its body is read, whatever is not a plain GET or POST.
+std::optional<protocol::HttpResponse> Screen(const Request& request) {
+    using protocol::ErrorCode;
+    if (request.method() != http::verb::get && request.method() != http::verb::post) {
+        return Refused(ErrorCode::InvalidRequest, "Only GET and POST are served.");
+    }
+    if (!request.target().starts_with('/')) return Refused(ErrorCode::InvalidRequest, "The request is malformed.");
+    if (request.target().size() > kMaxPathBytes) return Refused(ErrorCode::TooLarge, "The path is too long.");
+    if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > kMaxHeaderFields) {
+        return Refused(ErrorCode::TooLarge, "The request has too many headers.");
+    }
+    if (HasInsensitive(request[http::field::content_type], "multipart/") ||
+        request.find(http::field::content_encoding) != request.end()) {
+        return Refused(ErrorCode::InvalidRequest, "The body must be plain JSON.");
+    }
+    return std::nullopt;
+}
+
+protocol::HttpRequest Translate(Request& request, const std::string& peer) {
+    const std::string_view authorization = request[http::field::authorization];
+    return {.method = request.method() == http::verb::post ? protocol::Method::Post : protocol::Method::Get,
+            .path = PathOf(request.target()),
+            .sessionToken = authorization.starts_with(kBearer) ? std::string(authorization.substr(kBearer.size())) : "",
+            .body = std::move(request.body()),
+            .peer = peer};
+}
+
+/// As the service names a client: an IPv4 address in its own form, even when it arrived on an IPv6 socket.
+std::string PeerOf(const asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) return address.to_v6().to_v4().to_string();
+    return address.to_string();
+}
+
+/// One of the open connections, whatever it is carried on.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual void Start() = 0;
+    /// From any thread: closes it, once the request that has reached the endpoint, if any, is answered.
+    virtual void Close() = 0;
+};
+
+/// What the listener and its connections share.
+class Connections {
+public:
+    Connections(asio::io_context& io, protocol::Endpoint& endpoint)
+        : io(io), endpoint(endpoint), workers(kWorkerThreads, kMaxWaitingRequests), most_(MostConnections()) {}
+
+    /// False if the client, or the server, has as many connections as it may.
+    bool Admit(const std::string& client) {
+        const std::scoped_lock lock(mutex_);
+        int& count = byClient_[client];
+        if (count >= kMaxConnectionsPerAddress || total_ >= most_) {
+            if (count == 0) byClient_.erase(client);
+            return false;
+        }
+        ++count;
+        ++total_;
+        return true;
+    }
+
+    void Add(const std::shared_ptr<Connection>& connection) {
+        const std::scoped_lock lock(mutex_);
+        open_.emplace(connection.get(), connection);
+    }
+
+    void Remove(const Connection* connection, const std::string& client) {
+        const std::scoped_lock lock(mutex_);
+        open_.erase(connection);
+        if (--byClient_[client] == 0) byClient_.erase(client);
+        --total_;
+    }
+
+    void CloseAll() {
+        std::vector<std::shared_ptr<Connection>> open;
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            for (const auto& [raw, connection] : open_) {
+                if (auto alive = connection.lock()) open.push_back(std::move(alive));
+            }
+        }
+        for (const auto& connection : open) connection->Close();
+    }
+
+    bool Stopping() {
+        const std::scoped_lock lock(mutex_);
+        return stopping_;
+    }
+
+    asio::io_context& io;
+    protocol::Endpoint& endpoint;
+    WorkerPool workers;
+
+private:
+    const int most_;
+    std::mutex mutex_;
+    std::map<std::string, int> byClient_;
+    int total_ = 0;
+    std::unordered_map<const Connection*, std::weak_ptr<Connection>> open_;
+    bool stopping_ = false;
+};
+
+/// Reads a connection's requests one after the other, each within its deadlines, and writes their answers. It runs
+/// on a strand of its own; only the endpoint's call runs elsewhere, on a worker.
+template <class Stream>
+class Session final : public Connection, public std::enable_shared_from_this<Session<Stream>> {
+public:
+    static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    Session(Stream stream, Connections& connections, std::string client, std::string peer)
+        : stream_(std::move(stream)), connections_(connections), client_(std::move(client)), peer_(std::move(peer)) {}
+
+    ~Session() override { connections_.Remove(this, client_); }
+
+    void Start() override {
+        asio::dispatch(stream_.get_executor(), [self = Self()] {
+            if constexpr (kTls) {
+                self->Lowest().expires_after(kHandshakeDeadline);
+                self->stream_.async_handshake(asio::ssl::stream_base::server, [self](ErrorCode failure) {
+                    if (!failure) self->AwaitRequest();
+                });
+            } else {
+                self->AwaitRequest();
+            }
+        });
+    }
+
+    void Close() override {
+        asio::post(stream_.get_executor(), [self = Self()] {
+            self->closing_ = true;
+            if (!self->answering_) self->Lowest().cancel();
+        });
+    }
+
+private:
+    std::shared_ptr<Session> Self() { return this->shared_from_this(); }
+    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
+
+    void AwaitRequest() {
+        answering_ = false;
+        if (closing_) return;
+        if (buffer_.size() > 0) return ReadHeader();
+        Lowest().expires_after(kSilence);
+        stream_.async_read_some(buffer_.prepare(kReadChunk), [self = Self()](ErrorCode failure, std::size_t bytes) {
+            self->buffer_.commit(bytes);
+            if (!failure) self->ReadHeader();
+        });
+    }
+
+    void ReadHeader() {
+        begun_ = Clock::now();
+        parser_.emplace();
+        parser_->header_limit(kMaxHeaderBytes);
+        parser_->body_limit(protocol::kMaxRequestBytes);
+        Lowest().expires_at(begun_ + kHeaderDeadline);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = Self()](ErrorCode failure, std::size_t) { self->OnHeader(failure); });
+    }
+
+    void OnHeader(ErrorCode failure) {
+        if (failure) return Fail(failure, "The request is malformed.");
+        if (auto refusal = Screen(parser_->get())) return Answer(std::move(*refusal), false);
+        Lowest().expires_at(begun_ + kRequestDeadline);
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = Self()](ErrorCode failure, std::size_t) { self->OnRequest(failure); });
+    }
+
+    void OnRequest(ErrorCode failure) {
+        if (failure) return Fail(failure, "The body is incomplete.");
+        Request& request = parser_->get();
+        const bool keepAlive = request.keep_alive();
+        answering_ = true;
+        // The guard keeps the threads of I/O running while the endpoint works.
+        const bool queued = connections_.workers.TryPost([self = Self(), keepAlive, request = Translate(request, peer_),
+                                                          guard = asio::make_work_guard(connections_.io)] {
+            protocol::HttpResponse response;
+            try {
+                response = self->connections_.endpoint.Send(request);
+            } catch (const std::exception& failure) {
+                engine::LogError("An operation failed: {}", failure.what());
+                response = Refused(protocol::ErrorCode::ServiceFailure, "The service failed.");
+            }
+            asio::post(self->stream_.get_executor(), [self, keepAlive, response = std::move(response)]() mutable {
+                self->Answer(std::move(response), keepAlive);
+            });
+        });
+        if (!queued) Answer(Busy(), false);
+    }
+
+    // What the client sent cannot be read: it is answered if it can be, and the connection closes.
+    void Fail(ErrorCode failure, std::string_view incomplete) {
+        using protocol::ErrorCode;
+        if (failure == http::error::header_limit) {
+            Answer(Refused(ErrorCode::TooLarge, "The request's headers are too large."), false);
+        } else if (failure == http::error::body_limit) {
+            Answer(Refused(ErrorCode::TooLarge, "The request is too large."), false);
+        } else if (failure == http::error::partial_message) {
+            Answer(Refused(ErrorCode::InvalidRequest, std::string(incomplete)), false);
+        } else if (IsHttpError(failure) && failure != http::error::end_of_stream) {
+            Answer(Refused(ErrorCode::InvalidRequest, "The request is malformed."), false);
+        }
+        // Otherwise the connection broke, timed out or was closed, and there is nobody to answer.
+    }
+
+    void Answer(protocol::HttpResponse answer, bool keepAlive) {
+        answering_ = true;
+        Response& response = response_.emplace();
+        response.version(11);
+        response.result(static_cast<unsigned>(answer.status));
+        response.set(http::field::content_type, answer.contentType);
+        response.set("X-Content-Type-Options", "nosniff");
+        response.body() = std::move(answer.body);
+        response.keep_alive(keepAlive && !closing_ && !connections_.Stopping());
+        response.prepare_payload();
+        Lowest().expires_after(kAnswerDeadline + 1s * (response.body().size() / kAnswerPace));
+        http::async_write(stream_, response, [self = Self()](ErrorCode failure, std::size_t) {
+            if (failure) return;
+            if (self->response_->keep_alive()) return self->AwaitRequest();
+            self->Linger();
+        });
+    }
+
+    // Closing a socket that still has unread bytes would reset the connection, and could take the answer with it.
+    void Linger() {
+        Lowest().expires_after(kLinger);
+        if constexpr (kTls) {
+            stream_.async_shutdown([self = Self()](ErrorCode) {});
+        } else {
+            ErrorCode ignored;
+            Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+            Drain();
+        }
+    }
+
+    void Drain() {
+        Lowest().async_read_some(asio::buffer(scratch_), [self = Self()](ErrorCode failure, std::size_t bytes) {
+            self->lingered_ += bytes;
+            if (!failure && self->lingered_ < kMaxLingerBytes) self->Drain();
+        });
+    }
+
+    Stream stream_;
+    Connections& connections_;
+    const std::string client_;
+    const std::string peer_;
+    beast::flat_buffer buffer_{kBufferBytes};
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<Response> response_;
+    Clock::time_point begun_;
+    bool answering_ = false;
+    bool closing_ = false;
+    std::size_t lingered_ = 0;
+    std::array<char, 4096> scratch_{};
+};
+
+asio::ssl::context MakeTls(const ListenOptions& options) {
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1 |
+                    asio::ssl::context::single_dh_use);
+    ErrorCode failure;
+    tls.use_certificate_chain_file(options.certificate.string(), failure);
+    if (!failure) tls.use_private_key_file(options.privateKey.string(), asio::ssl::context::pem, failure);
+    if (failure || SSL_CTX_check_private_key(tls.native_handle()) != 1) {
         throw std::runtime_error("the certificate or its key cannot be read, or they do not match");
-    return server;
-}
-
-void Answer(httplib::Response& out, const protocol::HttpResponse& response) {
-    out.status = response.status;
-    out.set_header("X-Content-Type-Options", "nosniff");
-    out.set_content(response.body, response.contentType);
-}
-
-void Refuse(httplib::Response& out, ErrorCode code, std::string message) {
-    Answer(out, ErrorResponse(protocol::Error::Make(code, std::move(message))));
-}
-
-std::string SessionToken(const httplib::Request& request) {
-    const std::string header = request.get_header_value("Authorization");
-    return header.starts_with(kBearer) ? header.substr(kBearer.size()) : std::string();
-}
-
-// Turns away, before its body is read, whatever is not a plain GET or POST.
-Routing Screen(const httplib::Request& request, httplib::Response& out) {
-    if (request.method != "GET" && request.method != "POST") {
-        Refuse(out, ErrorCode::InvalidRequest, "Only GET and POST are served.");
-    } else if (request.path.size() > kMaxPathBytes) {
-        Refuse(out, ErrorCode::TooLarge, "The path is too long.");
-    } else if (request.is_multipart_form_data() || request.has_header("Content-Encoding")) {
-        Refuse(out, ErrorCode::InvalidRequest, "The body must be plain JSON.");
-    } else {
-        return Routing::Unhandled;
     }
-    return Routing::Handled;
-}
-
-void ServePost(protocol::Endpoint& endpoint, const httplib::Request& in, httplib::Response& out,
-               const httplib::ContentReader& read) {
-    protocol::HttpRequest request{
-        .method = protocol::Method::Post, .path = in.path, .sessionToken = SessionToken(in), .peer = in.remote_addr};
-    bool tooLarge = false;
-    const bool whole = read([&](const char* data, std::size_t size) {
-        tooLarge = request.body.size() + size > protocol::kMaxRequestBytes;
-        if (!tooLarge) request.body.append(data, size);
-        return !tooLarge;
-    });
-    if (whole) return Answer(out, endpoint.Send(request));
-    if (tooLarge || out.status == protocol::kHttpTooLarge) {
-        return Refuse(out, ErrorCode::TooLarge, "The request is too large.");
-    }
-    Refuse(out, ErrorCode::InvalidRequest, "The body is incomplete.");
+    return tls;
 }
 
 }  // namespace
 
-HttpServer::HttpServer(protocol::Endpoint& endpoint, const ListenOptions& options) : server_(MakeServer(options)) {
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    // A kept connection would hold a worker thread while its player plays.
-    server_->set_keep_alive_max_count(1);
-    server_->set_tcp_nodelay(true);
-    server_->set_payload_max_length(protocol::kMaxRequestBytes);
-    Route(endpoint);
+class HttpServer::Listener {
+public:
+    Listener(protocol::Endpoint& endpoint, const ListenOptions& options) : connections_(io_, endpoint) {
+        if (!options.certificate.empty()) tls_.emplace(MakeTls(options));
+        Bind(options);
+    }
+
+    int Port() const { return acceptor_.local_endpoint().port(); }
+
+    void Run() {
+        Accept();
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 8u);
+        std::vector<std::jthread> others;
+        for (unsigned i = 1; i < threads; ++i) others.emplace_back([this] { Serve(); });
+        Serve();
+    }
+
+    void Stop() {
+        asio::post(acceptor_.get_executor(), [this] {
+            ErrorCode ignored;
+            acceptor_.close(ignored);
+            retry_.cancel();
+            connections_.CloseAll();
+        });
+    }
+
+private:
+    void Bind(const ListenOptions& options) {
+        ErrorCode failure;
+        tcp::resolver resolver(io_);
+        const auto found = resolver.resolve(options.host, std::to_string(options.port),
+                                            tcp::resolver::passive | tcp::resolver::numeric_service, failure);
+        for (const auto& entry : found) {
+            // Without SO_REUSEPORT, so that a second server fails instead of silently sharing the port.
+            acceptor_.open(entry.endpoint().protocol(), failure);
+            if (!failure) acceptor_.set_option(tcp::acceptor::reuse_address(true), failure);
+            if (!failure) acceptor_.bind(entry.endpoint(), failure);
+            if (!failure) acceptor_.listen(asio::socket_base::max_listen_connections, failure);
+            if (!failure) return;
+            ErrorCode ignored;
+            acceptor_.close(ignored);
+        }
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
+    }
+
+    void Serve() {
+        for (;;) {
+            try {
+                io_.run();
+                return;
+            } catch (const std::exception& failure) {
+                engine::LogError("A connection failed: {}", failure.what());
+            }
+        }
+    }
+
+    void Accept() {
+        acceptor_.async_accept(asio::make_strand(io_), [this](ErrorCode failure, tcp::socket socket) {
+            if (!acceptor_.is_open()) return;
+            if (failure) {
+                retry_.expires_after(kAcceptRetry);
+                retry_.async_wait([this](ErrorCode cancelled) {
+                    if (!cancelled) Accept();
+                });
+                return;
+            }
+            Open(std::move(socket));
+            Accept();
+        });
+    }
+
+    void Open(tcp::socket socket) {
+        ErrorCode failure;
+        const tcp::endpoint remote = socket.remote_endpoint(failure);
+        if (failure) return;
+        std::string client = ClientOf(remote.address());
+        std::string peer = PeerOf(remote.address());
+        if (!connections_.Admit(client)) return;  // the socket closes as it goes
+        socket.set_option(tcp::no_delay(true), failure);
+        beast::tcp_stream stream(std::move(socket));
+        std::shared_ptr<Connection> connection;
+        if (tls_) {
+            using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+            connection = std::make_shared<Session<TlsStream>>(TlsStream(std::move(stream), *tls_), connections_,
+                                                              std::move(client), std::move(peer));
+        } else {
+            connection = std::make_shared<Session<beast::tcp_stream>>(std::move(stream), connections_,
+                                                                      std::move(client), std::move(peer));
+        }
+        connections_.Add(connection);
+        connection->Start();
+    }
+
+    asio::io_context io_;
+    std::optional<asio::ssl::context> tls_;
+    tcp::acceptor acceptor_{asio::make_strand(io_)};
+    asio::steady_timer retry_{acceptor_.get_executor()};
+    Connections connections_;
+};
+
+HttpServer::HttpServer(protocol::Endpoint& endpoint, const ListenOptions& options)
+    : listener_(std::make_unique<Listener>(endpoint, options)) {
     const bool ipv6 = options.host.find(':') != std::string::npos;
     url_ = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
-                       ipv6 ? fmt::format("[{}]", options.host) : options.host, Bind(options));
+                       ipv6 ? fmt::format("[{}]", options.host) : options.host, listener_->Port());
 }
 
 HttpServer::~HttpServer() = default;
 
-void HttpServer::Route(protocol::Endpoint& endpoint) {
-    server_->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
-        // Answers are always whole. The library would cut them to any range, even one that lies outside.
-        const_cast<httplib::Request&>(in).ranges.clear();
-        return Screen(in, out);
-    });
-    server_->Get(".*", [&endpoint](const httplib::Request& in, httplib::Response& out) {
-        Answer(out, endpoint.Send({.path = in.path}));
-    });
-    server_->Post(".*", [&endpoint](const httplib::Request& in, httplib::Response& out,
-                                    const httplib::ContentReader& read) { ServePost(endpoint, in, out, read); });
-    server_->set_error_handler([](const httplib::Request&, httplib::Response& out) {
-        if (out.body.empty()) Refuse(out, ErrorCode::InvalidRequest, "The request is malformed.");
-    });
-    // The service catches its own exceptions, so one that arrives here is the library choking on the request.
-    server_->set_exception_handler([](const httplib::Request&, httplib::Response& out, const std::exception_ptr&) {
-        Refuse(out, ErrorCode::InvalidRequest, "The request is malformed.");
-    });
-}
-
-int HttpServer::Bind(const ListenOptions& options) {
-    auto listener = std::make_shared<socket_t>(INVALID_SOCKET);
-    // In place of the library's SO_REUSEPORT, with which a second server would silently share the port.
-    server_->set_socket_options([listener](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        *listener = socket;
-    });
-    const int port = options.port == 0                                   ? server_->bind_to_any_port(options.host)
-                     : server_->bind_to_port(options.host, options.port) ? options.port
-                                                                         : -1;
-    if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
-    // The library's queue of five would make a burst of players wait seconds for their retries.
-    listen(*listener, SOMAXCONN);
-    return port;
-}
-
 void HttpServer::Run() {
-    server_->listen_after_bind();
-    finished_ = true;
+    listener_->Run();
 }
 
 void HttpServer::Stop() {
-    // The library ignores a stop that comes before it runs.
-    while (!server_->is_running() && !finished_) std::this_thread::yield();
-    server_->stop();
+    listener_->Stop();
 }
 
 }  // namespace strivix::server

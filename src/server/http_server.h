@@ -1,15 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "protocol/http.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace strivix::server {
 
@@ -20,7 +15,9 @@ struct ListenOptions {
     std::filesystem::path privateKey{};
 };
 
-/// Serves an endpoint over HTTP or HTTPS.
+/// Serves an endpoint over HTTP/1.1 or HTTPS, on connections that are kept alive. A few threads read and write every
+/// connection without blocking, so a client that is slow or sends too much costs only itself; the endpoint's calls,
+/// which may block, run on workers of their own.
 class HttpServer {
 public:
     /// Binds the address, or throws std::runtime_error saying why it cannot.
@@ -29,18 +26,16 @@ public:
 
     const std::string& Url() const { return url_; }
 
-    /// Returns once `Stop` was called and the accepted requests are answered.
+    /// Returns once `Stop` was called and the requests that had reached the endpoint are answered.
     void Run();
-    /// From another thread than `Run`'s, which must have been called or be about to be.
+    /// From another thread than `Run`'s, before `Run` or during it.
     void Stop();
 
 private:
-    void Route(protocol::Endpoint& endpoint);
-    int Bind(const ListenOptions& options);
+    class Listener;
 
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<Listener> listener_;
     std::string url_;
-    std::atomic<bool> finished_ = false;
 };
 
 }  // namespace strivix::server

@@ -1,9 +1,17 @@
 // What strangers and failing machines do to a public strivix-server, one row of the table at the end for each.
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -18,6 +26,18 @@ namespace {
 namespace fs = std::filesystem;
 using namespace protocol;
 using platform::HttpConnection;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The service's own deadlines, and what the test allows on top of them on a busy machine.
+constexpr auto kHeaderDeadline = 5s;
+constexpr auto kRequestDeadline = 15s;
+constexpr auto kLeeway = 3s;
+constexpr auto kPromptAnswer = 1s;
+constexpr int kConnectionsPerAddress = 256;
+
+// Loopback is all of 127/8: the attackers come from an address of their own, and the players from 127.0.0.1.
+constexpr std::string_view kAttackerAddress = "127.0.0.2";
 
 class ServerHardeningTest;
 
@@ -195,13 +215,165 @@ void FullDisk(ServerHardeningTest& test) {
     EXPECT_EQ(LinesWith(log, "full"), 1) << log;
 }
 
+/// A socket connected from `from` to the server of `url`, or -1.
+int Connect(const std::string& url, std::string_view from) {
+    const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    inet_pton(AF_INET, std::string(from).c_str(), &source.sin_addr);
+    const sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                           connect(connection, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    if (!connected) close(connection);
+    return connected ? connection : -1;
+}
+
+/// Whether the server has closed its side: what it sent is read and dropped.
+bool HasClosed(int connection) {
+    char bytes[4096];
+    for (;;) {
+        const ssize_t received = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (received == 0) return true;
+        if (received < 0) return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+    }
+}
+
+/// The status of the answer to `bytes`; 0 if the server only hung up.
+int StatusOf(const std::string& url, std::string_view bytes) {
+    const int connection = Connect(url, kAttackerAddress);
+    send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char chunk[512];
+    pollfd wait{.fd = connection, .events = POLLIN, .revents = 0};
+    while (answer.find("\r\n") == std::string::npos && poll(&wait, 1, 5000) == 1) {
+        const ssize_t received = recv(connection, chunk, sizeof chunk, 0);
+        if (received <= 0) break;
+        answer.append(chunk, static_cast<std::size_t>(received));
+    }
+    close(connection);
+    return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+/// Sends a player's ordinary requests, one every so often, and fails the test for each that is slow to be answered.
+class Player {
+public:
+    explicit Player(const std::string& url)
+        : connection_({url}), caller_(ServiceCaller::LoggedIn(connection_, "player")) {}
+
+    void Play(int requests, std::chrono::milliseconds apart) {
+        for (int i = 0; i < requests; ++i) {
+            const auto start = Clock::now();
+            const protocol::HttpResponse response =
+                i % 2 == 0 ? caller_.Save(std::to_string(i)) : caller_.Send(protocol::GetTime{});
+            const auto took = Clock::now() - start;
+            EXPECT_TRUE(response.Ok()) << "request " << i << ": " << response.body;
+            EXPECT_LT(took, kPromptAnswer)
+                << "request " << i << " took " << std::chrono::duration<double>(took).count() << " s";
+            std::this_thread::sleep_for(apart);
+        }
+    }
+
+private:
+    HttpConnection connection_;
+    ServiceCaller caller_;
+};
+
+/// Many connections that each send a request a byte a second: `head` at once, then the rest of `request`.
+/// Returns how long each stayed open.
+std::vector<Clock::duration> Trickle(const std::string& url, int connections, std::string_view request,
+                                     std::size_t head, Clock::duration patience,
+                                     const std::function<void()>& meanwhile) {
+    std::vector<int> sockets;
+    for (int i = 0; i < connections; ++i) {
+        sockets.push_back(Connect(url, kAttackerAddress));
+        EXPECT_GE(sockets.back(), 0) << "connection " << i;
+        send(sockets.back(), request.data(), head, MSG_NOSIGNAL);
+    }
+    const auto start = Clock::now();
+    std::vector<std::optional<Clock::duration>> closedAfter(sockets.size());
+    auto player = std::async(std::launch::async, meanwhile);
+    for (std::size_t sent = head; Clock::now() - start < patience; ++sent) {
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            if (closedAfter[i] || sockets[i] < 0) continue;
+            if (HasClosed(sockets[i])) {
+                closedAfter[i] = Clock::now() - start;
+            } else if (sent < request.size()) {
+                send(sockets[i], &request[sent], 1, MSG_NOSIGNAL);
+            }
+        }
+        if (std::ranges::all_of(closedAfter, [](const auto& each) { return each.has_value(); })) break;
+        std::this_thread::sleep_for(1s);
+    }
+    player.get();
+    std::vector<Clock::duration> lifetimes;
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+        close(sockets[i]);
+        lifetimes.push_back(closedAfter[i].value_or(Clock::duration::max()));
+    }
+    return lifetimes;
+}
+
+void ExpectAllClosedWithin(const std::vector<Clock::duration>& lifetimes, Clock::duration deadline) {
+    const auto longest = std::ranges::max(lifetimes);
+    EXPECT_LE(longest, deadline + kLeeway)
+        << "a connection stayed open for "
+        << (longest == Clock::duration::max() ? std::string("ever")
+                                              : fmt::format("{} s", std::chrono::duration<double>(longest).count()));
+}
+
+const std::string kLongRequest =
+    fmt::format("GET /health HTTP/1.1\r\nHost: service\r\nX-Padding: {:x<200}\r\n\r\n", "");
+
+void TrickledHeaders(ServerHardeningTest& test) {
+    const ServerProcess server(test.Arguments());
+    Player player(server.Url());
+    const auto lifetimes =
+        Trickle(server.Url(), 200, kLongRequest, 1, kHeaderDeadline + 2 * kLeeway, [&] { player.Play(20, 150ms); });
+    ExpectAllClosedWithin(lifetimes, kHeaderDeadline);
+}
+
+void TrickledBodies(ServerHardeningTest& test) {
+    const ServerProcess server(test.Arguments());
+    Player player(server.Url());
+    const std::string request =
+        fmt::format("POST /api/GetTime HTTP/1.1\r\nHost: service\r\nContent-Length: 100\r\n\r\n{:x<100}", "");
+    const auto lifetimes = Trickle(server.Url(), 50, request, request.find("\r\n\r\n") + 4,
+                                   kRequestDeadline + 2 * kLeeway, [&] { player.Play(20, 500ms); });
+    ExpectAllClosedWithin(lifetimes, kRequestDeadline);
+}
+
+void ManyConnectionsFromOneAddress(ServerHardeningTest& test) {
+    const ServerProcess server(test.Arguments());
+    std::vector<int> sockets;
+    for (int i = 0; i < kConnectionsPerAddress + 50; ++i) sockets.push_back(Connect(server.Url(), kAttackerAddress));
+    std::this_thread::sleep_for(1s);
+    const auto kept = std::ranges::count_if(sockets, [](int socket) { return socket >= 0 && !HasClosed(socket); });
+    EXPECT_EQ(kept, kConnectionsPerAddress);
+    Player(server.Url()).Play(5, 0ms);
+    for (const int socket : sockets) close(socket);
+}
+
+void HundredThousandHeaderLines(ServerHardeningTest& test) {
+    const ServerProcess server(test.Arguments());
+    std::string request = "GET /health HTTP/1.1\r\n";
+    for (int i = 0; i < 100'000; ++i) request += "a: b\r\n";
+    EXPECT_EQ(StatusOf(server.Url(), request + "\r\n"), protocol::kHttpTooLarge);
+    std::string manyFields = "GET /health HTTP/1.1\r\n";
+    for (int i = 0; i < 101; ++i) manyFields += fmt::format("x{}: y\r\n", i);
+    EXPECT_EQ(StatusOf(server.Url(), manyFields + "\r\n"), protocol::kHttpTooLarge);
+    EXPECT_EQ(StatusOf(server.Url(), "GET /health HTTP/1.1\r\nHost: service\r\n\r\n"), protocol::kHttpOk);
+}
+
 INSTANTIATE_TEST_SUITE_P(Attacks, ServerHardeningTest,
                          testing::Values(Attack{"DamagedAtAMiddlePage", DamagedAtAMiddlePage},
                                          Attack{"DamagedAtItsLastPage", DamagedAtItsLastPage},
                                          Attack{"SchemaVersionBelowZero", SchemaVersionBelowZero},
                                          Attack{"SchemaVersionOfANewerService", SchemaVersionOfANewerService},
-                                         Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder},
-                                         Attack{"FullDisk", FullDisk}),
+                                         Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder}, Attack{"FullDisk", FullDisk},
+                                         Attack{"HeadersAByteASecondOn200Connections", TrickledHeaders},
+                                         Attack{"BodiesAByteASecond", TrickledBodies},
+                                         Attack{"MoreConnectionsThanOneAddressMayHold", ManyConnectionsFromOneAddress},
+                                         Attack{"AHundredThousandHeaderLines", HundredThousandHeaderLines}),
                          [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
 
 }  // namespace

@@ -39,10 +39,10 @@ TEST_F(ServerProcessTest, EveryAcknowledgedSaveOfTwoHundredClientsSurvivesAKill)
     std::vector<int> acknowledged(kClients, 0);
     {
         ServerProcess server(Arguments());
-        HttpConnection connection({server.Url()});
         std::latch start(kClients);
         std::latch underway(kClients);
         const auto play = [&](int client) {
+            HttpConnection connection({server.Url()});
             start.arrive_and_wait();
             const auto caller = ServiceCaller::LoggedIn(connection, std::to_string(client));
             int& round = acknowledged[client];

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ namespace strivix::platform {
 /// Whether the text is an http or https URL without blanks or control characters.
 bool IsWebUrl(std::string_view text);
 
-/// HTTP and HTTPS through libcurl. Certificates are always verified.
+/// HTTP and HTTPS through libcurl. Certificates are always verified. A request reuses a connection that an earlier one
+/// left open, so that only the first pays for connecting and for the TLS handshake.
 class HttpConnection final : public protocol::Endpoint {
 public:
     struct Options {
@@ -22,6 +24,7 @@ public:
     };
 
     explicit HttpConnection(Options options);
+    ~HttpConnection() override;
 
     protocol::HttpResponse Send(const protocol::HttpRequest& request,
                                 const protocol::TransferProgress& progress = {}) override;
@@ -30,7 +33,10 @@ public:
     void BeginShutdown();
 
 private:
+    class Handles;
+
     Options options_;
+    std::unique_ptr<Handles> handles_;
     std::atomic<std::chrono::steady_clock::time_point> deadline_{std::chrono::steady_clock::time_point::max()};
 };
 
