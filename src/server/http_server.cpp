@@ -89,10 +89,19 @@ std::string ClientOf(const asio::ip::address& address) {
     return {bytes.begin(), bytes.end()};
 }
 
+/// Each connection takes a file. The soft limit, often 1,024, is raised as far as the connections need and the hard
+/// limit allows.
 int MostConnections() {
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return kMaxConnections;
-    return static_cast<int>(std::clamp<rlim_t>(files.rlim_cur, 2 * kFilesInReserve, kMaxConnections) - kFilesInReserve);
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return kMaxConnections;
+    const rlim_t wanted = kMaxConnections + kFilesInReserve;
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < wanted) {
+        rlimit raised = files;
+        raised.rlim_cur = files.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, files.rlim_max);
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
+    }
+    if (files.rlim_cur == RLIM_INFINITY) return kMaxConnections;
+    return static_cast<int>(std::clamp<rlim_t>(files.rlim_cur, 2 * kFilesInReserve, wanted) - kFilesInReserve);
 }
 
 int FromHex(char c) {
@@ -272,6 +281,7 @@ private:
         answering_ = false;
         if (closing_) return;
         if (buffer_.size() > 0) return ReadHeader();
+        buffer_.shrink_to_fit();  // a kept connection holds no memory while its player plays
         Lowest().expires_after(kSilence);
         stream_.async_read_some(buffer_.prepare(kReadChunk), [self = Self()](ErrorCode failure, std::size_t bytes) {
             self->buffer_.commit(bytes);
