@@ -72,6 +72,30 @@ TEST_F(ServerProcessTest, KeepsItsDataToItselfAndStopsCleanly) {
     EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
+TEST_F(ServerProcessTest, AnswersEveryRequestOfAKeptConnection) {
+    constexpr int kRequests = 3;
+    const ServerProcess server(Arguments());
+    const auto port = static_cast<std::uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string requests;
+    for (int i = 0; i < kRequests; ++i) requests += "GET /health HTTP/1.1\r\nHost: service\r\n\r\n";
+    send(connection, requests.data(), requests.size(), MSG_NOSIGNAL);
+    std::string answers;
+    char bytes[4096];
+    for (ssize_t count = 0;
+         std::ranges::count(answers, '}') < kRequests && (count = recv(connection, bytes, sizeof bytes, 0)) > 0;) {
+        answers.append(bytes, static_cast<std::size_t>(count));
+    }
+    close(connection);
+    int answered = 0;
+    for (std::size_t at = 0; (at = answers.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++answered;
+    EXPECT_EQ(answered, kRequests) << answers;
+}
+
 TEST_F(ServerProcessTest, HttpsWorksOnlyWithATrustedCertificate) {
     const std::string certificate = folder / "cert.pem";
     const std::string key = folder / "key.pem";
