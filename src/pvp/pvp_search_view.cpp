@@ -5,9 +5,11 @@
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
 #include "app/i_scene_controller.h"
+#include "app/main_application.h"
 #include "app/ui/alert_view.h"
 #include "app/ui/tips_view.h"
 #include "app/ui/ui_helper.h"
+#include "app/utilities/delays.h"
 #include "app/utilities/x_debug.h"
 #include "avatar/i_avatar_customization_controller.h"
 #include "engine/core/format.h"
@@ -265,7 +267,7 @@ void PVPSearchView::PVPView_onNoPlayerFound() {
     ChooseBot();
     TutorialManager::instance->MarkTutorialAsCompleted(kFirstMatch);
     PVPBackend::QueryPlayerTicketManager("consume", kBotMode);
-    StartRoutine(LoadBotGame());
+    LoadBotGame();
 }
 
 int PVPSearchView::getBotLevel() {
@@ -289,12 +291,20 @@ void PVPSearchView::ChooseBot() {
     Trace(Format("No PVP Player found. Loading PvP Game with <color=white>BOT Level {0}</color>", level));
 }
 
-Routine PVPSearchView::LoadBotGame() {
-    co_await Seconds(kBotShown);
-    HidePanelsBeforeChangeScene(kHiding);
-    co_await Seconds(kHiddenBeforeBot);
-    controllerManager->getSceneController()->LoadSceneDirect(Constants::SCENE_BOT_GAME,
-                                                             [] { AlertView::HideActivityIndicator(); });
+void PVPSearchView::LoadBotGame() {
+    // The ticket is spent, so the waits run on the application rather than on this screen: should the screen go
+    // before they are over, the match against the computer loads all the same.
+    const Ref<MainApplication> application = MainApplication::GetInstance();
+    IControllerManager* const hub = controllerManager;
+    const Action load{application, [hub] {
+                          hub->getSceneController()->LoadSceneDirect(Constants::SCENE_BOT_GAME,
+                                                                     [] { AlertView::HideActivityIndicator(); });
+                      }};
+    const Action hide{application, [view = Ref<PVPSearchView>(this), load] {
+                          if (view) view->HidePanelsBeforeChangeScene(kHiding);
+                          GeneralUtilities::setDelayCR(kHiddenBeforeBot, load);
+                      }};
+    GeneralUtilities::setDelayCR(kBotShown, hide);
 }
 
 }  // namespace strivix

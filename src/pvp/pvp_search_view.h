@@ -44,7 +44,7 @@ private:
     Routine CR_WaitForPlayerName();
     bool AreBothReady() const;
     void ChooseBot();
-    Routine LoadBotGame();
+    void LoadBotGame();
 
     int getPVPPlayerLevel() const;
     static int getBotLevel();

@@ -57,6 +57,20 @@ TEST_F(RankedTest, TheBotStepsInOnceHoweverOftenTheSearchGivesUp) {
     EXPECT_EQ(PVPBackend::GetCachedTicketData()->tickets, 2);
 }
 
+TEST_F(RankedTest, TheBotMatchLoadsEvenWhenTheSearchScreenGoesBeforeIt) {
+    StartAtMenu();
+    Drive(kOpenRanked + std::string("\n") + kTapAway + "\ntap PlayArea/Play\nwait 1.5");
+    Hub().getQVDNetworkController()->onNoPlayerFound.Raise();
+    Drive("wait 1");
+    // The ticket is spent by now; the screen that spent it goes.
+    const Ref<Object> search = Scenes::FindObject("Ranked/Search");
+    ASSERT_TRUE(search);
+    search->Destroy();
+    Drive("until-scene BotGame 5\nwait 2");
+    ASSERT_TRUE(PVPBackend::GetCachedTicketData());
+    EXPECT_EQ(PVPBackend::GetCachedTicketData()->tickets, 2);
+}
+
 TEST_F(RankedTest, TheLadderPlacesRatingsAtTheEdgesOfItsSteps) {
     StartAtMenu();
     const Shared<PvPSeasonData> season = PVPUtils::GetPvPSeasonData();
