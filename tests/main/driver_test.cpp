@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "platform/desktop/key_touches.h"
 #include "support/game_test.h"
 
 namespace strivix {
@@ -41,6 +42,31 @@ TEST_F(DriverTest, ATapFailsWhenSomethingElseWouldTakeIt) {
 
     const Json answer = driver->Execute("tap Login/Card/Device");
     EXPECT_NE(answer["error"].AsString().find("Cover would take the touch"), std::string::npos) << answer.Dump();
+}
+
+TEST_F(DriverTest, AWatchFailsTheCommandDuringWhichItBreaks) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    EXPECT_FALSE(driver->Execute("watch screen /no/such/thing == 1")["ok"].AsBool());
+
+    Drive("watch screen /controls contains \"Device\"\nwait 0.5");
+    const Json answer = driver->Execute("tap Login/Card/Device");
+    EXPECT_NE(answer["error"].AsString().find("the watch broke"), std::string::npos) << answer.Dump();
+    EXPECT_TRUE(driver->Execute("wait 0.1")["ok"].AsBool()) << "a broken watch is over";
+}
+
+// A key pressed while a fade covers its control, as at the start of a drill, presses it once the fade has gone.
+TEST_F(DriverTest, AKeyHeldUnderACoverPressesItsControlOnceUncovered) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    Scenes::FindObject("Login/Card/Device")->Add<platform::KeyButton>()->key = "Space";
+    const Ref<Object> canvas = Instantiate("kit/canvas");
+    canvas->Get<Canvas>()->SetSortOrder(1000);
+    Instantiate("kit/backdrop", canvas);
+
+    Drive("key Space down\nwait 0.5\nexpect screen /controls lacks \"Device\"");
+    canvas->Destroy();
+    Drive("wait 0.1\nkey Space up\nuntil-gone Login/Card 5");
 }
 
 }  // namespace

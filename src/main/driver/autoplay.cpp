@@ -1,9 +1,12 @@
 #include "main/driver/autoplay.h"
 
+#include <deque>
 #include <map>
+#include <optional>
 
 #include "app/constants.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/ball/ball_controller_v2.h"
@@ -37,23 +40,27 @@ constexpr float kWorthASwitch = 3;
 constexpr float kFarEnough = 1.5f, kRunUp = 3;  ///< Beyond half the pitch, and the room that it takes to turn.
 constexpr float kBoardLine = 6.4f;              ///< Where the ball's centre meets a side board.
 constexpr float kBoardBounce = 0.6f;            ///< What is left of the speed across a board after the bounce.
+constexpr float kStride = 1;                    ///< What it keeps between itself and the edge of a drill's zone.
 
 // Degrees.
 constexpr float kOnTarget = 15, kInTheWay = 45, kSwerve = 50, kUnsteadiness = 6;
 
 constexpr float kFreshStamina = 0.6f;
 
-/// A fair player. It looks at the match a few times a second, and acts only through the stick and the buttons.
+/// A fair player. It looks at the match a few times a second, and acts only through the stick and the buttons; with
+/// a reaction, its thumbs do what it decided only that long after it looked, as a person's would.
 class Autoplayer final : public System {
 public:
-    void Switch(bool on) {
+    void Switch(bool on, float seconds) {
         LetGo();
         enabled = on;
+        reaction = seconds;
         random = RandomSource(Random().Bits());
     }
 
     void Run(Phase phase) override {
         if (phase != Phase::EndOfFrame || !enabled) return;
+        DoWhatIsDue();
         if (const Ref<NetworkGameController> online = Scenes::Find<NetworkGameController>()) return PlayOnline(online);
         match = GameController::instance;
         if (!match || !match->player || !match->player->hasGameStarted || Time::Scale() == 0) return LetGo();
@@ -66,7 +73,6 @@ public:
 
 private:
     bool IsTimeToLook() {
-        ReleaseDueKeys();
         if (Time::Now() < nextLook) return false;
         nextLook = Time::Now() + random.Range(kQuickestReaction, kSlowestReaction);
         return true;
@@ -144,12 +150,24 @@ private:
         if (IsFacing(toMirror, kOnTarget)) Press(kShootOrDash, kCharge);
     }
 
+    /// As the drill asks, before it runs out of the zone: it shoots once it faces the goal, with power from afar.
+    void ShootFromTheZone() {
+        const Vec3 toGoal = To(match->currentPlayerLevelStructure->Goal->Position());
+        Steer(toGoal);
+        if (IsFacing(toGoal, kOnTarget)) Press(kShootOrDash, glm::length(toGoal) < kShootingRange ? kTap : kCharge);
+    }
+
     void Chase() {
         isTurningToShoot = false;
         const BallControllerV2& ball = *match->ball;
         const float range = glm::length(To(ball.Position()));
         const float lead = std::min(range / user->m_PlayerData->velocityWithoutBall, kLongestLead);
-        Steer(To(ball.getPredictedPositionOfBall(lead)));
+        const Vec3 chased = ball.getPredictedPositionOfBall(lead), kept = WithinTheZone(chased);
+        if (kept != chased && glm::length(To(kept)) < kStride) {
+            Decide({.stick = Vec2{}});  // It waits at the zone's edge.
+        } else {
+            Steer(To(kept));
+        }
 
         if (match->ai->HasBall() && range < kTacklingRange && IsFacing(To(ball.Position()), kInTheWay)) {
             return Press(kShootOrDash, kTap, kTackleEvery);
@@ -165,7 +183,9 @@ private:
             Steer(To(checkpoints.front()->Position()));
             return Sprint();
         }
-        if (match->currentLevel->tutorialMode != TutorialMode::Pass) return user->HasBall() ? Attack() : Chase();
+        const TutorialMode drill = match->currentLevel->tutorialMode;
+        if (drill == TutorialMode::Shoot && user->HasBall()) return ShootFromTheZone();
+        if (drill != TutorialMode::Pass) return user->HasBall() ? Attack() : Chase();
         user->HasBall() ? Press(kPassOrSwitch, kTap, kSwitchEvery) : Steer(To(match->ball->Position()));
     }
 
@@ -173,40 +193,82 @@ private:
         if (user->stamina > kFreshStamina) Press(kBoost, kSprint, kSprintEvery);
     }
 
+    /// A drill draws the zone that it must not leave, and it keeps a stride inside.
+    static Vec3 WithinTheZone(Vec3 point) {
+        for (const Ref<Object>& zone : Scenes::FindAllTagged(Constants::IT_ALLOWED_MOVEMENT_AREA_TAG)) {
+            const Ref<BoxCollider> box = zone->Get<BoxCollider>();
+            if (!box || !box->IsEnabled()) continue;
+            const Bounds bounds = box->WorldBounds();
+            const Vec3 stride(kStride, 0, kStride);
+            return glm::clamp(point, bounds.min + stride, bounds.max - stride);
+        }
+        return point;
+    }
+
     Vec3 To(Vec3 point) const { return Flat(point - character->Position()); }
     bool IsFacing(Vec3 heading, float degrees) const { return Angle(character->Forward(), heading) < degrees; }
 
     void Steer(Vec3 heading) {
         const Vec3 push = AngleAxis(random.Range(-kUnsteadiness, kUnsteadiness), kUp) * Normalized(heading);
-        KeyTouches::Get().SetStick({push.x, push.z});
-        isSteering = true;
+        Decide({.stick = Vec2{push.x, push.z}});
     }
 
     /// Holds the key for a while, unless it is down or was pressed within the last `notWithin` seconds.
     void Press(const std::string& key, float seconds, float notWithin = 0) {
         const auto last = pressedAt.find(key);
-        if (heldUntil.contains(key) || (last != pressedAt.end() && Time::Now() - last->second < notWithin)) return;
+        if (IsPressing(key) || (last != pressedAt.end() && Time::Now() - last->second < notWithin)) return;
         if (!KeyTouches::CanPress(key)) return;
-        KeyTouches::Get().SetKey(key, true);
         pressedAt[key] = Time::Now();
-        heldUntil[key] = Time::Now() + seconds;
+        Decide({.key = key, .seconds = seconds});
     }
 
-    void ReleaseDueKeys() {
+    /// What it has decided on, for its thumbs to do when it is due.
+    struct Intent {
+        float due = 0;
+        std::optional<Vec2> stick;
+        std::string key;
+        float seconds = 0;  ///< How long the key is held.
+    };
+
+    void Decide(Intent intent) {
+        intent.due = Time::Now() + reaction;
+        intents.push_back(std::move(intent));
+        if (reaction <= 0) DoWhatIsDue();
+    }
+
+    bool IsPressing(const std::string& key) const {
+        return heldUntil.contains(key) ||
+               std::ranges::any_of(intents, [&](const Intent& each) { return each.key == key; });
+    }
+
+    void DoWhatIsDue() {
         std::erase_if(heldUntil, [](const auto& held) {
             if (Time::Now() < held.second) return false;
             KeyTouches::Get().SetKey(held.first, false);
             return true;
         });
+        while (!intents.empty() && intents.front().due <= Time::Now()) {
+            const Intent intent = std::move(intents.front());
+            intents.pop_front();
+            if (intent.stick) {
+                KeyTouches::Get().SetStick(*intent.stick);
+                isSteering = true;
+            } else if (KeyTouches::CanPress(intent.key)) {
+                KeyTouches::Get().SetKey(intent.key, true);
+                heldUntil[intent.key] = Time::Now() + intent.seconds;
+            }
+        }
     }
 
     void LetGo() {
         if (std::exchange(isSteering, false)) KeyTouches::Get().ReleaseAll();
         heldUntil.clear();
+        intents.clear();
         nextLook = Time::Now() + random.Range(kQuickestReaction, kSlowestStart);
     }
 
     bool enabled = false;
+    float reaction = 0;  ///< Seconds between what it sees and what its thumbs do.
     bool isSteering = false;
     bool isTurningToShoot = false;
     RandomSource random;
@@ -216,12 +278,13 @@ private:
     // In game time.
     float nextLook = 0;
     std::map<std::string, float> pressedAt, heldUntil;
+    std::deque<Intent> intents;  ///< In the order decided, and so in the order due.
 };
 
 }  // namespace
 
-void SetAutoplay(bool on) {
-    World::Use<Autoplayer>().Switch(on);
+void SetAutoplay(bool on, float reaction) {
+    World::Use<Autoplayer>().Switch(on, reaction);
 }
 
 }  // namespace strivix

@@ -87,6 +87,24 @@ public:
         }
     }
 
+    /// Until `watch off`, every frame whose report has the pointer must keep to it; it must hold now.
+    void Watch() {
+        if (Arguments ahead = arguments_; ahead.Word() == "off") {
+            arguments_ = ahead;
+            return driver_.KeepChecking({});
+        }
+        const Expectation expectation(arguments_);
+        if (!expectation.Holds()) expectation.Fail();
+        driver_.KeepChecking([expectation] {
+            if (expectation.Holds() || !expectation.Finds()) return;
+            try {
+                expectation.Fail();
+            } catch (const CommandFailure& failure) {
+                throw CommandFailure(fmt::format("the watch broke: {}", failure.what()));
+            }
+        });
+    }
+
     void CheckTexts() {
         if (const auto faults = FaultyLabels(); !faults.empty()) throw CommandFailure(Join(faults, "; "));
     }
@@ -149,7 +167,10 @@ public:
     }
 
     void Monkey() { RunMonkey(driver_, arguments_.Number()); }
-    void Autoplay() { SetAutoplay(arguments_.OnOrOff()); }
+    void Autoplay() {
+        const bool on = arguments_.OnOrOff();
+        SetAutoplay(on, static_cast<float>(arguments_.Number(0)));
+    }
     void SkipTime() { driver_.SkipTime(arguments_.Number()); }
     void Network() { driver_.Game().GetDesktop().SetOnline(arguments_.OnOrOff()); }
     void Focus() { driver_.Game().SetFocus(arguments_.OnOrOff()); }
@@ -218,6 +239,7 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"open-scene", &Commands::OpenScene},
     {"game-check", &Commands::GameCheck},
     {"expect", &Commands::Expect},
+    {"watch", &Commands::Watch},
     {"check-texts", &Commands::CheckTexts},
     {"tap", &Commands::Tap},
     {"double-tap", &Commands::DoubleTap},

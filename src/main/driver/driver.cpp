@@ -93,6 +93,14 @@ void Driver::RunFrames(int count) {
         if (virtualClock_ != nullptr) virtualClock_->Advance(kFrameSeconds);
         game_->GetWorld().RunFrame();
         if (frameWatcher_) frameWatcher_();
+        if (check_) {
+            try {
+                check_();
+            } catch (...) {
+                check_ = {};
+                throw;
+            }
+        }
         if (virtualClock_ == nullptr)
             std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameSeconds));
     }

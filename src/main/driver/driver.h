@@ -63,6 +63,8 @@ public:
 
     /// Runs after every frame until it is replaced; an empty one stops it.
     void WatchFrames(std::function<void()> watcher) { frameWatcher_ = std::move(watcher); }
+    /// Runs after every frame, after the watcher, until it is replaced or it throws, which fails the command under way.
+    void KeepChecking(std::function<void()> check) { check_ = std::move(check); }
 
     bool CanRestart() const { return static_cast<bool>(restart_); }
     /// See `DriverOptions::restart`. Returns only where the driver cannot restart.
@@ -91,6 +93,7 @@ private:
     std::function<void(const engine::Json&)> restart_;
     std::optional<engine::Json> carried_;
     std::function<void()> frameWatcher_;
+    std::function<void()> check_;
 };
 
 }  // namespace strivix

@@ -13,6 +13,8 @@ public:
     explicit Expectation(Arguments& arguments);
 
     bool Holds() const;
+    /// Whether the pointer leads to a value.
+    bool Finds() const { return !Actual().IsNull(); }
     /// Fails the command, saying what was found instead.
     [[noreturn]] void Fail() const;
 

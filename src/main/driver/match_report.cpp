@@ -1,9 +1,14 @@
 #include "avatar/configure_character.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/widget.h"
 #include "main/driver/game_reports.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
 #include "match/game_controller.h"
+#include "match/tutorial/tutorial_controller.h"
+#include "platform/desktop/key_touches.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/game_timer.h"
 #include "players/player_controller_v3.h"
@@ -28,14 +33,70 @@ Json Outfit(const PlayerBase& character) {
     return names;
 }
 
+/// Roughly the space that a character's body takes, in metres about its feet.
+constexpr float kBodyHalfWidth = 0.4f, kBodyHeight = 1.7f;
+
+/// The box on screen, in pixels from the bottom left, that holds the character's body.
+std::optional<Rect> BoxOnScreen(const PlayerBase& character) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
+        for (const float y : {0.0f, kBodyHeight}) {
+            for (const float z : {-kBodyHalfWidth, kBodyHalfWidth}) {
+                const Vec3 seen = camera->WorldToScreen(character.Position() + Vec3(x, y, z));
+                if (seen.z <= 0) return std::nullopt;
+                box.min = glm::min(box.min, Vec2(seen));
+                box.max = glm::max(box.max, Vec2(seen));
+            }
+        }
+    }
+    return box;
+}
+
+/// Pixels from the top left, as the screen report gives them.
+Json Pixels(const Rect& rect) {
+    return Json::Array{RoundToInt(rect.min.x), RoundToInt(World::Current().host.screenSize.y - rect.max.y),
+                       RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
+}
+
+/// The thumbs' controls on screen: the stick and the buttons that keys stand in for.
+std::vector<std::pair<std::string, Rect>> ThumbControls() {
+    std::vector<std::pair<std::string, Rect>> controls;
+    const auto add = [&](const Ref<Object>& object) {
+        if (IsOnScreen(object)) controls.emplace_back(object->Name(), object->Get<Widget>()->ScreenRect());
+    };
+    for (const Ref<platform::KeyButton>& button : Scenes::FindAll<platform::KeyButton>()) add(button->Self());
+    for (const Ref<platform::KeyStick>& stick : Scenes::FindAll<platform::KeyStick>()) add(stick->Self());
+    return controls;
+}
+
 Json Report(const PlayerBase& character) {
-    return Json::Object{{"name", character.Name()},
-                        {"position", Point(character.Position())},
-                        {"outfit", Outfit(character)},
-                        {"speed", character.m_PlayerData ? character.m_PlayerData->velocityWithoutBall : 0},
-                        {"state", std::string(EnumName(character.mPlayerState))},
-                        {"hasBall", character.HasBall()},
-                        {"shield", character.IsShieldActivated()}};
+    Json report = Json::Object{{"name", character.Name()},
+                               {"position", Point(character.Position())},
+                               {"outfit", Outfit(character)},
+                               {"speed", character.m_PlayerData ? character.m_PlayerData->velocityWithoutBall : 0},
+                               {"state", std::string(EnumName(character.mPlayerState))},
+                               {"hasBall", character.HasBall()},
+                               {"shield", character.IsShieldActivated()}};
+    const std::optional<Rect> box = BoxOnScreen(character);
+    if (!box) return report;
+    Json::Array under;
+    for (const auto& [name, rect] : ThumbControls()) {
+        if (!rect.Intersection(*box).Empty()) under.push_back(name);
+    }
+    report.Set("onScreen", Pixels(*box));
+    report.Set("under", std::move(under));
+    return report;
+}
+
+/// How the drill under way is going.
+Json Drill(const GameController& game) {
+    const Ref<TutorialController> drill = game.tutorialController;
+    if (!drill || !drill->IsEnabled()) return Json();
+    return Json::Object{{"mode", std::string(EnumName(drill->Mode()))},
+                        {"steps", drill->CurrentTutorialPlayerStepsCompleted()},
+                        {"failures", drill->CurrentTutorialFailureCauses().size()}};
 }
 
 /// Where the goalkeeper that a powerup brings stands, while there is one.
@@ -92,6 +153,7 @@ Json MatchReport() {
                         {"ball", Point(game->ball->Position())},
                         {"ballSpeed", game->ball->getBallSpeed()},
                         {"goalkeeper", Goalkeeper()},
+                        {"drill", Drill(*game)},
                         {"characters", Characters(*game)}};
 }
 

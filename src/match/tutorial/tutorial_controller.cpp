@@ -8,6 +8,7 @@
 #include "app/localisation/translate.h"
 #include "app/main_application.h"
 #include "app/ui/alert_view.h"
+#include "app/ui/tips_view.h"
 #include "app/ui/widgets/sprite_effects.h"
 #include "engine/core/preferences.h"
 #include "engine/scene/description.h"
@@ -96,14 +97,20 @@ void TutorialController::CompleteRivalStep() {
 
 void TutorialController::Lose(TutorialFailureCause cause) {
     if (!GameController::instance->Play().IsRunning()) return;
-    currentTutorialFailureCauses.push_back(cause);
+    Fail(cause);
     OnCurrentTutorialLost.Raise(false);
 }
 
 void TutorialController::Restart(bool shouldPerfromSwitch, std::optional<TutorialFailureCause> cause) {
     if (StepsLeft() <= 0 || !GameController::instance->Play().IsRunning()) return;
-    if (cause) currentTutorialFailureCauses.push_back(*cause);
+    if (cause) Fail(*cause);
     GameController::instance->ResetGame(true, shouldPerfromSwitch);
+}
+
+/// The player is told what went wrong, so that the next try can go better.
+void TutorialController::Fail(TutorialFailureCause cause) {
+    currentTutorialFailureCauses.push_back(cause);
+    TipsView::ShowTip(Translate(fmt::format("tutorial.failed.{}", EnumName(cause))));
 }
 
 /// Once for each drill on a device.

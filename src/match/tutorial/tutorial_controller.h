@@ -83,6 +83,7 @@ private:
     void PlaceShot();
     void ShowButtonHandCursor();
     void ShowNarrative(Action onComplete = {});
+    void Fail(TutorialFailureCause cause);
 
     void SendAnalyticsEvents(TutorialMode drill, bool hasSkipped);
     void ConfirmSkip();

@@ -63,7 +63,9 @@ void KeyTouches::ReleaseAll() {
 }
 
 void KeyTouches::Run(Phase phase) {
-    if (phase == Phase::SceneLoads) WorkStick();  // Just ahead of the input, so that a push shows in this frame.
+    if (phase != Phase::SceneLoads) return;  // Just ahead of the input, so that a push shows in this frame.
+    WorkButtons();
+    WorkStick();
 }
 
 Vec2 KeyTouches::ArrowPush() const {
@@ -82,6 +84,21 @@ void KeyTouches::Release(std::string_view key) {
         buttonFingers_.erase(held);
     }
     heldKeys_.erase(heldKeys_.find(key));
+}
+
+// While a key is held, its finger lifts when no control of that key can be reached, as under a fade, and lands again
+// when one can: a sprint held through a reset sprints again after it.
+void KeyTouches::WorkButtons() {
+    for (const std::string& key : heldKeys_) {
+        const std::optional<Vec2> point = ButtonPoint(key);
+        const auto finger = buttonFingers_.find(key);
+        if (finger == buttonFingers_.end()) {
+            if (point) buttonFingers_.emplace(key, PutDown(*point));
+        } else if (!point) {
+            Input::Get().FeedTouch(finger->second.id, TouchPhase::Ended, finger->second.position);
+            buttonFingers_.erase(finger);
+        }
+    }
 }
 
 // While the arrows are held, the finger lifts when the stick goes away and lands again when it comes back.

@@ -11,7 +11,8 @@
 
 namespace strivix::platform {
 
-/// Marks an on-screen control that a key presses. Of several with one key, the first that a touch would reach is used.
+/// Marks an on-screen control that a key presses. Of several with one key, the first that a touch would reach is used;
+/// a key held while none can be reached presses one as soon as it can.
 class KeyButton final : public engine::Component {
 public:
     void Describe(engine::Description& description) override;
@@ -51,6 +52,7 @@ private:
     engine::Vec2 ArrowPush() const;
     void Press(std::string_view key);
     void Release(std::string_view key);
+    void WorkButtons();
     void WorkStick();
     void GripStick();
     Finger PutDown(engine::Vec2 position);
