@@ -305,5 +305,47 @@ TEST_F(Contests, ALevelWithoutHazardsKeepsThePitchClear) {
     }
 }
 
+struct BlockCase {
+    LevelType type;
+    float speedUp;
+};
+
+class Blocks : public Contests, public testing::WithParamInterface<BlockCase> {};
+
+// On a crowded pitch the ball comes back only as fast as it came.
+TEST_P(Blocks, APowerBallThatIsBlockedComesBackTurnedByAtMostSixtyDegrees) {
+    KickOff(GetParam().type);
+    Drive("pin on");
+    Put(User(), -8, 4);
+    Put(AI(), 2, -4);
+    BallControllerV2& ball = *Game().ball;
+    const Ref<Object> spot = Object::Create("Spot");
+    spot->SetPosition({-1, Game().BallStartTransform->Position().y, -4});
+    std::vector<float> turns;
+    for (int shot = 0; shot < 4; ++shot) {
+        ASSERT_TRUE(!AI().IsBlocked() && !ball.IsAcquired()) << shot;
+        ball.ResetBall(spot);
+        ball.Shoot({11, 0, 0}, false, true);
+        Vec3 incoming{};
+        for (int frame = 0; frame < 60 && !AI().IsBlocked(); ++frame) {
+            incoming = Flat(ball.getBallVelocity());
+            driver->RunFrames();
+        }
+        ASSERT_TRUE(AI().IsBlocked()) << shot;
+        const Vec3 outgoing = Flat(ball.getBallVelocity());
+        EXPECT_NEAR(glm::length(outgoing) / glm::length(incoming), GetParam().speedUp, 0.05f * GetParam().speedUp)
+            << shot;
+        turns.push_back(Angle(outgoing, -incoming));
+        EXPECT_LE(turns.back(), 60.5f) << shot;
+        ball.ResetBall(spot);
+        Drive("wait 2.3");
+    }
+    EXPECT_GT(std::ranges::max(turns) - std::ranges::min(turns), 5) << "the turn is drawn afresh for each block";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Blocks,
+                         testing::Values(BlockCase{LevelType::ONE_VS_ONE, 2}, BlockCase{LevelType::THREE_VS_THREE, 1}),
+                         [](const auto& each) { return std::string(EnumName(each.param.type)); });
+
 }  // namespace
 }  // namespace strivix

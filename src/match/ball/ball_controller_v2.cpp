@@ -92,6 +92,13 @@ void BallControllerV2::Shoot(Vec3 force) {
     body->AddImpulse(force);
 }
 
+void BallControllerV2::Rebound(Vec3 velocity) {
+    if (IsAcquired()) return;
+    Note(Format(" Rebounding ball with velocity <color=orange>{0}</color>",
+                PlayerCurrentState::ConvertVectorToString(velocity)));
+    body->SetVelocity(velocity);
+}
+
 Routine BallControllerV2::WatchShotDieDown() {
     co_await Seconds(kShortestTrailSeconds);
     while (getBallSpeed() > kSlowestTrailSpeed) co_await NextFrame();

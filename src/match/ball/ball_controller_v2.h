@@ -59,6 +59,8 @@ public:
     void Shoot(Vec3 force, bool normalShoot, bool isPlayer);
     /// A knock, on top of its velocity.
     void Shoot(Vec3 force);
+    /// Sends it off with this velocity, whatever it had: a body that blocks it turns it rather than pushes it.
+    void Rebound(Vec3 velocity);
     /// Until it lies still or is taken.
     bool IsBallShotWithPower() const { return isBallShotWithPower; }
     Vec3 GetLastShootPosition() const { return lastShootPosition; }

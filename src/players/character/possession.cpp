@@ -17,7 +17,7 @@ constexpr float kPowerfulSpeed = 7;
 constexpr int kReboundSpread = 60;  ///< Degrees to either side.
 
 /// A ball that is blocked flies back twice as fast, unless the pitch is crowded.
-Vec3 Rebound(Vec3 velocity) {
+Vec3 ReboundVelocity(Vec3 velocity) {
     const Ref<GameController> match = GameController::instance;
     const bool crowded = match && match->currentLevel->levelType == LevelType::THREE_VS_THREE;
     const Quat scatter = AngleAxis(Random().Range(-kReboundSpread, kReboundSpread), kUp);
@@ -82,7 +82,7 @@ void PlayerBase::OnTriggerEnter(Ref<Collider> other) {
     } else if (glm::dot(ball->getBallVelocity(), Flat(Position() - ball->Position())) <= 0) {
         return;  // One hit touches several colliders, and the first has already turned the ball.
     }
-    ball->Shoot(Rebound(ball->getBallVelocity()));
+    ball->Rebound(ReboundVelocity(ball->getBallVelocity()));
 }
 
 bool PlayerBase::NoticesBall(Ref<Collider> other) {
