@@ -1,4 +1,6 @@
+#include "engine/core/preferences.h"
 #include "match/match_test.h"
+#include "match/referee/match_analytics.h"
 
 namespace strivix {
 namespace {
@@ -46,8 +48,12 @@ TEST_P(GoalRules, Hold) {
     for (const auto& [kick, score] : GetParam().kicks) {
         AwaitKickOff();
         const float range = Game().fieldLength / 2 + (kick == Kick::PowerFromAfar ? 0.2f : -0.4f);
+        Preferences::SetInt(MatchAnalytics::PLAYER_GOALS_PP, -1);
         KickInto(kick == Kick::OwnGoal ? OwnGoal() : RivalGoal(), kick != Kick::Tap, range, kick == Kick::PowerOffWall);
         EXPECT_EQ(Score(), score);
+        // What an abandoned match reports: every judged shot at the rival's goal writes it, counted or not.
+        const bool judged = kick != Kick::OwnGoal && GetParam().mode != Tutorial;
+        EXPECT_EQ(Preferences::GetInt(MatchAnalytics::PLAYER_GOALS_PP), judged ? score.first : -1);
     }
     EXPECT_EQ(endings, GetParam().wins ? std::vector{true} : std::vector<bool>());
 }

@@ -70,8 +70,10 @@ void GoalJudge::OnPlayerGoal() {
     if (IsStrayPassInto(game.currentPlayerLevelStructure->Goal)) return;
 
     didAImakeLastGoal = false;
-    if (!ShotMeetsLevelRule()) return Disallow();
-    Preferences::SetInt(MatchAnalytics::PLAYER_GOALS_PP, ++score.playerGoals);
+    const bool counts = ShotMeetsLevelRule();
+    if (counts) ++score.playerGoals;
+    Preferences::SetInt(MatchAnalytics::PLAYER_GOALS_PP, score.playerGoals);
+    if (!counts) return Disallow();
     const bool isTargetReached = level.IsAttackMode() && score.playerGoals >= level.playerStartGoalCountForAttack;
     Award(game.isExtraTimeStarted || isTargetReached);
 }
