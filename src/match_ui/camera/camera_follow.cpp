@@ -23,10 +23,12 @@ void CameraFollow::Describe(Description& description) {
 
 void CameraFollow::OnCreate() {
     cameraComponent = Self()->GetInChildren<Camera>();
+    FitToScreen();
 }
 
+/// The field of view stops where it is; the bounds go on by themselves.
 void CameraFollow::OnDisable() {
-    Tweens::Complete(zoomTweenId);
+    Tweens::Kill(zoomTweenId);
 }
 
 void CameraFollow::UpdateTarget(std::vector<Ref<Object>> targets) {
@@ -67,9 +69,21 @@ Vec3 CameraFollow::getAverage() const {
     return count > 0 ? sum / count : sum;
 }
 
+/// Works out both sets of bounds for the screen's shape, and puts those of the present zoom in force.
+void CameraFollow::FitToScreen() {
+    measuredAspect = cameraComponent->Aspect();
+    currentConstraintsZoomedIn = ConstraintsFor(true);
+    currentConstaintsZoomedOut = ConstraintsFor(false);
+    for (const Tween& tween : std::exchange(boundTweens, {})) tween.Kill();
+    const CameraConstraints& bounds = isZoomIn ? currentConstraintsZoomedIn : currentConstaintsZoomedOut;
+    xMin = bounds.xMin;
+    xMax = bounds.xMax;
+    zMin = bounds.zMin;
+}
+
 /// Screens beyond the narrowest and the widest extrapolate.
 CameraFollow::CameraConstraints CameraFollow::ConstraintsFor(bool isZoomedIn) const {
-    const float t = (cameraComponent->Aspect() - lowestAspectRatio) / (highestAspectRatio - lowestAspectRatio);
+    const float t = (measuredAspect - lowestAspectRatio) / (highestAspectRatio - lowestAspectRatio);
     const CameraConstraints& low = isZoomedIn ? LowConstraintsZoomedIn : LowContraintsZoomedOut;
     const CameraConstraints& high = isZoomedIn ? HighConstraintsZoomedIn : HighConstraintsZoomedOut;
     return {std::lerp(low.xMin, high.xMin, t), std::lerp(low.xMax, high.xMax, t), isZoomedIn ? low.zMin : high.zMin};
@@ -77,11 +91,10 @@ CameraFollow::CameraConstraints CameraFollow::ConstraintsFor(bool isZoomedIn) co
 
 void CameraFollow::OnLateUpdate() {
     if (!HasTargets()) return;
-    const CameraConstraints in = ConstraintsFor(true), out = ConstraintsFor(false);
+    if (cameraComponent->Aspect() != measuredAspect) FitToScreen();
     Vec3 desired = Self()->Position();
-    desired.x = std::min(getAverage().x + cameraOffset.x, Lerp(in.xMax, out.xMax, zoomedOutShare));
-    desired.x = std::max(desired.x, Lerp(in.xMin, out.xMin, zoomedOutShare));
-    desired.z = std::max(cameraOffset.z, Lerp(in.zMin, out.zMin, zoomedOutShare));
+    desired.x = std::max(std::min(getAverage().x + cameraOffset.x, xMax), xMin);
+    desired.z = std::max(cameraOffset.z, zMin);
     Self()->SetPosition(Lerp(Self()->Position(), desired, Time::Delta() * folloSmooth));
     ZoomByDistance();
 }
@@ -104,10 +117,14 @@ void CameraFollow::Zoom(bool in) {
     UpdateConstraints(in);
 }
 
+/// A later zoom does not stop these: it starts its own from wherever they have got to, which then overrule them.
 void CameraFollow::UpdateConstraints(bool isZoomedIn) {
-    Tweens::Value(zoomedOutShare, isZoomedIn ? 0 : 1, fovTransitionTime,
-                  {this, [this](float share) { zoomedOutShare = share; }})
-        .SetId(zoomTweenId);
+    const CameraConstraints& to = isZoomedIn ? currentConstraintsZoomedIn : currentConstaintsZoomedOut;
+    std::erase_if(boundTweens, [](const Tween& tween) { return !tween.IsAlive(); });
+    for (auto [bound, end] : {std::pair(&xMin, to.xMin), std::pair(&xMax, to.xMax), std::pair(&zMin, to.zMin)}) {
+        boundTweens.push_back(
+            Tweens::Value(*bound, end, fovTransitionTime, {this, [bound](float value) { *bound = value; }}));
+    }
 }
 
 void CameraFollow::Shake() {
@@ -116,10 +133,14 @@ void CameraFollow::Shake() {
     if (isPositionalShake) {
         Tweens::ShakePosition(lens, shakeDuration, shake);
     } else {
-        Tweens::ShakeRotation(lens, shakeDuration, shake).OnComplete({lens, [lens] {
-                                                                          lens->SetLocalRotation(kNoRotation);
-                                                                      }});
+        Tweens::ShakeRotation(lens, shakeDuration, shake).OnComplete({this, &CameraFollow::LevelLens});
     }
+}
+
+/// Square with the rig again, and not rolled, whatever shakes overlapped.
+void CameraFollow::LevelLens() {
+    const Vec3 angles = ToEuler(Self()->Rotation());
+    cameraComponent->Self()->SetRotation(FromEuler({angles.x, angles.y, 0}));
 }
 
 void CameraFollow::CameraFollow_onWallCollidedWithBall(bool isCollidedWithNormalWall) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 namespace strivix {
 
@@ -43,9 +43,11 @@ private:
 
     void BeginFollowing();
     bool HasTargets() const;
+    void FitToScreen();
     CameraConstraints ConstraintsFor(bool isZoomedIn) const;
     void ZoomByDistance();
     void Zoom(bool in);
+    void LevelLens();
     void CameraFollow_onWallCollidedWithBall(bool isCollidedWithNormalWall);
 
     std::vector<Ref<Object>> playerFollow;
@@ -65,7 +67,12 @@ private:
     Ref<PlayerBase> player;
     Ref<BallControllerV2> ball;
     Vec3 cameraOffset{}, resetPosition{};
-    float zoomedOutShare = 0;  ///< 0..1: how far the bounds in force have gone towards the zoomed-out ones.
+    // For this screen, and the aspect ratio that they were worked out for: a window may be resized.
+    CameraConstraints currentConstraintsZoomedIn, currentConstaintsZoomedOut;
+    float measuredAspect = 0;
+    /// The bounds in force. A zoom tweens them on its own, so that stopping the zoom leaves them to arrive.
+    float xMin = 0, xMax = 0, zMin = 0;
+    std::vector<Tween> boundTweens;
     bool isZoomIn = true;
 };
 
