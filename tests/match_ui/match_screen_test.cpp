@@ -1,5 +1,6 @@
 #include "app/records/special_events.h"
 #include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "match/match_test.h"
 #include "match_ui/camera/camera_follow.h"
@@ -70,6 +71,18 @@ TEST_F(MatchScreenTest, AResultThatCannotBeStagedStillLeadsOn) {
     ResultAnimatorController::Instance->Init(true, {kNoOwner, [&] { ledOn = true; }});
     GameController::instance = match;
     EXPECT_TRUE(ledOn);
+}
+
+TEST_F(MatchScreenTest, TheResultTakesTheOutlineOffTheUsersSideAndLeavesTheRivalsOwn) {
+    const auto outlined = [](const Ref<PlayerBase>& character) {
+        const auto parts = character->Self()->GetAllInChildren<MeshRenderer>(Search::All);
+        return std::ranges::any_of(parts, [](const Ref<MeshRenderer>& part) { return part->HasOutline(); });
+    };
+    ASSERT_TRUE(outlined(Game().player));
+    ASSERT_TRUE(outlined(Game().ai));
+    ResultAnimatorController::Instance->Init(true, {});
+    EXPECT_FALSE(outlined(Game().player));
+    EXPECT_TRUE(outlined(Game().ai));
 }
 
 TEST_F(MatchScreenTest, TheMusicFollowsTheMatch) {

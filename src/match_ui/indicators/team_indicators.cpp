@@ -56,8 +56,13 @@ void TeamIndicators::PrepareOutline() {
     }
 }
 
+/// The user's side, and the rival's teammates, lose theirs; the computer opponent keeps its own.
 void TeamIndicators::DisableOutline() {
-    for (const Ref<CharacterOutline>& worn : Scenes::FindAll<CharacterOutline>()) worn->DisableOutline();
+    const Ref<GameController> match = GameController::instance;
+    const Ref<Object> opponent = match && match->ai ? match->ai->Self() : nullptr;
+    for (const Ref<CharacterOutline>& worn : Scenes::FindAll<CharacterOutline>()) {
+        if (worn->Self() != opponent) worn->DisableOutline();
+    }
 }
 
 }  // namespace strivix
