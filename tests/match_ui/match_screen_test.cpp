@@ -31,6 +31,18 @@ TEST_F(MatchScreenTest, AGoalsPopupClosesAndPlayGoesOn) {
     AwaitKickOff();
 }
 
+TEST_F(MatchScreenTest, TheResultSoundComesInTheFirstFrameAfterAPopupAndPlayGoesOn) {
+    KickInto(RivalGoal());
+    Drive("until GoalPopup 1");
+    GamePlayEvents::endGame.Raise(true);  // As the second whistle of an online match may come.
+    for (int frame = 0; Screen().isPopupVisible && frame < 600; ++frame) {
+        EXPECT_FALSE(Audio::IsPlaying("Win_Match")) << frame;
+        driver->RunFrames();
+    }
+    EXPECT_TRUE(Audio::IsPlaying("Win_Match"));
+    AwaitKickOff();
+}
+
 TEST_F(MatchScreenTest, APopupWaitsForTheOneBeforeIt) {
     KickInto(RivalGoal());
     GamePlayEvents::onExtraTimeStart.Raise();

@@ -93,9 +93,23 @@ private:
         if (ranOut) audio->PlaySound(SB_Empty);
     }
 
-    /// The last goal's popup has its cheer first.
+    /// The last goal's popup has its cheer first. Waiting for it is no request to the screen, so the popup's closing
+    /// still restarts play; the wait lives with the screen, which may outlast this.
     void OnEndGame(bool won) {
-        if (screen) screen->WhenNoPopupIsVisible({this, [this, won] { PlayAlone(won ? Win_Match : Lose_Match); }});
+        if (!screen) return;
+        if (!screen->isPopupVisible) return PlayResult(audio, won);
+        screen->StartRoutine(PlayResultAfterPopup(audio, screen, won));
+    }
+
+    static Routine PlayResultAfterPopup(Ref<IAudioController> audio, Ref<GamePlayUIController> screen, bool won) {
+        while (screen->isPopupVisible) co_await NextFrame();
+        if (audio) PlayResult(audio, won);
+    }
+
+    static void PlayResult(const Ref<IAudioController>& audio, bool won) {
+        XDebug::Log(Format("Playing the result sound, won: {0}", won), Mask::Game);
+        audio->StopCategory(AudioCategory::SFX);
+        audio->PlaySound(won ? Win_Match : Lose_Match);
     }
 
     Ref<IAudioController> audio;
