@@ -141,6 +141,24 @@ TEST_F(Contests, APassHandsControlToTheReceiverAndAResetHandsItBack) {
     EXPECT_EQ(Game().allAllies.size(), 4u);
 }
 
+// Handing control over would put it back into play while the teleport still carries it under the pitch.
+TEST_F(Contests, ATeammateThatReachesTheBallWaitsForTheUsersTeleportToEnd) {
+    KickOff(LevelType::THREE_VS_THREE);
+    const Ref<Object> traveller = User().Self();
+    const Ref<AllyBehaviour> mate = User().GetAllAllies().front();
+    Rules().possession.OnBallDetectedInPlayerAllyVicinity(mate, false);
+    AI().Teleport(Game().player, true);
+    User().Teleport(Game().ai, false);
+    Drive("wait 0.1");
+    ASSERT_TRUE(User().IsPerformingPowerup());
+    mate->onCollidedWithBall.Raise();
+    EXPECT_EQ(User().Self(), traveller);
+    EXPECT_TRUE(User().IsPerformingPowerup());
+    Drive("until-true match /characters/0/state != POWERUP 5\nwait 0.5");
+    EXPECT_EQ(User().Self(), traveller);
+    EXPECT_GT(User().Position().y, 0.45f);
+}
+
 TEST_F(Contests, APassToANeighbourIsAShot) {
     KickOff(LevelType::THREE_VS_THREE);
     GiveBallTo(User());

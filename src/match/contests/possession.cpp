@@ -139,7 +139,10 @@ void Possession::_target_onCollidedWithBall() {
     const Ref<AllyBehaviour> receiver = Watched();
     if (!receiver) return;
     if (receiver->Follows(match.player)) {
-        if (match.player->HasBall() || (match.ai->HasBall() && match.ai->IsShieldActivated())) return;
+        // A character in a teleport stays the user's until it is over: handing it to the team would set it running
+        // while the teleport still carries it, and whatever it then took, under the pitch.
+        if (match.player->HasBall() || match.player->IsPerformingPowerup()) return;
+        if (match.ai->HasBall() && match.ai->IsShieldActivated()) return;
         DropWatch();
         ReceiveForUser(receiver);
     } else if (!match.ball->IsAcquired()) {
