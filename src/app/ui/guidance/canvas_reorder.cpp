@@ -32,6 +32,14 @@ void CanvasReorder::OnEnable() {
     }
 }
 
+std::vector<Ref<Object>> CanvasReorder::Lifted() const {
+    std::vector<Ref<Object>> lifted;
+    for (const Lift& lift : lifts) {
+        if (lift.canvas) lifted.push_back(lift.canvas->Self());
+    }
+    return lifted;
+}
+
 // Both lists are undone last first, in case one lifted object lies within another.
 void CanvasReorder::OnDisable() {
     for (; !lifts.empty(); lifts.pop_back()) {

@@ -10,6 +10,8 @@ namespace strivix {
 class CanvasReorder : public Component {
 public:
     void Describe(Description& description) override;
+    /// What the step is showing, drawn above the backdrop.
+    std::vector<Ref<Object>> Lifted() const;
 
     /// Paths, or ends of paths. An object that is not active is skipped.
     std::vector<std::string> gameobjectPath;

@@ -49,6 +49,8 @@ private:
     Ref<CanvasReorder> FindStepByCode(int code) const;
     void DropStep();
     void ClearBackdrop();
+    /// Shows the speech box where it hides least of what the step explains, and returns its text.
+    Ref<Label> PlaceSpeech(const CanvasReorder& step);
 };
 
 }  // namespace strivix
