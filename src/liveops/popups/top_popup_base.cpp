@@ -2,6 +2,7 @@
 
 #include "app/i_controller_manager.h"
 #include "engine/scene/description.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widget.h"
 
@@ -23,6 +24,7 @@ void TopPopupBase::SetData(IControllerManager* controllerManager, Action, Action
 }
 
 void TopPopupBase::Show(Action callBack) {
+    _banner->Self()->GetOrAdd<CanvasGroup>()->SetBlocksTouches(true);
     _staying.Stop();
     _staying = StartRoutine(Stay(std::move(callBack)));
 }
@@ -34,7 +36,9 @@ Routine TopPopupBase::Stay(Action callBack) {
     if (!_tweenAnimation.IsPlaying()) Hide(callBack);
 }
 
+/// A banner on its way out lets touches through to the screen that sent it away.
 void TopPopupBase::Hide(Action callBack) {
+    _banner->Self()->GetOrAdd<CanvasGroup>()->SetBlocksTouches(false);
     _staying.Stop();  // Once hidden, it never leaves again by itself.
     _leaving.Stop();
     _leaving = StartRoutine(Leave(std::move(callBack)));

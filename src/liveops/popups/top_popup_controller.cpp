@@ -2,6 +2,7 @@
 
 #include "engine/scene/description.h"
 #include "liveops/popups/top_popup_base.h"
+#include "players/game_play_events.h"
 
 namespace strivix {
 
@@ -11,6 +12,21 @@ void TopPopupController::Describe(Description& description) {
     ENGINE_FIELDS(description, singleContractTerminationPopupTemplate, multipleContractTerminationPopupTemplate,
                   singleMissionCompletedPopupTemplate, multipleMissionCompletedPopupTemplate,
                   inGameMissionCompletedPopupTemplate);
+}
+
+void TopPopupController::OnEnable() {
+    GamePlayEvents::endGame.Add(this, &TopPopupController::OnMatchEnded);
+    GamePlayEvents::startGame.Add(this, &TopPopupController::OnKickOff);
+}
+
+void TopPopupController::OnDisable() {
+    GamePlayEvents::endGame.Remove(this, &TopPopupController::OnMatchEnded);
+    GamePlayEvents::startGame.Remove(this, &TopPopupController::OnKickOff);
+}
+
+void TopPopupController::OnMatchEnded(bool) {
+    matchEnded = true;
+    if (popupBeingShown && !contractBeingShown) HideCurrentPopUp();
 }
 
 void TopPopupController::ShowSingleContractTerminationPopUp(Action onPopupButtonClicked) {
@@ -30,7 +46,7 @@ void TopPopupController::ShowMultipleMissionCompletedPopUp(Action onPopupButtonC
 }
 
 void TopPopupController::ShowInGameMissionCompletedPopUp() {
-    if (popupBeingShown) return;
+    if (popupBeingShown || matchEnded) return;
     popupBeingShown = true;
     Open(inGameMissionCompletedPopupTemplate, {}, {this, [this] { popupBeingShown = false; }});
 }

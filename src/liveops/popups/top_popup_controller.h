@@ -32,6 +32,12 @@ public:
     void Describe(Description& description) override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The result has the screen from the final whistle: a completion then waits for the menu's banner.
+    void OnMatchEnded(bool won);
+    void OnKickOff() { matchEnded = false; }
+
     void ShowContractPopUp(const Template& source, Action onPopupButtonClicked);
     void ShowMissionPopUp(const Template& source, Action onPopupButtonClicked);
     void Open(const Template& source, Action onPopupButtonClicked, Action onGone);
@@ -48,6 +54,7 @@ private:
     bool contractBeingShown = false;  ///< Stays set when that popup is interrupted, until it has been seen whole.
     bool popupBeingShown = false;     ///< Of a mission.
     bool popupNotShow = false;
+    bool matchEnded = false;
     Ref<TopPopupBase> currentPopup;
 };
 
