@@ -1,6 +1,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "main/driver/control_check.h"
 #include "platform/desktop/key_touches.h"
 #include "support/game_test.h"
 
@@ -67,6 +69,59 @@ TEST_F(DriverTest, AKeyHeldUnderACoverPressesItsControlOnceUncovered) {
     Drive("key Space down\nwait 0.5\nexpect screen /controls lacks \"Device\"");
     canvas->Destroy();
     Drive("wait 0.1\nkey Space up\nuntil-gone Login/Card 5");
+}
+
+/// What the control check makes of a widget laid over the login screen's device button, in canvas units from the
+/// button's bottom-left corner.
+struct Overlay {
+    const char* name;
+    const char* source;
+    Vec2 offset;
+    Vec2 size;
+    const char* fault;  ///< Part of the failure, or null where the check passes.
+    bool nested = false;
+    const char* tag = "";
+};
+
+TEST_F(DriverTest, TheControlCheckFindsSmallAndHiddenControls) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1\ncheck-controls");
+    const Ref<Object> device = Scenes::FindObject("Login/Card/Device");
+    const Rect rect = device->Get<Widget>()->ScreenRect();
+    const float scale = Canvas::ScaleFactor();
+
+    for (const Overlay& overlay : {
+             Overlay{"Small", "kit/button", {-400, 0}, {200, 80}, "is 200x80, under 96 across"},
+             Overlay{"Half", "kit/button", {-100, 0}, {354, 118}, "Device lies under"},
+             Overlay{"Info", "kit/info_button", {8, 8}, {96, 96}, nullptr, true},
+             Overlay{"Speech", "kit/panel", {0, 0}, {200, 60}, "Device is hidden by", false, kCalloutTag.data()},
+             Overlay{"Beside", "kit/panel", {-210, 0}, {200, 60}, nullptr, false, kCalloutTag.data()},
+             Overlay{"Dialog", "kit/dialog", {0, 0}, {0, 0}, nullptr},
+         }) {
+        const Ref<Object> canvas = Instantiate("kit/canvas");
+        canvas->Get<Canvas>()->SetSortOrder(1000);
+        const Ref<Object> laid = Instantiate(overlay.source, overlay.nested ? device : canvas);
+        laid->SetName(overlay.name);
+        laid->SetTag(overlay.tag);
+        if (overlay.size != Vec2(0)) {
+            const Ref<Widget> widget = laid->Get<Widget>();
+            const Vec2 corner = overlay.nested ? Vec2(0) : rect.min / scale;
+            widget->SetAnchors(Vec2(0), Vec2(0));
+            widget->SetPivot(Vec2(0));
+            widget->SetSize(overlay.size);
+            widget->SetAnchoredPosition(corner + overlay.offset);
+        }
+        const Json answer = driver->Execute("check-controls");
+        if (overlay.fault) {
+            EXPECT_NE(answer["error"].AsString().find(overlay.fault), std::string::npos)
+                << overlay.name << answer.Dump();
+        } else {
+            EXPECT_TRUE(answer["ok"].AsBool()) << overlay.name << answer.Dump();
+        }
+        canvas->Destroy();
+        laid->Destroy();
+        driver->Execute("wait 0.1");
+    }
 }
 
 }  // namespace

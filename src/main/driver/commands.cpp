@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "legacy/tools/game_tests.h"
 #include "main/driver/autoplay.h"
+#include "main/driver/control_check.h"
 #include "main/driver/driver.h"
 #include "main/driver/expectation.h"
 #include "main/driver/game_reports.h"
@@ -107,6 +108,13 @@ public:
 
     void CheckTexts() {
         if (const auto faults = FaultyLabels(); !faults.empty()) throw CommandFailure(Join(faults, "; "));
+    }
+
+    /// Waits briefly for a screen that slides, grows or fades in to come to rest first.
+    void CheckControls() {
+        std::string places;
+        driver_.RunUntil([&] { return std::exchange(places, ControlsInPlace()) == places; }, kTapPatience);
+        if (const auto faults = FaultyControls(); !faults.empty()) throw CommandFailure(Join(faults, "; "));
     }
 
     void Tap() { TapAt(Reach(arguments_.NextTarget())); }
@@ -241,6 +249,7 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"expect", &Commands::Expect},
     {"watch", &Commands::Watch},
     {"check-texts", &Commands::CheckTexts},
+    {"check-controls", &Commands::CheckControls},
     {"tap", &Commands::Tap},
     {"double-tap", &Commands::DoubleTap},
     {"tap-if", &Commands::TapIfThere},

@@ -1,0 +1,174 @@
+#include "main/driver/control_check.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/plane.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/screen_layers.h"
+
+namespace strivix {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSmallestSide = 96;  // Canvas units: a fingertip at arm's length.
+constexpr float kFaintestVisible = 0.02f;
+/// Where a control is probed, as shares of its visible rectangle. The outer tenth is left alone, so that a shadow or
+/// a badge on a corner does not count as a cover.
+constexpr std::array kProbes{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+/// A callout may touch what it lies beside, by no more than an outline's width.
+constexpr float kCalloutTouch = 8;
+
+bool IsCallout(Ref<Object> object) {
+    for (; object; object = object->Parent()) {
+        if (object->Tag() == kCalloutTag) return true;
+    }
+    return false;
+}
+
+/// The object that a touch there would go to.
+Ref<Object> ListenerAt(const std::vector<ScreenLayer>& layers, Vec2 point) {
+    Ref<Object> object = HitTest(layers, point);
+    while (object && LiveListeners<PointerListener>(object).empty() && LiveListeners<DragListener>(object).empty()) {
+        object = object->Parent();
+    }
+    return object;
+}
+
+bool Draws(const ScreenLayer& layer) {
+    return std::ranges::any_of(layer.node->graphics, [&](const Graphic* graphic) {
+        return layer.alpha * graphic->GetColor().a >= kFaintestVisible;
+    });
+}
+
+std::vector<Vec2> Probes(const Rect& rect) {
+    std::vector<Vec2> points;
+    for (const float y : kProbes) {
+        for (const float x : kProbes) points.push_back(rect.min + rect.Size() * Vec2(x, y));
+    }
+    return points;
+}
+
+/// The screen as a finger finds it once the callouts are looked through, and the callouts' drawn parts.
+struct Screen {
+    std::vector<ScreenLayer> all;
+    std::vector<ScreenLayer> beneath;
+    std::vector<ScreenLayer> callouts;
+
+    Screen() : all(CollectScreenLayers()) {
+        for (const ScreenLayer& layer : all) {
+            if (!IsCallout(layer.node->object)) {
+                beneath.push_back(layer);
+            } else if (Draws(layer)) {
+                callouts.push_back(layer);
+            }
+        }
+    }
+
+    const ScreenLayer* CalloutOver(const Rect& rect) const {
+        const float touch = kCalloutTouch * Canvas::ScaleFactor();
+        const auto over = std::ranges::find_if(callouts, [&](const ScreenLayer& layer) {
+            const Vec2 shared = layer.VisibleRect().Intersection(rect).Size();
+            return shared.x > touch && shared.y > touch;
+        });
+        return over == callouts.end() ? nullptr : &*over;
+    }
+};
+
+/// A small control on a larger one, such as an item's Info on its card, or a prize in front of a screen that a tap
+/// anywhere closes, is placed there on purpose.
+bool LiesWithin(const std::vector<ScreenLayer>& layers, Object* hit, const ScreenLayer& control) {
+    const Ref<Control> owner = hit->GetInParent<Control>();
+    const Object* taker = owner ? owner->Self().Pointer() : hit;
+    const auto layer = std::ranges::find(layers, taker, [](const ScreenLayer& each) { return each.node->object; });
+    if (layer == layers.end()) return false;
+    const Rect over = layer->VisibleRect();
+    return over.Intersection(control.VisibleRect()) == over;
+}
+
+std::optional<std::string> FaultOf(const Screen& screen, const ScreenLayer& layer) {
+    Object* control = layer.node->object;
+    const bool isCallout = IsCallout(control);
+    const std::vector<ScreenLayer>& around = isCallout ? screen.all : screen.beneath;
+    const auto isOwn = [&](const Object* hit) { return hit && hit->IsWithin(control); };
+
+    // One that no touch reaches now, such as a screen's behind a dialog or a step's backdrop, is not offered. A list
+    // whose items alone are lifted above a backdrop is not offered either.
+    const std::vector<Vec2> probes = Probes(layer.VisibleRect());
+    if (std::ranges::none_of(probes, [&](Vec2 point) { return ListenerAt(around, point) == control; })) {
+        return std::nullopt;
+    }
+
+    // Measured whole: one that a scroll view's edge cuts is scrolled into view, not shrunk.
+    const Vec2 size = ProjectBounds(control->LocalToWorld(), layer.node->Area()).Size() / Canvas::ScaleFactor();
+    if (std::min(size.x, size.y) < kSmallestSide - 0.5f) {
+        return fmt::format("is {:.0f}x{:.0f}, under {:.0f} across", size.x, size.y, kSmallestSide);
+    }
+    for (const Vec2 point : probes) {
+        if (Object* hit = HitTest(around, point); hit && !isOwn(hit) && !LiesWithin(around, hit, layer)) {
+            return "lies under " + hit->Path();
+        }
+    }
+    if (const ScreenLayer* over = isCallout ? nullptr : screen.CalloutOver(layer.VisibleRect())) {
+        return "is hidden by " + over->node->object->Path();
+    }
+    return std::nullopt;
+}
+
+/// Words that a callout lies over, unless they are behind something that stops touches there anyway, such as the
+/// backdrop of a step that explains something else.
+std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& label) {
+    // The words on a control are checked with it.
+    if (IsCallout(label.object) || label.object->GetInParent<Control>()) return std::nullopt;
+    const ScreenLayer* over = screen.CalloutOver(label.rect);
+    if (!over) return std::nullopt;
+    Object* hit = HitTest(screen.beneath, label.rect.Center());
+    const Ref<Object> holder = label.object->Parent();
+    if (hit && holder && !holder->IsWithin(hit) && !hit->IsWithin(holder)) return std::nullopt;
+    return fmt::format("{} (\"{}\") is hidden by {}", label.object->Path(), label.text, over->node->object->Path());
+}
+
+}  // namespace
+
+std::vector<std::string> FaultyControls() {
+    const Screen screen;
+    std::vector<std::string> faults;
+    for (const ScreenLayer& layer : screen.all) {
+        const bool usable = layer.node->listens && layer.lockedBy == nullptr && layer.blocksTouches;
+        if (!usable || layer.alpha < kFaintestVisible || layer.VisibleRect().Empty()) continue;
+        if (const std::optional<std::string> fault = FaultOf(screen, layer)) {
+            faults.push_back(fmt::format("{} {}", layer.node->object->Path(), *fault));
+        }
+    }
+    for (const ScreenItem& label : VisibleLabels()) {
+        if (const std::optional<std::string> fault = HiddenText(screen, label)) faults.push_back(*fault);
+    }
+    return faults;
+}
+
+std::string ControlsInPlace() {
+    std::string places;
+    const auto note = [&](const Rect& rect, float alpha) {
+        places +=
+            fmt::format("{:.0f} {:.0f} {:.0f} {:.0f} {:.2f};", rect.min.x, rect.min.y, rect.max.x, rect.max.y, alpha);
+    };
+    for (const ScreenItem& control : ReachableControls()) {
+        const std::optional<ScreenLayer> layer = FindScreenLayer(*control.object);
+        note(control.rect, layer ? layer->alpha : 0);
+    }
+    for (const ScreenLayer& callout : Screen().callouts) note(callout.VisibleRect(), callout.alpha);
+    return places;
+}
+
+}  // namespace strivix
