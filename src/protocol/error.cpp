@@ -31,6 +31,8 @@ int Error::HttpStatus() const {
         case ErrorCode::LinkedAccountAlreadyClaimed:
         case ErrorCode::LinkedIdentifierAlreadyClaimed: return kHttpConflict;
         case ErrorCode::TooLarge: return kHttpTooLarge;
+        case ErrorCode::TooManyAttempts: return kHttpTooManyRequests;
+        case ErrorCode::ServiceBusy:
         case ErrorCode::StorageFull: return kHttpUnavailable;
         case ErrorCode::ServiceFailure:
         case ErrorCode::ConnectionFailure: return kHttpServerError;

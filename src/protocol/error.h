@@ -17,8 +17,10 @@ ENGINE_ENUM(ErrorCode, InvalidRequest = 1000, AccountNotFound = 1001, WrongPassw
             AccountAlreadyLinked = 1011,            // this account has another identity of the same kind
             LinkedAccountAlreadyClaimed = 1012,     // the provider's identity belongs to another account
             LinkedIdentifierAlreadyClaimed = 1184,  // the custom id or e-mail address belongs to another account
+            TooManyAttempts = 1200,                 // too many wrong passwords lately: try again later
             ServiceFailure = 2000,                  // the service could not do its own part, such as writing to disk
             ConnectionFailure = 2001,               // made by the client when no readable answer came
+            ServiceBusy = 2002,                     // too many requests of this kind at once: try again soon
             StorageFull = 2003)                     // the service's disk has no room for the write: try again later
 
 /// The answer to a request that changed nothing.

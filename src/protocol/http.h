@@ -16,6 +16,7 @@ constexpr int kHttpForbidden = 403;
 constexpr int kHttpNotFound = 404;
 constexpr int kHttpConflict = 409;
 constexpr int kHttpTooLarge = 413;
+constexpr int kHttpTooManyRequests = 429;
 constexpr int kHttpServerError = 500;
 constexpr int kHttpUnavailable = 503;
 

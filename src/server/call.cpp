@@ -7,10 +7,13 @@
 
 namespace strivix::server {
 
-Call::Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database)
+Call::Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database,
+           PasswordGuard& passwords, std::string peer)
     : options_(options),
       titleData_(titleData),
       database_(database),
+      passwords_(passwords),
+      peer_(std::move(peer)),
       now_(options.clock->UtcNow()),
       lock_(database.mutex, std::defer_lock) {}
 

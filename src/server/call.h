@@ -7,6 +7,8 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/sqlite.h"
+#include "server/guesses.h"
+#include "server/passwords.h"
 
 namespace strivix::server {
 
@@ -19,12 +21,22 @@ struct SharedDatabase {
     std::mutex mutex;
 };
 
+/// What guards the passwords for all calls: the threads that check them, and the pace of guesses.
+struct PasswordGuard {
+    PasswordHasher hasher;
+    GuessLimiter guesses;
+};
+
 /// One request while it is handled: who makes it, when, and its transaction.
 class Call {
 public:
-    Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database);
+    /// `peer` is the address that the request comes from, empty for the game's own.
+    Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database, PasswordGuard& passwords,
+         std::string peer = {});
 
     const ServiceOptions& Options() const { return options_; }
+    const std::string& Peer() const { return peer_; }
+    PasswordGuard& Passwords() { return passwords_; }
     /// UTC; the same throughout the call.
     engine::DateTime Now() const { return now_; }
     std::optional<std::string> GetTitleData(std::string_view key) const;
@@ -44,6 +56,8 @@ private:
     const ServiceOptions& options_;
     const TitleData& titleData_;
     SharedDatabase& database_;
+    PasswordGuard& passwords_;
+    std::string peer_;
     engine::DateTime now_;
     std::string playerId_;
     std::unique_lock<std::mutex> lock_;

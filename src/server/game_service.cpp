@@ -35,6 +35,7 @@ GameService::GameService(ServiceOptions options)
     : options_(std::move(options)),
       database_{.connection = OpenDatabase(options_.dataFolder / kDatabaseFile)},
       fullDisk_(*options_.clock, options_.dataFolder),
+      passwords_{.hasher = PasswordHasher(options_.passwordHashing), .guesses = GuessLimiter(options_.guesses)},
       titleData_(options_.contentFolder, options_.titleDataOverrides),
       content_(options_.contentFolder) {
     AddLoginOperations(operations_);
@@ -73,7 +74,7 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
         path.starts_with(protocol::kApiPrefix) ? operations_.Find(path.substr(protocol::kApiPrefix.size())) : nullptr;
     if (!operation) throw Refusal(ErrorCode::NotFound, "There is no such operation.");
 
-    Call call(options_, titleData_, database_);
+    Call call(options_, titleData_, database_, passwords_, request.peer);
     if (operation->access == Access::LoggedIn) call.Authenticate(request.sessionToken);
     const Json answer = operation->run(call, ParseBody(request.body));
     call.Commit();
@@ -81,7 +82,7 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
 }
 
 void GameService::SetUserData(const std::string& playerId, std::string_view key, std::string_view value) {
-    Call call(options_, titleData_, database_);
+    Call call(options_, titleData_, database_, passwords_);
     UserData(call.Records(), playerId).Set(key, value);
     call.Commit();
 }

@@ -33,6 +33,7 @@ private:
     ServiceOptions options_;
     SharedDatabase database_;
     FullDisk fullDisk_;
+    PasswordGuard passwords_;
     TitleData titleData_;
     ContentHost content_;
     Operations operations_;

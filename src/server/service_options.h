@@ -7,6 +7,8 @@
 
 #include "engine/core/clock.h"
 #include "server/cloud_functions.h"
+#include "server/guesses.h"
+#include "server/passwords.h"
 
 namespace strivix::server {
 
@@ -24,6 +26,8 @@ struct ServiceOptions {
     CloudFunctionTable cloudFunctions = GameCloudFunctions();
     /// Null if no relay goes with the service.
     std::shared_ptr<RelayTickets> relayTickets;
+    PasswordHashing passwordHashing{};
+    GuessLimits guesses{};
 };
 
 }  // namespace strivix::server

@@ -4,7 +4,6 @@
 #include "engine/core/text.h"
 #include "server/accounts.h"
 #include "server/operations.h"
-#include "server/passwords.h"
 #include "server/service_options.h"
 
 namespace strivix::server {
@@ -84,6 +83,22 @@ std::string PasswordHashOf(Call& call, const std::string& playerId) {
     return row.Step() ? row.Text(0) : std::string();
 }
 
+/// Counts the try against the account and the caller's address before the password is checked. A right password is
+/// not held against them, nor one that could not be checked.
+bool IsRightPassword(Call& call, const std::string& playerId, const std::string& hash, std::string_view password) {
+    GuessLimiter& guesses = call.Passwords().guesses;
+    guesses.Take(playerId, call.Peer(), call.Options().clock->Seconds());
+    bool right = false;
+    try {
+        right = call.Passwords().hasher.Verify(hash, password);
+    } catch (...) {
+        guesses.GiveBack(playerId, call.Peer());
+        throw;
+    }
+    if (right) guesses.GiveBack(playerId, call.Peer());
+    return right;
+}
+
 LoginResult OnLoginWithCustomId(Call& call, const LoginWithCustomId& request) {
     return LogIn(call, CustomIdentity(request.customId), request.createAccount, request.countryCode);
 }
@@ -99,7 +114,9 @@ LoginResult OnLoginWithEmail(Call& call, const LoginWithEmail& request) {
     if (!owner) throw NoSuchAccount();
     const std::string hash = PasswordHashOf(call, *owner);
     call.Commit();
-    if (!VerifyPassword(hash, request.password)) throw Refusal(ErrorCode::WrongPassword, "The password is wrong.");
+    if (!IsRightPassword(call, *owner, hash, request.password)) {
+        throw Refusal(ErrorCode::WrongPassword, "The password is wrong.");
+    }
     return Admit(call, *owner, request.countryCode);
 }
 
@@ -117,7 +134,7 @@ Done OnLinkEmail(Call& call, const LinkEmail& request) {
     const Identity identity = EmailIdentity(request.email);
     RequireText(request.password, "password", kMinPasswordLength, kMaxPasswordLength);
     RequireText(request.username, "username", 0, kMaxUsernameLength);
-    const std::string hash = HashPassword(request.password);
+    const std::string hash = call.Passwords().hasher.Hash(request.password);
     Link(call, identity, false, ErrorCode::LinkedIdentifierAlreadyClaimed);
     call.Records().Run("INSERT INTO passwords (player_id, email, username, hash) VALUES (?, ?, ?, ?)", call.PlayerId(),
                        request.email, request.username, hash);

@@ -1,0 +1,77 @@
+#include "server/guesses.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "server/refusal.h"
+
+namespace strivix::server {
+namespace {
+
+constexpr std::size_t kForgetAbove = 1024;  ///< Keys kept before the rested ones are looked for.
+constexpr std::size_t kSubscriberBytes = 8;
+
+}  // namespace
+
+double GuessLimiter::Ledger::Wait(const std::string& key, double now) const {
+    const auto entry = rested_.find(key);
+    const double rested = entry != rested_.end() ? std::max(entry->second, now) : now;
+    return std::max(0.0, rested + pace_.secondsPerGuess - now - pace_.burst * pace_.secondsPerGuess);
+}
+
+void GuessLimiter::Ledger::Charge(const std::string& key, double now) {
+    ForgetTheRested(now);
+    double& rested = rested_.try_emplace(key, now).first->second;
+    rested = std::max(rested, now) + pace_.secondsPerGuess;
+}
+
+void GuessLimiter::Ledger::Refund(const std::string& key) {
+    if (const auto entry = rested_.find(key); entry != rested_.end()) entry->second -= pace_.secondsPerGuess;
+}
+
+// Keeps the memory in proportion to the keys that have guessed lately, however many addresses guess.
+void GuessLimiter::Ledger::ForgetTheRested(double now) {
+    if (rested_.size() < std::max(kForgetAbove, 2 * sizeAfterForgetting_)) return;
+    std::erase_if(rested_, [now](const auto& entry) { return entry.second <= now; });
+    sizeAfterForgetting_ = rested_.size();
+}
+
+GuessLimiter::GuessLimiter(GuessLimits limits) : accounts_(limits.perAccount), addresses_(limits.perAddress) {}
+
+void GuessLimiter::Take(std::string_view account, std::string_view address, double now) {
+    const std::string accountKey(account);
+    const std::string addressKey = AddressKey(address);
+    const std::scoped_lock lock(mutex_);
+    const double wait =
+        std::max(accounts_.Wait(accountKey, now), addressKey.empty() ? 0.0 : addresses_.Wait(addressKey, now));
+    if (wait > 0) {
+        throw Refusal(protocol::ErrorCode::TooManyAttempts,
+                      fmt::format("Too many wrong passwords. Try again in {} seconds.", std::ceil(wait)));
+    }
+    accounts_.Charge(accountKey, now);
+    if (!addressKey.empty()) addresses_.Charge(addressKey, now);
+}
+
+void GuessLimiter::GiveBack(std::string_view account, std::string_view address) {
+    const std::string addressKey = AddressKey(address);
+    const std::scoped_lock lock(mutex_);
+    accounts_.Refund(std::string(account));
+    if (!addressKey.empty()) addresses_.Refund(addressKey);
+}
+
+std::string GuessLimiter::AddressKey(std::string_view address) {
+    in6_addr ip6{};
+    const std::string text(address);
+    if (inet_pton(AF_INET6, text.c_str(), &ip6) != 1 || IN6_IS_ADDR_V4MAPPED(&ip6)) return text;
+    std::array<char, INET6_ADDRSTRLEN> prefix{};
+    std::fill(ip6.s6_addr + kSubscriberBytes, ip6.s6_addr + sizeof ip6.s6_addr, 0);
+    inet_ntop(AF_INET6, &ip6, prefix.data(), prefix.size());
+    return fmt::format("{}/64", prefix.data());
+}
+
+}  // namespace strivix::server

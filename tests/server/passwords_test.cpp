@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include <latch>
+#include <thread>
+
+#include "engine/core/clock.h"
+#include "server/game_service.h"
+#include "server/guesses.h"
+#include "server/passwords.h"
+#include "support/service_caller.h"
+
+namespace strivix::server {
+namespace {
+
+using namespace protocol;
+
+ErrorCode CodeOf(const Refusal& refusal) {
+    return refusal.GetError().code;
+}
+
+TEST(GuessLimiterTest, EachAccountAndEachAddressGuessesAtItsOwnPace) {
+    GuessLimiter guesses(
+        {.perAccount = {.burst = 2, .secondsPerGuess = 10}, .perAddress = {.burst = 3, .secondsPerGuess = 5}});
+    const auto refusal = [&](std::string_view account, std::string_view address, double now) -> std::string {
+        try {
+            guesses.Take(account, address, now);
+            return "";
+        } catch (const Refusal& refused) {
+            EXPECT_EQ(CodeOf(refused), ErrorCode::TooManyAttempts);
+            return refused.GetError().message;
+        }
+    };
+    EXPECT_EQ(refusal("ana", "10.0.0.1", 0), "");
+    EXPECT_EQ(refusal("ana", "10.0.0.2", 0), "");
+    EXPECT_EQ(refusal("ana", "10.0.0.3", 0), "Too many wrong passwords. Try again in 10 seconds.");
+    EXPECT_EQ(refusal("ana", "", 9), "Too many wrong passwords. Try again in 1 seconds.");
+    EXPECT_EQ(refusal("ana", "", 10), "");
+
+    // One address guessing at many accounts.
+    EXPECT_EQ(refusal("bea", "10.0.0.9", 0), "");
+    EXPECT_EQ(refusal("cai", "10.0.0.9", 0), "");
+    EXPECT_EQ(refusal("dan", "10.0.0.9", 0), "");
+    EXPECT_EQ(refusal("eva", "10.0.0.9", 0), "Too many wrong passwords. Try again in 5 seconds.");
+    EXPECT_EQ(refusal("eva", "10.0.0.8", 0), "");
+    // A right password is not held against the guesser.
+    guesses.GiveBack("dan", "10.0.0.9");
+    EXPECT_EQ(refusal("fay", "10.0.0.9", 0), "");
+
+    // The game's own calls have no address, and any number of accounts.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(refusal(std::to_string(i), "", 0), "");
+}
+
+TEST(GuessLimiterTest, AnIpv6SubscriberIsOneAddress) {
+    EXPECT_EQ(GuessLimiter::AddressKey("2001:db8:1:2:aaaa::1"), GuessLimiter::AddressKey("2001:db8:1:2:bbbb::9"));
+    EXPECT_NE(GuessLimiter::AddressKey("2001:db8:1:2::1"), GuessLimiter::AddressKey("2001:db8:1:3::1"));
+    EXPECT_NE(GuessLimiter::AddressKey("::ffff:10.0.0.1"), GuessLimiter::AddressKey("::ffff:10.0.0.2"));
+    EXPECT_EQ(GuessLimiter::AddressKey("10.0.0.1"), "10.0.0.1");
+    EXPECT_EQ(GuessLimiter::AddressKey(""), "");
+}
+
+TEST(PasswordHasherTest, HashesAFewAtATimeAndTurnsAwayTheRestAtOnce) {
+    PasswordHasher hasher({.threads = 1, .waiting = 1, .patience = std::chrono::seconds(30)});
+    const std::string hash = hasher.Hash("right");
+    EXPECT_TRUE(hasher.Verify(hash, "right"));
+    EXPECT_FALSE(hasher.Verify(hash, "wrong"));
+
+    constexpr int kCallers = 12;
+    std::atomic<int> checked = 0;
+    std::atomic<int> refused = 0;
+    std::latch start(kCallers);
+    {
+        std::vector<std::jthread> callers;
+        for (int i = 0; i < kCallers; ++i) {
+            callers.emplace_back([&] {
+                start.arrive_and_wait();
+                try {
+                    EXPECT_TRUE(hasher.Verify(hash, "right"));
+                    ++checked;
+                } catch (const Refusal& refusal) {
+                    EXPECT_EQ(CodeOf(refusal), ErrorCode::ServiceBusy);
+                    ++refused;
+                }
+            });
+        }
+    }
+    EXPECT_GE(checked, 1);
+    EXPECT_GE(refused, 1);
+    EXPECT_EQ(checked + refused, kCallers);
+}
+
+class PasswordLoginTest : public testing::Test {
+protected:
+    PasswordLoginTest() {
+        ServiceCaller::LoggedIn(service, "ana").Call(LinkEmail{"ana@example.org", "right-password"});
+        ServiceCaller::LoggedIn(service, "bea").Call(LinkEmail{"bea@example.org", "right-password"});
+    }
+
+    HttpResponse LogIn(const std::string& email, const std::string& password, const std::string& peer) {
+        HttpRequest request = ServiceCaller{service}.Write(LoginWithEmail{email, password});
+        request.peer = peer;
+        return service.Send(request);
+    }
+
+    static ErrorCode CodeOf(const HttpResponse& response) {
+        if (response.Ok()) return ErrorCode::ServiceFailure;
+        return engine::FromJsonText<Error>(response.body).value().code;
+    }
+
+    engine::TemporaryFolder folder;
+    engine::VirtualClock clock;
+    GameService service{{.dataFolder = folder / "data",
+                         .clock = &clock,
+                         .guesses = {.perAccount = {.burst = 2, .secondsPerGuess = 60},
+                                     .perAddress = {.burst = 2, .secondsPerGuess = 60}}}};
+};
+
+TEST_F(PasswordLoginTest, GuessesAreSlowedButTheAnswersStayDistinct) {
+    EXPECT_EQ(CodeOf(LogIn("ana@example.org", "guess 1", "10.0.0.1")), ErrorCode::WrongPassword);
+    EXPECT_TRUE(LogIn("ana@example.org", "right-password", "10.0.0.1").Ok());
+    EXPECT_EQ(CodeOf(LogIn("ana@example.org", "guess 2", "10.0.0.1")), ErrorCode::WrongPassword);
+    // The address has had its guesses, at any account; another has not.
+    EXPECT_EQ(CodeOf(LogIn("bea@example.org", "guess 1", "10.0.0.1")), ErrorCode::TooManyAttempts);
+    EXPECT_EQ(CodeOf(LogIn("bea@example.org", "guess 1", "10.0.0.2")), ErrorCode::WrongPassword);
+
+    // Past the account's pace, even the right password waits, from any address, and with the retryable answer.
+    const HttpResponse slowed = LogIn("ana@example.org", "right-password", "10.0.0.3");
+    EXPECT_EQ(CodeOf(slowed), ErrorCode::TooManyAttempts);
+    EXPECT_EQ(slowed.status, kHttpTooManyRequests);
+    EXPECT_THAT(slowed.body, testing::HasSubstr("Try again in 60 seconds."));
+    // An unknown address still says so: the game asks whether an account exists that way.
+    EXPECT_EQ(CodeOf(LogIn("nobody@example.org", "guess", "10.0.0.1")), ErrorCode::AccountNotFound);
+
+    clock.Advance(60);
+    EXPECT_TRUE(LogIn("ana@example.org", "right-password", "10.0.0.3").Ok());
+}
+
+}  // namespace
+}  // namespace strivix::server
