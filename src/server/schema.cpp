@@ -64,6 +64,12 @@ constexpr std::array kMigrations{R"sql(
 )sql",
                                  R"sql(
     ALTER TABLE players ADD COLUMN rival INTEGER NOT NULL DEFAULT 0;
+)sql",
+                                 // The rivals are worked out at each read of the board, and stored nowhere.
+                                 R"sql(
+    DELETE FROM statistics WHERE player_id IN (SELECT id FROM players WHERE rival = 1);
+    DELETE FROM players WHERE rival = 1;
+    ALTER TABLE players DROP COLUMN rival;
 )sql"};
 
 // Past a checkpoint the write-ahead log is cut back to this size, so that a burst of writes holds no room for long.

@@ -39,14 +39,21 @@ std::vector<protocol::LeaderboardEntry> Statistics::Page(std::string_view name, 
 
 std::vector<protocol::LeaderboardEntry> Statistics::Around(std::string_view name, std::string_view playerId,
                                                            int count) const {
+    const std::optional<Rank> rank = RankOf(name, playerId);
+    return rank ? Page(name, PageAround(*rank, count), count) : std::vector<protocol::LeaderboardEntry>();
+}
+
+std::optional<Statistics::Rank> Statistics::RankOf(std::string_view name, std::string_view playerId) const {
     auto row = database_.Query(
-        "SELECT count(*), sum(other.value > own.value OR (other.value = own.value AND other.sequence < own.sequence)) "
-        "FROM statistics own JOIN statistics other USING (name) WHERE own.player_id = ? AND name = ?",
+        "SELECT count(*), sum(other.value > own.value OR (other.value = own.value AND other.sequence < own.sequence)), "
+        "own.value FROM statistics own JOIN statistics other USING (name) WHERE own.player_id = ? AND name = ?",
         playerId, name);
-    if (!row.Step() || row.Int(0) == 0) return {};
-    const int size = row.Int(0);
-    const int position = row.Int(1);
-    return Page(name, std::clamp(position - count / 2, 0, std::max(size - count, 0)), count);
+    if (!row.Step() || row.Int(0) == 0) return std::nullopt;
+    return Rank{.position = row.Int(1), .size = row.Int(0), .value = row.Int(2)};
+}
+
+int PageAround(const Statistics::Rank& rank, int count) {
+    return std::clamp(rank.position - count / 2, 0, std::max(rank.size - count, 0));
 }
 
 }  // namespace strivix::server

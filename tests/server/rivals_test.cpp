@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "protocol/cloud_functions.h"
 #include "protocol/leaderboards.h"
 #include "server/game_service.h"
+#include "server/statistics.h"
 #include "support/service_caller.h"
 
 namespace strivix::server {
@@ -12,6 +17,19 @@ namespace {
 
 using namespace protocol;
 using engine::DateTime;
+using engine::Json;
+
+// Sets the caller's rating, as only the service may.
+Json Rate(Call& call, const Json& parameter, std::vector<std::string>& /*logs*/) {
+    Statistics(call.Records()).Set(call.PlayerId(), kRatingStatistic, static_cast<int>(parameter["to"].AsInteger()));
+    return Json::Object{};
+}
+
+std::vector<std::string> Names(std::span<const LeaderboardEntry> entries) {
+    std::vector<std::string> names;
+    for (const LeaderboardEntry& entry : entries) names.push_back(entry.displayName);
+    return names;
+}
 
 class RivalsTest : public testing::Test {
 protected:
@@ -65,6 +83,49 @@ TEST_F(RivalsTest, RivalsShareTheBoardAndClimbThroughTheSeasonFromNothing) {
     const auto next = Board();
     ASSERT_EQ(next.size(), 2U);
     EXPECT_EQ(next[0].value + next[1].value, 0);
+}
+
+TEST_F(RivalsTest, EveryPageOfTheBoardIsASliceOfTheWholeBoard) {
+    clock.SetUtcNow({2026, 3, 16, 0, 0, 0, engine::DateTimeKind::Utc});
+    GameService rated({.dataFolder = folder / "rated",
+                       .contentFolder = folder / "content",
+                       .clock = &clock,
+                       .cloudFunctions = {{"Rate", Rate}}});
+    const auto board = [&](int start, int count) {
+        return ServiceCaller::LoggedIn(rated, "reader")
+            .Call(GetLeaderboard{std::string(kRatingStatistic), start, count})
+            .entries;
+    };
+    const auto rivals = board(0, 10);
+    ASSERT_EQ(rivals.size(), 4U);
+    // People above, between and below the rivals, and one level with a rival, who comes after it.
+    std::vector<ServiceCaller> people;
+    for (const int rating : {2000, rivals[1].value, rivals[1].value - 1, rivals[3].value + 1, 0, 0}) {
+        people.push_back(ServiceCaller::LoggedIn(rated, fmt::format("person {}", people.size())));
+        people.back().Call(UpdateDisplayName{fmt::format("person {}", people.size() - 1)});
+        people.back().Call(ExecuteCloudFunction{"Rate", Json::Object{{"to", rating}}});
+    }
+    const auto whole = board(0, 100);
+    ASSERT_EQ(whole.size(), 10U);
+    EXPECT_EQ(whole[2].displayName, rivals[1].displayName);
+    EXPECT_EQ(whole[3].displayName, "person 1");
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(whole[i].position, static_cast<int>(i));
+        if (i > 0) EXPECT_GE(whole[i - 1].value, whole[i].value);
+    }
+
+    for (int start = 0; start <= std::ssize(whole); ++start) {
+        for (const int count : {1, 2, 5}) {
+            const auto slice = std::span(whole).subspan(start, std::min<std::size_t>(count, whole.size() - start));
+            EXPECT_EQ(Names(board(start, count)), Names(slice)) << start << " " << count;
+        }
+    }
+    for (const ServiceCaller& person : people) {
+        const auto around = person.Call(GetLeaderboardAroundPlayer{std::string(kRatingStatistic), 3}).entries;
+        ASSERT_EQ(around.size(), 3U);
+        EXPECT_EQ(Names(around), Names(std::span(whole).subspan(around[0].position, 3)));
+        EXPECT_EQ(std::ranges::count(around, person.playerId, &LeaderboardEntry::playerId), 1);
+    }
 }
 
 TEST_F(RivalsTest, WithoutTheListTheBoardHoldsOnlyPeople) {

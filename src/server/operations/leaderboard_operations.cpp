@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "server/operations.h"
-#include "server/ranked/rivals.h"
+#include "server/ranked/rating_board.h"
 #include "server/statistics.h"
 
 namespace strivix::server {
@@ -16,11 +16,6 @@ constexpr int kMaxResults = 100;
 void RequireBoard(const std::string& statistic, int maxResults) {
     RequireText(statistic, "statistic", 1, kMaxNameLength);
     Require(maxResults >= 1 && maxResults <= kMaxResults, "maxResults", fmt::format("must be 1 to {}", kMaxResults));
-}
-
-/// The rating board has the service's own rivals on it, as they stand at this hour.
-void BringUpToDate(Call& call, const std::string& statistic) {
-    if (statistic == kRatingStatistic) UpdateRivals(call);
 }
 
 void RequireFewStatistics(std::size_t count) {
@@ -46,13 +41,15 @@ Done OnUpdateStatistics(Call& call, const UpdateStatistics& request) {
 LeaderboardResult OnGetLeaderboard(Call& call, const GetLeaderboard& request) {
     RequireBoard(request.statistic, request.maxResults);
     Require(request.startPosition >= 0, "startPosition", "must not be negative");
-    BringUpToDate(call, request.statistic);
+    // The rating board has the service's own rivals on it.
+    if (request.statistic == kRatingStatistic)
+        return {RatingBoard(call).Page(request.startPosition, request.maxResults)};
     return {Statistics(call.Records()).Page(request.statistic, request.startPosition, request.maxResults)};
 }
 
 LeaderboardResult OnGetLeaderboardAroundPlayer(Call& call, const GetLeaderboardAroundPlayer& request) {
     RequireBoard(request.statistic, request.maxResults);
-    BringUpToDate(call, request.statistic);
+    if (request.statistic == kRatingStatistic) return {RatingBoard(call).Around(call.PlayerId(), request.maxResults)};
     return {Statistics(call.Records()).Around(request.statistic, call.PlayerId(), request.maxResults)};
 }
 

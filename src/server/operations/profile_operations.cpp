@@ -1,7 +1,10 @@
 // What the service knows about a player, apart from the game's own data.
+#include <algorithm>
+
 #include "engine/core/crypto.h"
 #include "server/accounts.h"
 #include "server/operations.h"
+#include "server/ranked/rivals.h"
 
 namespace strivix::server {
 namespace {
@@ -46,7 +49,13 @@ PlayerProfile OnGetPlayerProfile(Call& call, const GetPlayerProfile& request) {
     const bool own = MeansCaller(call, request.playerId);
     const std::string& playerId = own ? call.PlayerId() : request.playerId;
     auto row = call.Records().Query("SELECT display_name, language FROM players WHERE id = ?", playerId);
-    if (!row.Step()) throw Refusal(ErrorCode::AccountNotFound, "There is no such player.");
+    if (!row.Step()) {
+        // The service's own rivals are players whom nobody can be.
+        const std::vector<Rival> rivals = RivalsNow(call);
+        const auto rival = std::ranges::find(rivals, playerId, &Rival::playerId);
+        if (rival == rivals.end()) throw Refusal(ErrorCode::AccountNotFound, "There is no such player.");
+        return {.playerId = playerId, .displayName = rival->displayInfo};
+    }
     if (!own) return {.playerId = playerId, .displayName = row.Text(0)};
     return {.playerId = playerId,
             .displayName = row.Text(0),

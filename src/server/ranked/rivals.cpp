@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include <fmt/format.h>
 
 #include "engine/core/crypto.h"
 #include "engine/core/text.h"
 #include "engine/json/json.h"
-#include "protocol/leaderboards.h"
 #include "server/call.h"
 #include "server/ranked/ranked_functions.h"
-#include "server/statistics.h"
 
 namespace strivix::server {
 namespace {
@@ -55,30 +54,27 @@ int Rating(const std::string& rival, int seasonID, int pointsPerDay, std::int64_
 
 }  // namespace
 
-void UpdateRivals(Call& call) {
+std::vector<Rival> RivalsNow(const Call& call) {
     const auto text = call.GetTitleData(kRivalsKey);
     const auto rules = text ? engine::FromJsonText<RivalRules>(*text) : std::nullopt;
     const auto season = CurrentSeason(call);
-    engine::Database& records = call.Records();
-    engine::Json::Array listed;
-    if (rules && season) {
-        const engine::DateTime until = std::clamp(call.Now(), season->start, season->end);
-        const std::int64_t hours = (until.ToUnixSeconds() - season->start.ToUnixSeconds()) / kSecondsPerHour;
-        Statistics statistics(records);
-        for (const std::string& rival : rules->rivals) {
-            if (rival.empty()) continue;
-            const std::string id = PlayerId(rival);
-            records.Run("INSERT INTO players (id, created_at, rival) VALUES (?, ?, 1) ON CONFLICT DO NOTHING", id,
-                        season->start.ToUnixSeconds());
-            records.Run("UPDATE players SET display_name = ? WHERE id = ? AND rival = 1", DisplayInfo(rival), id);
-            statistics.Set(id, protocol::kRatingStatistic, Rating(rival, season->id, rules->pointsPerDay, hours));
-            listed.emplace_back(id);
-        }
+    if (!rules || !season) return {};
+    const engine::DateTime until = std::clamp(call.Now(), season->start, season->end);
+    const std::int64_t hours = (until.ToUnixSeconds() - season->start.ToUnixSeconds()) / kSecondsPerHour;
+    std::vector<Rival> rivals;
+    for (const std::string& rival : rules->rivals) {
+        if (rival.empty()) continue;
+        rivals.push_back({.playerId = PlayerId(rival),
+                          .displayInfo = DisplayInfo(rival),
+                          .rating = Rating(rival, season->id, rules->pointsPerDay, hours)});
     }
-    records.Run(
-        "DELETE FROM statistics WHERE name = ? AND player_id IN (SELECT id FROM players WHERE rival = 1 "
-        "AND id NOT IN (SELECT value FROM json_each(?)))",
-        protocol::kRatingStatistic, engine::Json(std::move(listed)).Dump());
+    std::ranges::sort(rivals, [](const Rival& a, const Rival& b) {
+        return std::tie(b.rating, a.playerId) < std::tie(a.rating, b.playerId);
+    });
+    // A name listed twice is one rival.
+    const auto [first, last] = std::ranges::unique(rivals, {}, &Rival::playerId);
+    rivals.erase(first, last);
+    return rivals;
 }
 
 }  // namespace strivix::server

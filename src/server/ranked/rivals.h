@@ -17,8 +17,15 @@ struct RivalRules {
     ENGINE_RECORD(rivals, pointsPerDay)
 };
 
-/// Brings the rivals' ratings up to the present hour of the current season, and takes off the board those who are no
-/// longer listed. Without the title data there are no rivals.
-void UpdateRivals(Call& call);
+/// A rival as it stands on the board.
+struct Rival {
+    std::string playerId;
+    std::string displayInfo;
+    int rating = 0;
+};
+
+/// The listed rivals at the present hour of the current season, best first. They live in no table: each call works
+/// them out afresh, so that reading a board writes nothing. Without the title data there are none.
+std::vector<Rival> RivalsNow(const Call& call);
 
 }  // namespace strivix::server
