@@ -46,7 +46,7 @@ TEST_F(GameServiceTest, ACloudFunctionActsForTheCallerWhollyOrNotAtAll) {
     EXPECT_EQ(player.Call(ExecuteCloudFunction{"Other"}).error.value().name, "FunctionNotFound");
 }
 
-TEST_F(GameServiceTest, OnlyAMatchThatCostATicketIsRated) {
+TEST_F(GameServiceTest, OnlyAMatchThatCostATicketIsRatedAndOnlyWithAKnownResult) {
     PutFile(folder / "content/title_data/PVP_SeasonData.json",
             R"({"seasonID": 1, "startTime": "01-01-2000 00:00:00", "endTime": "01-01-2100 00:00:00"})");
     GameService ranked({.dataFolder = folder / "ranked", .contentFolder = folder / "content"});
@@ -56,9 +56,24 @@ TEST_F(GameServiceTest, OnlyAMatchThatCostATicketIsRated) {
     };
     EXPECT_EQ(run("PlayerUpdateMMR", {{"param", 1}})["error"].AsString(), "No match to report");
     EXPECT_EQ(run("PlayerTicketManager", {{"command", "consume"}})["data"]["tickets"].AsInteger(), 2);
+    for (const Json& odd : {Json(1.5), Json("1"), Json(0), Json(4), Json()}) {
+        EXPECT_EQ(run("PlayerUpdateMMR", {{"param", odd}})["error"].AsString(),
+                  "Unknown result: param must be 1 (a win), 2 (a loss) or 3 (a draw)")
+            << odd.Dump();
+    }
     EXPECT_EQ(run("PlayerUpdateMMR", {{"param", 1}})["deltaMMR"].AsInteger(), 30);
     EXPECT_EQ(run("PlayerUpdateMMR", {{"param", 1}})["error"].AsString(), "No match to report");
     EXPECT_EQ(rival.Call(GetStatistics{}).statistics.at(0).value, 30);
+
+    // Starting ranked play afresh clears the rating and the season, not the tickets that were spent.
+    run("PlayerTicketManager", {{"command", "consume"}});
+    EXPECT_EQ(run("DeletePlayerPvP", {{"param", 0}})["command"].AsString(), "delete");
+    EXPECT_TRUE(rival.Call(GetStatistics{}).statistics.empty());
+    const Json data = run("PlayerTicketManager", {{"command", "get"}})["data"];
+    EXPECT_EQ(data["tickets"].AsInteger(), 1);
+    EXPECT_EQ(data["mmr"].AsInteger(), 0);
+    EXPECT_EQ(data["statsWins"].AsInteger(), 0);
+    EXPECT_EQ(run("PlayerUpdateMMR", {{"param", 1}})["error"].AsString(), "No match to report");
 }
 
 TEST_F(GameServiceTest, StoresAndLogsNoSecret) {

@@ -119,9 +119,10 @@ Json PlayerTicketManager(Call& call, const Json& parameter) {
 
 Json PlayerUpdateMMR(Call& call, const Json& parameter) {
     constexpr std::string_view kCommand = "updateMMR";
-    const std::int64_t code = parameter["param"].AsInteger();
-    if (code < static_cast<int>(Outcome::Win) || code > static_cast<int>(Outcome::Draw)) {
-        return Refuse(kCommand, "Unknown result");
+    const Json& param = parameter["param"];
+    const std::int64_t code = param.AsInteger();
+    if (!param.IsInteger() || code < static_cast<int>(Outcome::Win) || code > static_cast<int>(Outcome::Draw)) {
+        return Refuse(kCommand, "Unknown result: param must be 1 (a win), 2 (a loss) or 3 (a draw)");
     }
     Ledger ledger(call);
     // Each peer reports its own match, so a result counts only for a ticket that was spent on one.
@@ -130,8 +131,17 @@ Json PlayerUpdateMMR(Call& call, const Json& parameter) {
     return ledger.Settle(kCommand, change);
 }
 
+// The tickets that were spent stay spent: a fresh standing with a full set would make them free.
 Json DeletePlayerPvP(Call& call, const Json&) {
-    UserData(call.Records(), call.PlayerId()).Remove(protocol::kPvpDataKey);
+    UserData data(call.Records(), call.PlayerId());
+    const auto stored = data.Get(protocol::kPvpDataKey);
+    const auto standing = stored ? engine::FromJsonText<Standing>(stored->value) : std::nullopt;
+    if (standing) {
+        const Standing kept{.tickets = standing->tickets, .nextTicketTS = standing->nextTicketTS, .pendingRewards = {}};
+        data.Set(protocol::kPvpDataKey, engine::ToJson(kept).Dump());
+    } else {
+        data.Remove(protocol::kPvpDataKey);
+    }
     Statistics(call.Records()).Remove(call.PlayerId(), protocol::kRatingStatistic);
     return Json::Object{{"command", "delete"}};
 }
