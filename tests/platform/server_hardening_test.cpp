@@ -11,13 +11,18 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <latch>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/sqlite.h"
 #include "platform/client/http_connection.h"
 #include "processes/server_process.h"
+#include "protocol/cloud_functions.h"
+#include "protocol/leaderboards.h"
 #include "support/service_caller.h"
 
 namespace strivix {
@@ -25,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace protocol;
+using engine::Json;
 using platform::HttpConnection;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -364,17 +370,126 @@ void HundredThousandHeaderLines(ServerHardeningTest& test) {
     EXPECT_EQ(StatusOf(server.Url(), "GET /health HTTP/1.1\r\nHost: service\r\n\r\n"), protocol::kHttpOk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Attacks, ServerHardeningTest,
-                         testing::Values(Attack{"DamagedAtAMiddlePage", DamagedAtAMiddlePage},
-                                         Attack{"DamagedAtItsLastPage", DamagedAtItsLastPage},
-                                         Attack{"SchemaVersionBelowZero", SchemaVersionBelowZero},
-                                         Attack{"SchemaVersionOfANewerService", SchemaVersionOfANewerService},
-                                         Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder}, Attack{"FullDisk", FullDisk},
-                                         Attack{"HeadersAByteASecondOn200Connections", TrickledHeaders},
-                                         Attack{"BodiesAByteASecond", TrickledBodies},
-                                         Attack{"MoreConnectionsThanOneAddressMayHold", ManyConnectionsFromOneAddress},
-                                         Attack{"AHundredThousandHeaderLines", HundredThousandHeaderLines}),
-                         [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
+void SixtyFourWrongPasswordsAtOnce(ServerHardeningTest& test) {
+    constexpr int kAccounts = 4;
+    constexpr int kGuesses = 64;
+    const ServerProcess server(test.Arguments());
+    HttpConnection connection({server.Url()});
+    const auto email = [](int account) { return fmt::format("owner{}@example.org", account); };
+    for (int account = 0; account < kAccounts; ++account) {
+        ServiceCaller::LoggedIn(connection, email(account)).Call(LinkEmail{email(account), "right-password"});
+    }
+    Player player(server.Url());
+
+    std::mutex mutex;
+    std::map<ErrorCode, int> answers;
+    std::atomic<int> guessing = kGuesses;
+    std::latch start(kGuesses + 1);
+    {
+        std::vector<std::jthread> guessers;
+        for (int guess = 0; guess < kGuesses; ++guess) {
+            guessers.emplace_back([&, guess] {
+                start.arrive_and_wait();
+                const HttpResponse answer = ServiceCaller{connection}.Send(
+                    LoginWithEmail{email(guess % kAccounts), fmt::format("guess {}", guess)});
+                const ErrorCode code = engine::FromJsonText<Error>(answer.body).value_or(Error()).code;
+                const std::scoped_lock lock(mutex);
+                ++answers[answer.Ok() ? ErrorCode::InvalidRequest : code];
+                --guessing;
+            });
+        }
+        start.arrive_and_wait();
+        for (int round = 0; round < 3 || (guessing > 0 && round < 50); ++round) player.Play(2, 0ms);
+    }
+    // Each guess is wrong, slowed, or put off while the service is busy; none is let in or fails.
+    EXPECT_GT(answers[ErrorCode::WrongPassword], 0);
+    EXPECT_EQ(answers[ErrorCode::WrongPassword] + answers[ErrorCode::TooManyAttempts] + answers[ErrorCode::ServiceBusy],
+              kGuesses);
+
+    // A few more at one account, and the guesser must wait.
+    std::vector<ErrorCode> more;
+    for (int guess = 0; guess < 10 && (more.empty() || more.back() != ErrorCode::TooManyAttempts); ++guess) {
+        const HttpResponse answer = ServiceCaller{connection}.Send(LoginWithEmail{email(0), "another guess"});
+        more.push_back(engine::FromJsonText<Error>(answer.body).value_or(Error()).code);
+    }
+    EXPECT_EQ(more.back(), ErrorCode::TooManyAttempts);
+    EXPECT_LE(more.size(), 6U);
+}
+
+Json RunCloudFunction(const ServiceCaller& player, std::string function, Json::Object parameter) {
+    return Json::Parse(player.Call(ExecuteCloudFunction{std::move(function), std::move(parameter)}).result)
+        .value_or(Json());
+}
+
+// A rated player among the shipped season's rivals.
+ServiceCaller RatedPlayer(HttpConnection& connection) {
+    const auto player = ServiceCaller::LoggedIn(connection, "player");
+    RunCloudFunction(player, "PlayerTicketManager", {{"command", "consume"}});
+    EXPECT_EQ(RunCloudFunction(player, "PlayerUpdateMMR", {{"param", 1}})["deltaMMR"].AsInteger(), 30);
+    return player;
+}
+
+void ReadingTheRatingBoardWritesNothing(ServerHardeningTest& test) {
+    const ServerProcess server({"--data", test.DataFolder()});
+    HttpConnection connection({server.Url()});
+    const ServiceCaller player = RatedPlayer(connection);
+    engine::Database watcher(test.DatabaseFile(), engine::Opening::ReadOnly);
+    const auto version = [&] {
+        auto row = watcher.Query("PRAGMA data_version");
+        return row.Step() ? row.Int64(0) : -1;
+    };
+    const std::int64_t before = version();
+
+    const auto board = player.Call(GetLeaderboard{std::string(kRatingStatistic), 0, 100}).entries;
+    EXPECT_GT(board.size(), 1U) << "the rivals are missing";
+    EXPECT_EQ(std::ranges::count(board, player.playerId, &LeaderboardEntry::playerId), 1);
+    EXPECT_EQ(player.Call(GetLeaderboardAroundPlayer{std::string(kRatingStatistic), 5}).entries.size(), 5U);
+    EXPECT_EQ(version(), before);
+
+    player.Save("written");
+    EXPECT_NE(version(), before) << "the watch would see no write";
+}
+
+void DeletingRankedPlayHandsBackNoTickets(ServerHardeningTest& test) {
+    const ServerProcess server({"--data", test.DataFolder()});
+    HttpConnection connection({server.Url()});
+    const ServiceCaller player = RatedPlayer(connection);
+    const auto standing = [&] { return RunCloudFunction(player, "PlayerTicketManager", {{"command", "get"}})["data"]; };
+    const Json spent = standing();
+    ASSERT_GT(spent["tickets"].AsInteger(), 0);
+
+    EXPECT_EQ(RunCloudFunction(player, "DeletePlayerPvP", {{"param", 0}})["command"].AsString(), "delete");
+    const Json afresh = standing();
+    EXPECT_EQ(afresh["tickets"], spent["tickets"]);
+    EXPECT_EQ(afresh["nextTicketTS"], spent["nextTicketTS"]);
+    EXPECT_EQ(afresh["mmr"].AsInteger(), 0);
+
+    // Rounds of deleting, spending and winning are as many as the tickets were.
+    int played = 0;
+    for (int round = 0; round < 10; ++round) {
+        RunCloudFunction(player, "DeletePlayerPvP", {{"param", 0}});
+        if (RunCloudFunction(player, "PlayerTicketManager", {{"command", "consume"}}).Find("error")) break;
+        ++played;
+        RunCloudFunction(player, "PlayerUpdateMMR", {{"param", 1}});
+    }
+    EXPECT_EQ(played, spent["tickets"].AsInteger());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attacks, ServerHardeningTest,
+    testing::Values(Attack{"DamagedAtAMiddlePage", DamagedAtAMiddlePage},
+                    Attack{"DamagedAtItsLastPage", DamagedAtItsLastPage},
+                    Attack{"SchemaVersionBelowZero", SchemaVersionBelowZero},
+                    Attack{"SchemaVersionOfANewerService", SchemaVersionOfANewerService},
+                    Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder}, Attack{"FullDisk", FullDisk},
+                    Attack{"HeadersAByteASecondOn200Connections", TrickledHeaders},
+                    Attack{"BodiesAByteASecond", TrickledBodies},
+                    Attack{"MoreConnectionsThanOneAddressMayHold", ManyConnectionsFromOneAddress},
+                    Attack{"AHundredThousandHeaderLines", HundredThousandHeaderLines},
+                    Attack{"SixtyFourWrongPasswordsAtOnce", SixtyFourWrongPasswordsAtOnce},
+                    Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
+                    Attack{"DeletingRankedPlayHandsBackNoTickets", DeletingRankedPlayHandsBackNoTickets}),
+    [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace strivix
