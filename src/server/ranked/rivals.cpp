@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -52,21 +54,14 @@ int Rating(const std::string& rival, int seasonID, int pointsPerDay, std::int64_
     return std::max(0, static_cast<int>(std::lround(pace * days + form)));
 }
 
-}  // namespace
-
-std::vector<Rival> RivalsNow(const Call& call) {
-    const auto text = call.GetTitleData(kRivalsKey);
-    const auto rules = text ? engine::FromJsonText<RivalRules>(*text) : std::nullopt;
-    const auto season = CurrentSeason(call);
-    if (!rules || !season) return {};
-    const engine::DateTime until = std::clamp(call.Now(), season->start, season->end);
-    const std::int64_t hours = (until.ToUnixSeconds() - season->start.ToUnixSeconds()) / kSecondsPerHour;
+/// The rivals' standing in a season after so many hours, best first.
+std::vector<Rival> RivalsAfter(const RivalRules& rules, int seasonID, std::int64_t hours) {
     std::vector<Rival> rivals;
-    for (const std::string& rival : rules->rivals) {
+    for (const std::string& rival : rules.rivals) {
         if (rival.empty()) continue;
         rivals.push_back({.playerId = PlayerId(rival),
                           .displayInfo = DisplayInfo(rival),
-                          .rating = Rating(rival, season->id, rules->pointsPerDay, hours)});
+                          .rating = Rating(rival, seasonID, rules.pointsPerDay, hours)});
     }
     std::ranges::sort(rivals, [](const Rival& a, const Rival& b) {
         return std::tie(b.rating, a.playerId) < std::tie(a.rating, b.playerId);
@@ -75,6 +70,30 @@ std::vector<Rival> RivalsNow(const Call& call) {
     const auto [first, last] = std::ranges::unique(rivals, {}, &Rival::playerId);
     rivals.erase(first, last);
     return rivals;
+}
+
+}  // namespace
+
+std::vector<Rival> RivalsNow(const Call& call) {
+    const auto text = call.GetTitleData(kRivalsKey);
+    const auto season = CurrentSeason(call);
+    if (!text || !season) return {};
+    const engine::DateTime until = std::clamp(call.Now(), season->start, season->end);
+    const std::int64_t hours = (until.ToUnixSeconds() - season->start.ToUnixSeconds()) / kSecondsPerHour;
+
+    // The standing changes once an hour, and each thread that serves boards keeps the last one it worked out.
+    struct Worked {
+        std::string text;
+        int seasonID = 0;
+        std::int64_t hours = 0;
+        std::vector<Rival> rivals;
+    };
+    thread_local std::optional<Worked> last;
+    if (!last || last->text != *text || last->seasonID != season->id || last->hours != hours) {
+        const auto rules = engine::FromJsonText<RivalRules>(*text);
+        last = Worked{*text, season->id, hours, rules ? RivalsAfter(*rules, season->id, hours) : std::vector<Rival>()};
+    }
+    return last->rivals;
 }
 
 }  // namespace strivix::server
