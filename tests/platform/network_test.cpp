@@ -1,14 +1,18 @@
 // Two peers in one world.
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <thread>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/description.h"
+#include "engine/ui/label.h"
 #include "main/desktop/embedded_relay.h"
 #include "platform/client/backend_client.h"
 #include "platform/client/http_connection.h"
 #include "platform/client/relay_client.h"
 #include "platform/network/network_runner.h"
+#include "platform/network/network_statistics.h"
 #include "processes/server_process.h"
 #include "support/service_caller.h"
 #include "support/world_test.h"
@@ -133,6 +137,30 @@ TEST_F(NetworkTest, TheSurvivorBecomesMasterAndLosesTheLeaversObjects) {
     EXPECT_EQ(events, "OperationCanceled left1");
     EXPECT_FALSE(first || copy || Scenes::IsLoaded("Arena"));
     EXPECT_TRUE(second->IsMaster());
+}
+
+TEST_F(NetworkTest, TheStatisticsPanelFollowsTheSessionAndGoesWithItsRunner) {
+    Content::AddFile("templates/statistics.json", R"({"children": [{"name": "Figures", "Label": {}}]})");
+    Meet();
+    const Ref<NetworkStatistics> statistics = first->Self()->Add<NetworkStatistics>();
+    statistics->SetUpPanel("statistics");
+    const Ref<Label> figures = Scenes::Find<Label>();
+    ASSERT_TRUE(figures);
+    EXPECT_THAT(figures->Text(), testing::HasSubstr("Master of 2 players"));
+    EXPECT_THAT(figures->Text(), testing::HasSubstr("Objects 1"));
+
+    const int sent = first->MessagesSent(), received = first->MessagesReceived();
+    EXPECT_GT(sent, 0);
+    original->mood.Set(3);
+    RunFrames(6);
+    EXPECT_GT(first->MessagesSent(), sent);
+    EXPECT_GT(second->MessagesReceived(), received);
+    EXPECT_EQ(figures->Text(), statistics->Text()) << "refreshed every frame";
+    EXPECT_THAT(figures->Text(), testing::HasSubstr(fmt::format("Sent {},", first->MessagesSent())));
+
+    first->Shutdown(ShutdownReason::Ok);
+    RunFrames(3);
+    EXPECT_FALSE(figures) << "the panel goes with its runner";
 }
 
 TEST_F(NetworkTest, TwoPlayersMeetOnARealServerAndNoticeItsEnd) {

@@ -11,10 +11,12 @@
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "match/pitch/ai_level_structure.h"
+#include "platform/network/network_statistics.h"
 #include "players/game_play_events.h"
 #include "players/game_timer.h"
 #include "players/player_base.h"
 #include "pvp/match/network_ball.h"
+#include "pvp/match/network_debug.h"
 #include "pvp/match/network_game_controller.h"
 #include "pvp/match/network_player.h"
 #include "pvp/pvp_backend.h"
@@ -241,6 +243,23 @@ TEST_F(OnlineRefereeTest, TheWatchdogsButtonLeavesWithoutAResult) {
     Drive("until-scene PVPMenu 30");
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(kickOffs, 0);
+}
+
+/// The developer's overlay, switched on, adds the networking layer's statistics panel to the session once.
+TEST_F(OnlineRefereeTest, TheDebugButtonAddsTheStatisticsPanelOnce) {
+    KickOff();
+    const Ref<Object> overlay = Scenes::FindObject("NetworkDebug", Search::All);
+    ASSERT_TRUE(overlay);
+    overlay->SetActive(true);
+    const Ref<NetworkDebug> debug = overlay->Get<NetworkDebug>();
+    debug->OnClick();
+    debug->OnClick();
+    Drive("wait 0.5");
+    const std::vector<Ref<platform::NetworkStatistics>> added = Scenes::FindAll<platform::NetworkStatistics>();
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0]->Self(), Referee()->runner()->Self());
+    EXPECT_THAT(added[0]->Text(), testing::HasSubstr("Master of 2 players"));
+    EXPECT_TRUE(ShowsText(added[0]->Text()));
 }
 
 /// A character whose kick comes only after its shot clip has played out: once the ball is away it is free again, since

@@ -41,7 +41,9 @@ void NetworkRunner::CloseSession() {
 
 void NetworkRunner::Send(RelayMessage message) {
     message.tick = tick_;
-    if (link_) link_->Send(message);
+    if (!link_) return;
+    link_->Send(message);
+    ++messagesSent_;
 }
 
 void NetworkRunner::OnUpdate() {
@@ -59,7 +61,10 @@ void NetworkRunner::OnLateUpdate() {
 }
 
 void NetworkRunner::Exchange() {
-    if (link_) std::ranges::move(link_->Exchange(), std::back_inserter(inbox_));
+    if (!link_) return;
+    std::vector<protocol::RelayMessage> arrived = link_->Exchange();
+    messagesReceived_ += static_cast<int>(arrived.size());
+    std::ranges::move(arrived, std::back_inserter(inbox_));
 }
 
 void NetworkRunner::HandleInbox() {

@@ -46,6 +46,10 @@ public:
     void CloseSession();
     int Tick() const { return tick_; }
     double RoundTripSeconds() const { return link_ ? link_->RoundTripSeconds() : 0; }
+    /// Since the start: what went to the relay, and what came from it.
+    int MessagesSent() const { return messagesSent_; }
+    int MessagesReceived() const { return messagesReceived_; }
+    int ObjectCount() const { return static_cast<int>(objects_.size()); }
 
     /// For the master: on both peers. A single load despawns everything. What the other peer sends waits meanwhile.
     void LoadScene(const std::string& name, engine::LoadMode mode);
@@ -103,6 +107,8 @@ private:
     int loadsPending_ = 0;
     int tick_ = 0;
     int lastStateTick_ = 0;
+    int messagesSent_ = 0;
+    int messagesReceived_ = 0;
     float untickedSeconds_ = 0;
 };
 

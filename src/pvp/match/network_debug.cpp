@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "platform/network/network_runner.h"
+#include "platform/network/network_statistics.h"
 #include "pvp/match/network_ball.h"
 #include "pvp/match/network_game_controller.h"
 #include "pvp/match/network_player.h"
@@ -16,7 +17,8 @@ namespace strivix {
 ENGINE_COMPONENT(NetworkDebug);
 
 void NetworkDebug::Describe(Description& description) {
-    ENGINE_FIELDS(description, networkGameController, canvas, button, netMode, pingLocal, ballOwner, ballInfo);
+    ENGINE_FIELDS(description, networkGameController, canvas, button, netMode, pingLocal, ballOwner, ballInfo,
+                  statisticsPanel);
 }
 
 void NetworkDebug::OnCreate() {
@@ -43,10 +45,9 @@ void NetworkDebug::ShowBall(const NetworkBall& ball) {
 
 void NetworkDebug::OnClick() {
     const Ref<NetworkRunner> runner = networkGameController ? networkGameController->runner() : nullptr;
-    if (!runner) return;
-    XDebug::Log(Format("Session {0}: {1} players, tick {2}, round trip {3} s", runner->SessionName(),
-                       runner->PlayerCount(), runner->Tick(), runner->RoundTripSeconds()),
-                Mask::PvP);
+    if (!runner || runner->Self()->Get<platform::NetworkStatistics>()) return;
+    runner->Self()->Add<platform::NetworkStatistics>()->SetUpPanel(statisticsPanel);
+    XDebug::Log(Format("Network statistics added to session {0}", runner->SessionName()), Mask::PvP);
 }
 
 }  // namespace strivix

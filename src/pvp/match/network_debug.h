@@ -10,7 +10,7 @@ class NetworkGameController;
 /// A developer's overlay on an online match. It switches its object off, and only a developer switches it on.
 class NetworkDebug final : public Component {
 public:
-    /// Logs the session's figures.
+    /// Adds the networking layer's statistics panel to the session's runner, once.
     void OnClick();
 
     void Describe(Description& description) override;
@@ -25,6 +25,7 @@ private:
     Ref<Object> canvas;
     Ref<Button> button;
     Ref<Label> netMode, pingLocal, ballOwner, ballInfo;
+    Template statisticsPanel;
 };
 
 }  // namespace strivix
