@@ -12,6 +12,7 @@
 #include "avatar/i_avatar_customization_controller.h"
 #include "avatar/screen/avatar_narrative.h"
 #include "engine/core/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -174,6 +175,28 @@ TEST_F(AvatarTest, ThePreviewTakesAChosenColourOrItemAtOnce) {
     EXPECT_EQ(mannequin->Parts()[1]->Name(), "UpperBody_Coral");
     EXPECT_EQ(tint(mannequin->Parts()[0]), ParseColor("#FF74B8"));
     EXPECT_EQ(Save().playerAvatarData->upperBodyItemId, 202);
+}
+
+TEST_F(AvatarTest, TheProfileAndNameScreensShowTheShirtThatIsWorn) {
+    StartAtMenu();
+    Give(202, 1);
+    OpenScreen();
+    Drive(
+        "tap UpperBodyTab\ntap UpperBody202\ntap Actions/Equip\nwait 0.2\ntap AvatarBar/Back\nuntil Dashboard\nwait 1");
+    // Each portrait is what a camera sees of a figure dressed as the player, not a picture made beforehand.
+    const auto sitterOf = [](std::string_view screen) -> Ref<ConfigureCharacter> {
+        const Ref<Camera> camera =
+            Scenes::FindObject(screen, Search::All)->FindDescendant("Portrait")->Get<Image>()->GetCamera();
+        if (!camera) return {};
+        return camera->Self()->Parent()->GetInChildren<ConfigureCharacter>();
+    };
+    Drive("tap ProfileButton\nwait 1");
+    for (const std::string_view screen : {"MenuUI/Profile", "MenuUI/Username"}) {
+        const Ref<ConfigureCharacter> sitter = sitterOf(screen);
+        ASSERT_TRUE(sitter) << screen;
+        ASSERT_TRUE(sitter->Parts()[1]) << screen;
+        EXPECT_EQ(sitter->Parts()[1]->Name(), "UpperBody_Coral") << screen;
+    }
 }
 
 TEST_F(AvatarTest, APeersUnknownItemsAndColoursFallBackToTheDefaults) {

@@ -35,6 +35,7 @@ public:
     const Picture& ShownPicture() const;
     /// Shows what a camera sees instead.
     void SetCamera(Ref<Camera> camera);
+    Ref<Camera> GetCamera() const { return camera_; }
     bool KeepsAspect() const { return keepAspect_; }
     void SetKeepAspect(bool keep);
     bool IsTiled() const { return tiled_; }
