@@ -1,6 +1,8 @@
 #include "app/records/special_events.h"
 #include "app/ui/overlay_view.h"
 #include "avatar/avatar_inventory_data.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/widget.h"
 #include "liveops/ads/ads.h"
 #include "match_ui/rewards/crediting.h"
 #include "services/services_test.h"
@@ -102,6 +104,34 @@ TEST_F(RewardScreenTest, AnEventCurrencySharingAMaxedItemsIdKeepsItsTile) {
     ExpectText(currency->currencyName);
     EXPECT_EQ(Save().totalCoins, 20);
     EXPECT_EQ(Provider().GetPlayerDynamicCurrency(kItem)->collectedCount, 4);
+}
+
+TEST_F(RewardScreenTest, TilesFillTheRoomAtEveryShapeWithTheCountClearOfThePicture) {
+    struct Case {
+        Vec2 screen;
+        int tiles;
+        float minShareOfHeight;  ///< Of the screen, that a tile takes.
+    };
+    for (const Case& shape : {Case{{1024, 768}, 1, 0.45f}, Case{{1280, 720}, 1, 0.45f}, Case{{1024, 768}, 5, 0.2f},
+                              Case{{2520, 1080}, 5, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << shape.screen.x << "x" << shape.screen.y << ", " << shape.tiles);
+        driver.reset();
+        options.screenSize = shape.screen;
+        StartAtMenu();
+        Open(RewardList(shape.tiles, Prize(Coins, 50)));
+        Drive("wait 1");
+        const std::vector<Ref<Object>> tiles = Scenes::FindObjects("Tiles/RewardTile");
+        ASSERT_EQ(tiles.size(), static_cast<size_t>(shape.tiles));
+        for (const Ref<Object>& tile : tiles) {
+            const Rect card = tile->Get<Widget>()->ScreenRect();
+            EXPECT_GE(card.Size().y, shape.minShareOfHeight * shape.screen.y);
+            EXPECT_GE(card.min.x, 0);
+            EXPECT_LE(card.max.x, shape.screen.x);
+            const Rect picture = tile->FindChild("Item")->Get<Widget>()->ScreenRect();
+            const Rect count = tile->FindChild("Count")->Get<Widget>()->ScreenRect();
+            EXPECT_TRUE(picture.Intersection(count).Empty());
+        }
+    }
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ constexpr float kFlipSecondsPerTile = 0.1f;
 constexpr int kTilesInOneRow = 5;
 constexpr Vec2 kTilePitch{340, 440};  ///< A cell of the grid, with its spacing.
 constexpr float kTwoRowScale = 0.72f;
+/// What the ribbon above the tiles, the choices below them and a border at the sides leave out of the screen.
+constexpr Vec2 kClearance{120, 510};
+/// A few tiles on a tall screen grow, up to this, into the room that a full row would take.
+constexpr float kMaxTileScale = 1.8f;
 constexpr std::array kRarityEffects{"", "rare_vfx", "epic_vfx", "legendary_vfx"};
 constexpr char kScreenName[] = "RewardScreen";
 
@@ -84,12 +88,16 @@ void UiRewardScreen::Display(IControllerManager* hub, RewardList rewards, Action
 
 // ---- The tiles
 
-/// Makes the grid just wide enough, so that the tiles end up centred in one row, or in two of smaller ones.
+/// Makes the grid just wide enough, so that the tiles end up centred in one row, or in two of smaller ones, and
+/// scales it to fill the room between the ribbon and the choices: a lone tile on a 4:3 screen is shown large.
 void UiRewardScreen::FitTiles(int count) {
     const bool isOneRow = count <= kTilesInOneRow;
     const int columns = isOneRow ? count : (count + 1) / 2;
-    itemParent->Get<Widget>()->SetSize(kTilePitch * Vec2(columns, isOneRow ? 1 : 2));
-    itemParent->SetLocalScale(Vec3(isOneRow ? 1 : kTwoRowScale));
+    const Vec2 grid = kTilePitch * Vec2(std::max(columns, 1), isOneRow ? 1 : 2);
+    itemParent->Get<Widget>()->SetSize(grid);
+    const Vec2 room = Self()->Get<Widget>()->Size() - kClearance;
+    const float fit = std::min(room.x / grid.x, room.y / grid.y);
+    itemParent->SetLocalScale(Vec3(std::clamp(fit, isOneRow ? 1 : kTwoRowScale, kMaxTileScale)));
 }
 
 Routine UiRewardScreen::ShowTiles(RewardList rewards, float interval) {
