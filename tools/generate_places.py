@@ -11,7 +11,8 @@ from places import china, far_west, mexico, objects, pitch, preview, stages
 _ENVIRONMENTS = {"places/far_west": far_west.far_west, "places/mexico": mexico.mexico,
                  "places/china": china.china, "places/china_festival": china.china_festival}
 _OTHERS = {"places/pitch": pitch.pitch, "places/menu_stage": stages.menu_stage,
-           "places/result_stage": stages.result_stage, "props/ball": objects.ball, "props/cone": objects.cone,
+           "places/result_stage": stages.result_stage,
+           "places/result_party": stages.result_party, "props/ball": objects.ball, "props/cone": objects.cone,
            "props/shield_bubble": objects.shield_bubble, "props/marker_ring": objects.marker_ring,
            "props/marker_arrow": objects.marker_arrow, "props/marker_pointer": objects.marker_pointer}
 _TRIANGLE_BUDGET = 14000  # for the pitch and one environment

@@ -97,6 +97,17 @@ TEST_F(MatchScreenTest, TheResultTakesTheOutlineOffTheUsersSideAndLeavesTheRival
     EXPECT_TRUE(outlined(Game().ai));
 }
 
+TEST_F(MatchScreenTest, OnlyAWinIsStagedUnderTheBalloons) {
+    const Ref<Object> party = Scenes::FindObject("ResultStage", Search::All)->FindChild("Party");
+    for (const bool won : {false, true}) {
+        ResultAnimatorController::Instance->Init(won, {});
+        Drive("wait 1");
+        EXPECT_TRUE(Scenes::FindObject("ResultStage")->IsActive());
+        EXPECT_EQ(party->IsActive(), won);
+        if (!won) EXPECT_TRUE(Scenes::FindObject("Drizzle")->IsActive());
+    }
+}
+
 TEST_F(MatchScreenTest, TheMusicFollowsTheMatch) {
     EXPECT_EQ(Audio::CurrentMusic().key, "BG_FarWest");
     GamePlayEvents::lastFewSec.Raise();

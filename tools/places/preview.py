@@ -31,7 +31,8 @@ def _on_pitch(camera):
 
 
 def write_previews(folder, models, environments):
-    stage = [node._replace(mesh=node.mesh.moved(*CENTRE_SPOT)) for node in models["places/result_stage"]]
+    stage = [node._replace(mesh=node.mesh.moved(*CENTRE_SPOT))
+             for node in models["places/result_stage"] + models["places/result_party"]]
     for key in environments:
         nodes = models["places/pitch"] + models[key]
         views = [_picture(nodes, _on_pitch(MATCH_CAMERA)), _picture(nodes + stage, _on_pitch(RESULT_CAMERA))]

@@ -96,10 +96,14 @@ def _banner():
 
 
 def result_stage():
-    """Flat where the players stand, so that they keep the height of the pitch."""
+    """Flat where the players stand, so that they keep the height of the pitch. The same after a win or a loss."""
     mat = merge(ring(0, 2.4, NAVY, 56), ring(2.4, 2.55, GOLD, 56),
                 patch(shapes.star_outline(2.25, 1.1, 8), "#3F5CB8", y=0.002))
+    return [Node("Stage", seen_from(mat.moved(y=0.002), _FRONT_EYES))]
+
+
+def result_party():
+    """The balloon arch, banners and bunting round the stage, put up only for a win."""
     flags = bunting((4.4, 2.4, 2.2), (7.5, 2.6, 1), (SKY, GOLD, CORAL, LIME))
     wing = merge(_banner().moved(4.4, 0, 2.2), pole(2.6, CREAM, GOLD).moved(7.5, 0, 1), flags)
-    stage = merge(_balloons().moved(z=2.6), both_sides(wing), mat.moved(y=0.002))
-    return [Node("Stage", seen_from(stage, _FRONT_EYES))]
+    return [Node("Party", seen_from(merge(_balloons().moved(z=2.6), both_sides(wing)), _FRONT_EYES))]

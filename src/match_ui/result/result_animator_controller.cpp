@@ -59,8 +59,8 @@ ENGINE_COMPONENT(ResultAnimatorController);
 
 void ResultAnimatorController::Describe(Description& description) {
     ENGINE_FIELDS(description, _isOnline, _winAnimationTrigger, _looseAnimationTrigger, _finalPositions, _camera,
-                  _winParticles, _looseParticles, _particlesDelay, _midFadeTime, _decoration, _teamIndicators,
-                  _arrowAndSprintBar, _playersShadowsInstancer, _skipButton);
+                  _winParticles, _looseParticles, _particlesDelay, _midFadeTime, _decoration, _winDecoration,
+                  _teamIndicators, _arrowAndSprintBar, _playersShadowsInstancer, _skipButton);
 }
 
 void ResultAnimatorController::OnCreate() {
@@ -117,6 +117,7 @@ bool ResultAnimatorController::CanStartAnimation() const {
 Routine ResultAnimatorController::Animate(bool won, Action onAnimationEnd) {
     XDebug::Log("Start result animation", Mask::Game);
     ClearTheScreen();
+    celebrating = won;
     AlertView::ShowFadeInOut(_midFadeTime, {this, &ResultAnimatorController::Stage});
     co_await Seconds(kCoverSeconds + kShareOfHoldBeforePoses * _midFadeTime);
     StrikePoses(won);
@@ -148,6 +149,7 @@ void ResultAnimatorController::Stage() {
     _camera->Self()->SetActive(true);
     for (size_t i = 0; i < _playerTeam.size(); ++i) StandAt(_playerTeam[i]->Self(), _finalPositions[i]);
     for (const Ref<Object>& decoration : _decoration) decoration->SetActive(true);
+    for (const Ref<Object>& decoration : _winDecoration) decoration->SetActive(celebrating);
     for (const Ref<Object>& bystander : bystanders) {
         if (_playersShadowsInstancer) _playersShadowsInstancer->RemoveShadowsFrom(bystander);
         if (bystander) bystander->SetActive(false);

@@ -39,6 +39,7 @@ private:
     float _particlesDelay = 0;  ///< Seconds, below 1.
     float _midFadeTime = 0.3f;
     std::vector<Ref<Object>> _decoration;
+    std::vector<Ref<Object>> _winDecoration;  ///< Shown as well for a win, and hidden for a loss or a draw.
     // These may be absent.
     Ref<TeamIndicators> _teamIndicators;
     Ref<Object> _arrowAndSprintBar;
@@ -48,6 +49,7 @@ private:
     std::vector<Ref<Animator>> _playerTeam;
     std::vector<Ref<Object>> bystanders;  ///< The ball and the other side.
     float remainingTime = 0;
+    bool celebrating = false;  ///< The result being staged is a win.
 };
 
 }  // namespace strivix
