@@ -97,9 +97,11 @@ std::filesystem::path Beside(const std::filesystem::path& file, std::string_view
 // for reading only and fail at the first write.
 void RequireWritable(const std::filesystem::path& file) {
     for (const std::filesystem::path& path : {file.parent_path(), file, Beside(file, "-wal"), Beside(file, "-shm")}) {
-        const bool writable = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
-        if (!writable)
-            throw std::runtime_error(fmt::format("cannot write to {}: {}", path.string(), std::strerror(errno)));
+        if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) continue;
+        const int reason = errno;
+        if (reason != ENOENT) {
+            throw std::runtime_error(fmt::format("cannot write to {}: {}", path.string(), std::strerror(reason)));
+        }
     }
 }
 
