@@ -3,7 +3,7 @@
 from . import scenery
 from .emblems import emblem
 from .motifs import glow, rays
-from .palette import INK, PANEL, SKY, VIOLET, WHITE, mix
+from .palette import CREAM, GOLD, INK, PANEL, SKY, VIOLET, WHITE, mix
 from .svg import document, line, mirrored, path, place, rect, ring, rounded, vertical
 
 WIDTH, HEIGHT = scenery.WIDTH, scenery.HEIGHT
@@ -69,6 +69,31 @@ def _locker_room():
     )
 
 
+def _mailroom():
+    """A wall of pigeonholes, some with a letter or a parcel waiting."""
+    tint = "#E0913A"
+    frame = mix(PANEL, tint, 0.34)
+    envelope = [
+        rect(-24, -16, 48, 32, CREAM, 4),
+        line("M-22,-14L0,3 22,-14", mix(CREAM, INK, 0.25), 3),
+    ]
+    parcel = [rect(-22, -18, 44, 36, mix(tint, INK, 0.1), 4), rect(-4, -18, 8, 36, GOLD, 1)]
+    contents = {(0, 1): envelope, (1, 4): envelope, (2, 2): parcel, (0, 6): envelope, (1, 0): parcel,
+                (2, 5): envelope, (0, 3): parcel, (1, 7): envelope}
+    holes, letters = [], []
+    for row in range(3):
+        for column in range(8):
+            x, y = 62 + 120 * column, 80 + 96 * row
+            holes.append(rect(x - 52, y - 40, 104, 80, mix(INK, tint, 0.14), 8))
+            holes.append(rect(x - 52, y - 40, 104, 10, INK, 8, opacity=0.35))
+            if (row, column) in contents:
+                letters.append(place(contents[(row, column)], x + 6 * (column % 3 - 1), y + 16, 0.9, 6 * (row - 1)))
+    shelf = [rect(0, 24, WIDTH, 310, frame), holes, rect(0, 334, WIDTH, 14, mix(frame, WHITE, 0.2))]
+    beam = path("M190,0H230L330,410H60Z", vertical(0, FLOOR, (WHITE, 0.14), (WHITE, 0)))
+    flight = [place(envelope, 150, 390, 0.7, -18), place(envelope, 820, 372, 0.6, 14)]
+    return _room(tint, [shelf, _veil(0.3, 0.15), letters, place(mirrored(beam), 480), flight])
+
+
 def _tactics_board():
     chalk = mix(PANEL, "#2FD6B0", 0.42)
     half = [
@@ -93,6 +118,7 @@ def pictures():
         "store": _shop(),
         "club": _locker_room(),
         "missions": _tactics_board(),
+        "inbox": _mailroom(),
         "modes": [scenery.stadium(), _veil(0.35, 0.72)],
         "online": [scenery.stadium("#C23FA8"), _veil(0.3, 0.75)],
         "reward": _room(VIOLET, place(rays(560, WHITE, 0.24, 16), 480, 280)),
