@@ -147,9 +147,18 @@ def mohawk(detail, _accent):
 
 
 def flattop(detail, _accent):
-    block = turned([(0.262, 1.53), (0.275, 1.68), (0.28, 1.79), (0.24, 1.825), (0, 1.83)], 12, detail)
-    return merge(shell(_NEAT, (0.014, 0.02), detail, top=55, rows=3),
-                 block.scaled(1.05, 1, 0.95).moved(z=-0.005))
+    """A high top with soft shoulders, its crown and rim tufted so that it reads as hair and not as a block."""
+    block = turned([(0.262, 1.53), (0.276, 1.63), (0.27, 1.72), (0.235, 1.765), (0.14, 1.78), (0, 1.782)], 12,
+                   detail)
+    tuft = blob(0.062, detail, 4, 2)
+    rim = [tuft.moved(0.228 * np.sin(angle), 1.752, 0.228 * np.cos(angle))
+           for angle in np.linspace(0, 2 * np.pi, 14, endpoint=False)]
+    crown = [tuft.moved(0.12 * np.sin(angle), 1.778, 0.12 * np.cos(angle))
+             for angle in np.linspace(0.4, 2 * np.pi + 0.4, 6, endpoint=False)]
+    sides = [tuft.scaled(0.9, 1.4, 0.9).moved(0.258 * np.sin(angle), 1.66, 0.258 * np.cos(angle))
+             for angle in np.linspace(0.22, 2 * np.pi + 0.22, 14, endpoint=False)]
+    top = merge(block, rim, sides, crown, tuft.moved(y=1.785))
+    return merge(shell(_NEAT, (0.014, 0.02), detail, top=55, rows=3), top.scaled(1.05, 1, 0.95).moved(z=-0.005))
 
 
 def afro(detail, _accent):
