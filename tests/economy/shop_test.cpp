@@ -20,7 +20,9 @@
 #include "economy/shop/price_tag.h"
 #include "economy/shop/shop_data.h"
 #include "economy/shop/store_view.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/widget.h"
 #include "liveops/ads/ads.h"
 #include "liveops/popups/i_popup_panel_controller.h"
 #include "protocol/accounts.h"
@@ -59,6 +61,25 @@ protected:
 
     TemporaryFolder titleData;
 };
+
+TEST_F(ShopTest, OnATallerScreenTheShelfGrowsAndStillSpansTheWidth) {
+    std::map<int, float> shareOfHeight;
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}}) {
+        driver.reset();
+        options.screenSize = screen;
+        StartAtMenu();
+        Drive("tap StoreButton\nwait 1.5");
+        const Rect shelf = Scenes::FindObject("Store/Shelf")->Get<Widget>()->ScreenRect();
+        EXPECT_NEAR(shelf.min.x, 0, 1) << screen.x;
+        EXPECT_NEAR(shelf.max.x, screen.x, 1) << screen.x;
+        const Rect tabs = Scenes::FindObject("Shelf/Tabs")->Get<Widget>()->ScreenRect();
+        EXPECT_GE(tabs.min.x, 0) << screen.x;
+        EXPECT_LE(tabs.max.x, screen.x) << screen.x;
+        shareOfHeight[static_cast<int>(screen.x)] = shelf.Size().y / screen.y;
+    }
+    // As designed at 16:9. At 4:3, where the width sets the canvas scale, it would be 0.75 of that unscaled.
+    EXPECT_GT(shareOfHeight[1024], 0.82f * shareOfHeight[1280]);
+}
 
 TEST_F(ShopTest, AFractionalPriceMustBeCoveredButIsChargedRoundedDown) {
     Sell(R"("CostToOpen": 75, "Discount": 10, "FreeBoxOpenLimit": -1)");
