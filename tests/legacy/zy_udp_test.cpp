@@ -194,6 +194,39 @@ TEST_F(ZyUdpTest, NothingIsHandedOverOnceCloseHasReturned) {
     EXPECT_FALSE(server->IsThreadOpen());
 }
 
+TEST_F(ZyUdpTest, AWorkerThatClosesItsEndpointEndsThoughTheEndpointOpensAgainAtOnce) {
+    const int port = FreePort();
+    const Ref<ZyUdpServer> server = SpawnServer(1000);
+    server->m_Port = port;
+    ZyUdpServer& endpoint = *server;
+    std::atomic<bool> closedByHandler = false, reopened = false;
+    std::atomic<int> calls = 0;
+    server->SetDataReceived([&](const UdpEndPoint&, const Bytes& data) {
+        ++calls;
+        if (data != BytesOf("bye")) return;
+        endpoint.Close();
+        closedByHandler = true;
+        // The game opens the endpoint again before this worker has gone on.
+        while (!reopened) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    server->Open();
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    client->Send(std::string("bye"));
+    ASSERT_TRUE(RunWhileWaiting([&] { return closedByHandler.load(); }));
+    EXPECT_FALSE(server->IsThreadOpen());
+    server->Open();
+    reopened = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // Both workers, if two there are, are asleep.
+
+    // One poll of the game's time: the new worker alone takes a datagram.
+    for (const char* text : {"one", "two"}) client->Send(std::string(text));
+    RunFor(1.1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(calls, 2) << "a worker that was let go went on polling beside the new one";
+    server->Close();
+}
+
 TEST_F(ZyUdpTest, ClosingAnEndpointThatNeverOpenedDoesNothing) {
     std::vector<std::string> lines;
     const ScopedLogSink sink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });

@@ -34,6 +34,10 @@ std::optional<sockaddr_in> Resolve(const std::string& address, int port) {
     return result;
 }
 
+/// What ends the worker that runs on this thread. Each worker keeps the token that it was started with, so that a
+/// worker that Close let go on (from its own handler) ends, however soon the endpoint opens again.
+thread_local std::stop_token workerStop;
+
 UdpEndPoint EndPointOf(const sockaddr_in& address) {
     std::array<char, INET_ADDRSTRLEN> text{};
     inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
@@ -52,7 +56,8 @@ void ZyThread::Open() {
     m_IsThreadOpen = true;
     closing = std::stop_source();
     try {
-        m_Thread = std::thread([this] {
+        m_Thread = std::thread([this, stop = closing.get_token()] {
+            workerStop = stop;
             // A failure on the worker ends the worker, never the game.
             try {
                 ThreadBehaviour();
@@ -84,7 +89,7 @@ void ZyThread::Close() {
 
 bool ZyThread::Sleep(int milliseconds) {
     const engine::Clock& clock = engine::Clock::Current();
-    return clock.SleepUntil(clock.Seconds() + milliseconds / 1000.0, closing.get_token()) && m_IsThreadOpen;
+    return clock.SleepUntil(clock.Seconds() + milliseconds / 1000.0, workerStop) && !workerStop.stop_requested();
 }
 
 // ---- Both ends
@@ -120,7 +125,7 @@ void ZyUdpBase::ThreadBehaviour() {
             return;
         }
         const std::scoped_lock lock(handlerMutex);
-        if (DataReceived && IsThreadOpen()) {
+        if (DataReceived && !workerStop.stop_requested()) {
             DataReceived(EndPointOf(sender), std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + size));
         }
     }

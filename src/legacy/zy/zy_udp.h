@@ -29,8 +29,8 @@ protected:
     /// The worker's body. It ends when `Sleep` answers false.
     virtual void ThreadBehaviour() = 0;
     /// Waits on the worker for that much of the game's time, and answers false at once when Close has been asked
-    /// for. On the driver's virtual clock the worker so polls as often as the game's time says, however fast the
-    /// machine runs the game.
+    /// for this worker. On the driver's virtual clock the worker so polls as often as the game's time says, however
+    /// fast the machine runs the game.
     bool Sleep(int milliseconds);
 
     void OnDestroy() override { Close(); }
@@ -38,7 +38,8 @@ protected:
 private:
     std::thread m_Thread;
     std::atomic<bool> m_IsThreadOpen = false;
-    std::stop_source closing;  ///< A new one for each worker; Close asks it to stop.
+    /// A new one for each worker, which takes its token as it starts; Close asks it to stop.
+    std::stop_source closing;
 };
 
 /// Where a datagram came from, or goes.
