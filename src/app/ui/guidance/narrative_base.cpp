@@ -63,6 +63,7 @@ constexpr float kFaintestVisible = 0.02f;
 /// at all costs as much as hiding it whole.
 constexpr float kLiftedCost = 100;
 constexpr float kControlCost = 1;
+constexpr float kPictureCost = 0.75f;  // A face, an item or an icon: what an image shows whole.
 constexpr float kTextCost = 0.5f;
 
 /// A corner or side of the screen where a speech box may stand, and its distance from the edges in canvas units.
@@ -105,8 +106,16 @@ std::vector<Part> PartsOnScreen(Ref<Object> guidance, const CanvasReorder& step)
         const bool isText = std::ranges::any_of(layer.node->graphics, [](const Graphic* graphic) {
             return dynamic_cast<const Label*>(graphic) != nullptr;
         });
-        if (!isText && !layer.node->control && !isLifted) continue;
-        parts.push_back({rect, isLifted ? kLiftedCost : layer.node->control ? kControlCost : kTextCost, isLifted});
+        const bool isPicture = std::ranges::any_of(layer.node->graphics, [](const Graphic* graphic) {
+            const auto* image = dynamic_cast<const Image*>(graphic);
+            return image && (image->KeepsAspect() || image->GetCamera());
+        });
+        const float cost = isLifted              ? kLiftedCost
+                           : layer.node->control ? kControlCost
+                           : isPicture           ? kPictureCost
+                           : isText              ? kTextCost
+                                                 : 0;
+        if (cost > 0) parts.push_back({rect, cost, isLifted});
     }
     return parts;
 }
