@@ -25,12 +25,19 @@ TEST(Save, ANewOneIsWrittenWithEveryMemberInItsStoredOrder) {
               "missionftue avatarftueIndex ftgeIndex totalCoins totalGameTokens totalAdWatched "
               "hasReceivedPreRegistrationReward isTeamManagementftue isFerrovaMarketftue teamManagementftueIndex "
               "ferrovaMarketfturIndex lastReRollTime reRollAdsCount looseStreak latitude longitude "
-              "hasReceivedlocationReward hasReceivedLevelResetReward pvpLevelButtonClickCount createdOn updatedOn "
-              "unclaimedRewards");
+              "hasReceivedlocationReward hasReceivedLevelResetReward pvpLevelButtonClickCount createdOn "
+              "unclaimedRewards updatedOn");
     EXPECT_EQ(save["totalCoins"], 175);
     EXPECT_EQ(save["playerAvatarData"]["shoesItemId"], -1);
     EXPECT_EQ(save["policyDetails"]["acceptedPolicies"].Dump(), R"([""])");
     EXPECT_FALSE(Contains(save.Dump(), "null"));
+
+    // Saves stored before the rewards moved in front of the stamp read as they did.
+    const auto earlier = FromJsonText<StrivixPlayerData>(
+        R"({"createdOn": "a", "updatedOn": "b", "unclaimedRewards": [{"rewardType": 1, "rewardMinValue": 5}]})");
+    ASSERT_EQ(earlier->unclaimedRewards.size(), 1);
+    EXPECT_EQ(earlier->unclaimedRewards[0]->rewardMinValue, 5);
+    EXPECT_EQ(earlier->updatedOn, "b");
 }
 
 TEST(Save, SurvivesARoundTrip) {

@@ -38,7 +38,6 @@ struct StrivixPlayerData {
     std::vector<Shared<SpecialEventsPlayerDetails>> specialEventsPlayerDetails;
     std::string favoriteTeam;  ///< A club's id; empty until chosen.
     int currentLevel = 0;
-    RewardList unclaimedRewards;  ///< Won in a match, and not yet credited.
 
     // First-time guidance: a flag says that a sequence is done, an index which of its steps is next.
     bool ftue = false;
@@ -67,7 +66,8 @@ struct StrivixPlayerData {
     bool hasReceivedLevelResetReward = false;
     int pvpLevelButtonClickCount = 0;
     std::string createdOn = Stamp();
-    std::string updatedOn = Stamp();
+    RewardList unclaimedRewards;      ///< Won in a match, and not yet credited.
+    std::string updatedOn = Stamp();  ///< The document's last member.
 
     ENGINE_RECORD(uniqueUserId, policyDetails, avatarDetails, missionInventoryDetails, playerAvatarInventoryHolders,
                   playerAvatarData, readMessageIds, freeLootBoxDeatils, lootBoxDetails, playerDailyRewardsData,
@@ -78,7 +78,7 @@ struct StrivixPlayerData {
                   hasReceivedPreRegistrationReward, isTeamManagementftue, isFerrovaMarketftue, teamManagementftueIndex,
                   ferrovaMarketfturIndex, lastReRollTime, reRollAdsCount, looseStreak, latitude, longitude,
                   hasReceivedlocationReward, hasReceivedLevelResetReward, pvpLevelButtonClickCount, createdOn,
-                  updatedOn, unclaimedRewards)
+                  unclaimedRewards, updatedOn)
 
     // Balances. A negative amount spends, and nothing here prevents an overdraft.
     void AddCoins(int coins);
