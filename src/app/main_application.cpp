@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "liveops/popups/i_popup_panel_controller.h"
+#include "platform/backend.h"
 #include "platform/links.h"
 #include "platform/services.h"
 
@@ -72,6 +73,7 @@ void MainApplication::InitializeApplication() {
     host.keepScreenAwake = true;
     controllerManager = std::make_unique<ControllerManager>();
     controllerManager->Initialize(controllerManager.get(), "");
+    platform::Get().backend.SetFocusTimeCollection(false);
     InitializeDeeplinkListener();
     CheckForOrientation();
 }

@@ -43,6 +43,12 @@ public:
     virtual const std::string& PlayerId() const = 0;
     virtual void ForgetCredentials() = 0;
 
+    /// Backend libraries measure, unless told not to, how long the game keeps the focus. On at the start.
+    virtual void SetFocusTimeCollection(bool enabled) = 0;
+    virtual bool CollectsFocusTime() const = 0;
+    /// What has been measured while collecting: the seconds of the focus periods that have ended.
+    virtual double CollectedFocusSeconds() const = 0;
+
 protected:
     /// Hands the answer to the caller, or returns false if it is not the record that the operation promises.
     using Deliver = std::function<bool(const engine::Json& answer)>;

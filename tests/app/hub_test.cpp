@@ -13,6 +13,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "liveops/popups/i_popup_panel_controller.h"
+#include "platform/backend.h"
+#include "platform/services.h"
 
 namespace strivix {
 namespace {
@@ -125,6 +127,20 @@ TEST_F(HubTest, TurnsTheScreenToLandscapeAndResizesOnlyOnce) {
     EXPECT_EQ(std::exchange(host.requestedFullScreenSize, {}), glm::ivec2(810, 4));
     MainApplication::GetInstance()->Resize();
     EXPECT_FALSE(host.requestedFullScreenSize);
+}
+
+TEST_F(HubTest, TheBackendClientStopsMeasuringTheFocusOnceTheHubIsBuilt) {
+    Start();
+    platform::Backend& backend = platform::Get().backend;
+    EXPECT_TRUE(backend.CollectsFocusTime());
+    Boot();
+    EXPECT_FALSE(backend.CollectsFocusTime());
+    Drive("wait 1\nfocus off\nwait 5\nfocus on");
+    EXPECT_EQ(backend.CollectedFocusSeconds(), 0);
+
+    backend.SetFocusTimeCollection(true);
+    Drive("wait 3\nfocus off\nwait 5\nfocus on\nwait 1\nfocus off");
+    EXPECT_NEAR(backend.CollectedFocusSeconds(), 4, 0.1);
 }
 
 class SceneRequestTest : public StartupTest {

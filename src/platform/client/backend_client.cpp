@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
 namespace strivix::platform {
 namespace {
 
@@ -34,7 +38,27 @@ Outcome Read(const protocol::HttpResponse& response) {
 }  // namespace
 
 BackendClient::BackendClient(protocol::Endpoint& endpoint, std::string countryCode)
-    : endpoint_(endpoint), countryCode_(std::move(countryCode)) {}
+    : endpoint_(endpoint), countryCode_(std::move(countryCode)) {
+    engine::World& world = engine::World::Current();
+    focusedSince_ = world.GetClock().Seconds();
+    world.onFocus.Add(this, [this](bool focused) { OnFocus(focused); });
+}
+
+void BackendClient::SetFocusTimeCollection(bool enabled) {
+    collectsFocusTime_ = enabled;
+    focusedSince_ = engine::World::Current().GetClock().Seconds();
+}
+
+void BackendClient::OnFocus(bool focused) {
+    if (!collectsFocusTime_) return;
+    const double now = engine::World::Current().GetClock().Seconds();
+    if (focused) {
+        focusedSince_ = now;
+        return;
+    }
+    focusSeconds_ += now - focusedSince_;
+    engine::LogInfo("The game kept the focus for {:.1f} s", now - focusedSince_);
+}
 
 void BackendClient::ForgetCredentials() {
     playerId_.clear();
