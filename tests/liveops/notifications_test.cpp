@@ -83,6 +83,16 @@ TEST_F(NotificationsTest, TheDeviceTokenStaysOutOfTheLog) {
     for (const std::string& line : lines) EXPECT_FALSE(Contains(line, *token)) << line;
 }
 
+TEST_F(NotificationsTest, TheRegistrationAsksTheBackendToConfirmIt) {
+    StartLoaded();
+    Drive("wait 1");
+    const std::optional<std::string> sent = Outside().LastSentToService("/api/RegisterForPush");
+    ASSERT_TRUE(sent);
+    const Json registration = *Json::Parse(*sent);
+    EXPECT_EQ(registration["sendConfirmation"], true);
+    EXPECT_EQ(registration["confirmationMessage"], "Push notifications registered successfully");
+}
+
 struct Opening {
     int id;
     std::string_view until;  ///< What shows once the loading is over.

@@ -20,6 +20,9 @@ namespace {
 using Constants::NOTIFICATIONS_ENABLED_KEY;
 using Token = const std::optional<std::string>&;
 
+/// The backend confirms a registration with this message.
+constexpr char kRegistrationConfirmation[] = "Push notifications registered successfully";
+
 platform::PushMessaging& Push() {
     return platform::Get().push;
 }
@@ -88,8 +91,9 @@ void NotificationsController::ListenForRemoteNotications() {
     if (switchedOff || !permissionsProvider->CheckNotificationPermission()) return StoreSwitch(false);
 
     Log("AndroidRegisterNotifications");
-    platform::Get().backend.Call(protocol::RegisterForPush{.deviceToken = m_DeviceToken},
-                                 {this, &NotificationsController::OnRegistered}, {this, LogRefusal});
+    const protocol::RegisterForPush registration{
+        .deviceToken = m_DeviceToken, .sendConfirmation = true, .confirmationMessage = kRegistrationConfirmation};
+    platform::Get().backend.Call(registration, {this, &NotificationsController::OnRegistered}, {this, LogRefusal});
 }
 
 // The token itself stays out of the log.

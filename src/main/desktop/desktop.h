@@ -60,6 +60,8 @@ public:
     /// The same from JSON, such as {"ads": "CloseEarly"}. False, changing nothing, for an unknown member or value.
     bool SteerByJson(const engine::Json& change, std::string* error = nullptr);
     void SetOnline(bool online);
+    /// What the game last asked the service at this path ("/api/RegisterForPush"), as it arrived.
+    std::optional<std::string> LastSentToService(std::string_view path) { return toService_.LastRequest(path); }
 
     /// Gives this device's account a save, as if it had played before, and returns the player's id.
     /// `makeSave` gets that id. Blocks, whatever the steering; throws if the service refuses.

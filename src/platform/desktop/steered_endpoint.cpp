@@ -42,10 +42,20 @@ Steering SteeredEndpoint::CurrentSteering() {
     return steering_;
 }
 
+std::optional<std::string> SteeredEndpoint::LastRequest(std::string_view path) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = lastRequests_.find(path);
+    return found == lastRequests_.end() ? std::nullopt : std::optional(found->second);
+}
+
 protocol::HttpResponse SteeredEndpoint::Send(const protocol::HttpRequest& request,
                                              const protocol::TransferProgress& progress) {
     const Steering steering = CurrentSteering();
     if (!steering.IsOnline() || Matches(steering.failing, request.path)) return {.body = "Could not connect."};
+    if (request.method == protocol::Method::Post) {
+        const std::scoped_lock lock(mutex_);
+        lastRequests_.insert_or_assign(request.path, request.body);
+    }
     for (const auto& [part, status] : steering.statuses) {
         if (engine::Contains(request.path, part)) return {.status = status};
     }

@@ -79,7 +79,8 @@ PlayerSegments OnGetPlayerSegments(Call&, const GetPlayerSegments&) {
     return {.segments = {{std::string(kAllPlayersSegment)}}};
 }
 
-// The service sends no push messages, so a hash is all that it needs of the token.
+// The service sends no push messages, the confirmation that a registration asks for among them, so a hash is all that
+// it needs of the token.
 Done OnRegisterForPush(Call& call, const RegisterForPush& request) {
     RequireText(request.deviceToken, "deviceToken", 1, kMaxPushTokenLength);
     call.Records().Run("UPDATE players SET push_token_hash = ? WHERE id = ?", engine::HashToHex(request.deviceToken),
