@@ -1,4 +1,9 @@
+#include "services/assets/remote_assets.h"
+#include "app/utilities/x_debug.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/content.h"
+#include "menus/teams/teams_config.h"
 #include "services/assets/addressable_controller.h"
 #include "services/services_test.h"
 
@@ -33,6 +38,36 @@ TEST_F(RemoteAssetsTest, ABrokenDownloadOffersToStartOver) {
     Drive("steer {\"bundleDamage\": \"None\"}\ntap \"OK\"");
     RunThroughLoading();
     EXPECT_TRUE(Hub().getAddressableController()->getTeamsConfig());
+}
+
+TEST_F(RemoteAssetsTest, ATypedLoadAlwaysEndsAndSaysWhyItFailed) {
+    StartLoaded();
+    std::vector<std::string> errors;
+    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    XDebug::AddMask(Mask::Resources);
+    std::vector<std::string> answers;
+    const auto load = [&](const std::string& key) {
+        RemoteAssets::LoadAssetAsync<TeamsConfig>(
+            key, {kNoOwner, [&, key](Shared<TeamsConfig> teams) { answers.push_back(key + (teams ? " +" : " -")); }});
+    };
+    load("");
+    load("gone");
+    load("teams_config");
+    const auto found = RemoteAssets::LoadAssetAsync<TeamsConfig>("teams_config");
+    const auto missing = RemoteAssets::LoadAssetAsync<TeamsConfig>("gone");
+    EXPECT_FALSE(found->IsDone() || missing->IsDone());
+    driver->RunFrames(2);
+
+    EXPECT_EQ(answers, (std::vector<std::string>{"gone -", "teams_config +"}));
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(Contains(errors[0], "Asset reference is null."));
+    EXPECT_TRUE(Contains(errors[1], "Error loading asset gone - no asset has the key"));
+    EXPECT_EQ(found->status, RemoteAssets::AssetLoad<TeamsConfig>::Status::Succeeded);
+    EXPECT_TRUE(found->result);
+    EXPECT_EQ(missing->status, RemoteAssets::AssetLoad<TeamsConfig>::Status::Failed);
+    EXPECT_FALSE(missing->result);
 }
 
 /// How the designers' list of the eight assets is broken.

@@ -21,13 +21,15 @@ constexpr float kProgressStepSeconds = 0.25f;
 constexpr float kCatalogueShare = 0.9f;
 constexpr float kProgressScale = 10;
 
+/// Starts the entry's load, and gives a test that puts what it loaded into the entry once it has finished.
 template <class Record>
-void LoadInto(AddressableDataDump::Single<Record>& entry, Action onDone) {
-    const auto onLoaded = [&entry, onDone](Shared<Record> asset) {
-        entry.asset = std::move(asset);
-        onDone();
+std::function<bool()> StartLoading(AddressableDataDump::Single<Record>& entry) {
+    const auto load = RemoteAssets::LoadAssetAsync<Record>(entry.assetId);
+    return [load, &entry] {
+        if (!load->IsDone()) return false;
+        entry.asset = load->result;
+        return true;
     };
-    RemoteAssets::LoadAssetAsync<Record>(entry.assetId, {onDone.GetOwner(), onLoaded});
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ Routine AddressableController::Download() {
 
     if (download->status == platform::AssetDownload::Status::Succeeded) {
         XDebug::Log(Format("Downloaded Dependencies (Seconds: {0})", Time::Real() - start), Mask::Resources);
-        LoadAllAssetsAsync();
+        co_await LoadAllAssetsAsync();
     } else {
         XDebug::LogError("Failed to download addressables", Mask::Resources);
         ClearAddresables();
@@ -89,7 +91,7 @@ Routine AddressableController::Download() {
     }
 }
 
-void AddressableController::LoadAllAssetsAsync() {
+Routine AddressableController::LoadAllAssetsAsync() {
     // The ids of the eight assets, and nothing else: the lists fill as they are asked for.
     const auto loaded = New<AddressableDataDump>();
     loaded->ForEachSingle([this](std::string_view group, auto& entry) {
@@ -97,18 +99,17 @@ void AddressableController::LoadAllAssetsAsync() {
             if (designed == group) entry.assetId = known.assetId;
         });
     });
-    const auto outstanding = New<int>(0);
-    const auto onOneLoaded = [this, loaded, outstanding] {
-        if (--*outstanding > 0) return;
-        XDebug::Log("Data loaded successfully.. Adding to dump", Mask::Resources);
-        XDebug::Log(Format("Starting dumping image data, total images {0}", sampleData->imageData.size()),
-                    Mask::Resources);
-        Install(loaded);
-    };
-    loaded->ForEachSingle([&](std::string_view, auto& entry) {
-        ++*outstanding;
-        LoadInto(entry, {this, onOneLoaded});
-    });
+    // All eight are under way before the first wait.
+    std::vector<std::function<bool()>> loads;
+    loaded->ForEachSingle([&](std::string_view, auto& entry) { loads.push_back(StartLoading(entry)); });
+    // A wait lasts at least a frame, so those that are already over are not waited for.
+    for (const std::function<bool()>& load : loads) {
+        if (!load()) co_await Until(load);
+    }
+
+    XDebug::Log("Data loaded successfully.. Adding to dump", Mask::Resources);
+    XDebug::Log(Format("Starting dumping image data, total images {0}", sampleData->imageData.size()), Mask::Resources);
+    Install(loaded);
 }
 
 void AddressableController::Install(Shared<AddressableDataDump> loaded) {

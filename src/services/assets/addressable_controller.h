@@ -51,7 +51,7 @@ public:
 
 private:
     Routine Download();
-    void LoadAllAssetsAsync();
+    Routine LoadAllAssetsAsync();
     void Install(Shared<AddressableDataDump> loaded);
     void Fail();
     void TransformLocation(std::string& url);
