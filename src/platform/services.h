@@ -44,7 +44,8 @@ struct Services {
     LocalNotifications& notifications;      // local_notifications.h
     PushMessaging& push;                    // push_messaging.h
     RewardedAds& ads;                       // rewarded_ads.h
-    SignIn& signIn;                         // sign_in.h
+    SignIn& signIn;                         // sign_in.h: Google's
+    SignIn& appleSignIn;                    // sign_in.h
     Realtime& realtime;                     // realtime.h
 };
 

@@ -62,9 +62,25 @@ TEST_F(LoginTest, AnUnreadableStoredSaveFailsTheLoginRatherThanBeingReplaced) {
 
 TEST_F(LoginTest, AStoredTypeThatCannotLogInOpensTheLoginScreen) {
     StartReturning();
-    SecurePreferences::SetString("loginType", "2");
+    SecurePreferences::SetString("loginType", "5");
     LogInWith("Device");
     EXPECT_EQ(Provider().GetPlayerDataFromCache()->username, "Robin");
+}
+
+TEST_F(LoginTest, AStoredAppleLoginSignsInWithApple) {
+    Start();
+    SecurePreferences::SetString("loginType", "2");
+    Drive("until \"Choose an Apple ID\"\ncheck-texts\ntap \"Sam Okafor\"");
+    RunThroughLoading();
+    EXPECT_EQ(Provider().GetPlayerDataFromCache()->emailId, "sam.okafor@localhost");
+    EXPECT_EQ(Provider().GetString("loginType"), "2");
+    const std::string apple = PlayerId();
+
+    // The identity keeps its account, and the next start needs no choice.
+    Hub().getSceneController()->LoadScene("Boot");
+    Drive("until-scene Boot");
+    RunThroughLoading();
+    EXPECT_EQ(PlayerId(), apple);
 }
 
 TEST_F(LoginTest, WithoutTheStatusFileOnlyTheDeviceSignsIn) {

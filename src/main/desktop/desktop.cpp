@@ -100,9 +100,12 @@ Desktop::Desktop(const DesktopOptions& options)
       push(steering_, device.Info().uniqueId),
       ads(steering_, device.Info().locale.languageCode),
       signIn(steering_, options.dataFolder / "signed_in_account", device.Info().locale.languageCode),
+      appleSignIn(steering_, options.dataFolder / "signed_in_apple_account", device.Info().locale.languageCode,
+                  platform::kAppleAccountsTitle),
       realtime_(MakeRealtime(options, backend)),
-      services_{backend, assets,  web,     images,  remoteConfig,  device, permissions, location, links,     store,
-                store,   reports, reports, reports, notifications, push,   ads,         signIn,   *realtime_} {}
+      services_{backend,       assets, web,   images, remoteConfig, device,    permissions,
+                location,      links,  store, store,  reports,      reports,   reports,
+                notifications, push,   ads,   signIn, appleSignIn,  *realtime_} {}
 
 // The members then finish the requests already made.
 Desktop::~Desktop() {

@@ -99,6 +99,7 @@ public:
     platform::DesktopPush push;
     platform::PlaceholderAds ads;
     platform::LocalSignIn signIn;
+    platform::LocalSignIn appleSignIn;
 
 private:
     std::unique_ptr<platform::Realtime> realtime_;

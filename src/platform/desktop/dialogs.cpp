@@ -85,9 +85,12 @@ public:
         }
     }
 
-    void Describe(Description& description) override { ENGINE_FIELDS(description, list_, row_, cancel_); }
+    void SetTitle(std::string_view key) { title_->SetText(std::string(key)); }
+
+    void Describe(Description& description) override { ENGINE_FIELDS(description, title_, list_, row_, cancel_); }
 
 private:
+    Ref<Label> title_;
     Ref<Object> list_;
     Template row_;
     Ref<Button> cancel_;
@@ -100,9 +103,10 @@ void ShowVideoPlaceholder(std::string_view languageCode, Callback<bool> onClosed
     Instantiate<VideoPlaceholder>("platform/video_placeholder")->Open(languageCode, std::move(onClosed));
 }
 
-void ShowAccountChooser(std::string_view languageCode, std::span<const std::string_view> names,
-                        Callback<int> onClosed) {
+void ShowAccountChooser(std::string_view languageCode, std::string_view titleKey,
+                        std::span<const std::string_view> names, Callback<int> onClosed) {
     const Ref<AccountChooser> chooser = Instantiate<AccountChooser>("platform/account_chooser");
+    chooser->SetTitle(titleKey);
     chooser->Open(languageCode, std::move(onClosed));
     chooser->List(names);
 }

@@ -29,8 +29,9 @@ SignInAccount AccountNamed(std::string_view name) {
 
 }  // namespace
 
-LocalSignIn::LocalSignIn(const Steering& steering, std::filesystem::path file, std::string languageCode)
-    : steering_(steering), file_(std::move(file)), languageCode_(std::move(languageCode)) {}
+LocalSignIn::LocalSignIn(const Steering& steering, std::filesystem::path file, std::string languageCode,
+                         std::string_view titleKey)
+    : steering_(steering), file_(std::move(file)), languageCode_(std::move(languageCode)), titleKey_(titleKey) {}
 
 void LocalSignIn::Start(engine::Callback<const SignInResult&> onDone) {
     switch (steering_.signIn) {
@@ -42,7 +43,8 @@ void LocalSignIn::Start(engine::Callback<const SignInResult&> onDone) {
     if (const auto name = engine::ReadFile(file_); name && std::ranges::count(kAccountNames, *name) > 0) {
         return Answer({Status::SignedIn, AccountNamed(*name)}, onDone);
     }
-    ShowAccountChooser(languageCode_, kAccountNames, {this, [this, onDone](int index) { Choose(index, onDone); }});
+    ShowAccountChooser(languageCode_, titleKey_, kAccountNames,
+                       {this, [this, onDone](int index) { Choose(index, onDone); }});
 }
 
 void LocalSignIn::SignOut() {

@@ -25,7 +25,7 @@ public:
     /// With `link`, joins the identity to the current account instead. Only the backend's answer reaches
     /// `linkingCallback`: a sign-in that fails or is cancelled shows its own popup.
     virtual void LoginWithGoogle(bool link = false, LinkCallback linkingCallback = {}, bool forceLinking = false) = 0;
-    /// Does nothing on this platform.
+    /// The same with Apple's sign-in, whose identity token goes to the backend.
     virtual void LoginWithApple(bool link = false, LinkCallback linkingCallback = {}, bool forceLinking = false) = 0;
     /// With this device's own id.
     virtual void LoginWithEditor() = 0;

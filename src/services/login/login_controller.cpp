@@ -25,9 +25,9 @@ namespace {
 constexpr Vec2 kIndicatorPosition{0, -200};
 constexpr float kSecondsBeforeRetryOffer = 1;
 
-/// Apple's sign-in would never answer here.
 bool CanLogInWith(std::string_view loginType) {
-    return loginType == Constants::LOGIN_TYPE_GOOGLE || loginType == Constants::LOGIN_TYPE_EDITOR;
+    return loginType == Constants::LOGIN_TYPE_GOOGLE || loginType == Constants::LOGIN_TYPE_APPLE ||
+           loginType == Constants::LOGIN_TYPE_EDITOR;
 }
 
 ControllerManager& ConcreteHub() {

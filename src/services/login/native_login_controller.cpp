@@ -108,6 +108,49 @@ void NativeLoginController::LogInAs(const platform::SignInAccount& account) {
     playfabLoginController->LoginWithGoogle(user);
 }
 
+void NativeLoginController::LoginWithApple(bool link, LinkCallback linkingCallback, bool forceLinking) {
+    XDebug::Log("Login with Apple initializing", Mask::Game);
+    if (!isOnline) {
+        XDebug::Log("Not online", Mask::Game);
+        if (link) return ShowLinkFailure(NETWORK_ERROR, INTERNET_NOT_CONNECTED);
+        return OnFailedLogin.Raise("", INTERNET_NOT_CONNECTED, Constants::LOGIN_TYPE_APPLE);
+    }
+    platform::Get().appleSignIn.Start({this, [=, this](const platform::SignInResult& result) {
+                                           OnAppleSignedIn(result, link, linkingCallback, forceLinking);
+                                       }});
+}
+
+void NativeLoginController::OnAppleSignedIn(const platform::SignInResult& result, bool link,
+                                            const LinkCallback& linkingCallback, bool forceLinking) {
+    if (result.status == platform::SignInResult::Status::Faulted) {
+        XDebug::LogError("Apple sign in error.. " + result.error, Mask::Game);
+        if (!result.error.empty()) controllerManager->getAnalyticsController()->LogException(result.error);
+        return FailAppleSignIn(ALERT_APPLE_SIGN_IN_ERROR, link);
+    }
+    if (result.status == platform::SignInResult::Status::Cancelled) {
+        XDebug::Log("Login with Apple cancelled by user", Mask::Game);
+        return FailAppleSignIn(LOGIN_CANCELLED_BY_USER, link);
+    }
+    if (link) return playfabLoginController->LinkWithApple(result.account.idToken, linkingCallback, forceLinking);
+
+    XDebug::Log("Login with Apple successful", Mask::Game);
+    const auto user = New<StrivixAppleUser>();
+    user->firstName = GeneralUtilities::getFirstName(result.account.displayName);
+    user->lastName = GeneralUtilities::getLastName(result.account.displayName);
+    user->emailId = result.account.email;
+    user->uniqueUserId = result.account.userId;
+    user->idToken = result.account.idToken;
+    OnLoginWithApple.Raise(true, user);
+    // Straight to the backend: the e-mail probe's warning would leave a player who is signing in nowhere to go.
+    playfabLoginController->LoginWithApple(user, /*directSignIn=*/true);
+}
+
+void NativeLoginController::FailAppleSignIn(std::string_view errorKey, bool link) {
+    OnLoginWithApple.Raise(false, nullptr);
+    if (link) return ShowLinkFailure(ERROR, errorKey);
+    OnFailedLogin.Raise("", std::string(errorKey), Constants::LOGIN_TYPE_APPLE);
+}
+
 void NativeLoginController::FailGoogleLogin(const std::string& errorKey) {
     OnFailedLogin.Raise("", errorKey, Constants::LOGIN_TYPE_GOOGLE);
 }

@@ -14,7 +14,7 @@ public:
     void InitializeNativeLogins();
 
     void LoginWithGoogle(bool link = false, LinkCallback linkingCallback = {}, bool forceLinking = false) override;
-    void LoginWithApple(bool = false, LinkCallback = {}, bool = false) override {}
+    void LoginWithApple(bool link = false, LinkCallback linkingCallback = {}, bool forceLinking = false) override;
     void LoginWithEditor() override;
     void OnLogout(const std::string& loginType, const std::string& logoutArguments = {}) override;
     void OnGoogleNativeLogout() override;
@@ -26,6 +26,9 @@ private:
     void OnGoogleCancelled(bool link);
     void LogInAs(const platform::SignInAccount& account);
     void FailGoogleLogin(const std::string& errorKey);
+    void OnAppleSignedIn(const platform::SignInResult& result, bool link, const LinkCallback& linkingCallback,
+                         bool forceLinking);
+    void FailAppleSignIn(std::string_view errorKey, bool link);
     void ShowLinkFailure(std::string_view headerKey, std::string_view messageKey);
 
     IControllerManager* controllerManager = nullptr;
