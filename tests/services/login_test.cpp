@@ -1,4 +1,5 @@
 #include "app/i_scene_controller.h"
+#include "app/localisation/i_localisation_provider.h"
 #include "app/records/inbox.h"
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
@@ -55,8 +56,7 @@ TEST_F(LoginTest, AnUnsentSaveWaitsWhileAnotherAccountUsesTheDevice) {
 
 TEST_F(LoginTest, AnUnreadableStoredSaveFailsTheLoginRatherThanBeingReplaced) {
     StartReturning(R"({"gameData": {"totalCoins": "many"}})");
-    Drive("wait 3");
-    ExpectText("some.error.occured");
+    Drive("until \"Error\" 5");
     EXPECT_FALSE(Provider().HasKey("playerData"));
 }
 
@@ -82,6 +82,43 @@ TEST_F(LoginTest, AStoredAppleLoginSignsInWithApple) {
     RunThroughLoading();
     EXPECT_EQ(PlayerId(), apple);
 }
+
+/// A login that fails before the backend's texts have come: the alert is the only thing on the screen.
+struct EarlyFailure {
+    std::string_view name;
+    std::string_view loginType;  ///< The one stored on the device.
+    std::string_view outside;    ///< What goes wrong.
+    std::string_view messageKey;
+
+    friend void PrintTo(const EarlyFailure& failure, std::ostream* out) { *out << failure.name; }
+};
+
+class EarlyFailureTest : public LoginTest, public testing::WithParamInterface<EarlyFailure> {};
+
+TEST_P(EarlyFailureTest, ShowsTheGamesOwnTexts) {
+    StartReturning();
+    SecurePreferences::SetString("loginType", std::string(GetParam().loginType));
+    Drive(GetParam().outside);
+    Drive("until \"Error\" 10\ncheck-texts");
+    EXPECT_FALSE(Hub().getLocalisationProvider()->HasCopyDataForLanguage(Language::English));
+    if (GetParam().messageKey.empty()) {
+        Drive(R"(expect screen /labels lacks "Something went wrong")");
+    } else {
+        ExpectText(GetParam().messageKey);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginTest, EarlyFailureTest,
+    testing::Values(EarlyFailure{"GoogleCancelled", "1", R"(steer {"signIn": "Cancel"})", "login.cancelled.by.user"},
+                    EarlyFailure{"GoogleOffline", "1", "network off", "internet.not.connected"},
+                    EarlyFailure{"AppleCancelled", "2", R"(steer {"signIn": "Cancel"})", "login.cancelled.by.user"},
+                    EarlyFailure{"AppleFails", "2", R"(steer {"signIn": "Fail"})", "apple.signin.error"},
+                    EarlyFailure{"AppleOffline", "2", "network off", "internet.not.connected"},
+                    EarlyFailure{"DeviceOffline", "3", "network off", "offline"},
+                    // The backend's login went through, and then the save could not be read: only "Error" says so.
+                    EarlyFailure{"SaveUnread", "3", R"(steer {"failing": ["GetUserData"]})", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginTest, WithoutTheStatusFileOnlyTheDeviceSignsIn) {
     Start();

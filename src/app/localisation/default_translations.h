@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "app/localisation/language.h"
 
 namespace strivix {
 
-/// One of the few texts that are needed before the backend can be asked for any; empty for every other key.
-std::string_view GetDefaultTranslation(std::string_view key, Language language);
+/// The text that the game ships for a key, for the time before any texts have come from the backend (in English
+/// where the language has none); empty for a key that the game has no text for.
+std::string GetDefaultTranslation(std::string_view key, Language language);
 
 }  // namespace strivix

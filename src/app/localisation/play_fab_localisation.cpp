@@ -226,7 +226,7 @@ bool PlayFabLocalisation::HasCopyDataForLanguage(Language language) const {
 }
 
 std::string PlayFabLocalisation::GetCopyForLanguage(std::string_view key, Language language) const {
-    if (!localisedCopyData) return std::string(GetDefaultTranslation(key, language));
+    if (!localisedCopyData) return GetDefaultTranslation(key, language);
 
     const std::string_view code = LanguageToLanguageCode(language);
     const Copy* copy = FindCopy(language);
@@ -235,8 +235,8 @@ std::string PlayFabLocalisation::GetCopyForLanguage(std::string_view key, Langua
             fmt::format("[PlayFabLocalisation] localization entry for [{}] in language {} not found", key, code),
             Mask::Localization);
         // The alert about this very failure must be readable.
-        const std::string_view builtIn = GetDefaultTranslation(key, language);
-        return builtIn.empty() ? fmt::format("{}{}", kUnloadedCopyTag, key) : std::string(builtIn);
+        const std::string builtIn = GetDefaultTranslation(key, language);
+        return builtIn.empty() ? fmt::format("{}{}", kUnloadedCopyTag, key) : builtIn;
     }
     const auto text = copy->texts.find(std::string(key));
     if (text != copy->texts.end() && !IsBlank(text->second)) return text->second;

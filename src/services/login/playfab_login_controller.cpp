@@ -142,8 +142,7 @@ void PlayfabLoginController::ChooseSave(const protocol::LoginResult& result, Sha
     if (unsent) return ResumeWith(unsent, result.playerId, loginType);
 
     const auto onFetched = [this, playerId = result.playerId, loginType](bool success, Shared<StrivixPlayer> player) {
-        success ? ResumeWith(player, playerId, loginType)
-                : OnFailedLogin.Raise("", LocalisationKeys::ALERT_SOME_ERROR_OCCURED, loginType);
+        success ? ResumeWith(player, playerId, loginType) : OnFailedLogin.Raise("", "", loginType);
     };
     dataProvider->GetPlayerData({this, onFetched});
 }
