@@ -6,6 +6,11 @@
 #include "server/title_data.h"
 
 namespace strivix::server {
+namespace {
+
+constexpr int kAborted = 4;  // SQLite's code for an operation that was aborted
+
+}  // namespace
 
 Call::Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database,
            PasswordGuard& passwords, std::string peer)
@@ -29,8 +34,15 @@ void Call::Authenticate(std::string_view sessionToken) {
 }
 
 engine::Database& Call::Records() {
-    if (!lock_) lock_.lock();
-    if (!transaction_) transaction_.emplace(database_.connection);
+    if (!lock_) {
+        ++database_.queued;
+        lock_.lock();
+        --database_.queued;
+    }
+    if (!transaction_) {
+        group_ = database_.Join();
+        transaction_.emplace(database_.connection);
+    }
     return database_.connection;
 }
 
@@ -38,7 +50,77 @@ void Call::Commit() {
     if (!transaction_) return;
     transaction_->Commit();
     transaction_.reset();
+    database_.Leave(true);
+    try {
+        database_.AwaitCommit(lock_, group_);
+    } catch (...) {
+        lock_.unlock();
+        throw;
+    }
     lock_.unlock();
+}
+
+void Call::Leave() {
+    if (!lock_) return;
+    transaction_.reset();  // Only this call's own work is rolled back.
+    database_.Leave(false);
+    lock_.unlock();
+}
+
+// ---- Commits shared by a queue of calls
+
+std::uint64_t SharedDatabase::Join() {
+    if (!open_) {
+        connection.Execute("BEGIN IMMEDIATE");
+        open_ = true;
+        members_ = awaiting_ = 0;
+        ++group_;
+    }
+    ++members_;
+    return group_;
+}
+
+void SharedDatabase::Leave(bool awaitsCommit) {
+    if (!open_) return;
+    if (awaitsCommit) ++awaiting_;
+    if (!connection.InTransaction()) {
+        // A failed write made the database roll the whole transaction back, the others' work with it.
+        open_ = false;
+        if (awaiting_ > 0) {
+            failed_[group_] = {std::make_exception_ptr(engine::SqliteError(
+                                   kAborted, "A write of another request failed, and this one went with it.")),
+                               awaiting_};
+        }
+        committed_ = group_;
+        done_.notify_all();
+        return;
+    }
+    if (queued == 0 || members_ >= kMostCallsInACommit) CommitGroup();
+}
+
+void SharedDatabase::CommitGroup() {
+    open_ = false;
+    try {
+        connection.Execute("COMMIT");
+    } catch (const engine::SqliteError&) {
+        if (awaiting_ > 0) failed_[group_] = {std::current_exception(), awaiting_};
+        try {
+            if (connection.InTransaction()) connection.Execute("ROLLBACK");
+        } catch (const engine::SqliteError&) {  // NOLINT(bugprone-empty-catch)
+            // It has rolled back by itself.
+        }
+    }
+    committed_ = group_;
+    done_.notify_all();
+}
+
+void SharedDatabase::AwaitCommit(std::unique_lock<std::mutex>& lock, std::uint64_t group) {
+    done_.wait(lock, [&] { return committed_ >= group; });
+    const auto failure = failed_.find(group);
+    if (failure == failed_.end()) return;
+    const std::exception_ptr cause = failure->second.first;
+    if (--failure->second.second <= 0) failed_.erase(failure);
+    std::rethrow_exception(cause);
 }
 
 }  // namespace strivix::server

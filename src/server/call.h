@@ -1,5 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,10 +20,37 @@ namespace strivix::server {
 struct ServiceOptions;
 class TitleData;
 
-/// The one connection, which calls take in turn.
+/// The one connection, which calls take in turn, holding `mutex`. Calls that queue up behind one another share one
+/// commit, and so one sync of the disk: the first of them opens a transaction, each call's own work is a savepoint in
+/// it, and the call that finds nobody queued behind it commits them all. A call returns only once its group is on the
+/// disk, so that nothing is acknowledged that a crash could take back.
 struct SharedDatabase {
+    /// Bounds how long the first of a busy queue waits for its commit.
+    static constexpr int kMostCallsInACommit = 64;
+
+    explicit SharedDatabase(engine::Database database) : connection(std::move(database)) {}
+
     engine::Database connection;
     std::mutex mutex;
+    /// The calls waiting to take `mutex`.
+    std::atomic<int> queued = 0;
+
+    /// With `mutex` held: opens the group's transaction if need be, and answers the group that the call joins.
+    std::uint64_t Join();
+    /// With `mutex` held, as a call lets go of it, with its work kept or not: commits the open group unless another
+    /// call queues to join it.
+    void Leave(bool awaitsCommit);
+    /// Waits, letting go of `lock` meanwhile, until the group is on the disk; throws what stopped its commit.
+    void AwaitCommit(std::unique_lock<std::mutex>& lock, std::uint64_t group);
+
+private:
+    void CommitGroup();
+
+    bool open_ = false;
+    int members_ = 0, awaiting_ = 0;
+    std::uint64_t group_ = 0, committed_ = 0;
+    std::map<std::uint64_t, std::pair<std::exception_ptr, int>> failed_;  // what ended it, and who is still to hear
+    std::condition_variable done_;
 };
 
 /// What guards the passwords for all calls: the threads that check them, and the pace of guesses.
@@ -60,8 +92,17 @@ private:
     std::string peer_;
     engine::DateTime now_;
     std::string playerId_;
+    /// Lets go of the database, committing its group if this call is the last in the queue.
+    void Leave();
+
     std::unique_lock<std::mutex> lock_;
     std::optional<engine::Transaction> transaction_;  // ends before the lock does
+    std::uint64_t group_ = 0;
+
+public:
+    ~Call() { Leave(); }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
 };
 
 }  // namespace strivix::server

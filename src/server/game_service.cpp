@@ -33,7 +33,7 @@ HttpResponse Failed(const std::exception& failure) {
 
 GameService::GameService(ServiceOptions options)
     : options_(std::move(options)),
-      database_{.connection = OpenDatabase(options_.dataFolder / kDatabaseFile)},
+      database_(OpenDatabase(options_.dataFolder / kDatabaseFile)),
       fullDisk_(*options_.clock, options_.dataFolder),
       passwords_{.hasher = PasswordHasher(options_.passwordHashing), .guesses = GuessLimiter(options_.guesses)},
       titleData_(options_.contentFolder, options_.titleDataOverrides),

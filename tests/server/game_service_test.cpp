@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "protocol/cloud_functions.h"
 #include "server/statistics.h"
@@ -97,6 +102,39 @@ TEST_F(GameServiceTest, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldState) {
     const engine::ScopedLogSink quiet([](auto, auto) {});
     EXPECT_EQ(player.Send(UpdateUserData{.data = {{"save", "new"}, {"z", "new"}}}).status, kHttpServerError);
     EXPECT_EQ(player.Load(), "old");
+}
+
+// Calls that queue up share a commit: each one's own failure takes back only its own writes, and each save that is
+// answered is in the file by then.
+TEST_F(GameServiceTest, SavesAtOnceAreEachKeptOrRefusedOnTheirOwn) {
+    OpenFile().Execute(
+        "CREATE TRIGGER full BEFORE INSERT ON user_data WHEN new.key = 'z' BEGIN SELECT raise(FAIL, 'disk full'); END");
+    const engine::ScopedLogSink quiet([](auto, auto) {});
+    constexpr int kPlayers = 12, kSaves = 25;
+    std::vector<ServiceCaller> players;
+    for (int i = 0; i < kPlayers; ++i) players.push_back(ServiceCaller::LoggedIn(service, fmt::format("device{}", i)));
+
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kPlayers; ++i) {
+        threads.emplace_back([&, i] {
+            engine::Database reader = OpenFile();
+            for (int n = 0; n < kSaves; ++n) {
+                const std::string value = fmt::format("{}-{}", i, n);
+                const bool refused = n % 5 == 4;  // takes a key that the trigger refuses, with the save
+                UpdateUserData save{.data = {{"save", value}}};
+                if (refused) save.data["z"] = value;
+                const bool ok = players[i].Send(save).Ok();
+                engine::Statement stored = reader.Query(
+                    "SELECT value FROM user_data WHERE player_id = ? AND key = 'save'", players[i].playerId);
+                const std::string kept = stored.Step() ? stored.Text(0) : "";
+                const std::string expected = fmt::format("{}-{}", i, refused ? n - 1 : n);
+                if (ok == refused || kept != expected) ++wrong;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(GameServiceTest, OnlyAPlayersOldestSessionsEnd) {
