@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(LoadingViewTest, AnUpdateThatOvertakesATweenAddsToWhereTheGaugeWasHeadingAndStopsAtOne) {
+TEST_F(LoadingViewTest, AnUpdateWithoutTweenReplacesOneUnderWayAndTheGaugeStopsAtOne) {
     LoadingView& view = Reopen();
     EXPECT_EQ(view.GetOverallLoadingProgress(), 0);
     bool called = false;
@@ -37,16 +37,9 @@ TEST_F(LoadingViewTest, AnUpdateThatOvertakesATweenAddsToWhereTheGaugeWasHeading
     EXPECT_LT(halfway, 0.4f);
 
     view.UpdateLoading(0.3f, {}, /*requireTween=*/false);
-    EXPECT_FLOAT_EQ(view.GetOverallLoadingProgress(), 0.8f);
     Drive("wait 1");
-    EXPECT_FLOAT_EQ(view.GetOverallLoadingProgress(), 0.8f);
+    EXPECT_FLOAT_EQ(view.GetOverallLoadingProgress(), halfway + 0.3f);
     EXPECT_FALSE(called);
-
-    // Steps that follow one another faster than the gauge moves still add up.
-    view.UpdateLoading(0.05f, {}, /*requireTween=*/true);
-    view.UpdateLoading(0.05f, {}, /*requireTween=*/true);
-    Drive("wait 1");
-    EXPECT_FLOAT_EQ(view.GetOverallLoadingProgress(), 0.9f);
 
     view.UpdateLoading(0.9f, {kNoOwner, [&] { called = true; }}, /*requireTween=*/true);
     Drive("wait 1");

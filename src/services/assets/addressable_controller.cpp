@@ -74,11 +74,6 @@ Routine AddressableController::Download() {
         onAddressableLoading.Raise();
         co_await Seconds(kProgressStepSeconds);
     }
-    if (download->status == platform::AssetDownload::Status::Succeeded) {
-        // The last step between two samples is reported too, so that a gauge that follows the progress ends full.
-        percentComplete = 1;
-        onAddressableLoading.Raise();
-    }
     downloadInProgress = false;
 
     if (download->status == platform::AssetDownload::Status::Succeeded) {

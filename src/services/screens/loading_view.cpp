@@ -37,7 +37,6 @@ void LoadingView::InitializeView(Ref<CanvasGroup> panel, IControllerManager* con
 
 void LoadingView::ActivateView() {
     UIBasePanel::ActivateView();
-    heading = 0;
     LoadingFill->SetFillAmount(0);
 }
 
@@ -52,10 +51,10 @@ float LoadingView::GetOverallLoadingProgress() const {
 }
 
 void LoadingView::UpdateLoading(float increment, Action callback, bool requireTween) {
-    heading = std::min(heading + increment, 1.0f);
+    const float target = std::min(LoadingFill->FillAmount() + increment, 1.0f);
     Tweens::Kill(kTweenId);
-    if (!requireTween) return LoadingFill->SetFillAmount(heading);
-    Tweens::Fill(LoadingFill, heading, kFillPerSecond).SetSpeedBased().SetId(kTweenId).OnComplete(std::move(callback));
+    if (!requireTween) return LoadingFill->SetFillAmount(target);
+    Tweens::Fill(LoadingFill, target, kFillPerSecond).SetSpeedBased().SetId(kTweenId).OnComplete(std::move(callback));
 }
 
 void LoadingView::UpdateLabelForDownloading(float progress) {
