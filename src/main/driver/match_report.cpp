@@ -8,6 +8,7 @@
 #include "match/data/player_data.h"
 #include "match/game_controller.h"
 #include "match/tutorial/tutorial_controller.h"
+#include "match_ui/camera/controls_clearance.h"
 #include "platform/desktop/key_touches.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/game_timer.h"
@@ -33,25 +34,10 @@ Json Outfit(const PlayerBase& character) {
     return names;
 }
 
-/// Roughly the space that a character's body takes, in metres about its feet.
-constexpr float kBodyHalfWidth = 0.4f, kBodyHeight = 1.7f;
-
-/// The box on screen, in pixels from the bottom left, that holds the character's body.
+/// The box on screen that holds the character's body.
 std::optional<Rect> BoxOnScreen(const PlayerBase& character) {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return std::nullopt;
-    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
-        for (const float y : {0.0f, kBodyHeight}) {
-            for (const float z : {-kBodyHalfWidth, kBodyHalfWidth}) {
-                const Vec3 seen = camera->WorldToScreen(character.Position() + Vec3(x, y, z));
-                if (seen.z <= 0) return std::nullopt;
-                box.min = glm::min(box.min, Vec2(seen));
-                box.max = glm::max(box.max, Vec2(seen));
-            }
-        }
-    }
-    return box;
+    return camera ? BodyOnScreen(*camera, character.Position()) : std::nullopt;
 }
 
 /// Pixels from the top left, as the screen report gives them.

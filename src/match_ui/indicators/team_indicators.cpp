@@ -1,5 +1,6 @@
 #include "match_ui/indicators/team_indicators.h"
 
+#include "app/ui/widgets/tween_animation.h"
 #include "app/utilities/list_helpers.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
@@ -39,6 +40,7 @@ Routine TeamIndicators::MarkTeams() {
 
 void TeamIndicators::NewPlayerActive(Ref<PlayerControllerV3> player) {
     playerFollower->SetFollowerObject(player->Self());
+    for (const Ref<TweenAnimation>& pulse : playerFollower->Self()->GetAllInChildren<TweenAnimation>()) pulse->Replay();
     std::vector<Ref<Object>> teammates = playersInYourTeam;
     std::erase_if(teammates, [&](const Ref<Object>& character) { return !character || character == player->Self(); });
     for (size_t i = 0; i < allyFollowers.size(); ++i) {

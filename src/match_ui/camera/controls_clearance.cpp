@@ -1,0 +1,119 @@
+#include "match_ui/camera/controls_clearance.h"
+
+#include "app/utilities/scene_helpers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/description.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/widget.h"
+#include "players/player_controller_v3.h"
+
+namespace strivix {
+namespace {
+
+/// Roughly the space that a character's body takes, in metres about its feet.
+constexpr float kBodyHalfWidth = 0.4f, kBodyHeight = 1.7f;
+constexpr float kPixel = 1;
+
+/// How far the box must go along `way` (of length 1) to be off every control, or none within `reach` pixels.
+std::optional<float> DistanceOff(const Rect& box, const std::vector<Rect>& controls, Vec2 way, float reach) {
+    float distance = 0;
+    for (bool moved = true; moved && distance <= reach;) {
+        moved = false;
+        const Rect there{box.min + way * distance, box.max + way * distance};
+        for (const Rect& control : controls) {
+            if (there.Intersection(control).Empty()) continue;
+            // Past the control's far side along the way, whichever axes the way takes.
+            float across = std::numeric_limits<float>::max();
+            if (way.x < 0) across = std::min(across, (there.max.x - control.min.x) / -way.x);
+            if (way.x > 0) across = std::min(across, (control.max.x - there.min.x) / way.x);
+            if (way.y > 0) across = std::min(across, (control.max.y - there.min.y) / way.y);
+            distance += across + kPixel;  // A pixel beyond, so that rounding cannot hold it on the edge.
+            moved = true;
+            break;
+        }
+    }
+    return distance <= reach ? std::optional(distance) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Rect> BodyOnScreen(const Camera& camera, Vec3 feet, Vec3 away) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
+        for (const float y : {0.0f, kBodyHeight}) {
+            for (const float z : {-kBodyHalfWidth, kBodyHalfWidth}) {
+                const Vec3 seen = camera.WorldToScreen(feet + Vec3(x, y, z) - away);
+                if (seen.z <= 0) return std::nullopt;
+                box.min = glm::min(box.min, Vec2(seen));
+                box.max = glm::max(box.max, Vec2(seen));
+            }
+        }
+    }
+    return box;
+}
+
+ENGINE_COMPONENT(ControlsClearance);
+
+void ControlsClearance::Describe(Description& description) {
+    ENGINE_FIELDS(description, controls, margin, furthest, smoothing);
+}
+
+void ControlsClearance::OnCreate() {
+    lens = Self()->Get<Camera>();
+}
+
+void ControlsClearance::OnLateUpdate() {
+    const Ref<Object> rig = Self()->Parent();
+    const Ref<PlayerControllerV3> player = GeneralUtilities::getActivePlayer();
+    const Vec3 wanted = player && lens ? ClearingShift(*player) : Vec3{};
+    shift = Lerp(shift, wanted, std::min(1.0f, Time::Delta() * smoothing));
+    Self()->SetPosition(rig->Position() + shift);
+}
+
+Vec3 ControlsClearance::ClearingShift(const PlayerBase& player) const {
+    // The body as the rig sees it: the lens is `shift` away, so it sees there what the rig sees here.
+    const std::optional<Rect> body = BodyOnScreen(*lens, player.Position(), -shift);
+    if (!body) return {};
+    const Rect box = *body;
+    const Vec2 feet = Vec2(lens->WorldToScreen(player.Position() + shift));
+    const float gap = margin * Canvas::ScaleFactor();
+    std::vector<Rect> keptOff;
+    for (const Ref<Widget>& control : controls) {
+        if (!control || !IsOnScreen(control->Self())) continue;
+        const Rect rect = control->ScreenRect();
+        keptOff.push_back({rect.min - gap, rect.max + gap});
+    }
+    if (std::ranges::all_of(keptOff, [&](const Rect& rect) { return box.Intersection(rect).Empty(); })) return {};
+
+    // Moving the lens by the difference of two ground points moves what is at the one to where the other was.
+    const auto slideFor = [&](Vec2 move) {
+        Vec3 slide = OnGround(feet, player.Position().y) - OnGround(feet + move, player.Position().y);
+        slide.y = 0;
+        return slide;
+    };
+    const auto withinReach = [&](Vec3 slide) { return std::abs(slide.x) <= furthest && std::abs(slide.z) <= furthest; };
+    // Away from the nearer side first, since the scenery there looks better than the foreground that a lift shows.
+    const Vec2 screen = World::Current().host.screenSize;
+    const Vec2 aside{box.Center().x > screen.x / 2 ? -1.0f : 1.0f, 0};
+    std::optional<Vec3> shortest;
+    for (const Vec2 way : {aside, Vec2{0, 1}, Normalized(aside + Vec2{0, 1})}) {
+        const std::optional<float> distance = DistanceOff(box, keptOff, way, screen.x / 2);
+        if (!distance) continue;
+        const Vec3 slide = slideFor(way * *distance);
+        if (withinReach(slide)) return slide;
+        if (!shortest || glm::length(slide) < glm::length(*shortest)) shortest = slide;
+    }
+    // Out of reach, it goes as far as it may towards the nearest way off.
+    return shortest ? glm::clamp(*shortest, Vec3(-furthest), Vec3(furthest)) : Vec3{};
+}
+
+Vec3 ControlsClearance::OnGround(Vec2 pixel, float height) const {
+    const Ray ray = lens->ScreenToRay(pixel);
+    if (ray.direction.y >= 0) return ray.origin;
+    return ray.PointAt((height - ray.origin.y) / ray.direction.y);
+}
+
+}  // namespace strivix

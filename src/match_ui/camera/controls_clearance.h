@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/common.h"
+
+namespace strivix {
+
+class PlayerBase;
+
+/// The box on screen, in pixels from the bottom left, that holds the body of a character standing at `feet`, as the
+/// camera would see it from `away` metres further on; none if the body is not in front of it.
+std::optional<Rect> BodyOnScreen(const Camera& camera, Vec3 feet, Vec3 away = {});
+
+/// Slides the match camera's lens away from its rig, just enough that the character the user steers is never under
+/// the stick or a button: the pitch's near corners lie under the thumbs, and so does a goal after the change of ends.
+class ControlsClearance final : public Component {
+public:
+    void Describe(Description& description) override;
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    /// How far the lens must be from the rig for the body to be clear, along the ground.
+    Vec3 ClearingShift(const PlayerBase& player) const;
+    /// Where the ray through a point of the screen meets the level ground at that height.
+    Vec3 OnGround(Vec2 pixel, float height) const;
+
+    std::vector<Ref<Widget>> controls;
+    float margin = 24;    ///< Canvas units between the body and a control.
+    float furthest = 3;   ///< Metres along the ground that the lens may slide either way.
+    float smoothing = 3;  ///< The share of the remaining way covered in a second.
+
+    Ref<Camera> lens;
+    Vec3 shift{};
+};
+
+}  // namespace strivix
