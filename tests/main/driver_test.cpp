@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "main/driver/control_check.h"
@@ -122,6 +123,58 @@ TEST_F(DriverTest, TheControlCheckFindsSmallAndHiddenControls) {
         laid->Destroy();
         driver->Execute("wait 0.1");
     }
+}
+
+// Words that a callout hides are found, on a locked button too, and on what a step lifts above its backdrop; those
+// that the backdrop itself covers are not.
+TEST_F(DriverTest, TheControlCheckFindsWordsThatACalloutHides) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1\ncheck-controls");
+    const float scale = Canvas::ScaleFactor();
+    const auto layOver = [&](const char* path, const char* name, const char* source, int order) {
+        const Rect rect = Scenes::FindObject(path)->Get<Widget>()->ScreenRect();
+        const Ref<Object> canvas = Instantiate("kit/canvas");
+        canvas->Get<Canvas>()->SetSortOrder(order);
+        const Ref<Object> laid = Instantiate(source, canvas);
+        laid->SetName(name);
+        if (std::string_view(source) == "kit/panel") {
+            laid->SetTag(kCalloutTag.data());
+            const Ref<Widget> widget = laid->Get<Widget>();
+            widget->SetAnchors(Vec2(0), Vec2(0));
+            widget->SetPivot(Vec2(0));
+            widget->SetSize(rect.Size() / scale);
+            widget->SetAnchoredPosition(rect.min / scale);
+        }
+        return canvas;
+    };
+    const auto check = [&](const char* fault, const char* what) {
+        const Json answer = driver->Execute("check-controls");
+        if (fault) {
+            EXPECT_NE(answer["error"].AsString().find(fault), std::string::npos) << what << answer.Dump();
+        } else {
+            EXPECT_TRUE(answer["ok"].AsBool()) << what << answer.Dump();
+        }
+    };
+
+    {
+        const Ref<Object> speech = layOver("Login/Card/Title", "Speech", "kit/panel", 1001);
+        check("Title (", "a title under a callout");
+        const Ref<Object> backdrop = layOver("Login/Card/Title", "Backdrop", "kit/backdrop", 999);
+        check(nullptr, "a title behind a step's backdrop");
+        const Ref<Canvas> lift = Scenes::FindObject("Login/Card/Title")->GetOrAdd<Canvas>();
+        lift->SetSortsItself(true);
+        lift->SetSortOrder(1000);
+        check("Title (", "a title lifted above the backdrop");
+        lift->SetSortsItself(false);
+        backdrop->Destroy();
+        speech->Destroy();
+    }
+    driver->Execute("wait 0.1");
+
+    const Ref<Control> device = Scenes::FindObject("Login/Card/Device")->Get<Control>();
+    device->SetInteractable(false);
+    layOver("Login/Card/Device", "Speech", "kit/panel", 1001);
+    check("\") is hidden by", "a locked button under a callout");
 }
 
 }  // namespace

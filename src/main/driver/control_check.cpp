@@ -126,16 +126,34 @@ std::optional<std::string> FaultOf(const Screen& screen, const ScreenLayer& laye
     return std::nullopt;
 }
 
-/// Words that a callout lies over, unless they are behind something that stops touches there anyway, such as the
-/// backdrop of a step that explains something else.
-std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& label) {
-    // The words on a control are checked with it.
-    if (IsCallout(label.object) || label.object->GetInParent<Control>()) return std::nullopt;
-    const ScreenLayer* over = screen.CalloutOver(label.rect);
-    if (!over) return std::nullopt;
-    Object* hit = HitTest(screen.beneath, label.rect.Center());
+/// Whether a control takes touches, so that its words are checked with it.
+bool IsUsable(const Screen& screen, const Control& control) {
+    const auto layer = std::ranges::find(screen.all, control.Self().Pointer(),
+                                         [](const ScreenLayer& each) { return each.node->object; });
+    return layer != screen.all.end() && layer->node->listens && layer->lockedBy == nullptr && layer->blocksTouches;
+}
+
+/// Whether something drawn in front of the words, and not part of what holds them, stops touches there.
+bool IsBehindACover(const Screen& screen, const ScreenItem& label) {
+    const auto own =
+        std::ranges::find(screen.beneath, label.object, [](const ScreenLayer& each) { return each.node->object; });
     const Ref<Object> holder = label.object->Parent();
-    if (hit && holder && !holder->IsWithin(hit) && !hit->IsWithin(holder)) return std::nullopt;
+    return own != screen.beneath.end() &&
+           std::any_of(std::next(own), screen.beneath.end(), [&](const ScreenLayer& layer) {
+               return layer.StopsTouchAt(label.rect.Center()) && !(holder && layer.node->object->IsWithin(holder));
+           });
+}
+
+/// Words that a callout lies over, unless they are behind something that stops touches there anyway, such as the
+/// backdrop of a step that explains something else. Words that a step lifts above its backdrop are read.
+std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& label) {
+    if (IsCallout(label.object)) return std::nullopt;
+    // The words on a control that takes touches are checked with it; those on a locked one are still read.
+    if (const Ref<Control> owner = label.object->GetInParent<Control>(); owner && IsUsable(screen, *owner)) {
+        return std::nullopt;
+    }
+    const ScreenLayer* over = screen.CalloutOver(label.rect);
+    if (!over || IsBehindACover(screen, label)) return std::nullopt;
     return fmt::format("{} (\"{}\") is hidden by {}", label.object->Path(), label.text, over->node->object->Path());
 }
 
