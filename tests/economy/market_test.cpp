@@ -12,7 +12,9 @@
 #include "economy/market/star_price.h"
 #include "economy/stars_test.h"
 #include "engine/core/random.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/widget.h"
 #include "menus/common/navigation.h"
 #include "menus/i_dashboard_controller.h"
 #include "menus/teams/teams_config.h"
@@ -111,6 +113,17 @@ TEST_F(MarketTest, ThePublishedStarsAndOddsFitTheScreens) {
     for (int i = 0; i < 100; ++i) {
         const int firstOffer = GetRandStarFromMarket(*Provider().getReRollStarData(), 0, {1});
         EXPECT_LE(stars->Find(firstOffer)->purchaseValue, Constants::STARTING_COIN);
+    }
+}
+
+TEST_F(MarketTest, EachCardsPriceSitsClearOfItsContracts) {
+    StartAtMenu();
+    OpenMarket();
+    for (const char* slot : {"Slot0", "Slot1", "Slot2"}) {
+        const auto rectOf = [&](const std::string& path) {
+            return Scenes::FindObject(slot + path)->Get<Widget>()->ScreenRect();
+        };
+        EXPECT_TRUE(rectOf("/Details/Get").Intersection(rectOf("/Details/Facts/Contract")).Empty()) << slot;
     }
 }
 
