@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Beast speaks std::string_view, as the rest of the service does.
@@ -58,7 +59,11 @@ constexpr std::size_t kMaxHeaderFields = 100;
 constexpr std::size_t kMaxPathBytes = 512;
 constexpr int kMaxConnectionsPerAddress = 256;
 constexpr int kMaxConnections = 10'000;  // and never more than the open files allow
-constexpr rlim_t kFilesInReserve = 64;   // for the database, the relay and the logs
+// A body may take megabytes while it arrives, so the larger ones are held by few connections at once.
+constexpr std::uint64_t kSmallBody = 64 << 10;
+constexpr int kMaxLargeBodiesPerAddress = 8;
+constexpr int kMaxLargeBodies = 64;
+constexpr rlim_t kFilesInReserve = 64;  // for the database, the relay and the logs
 constexpr std::size_t kWorkerThreads = 32;
 constexpr std::size_t kMaxWaitingRequests = 1024;
 constexpr std::size_t kReadChunk = 16 << 10;
@@ -184,19 +189,26 @@ public:
 class Connections {
 public:
     Connections(asio::io_context& io, protocol::Endpoint& endpoint)
-        : io(io), endpoint(endpoint), workers(kWorkerThreads, kMaxWaitingRequests), most_(MostConnections()) {}
+        : io(io),
+          endpoint(endpoint),
+          workers(kWorkerThreads, kMaxWaitingRequests),
+          connections_(kMaxConnectionsPerAddress, MostConnections()) {}
 
     /// False if the client, or the server, has as many connections as it may.
     bool Admit(const std::string& client) {
         const std::scoped_lock lock(mutex_);
-        int& count = byClient_[client];
-        if (count >= kMaxConnectionsPerAddress || total_ >= most_) {
-            if (count == 0) byClient_.erase(client);
-            return false;
-        }
-        ++count;
-        ++total_;
-        return true;
+        return connections_.Take(client);
+    }
+
+    /// False if the client, or the server, is receiving as many bodies larger than `kSmallBody` as it may.
+    bool TakeLargeBody(const std::string& client) {
+        const std::scoped_lock lock(mutex_);
+        return largeBodies_.Take(client);
+    }
+
+    void GiveBackLargeBody(const std::string& client) {
+        const std::scoped_lock lock(mutex_);
+        largeBodies_.GiveBack(client);
     }
 
     void Add(const std::shared_ptr<Connection>& connection) {
@@ -207,8 +219,7 @@ public:
     void Remove(const Connection* connection, const std::string& client) {
         const std::scoped_lock lock(mutex_);
         open_.erase(connection);
-        if (--byClient_[client] == 0) byClient_.erase(client);
-        --total_;
+        connections_.GiveBack(client);
     }
 
     void CloseAll() {
@@ -233,10 +244,36 @@ public:
     WorkerPool workers;
 
 private:
-    const int most_;
+    /// Places of one kind, of which each client may take a few and all of them together a bounded number.
+    class Shares {
+    public:
+        Shares(int perClient, int most) : perClient_(perClient), most_(most) {}
+
+        bool Take(const std::string& client) {
+            int& count = byClient_[client];
+            if (count >= perClient_ || total_ >= most_) {
+                if (count == 0) byClient_.erase(client);
+                return false;
+            }
+            ++count;
+            ++total_;
+            return true;
+        }
+
+        void GiveBack(const std::string& client) {
+            if (--byClient_[client] == 0) byClient_.erase(client);
+            --total_;
+        }
+
+    private:
+        const int perClient_, most_;
+        std::map<std::string, int> byClient_;
+        int total_ = 0;
+    };
+
     std::mutex mutex_;
-    std::map<std::string, int> byClient_;
-    int total_ = 0;
+    Shares connections_;
+    Shares largeBodies_{kMaxLargeBodiesPerAddress, kMaxLargeBodies};
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> open_;
     bool stopping_ = false;
 };
@@ -251,7 +288,10 @@ public:
     Session(Stream stream, Connections& connections, std::string client, std::string peer)
         : stream_(std::move(stream)), connections_(connections), client_(std::move(client)), peer_(std::move(peer)) {}
 
-    ~Session() override { connections_.Remove(this, client_); }
+    ~Session() override {
+        GiveBackBody();
+        connections_.Remove(this, client_);
+    }
 
     void Start() override {
         asio::dispatch(stream_.get_executor(), [self = Self()] {
@@ -302,6 +342,11 @@ private:
     void OnHeader(ErrorCode failure) {
         if (failure) return Fail(failure, "The request is malformed.");
         if (auto refusal = Screen(parser_->get())) return Answer(std::move(*refusal), false);
+        const auto length = parser_->content_length();
+        if (!parser_->is_done() && (!length || *length > kSmallBody)) {
+            if (!connections_.TakeLargeBody(client_)) return Answer(Busy(), false);
+            holdsLargeBody_ = true;
+        }
         Lowest().expires_at(begun_ + kRequestDeadline);
         http::async_read(stream_, buffer_, *parser_,
                          [self = Self()](ErrorCode failure, std::size_t) { self->OnRequest(failure); });
@@ -346,6 +391,7 @@ private:
 
     void Answer(protocol::HttpResponse answer, bool keepAlive) {
         answering_ = true;
+        GiveBackBody();
         Response& response = response_.emplace();
         response.version(11);
         response.result(static_cast<unsigned>(answer.status));
@@ -360,6 +406,10 @@ private:
             if (self->response_->keep_alive()) return self->AwaitRequest();
             self->Linger();
         });
+    }
+
+    void GiveBackBody() {
+        if (std::exchange(holdsLargeBody_, false)) connections_.GiveBackLargeBody(client_);
     }
 
     // Closing a socket that still has unread bytes would reset the connection, and could take the answer with it.
@@ -391,6 +441,7 @@ private:
     Clock::time_point begun_;
     bool answering_ = false;
     bool closing_ = false;
+    bool holdsLargeBody_ = false;  // counted against the client's share of large bodies until it is answered
     std::size_t lingered_ = 0;
     std::array<char, 4096> scratch_{};
 };

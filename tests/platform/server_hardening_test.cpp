@@ -359,6 +359,29 @@ void ManyConnectionsFromOneAddress(ServerHardeningTest& test) {
     for (const int socket : sockets) close(socket);
 }
 
+// Each body that is still coming takes its memory, up to megabytes: one address may hold only a few of the large ones.
+void LargeBodiesHeldOpen(ServerHardeningTest& test) {
+    constexpr int kLargeBodiesPerAddress = 8;
+    const ServerProcess server(test.Arguments());
+    const std::string head = fmt::format(
+        "POST /api/Client/UpdateUserData HTTP/1.1\r\nHost: service\r\nContent-Length: {}\r\n\r\n", kMaxRequestBytes);
+    const std::string part(256 << 10, ' ');
+    std::vector<int> sockets;
+    for (int i = 0; i < kLargeBodiesPerAddress; ++i) {
+        sockets.push_back(Connect(server.Url(), kAttackerAddress));
+        send(sockets.back(), head.data(), head.size(), MSG_NOSIGNAL);
+        send(sockets.back(), part.data(), part.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(StatusOf(server.Url(), head), kHttpUnavailable);
+    EXPECT_EQ(StatusOf(server.Url(), "GET /health HTTP/1.1\r\nHost: service\r\n\r\n"), kHttpOk);
+    Player(server.Url()).Play(5, 0ms);
+    for (const int socket : sockets) close(socket);
+    std::this_thread::sleep_for(500ms);
+    const int again = StatusOf(server.Url(), head + std::string(kMaxRequestBytes, ' '));
+    EXPECT_TRUE(again != 0 && again != kHttpUnavailable) << "a large body once the others have gone: " << again;
+}
+
 void HundredThousandHeaderLines(ServerHardeningTest& test) {
     const ServerProcess server(test.Arguments());
     std::string request = "GET /health HTTP/1.1\r\n";
@@ -485,6 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Attack{"HeadersAByteASecondOn200Connections", TrickledHeaders},
                     Attack{"BodiesAByteASecond", TrickledBodies},
                     Attack{"MoreConnectionsThanOneAddressMayHold", ManyConnectionsFromOneAddress},
+                    Attack{"LargeBodiesHeldOpenFromOneAddress", LargeBodiesHeldOpen},
                     Attack{"AHundredThousandHeaderLines", HundredThousandHeaderLines},
                     Attack{"SixtyFourWrongPasswordsAtOnce", SixtyFourWrongPasswordsAtOnce},
                     Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
