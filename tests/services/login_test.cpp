@@ -98,9 +98,16 @@ class EarlyFailureTest : public LoginTest, public testing::WithParamInterface<Ea
 TEST_P(EarlyFailureTest, ShowsTheGamesOwnTexts) {
     StartReturning();
     SecurePreferences::SetString("loginType", std::string(GetParam().loginType));
+    XDebug::AddMask(Mask::Localization);
+    std::string warnings;
+    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings += line;
+    });
     Drive(GetParam().outside);
     Drive("until \"Error\" 10\ncheck-texts");
     EXPECT_FALSE(Hub().getLocalisationProvider()->HasCopyDataForLanguage(Language::English));
+    // The game's own texts stood in for the backend's, and the log says so.
+    EXPECT_TRUE(Contains(warnings, "the texts of [error] are not loaded yet")) << warnings;
     if (GetParam().messageKey.empty()) {
         Drive(R"(expect screen /labels lacks "Something went wrong")");
     } else {

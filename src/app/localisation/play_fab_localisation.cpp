@@ -226,7 +226,14 @@ bool PlayFabLocalisation::HasCopyDataForLanguage(Language language) const {
 }
 
 std::string PlayFabLocalisation::GetCopyForLanguage(std::string_view key, Language language) const {
-    if (!localisedCopyData) return GetDefaultTranslation(key, language);
+    if (!localisedCopyData) {
+        XDebug::LogWarning(
+            fmt::format("[PlayFabLocalisation] the texts of [{}] are not loaded yet, most likely because "
+                        "the backend login has not happened yet",
+                        key),
+            Mask::Localization);
+        return GetDefaultTranslation(key, language);
+    }
 
     const std::string_view code = LanguageToLanguageCode(language);
     const Copy* copy = FindCopy(language);
