@@ -60,10 +60,10 @@ void Call::Commit() {
     lock_.unlock();
 }
 
-void Call::Leave() {
+void Call::Leave(std::exception_ptr cause) {
     if (!lock_) return;
     transaction_.reset();  // Only this call's own work is rolled back.
-    database_.Leave(false);
+    database_.Leave(false, std::move(cause));
     lock_.unlock();
 }
 
@@ -80,15 +80,16 @@ std::uint64_t SharedDatabase::Join() {
     return group_;
 }
 
-void SharedDatabase::Leave(bool awaitsCommit) {
+void SharedDatabase::Leave(bool awaitsCommit, std::exception_ptr cause) {
     if (!open_) return;
     if (awaitsCommit) ++awaiting_;
     if (!connection.InTransaction()) {
         // A failed write made the database roll the whole transaction back, the others' work with it.
         open_ = false;
         if (awaiting_ > 0) {
-            failed_[group_] = {std::make_exception_ptr(engine::SqliteError(
-                                   kAborted, "A write of another request failed, and this one went with it.")),
+            failed_[group_] = {cause ? cause
+                                     : std::make_exception_ptr(engine::SqliteError(
+                                           kAborted, "A write of another request failed, and this one went with it.")),
                                awaiting_};
         }
         committed_ = group_;

@@ -39,7 +39,9 @@ struct SharedDatabase {
     std::uint64_t Join();
     /// With `mutex` held, as a call lets go of it, with its work kept or not: commits the open group unless another
     /// call queues to join it.
-    void Leave(bool awaitsCommit);
+    /// `cause` is what made this call give up, which the others of its group hear too should their work have gone
+    /// with its own.
+    void Leave(bool awaitsCommit, std::exception_ptr cause = {});
     /// Waits, letting go of `lock` meanwhile, until the group is on the disk; throws what stopped its commit.
     void AwaitCommit(std::unique_lock<std::mutex>& lock, std::uint64_t group);
 
@@ -83,6 +85,9 @@ public:
     /// Makes the writes durable and lets the next call in. The service does it after the operation; an operation does
     /// it itself before slow work. Without it, everything is rolled back.
     void Commit();
+    /// Gives the call up after a failure of the database, which the other calls of its group hear of as well should
+    /// their writes have gone with its own.
+    void Abandon(std::exception_ptr cause) { Leave(std::move(cause)); }
 
 private:
     const ServiceOptions& options_;
@@ -93,7 +98,7 @@ private:
     engine::DateTime now_;
     std::string playerId_;
     /// Lets go of the database, committing its group if this call is the last in the queue.
-    void Leave();
+    void Leave(std::exception_ptr cause = {});
 
     std::unique_lock<std::mutex> lock_;
     std::optional<engine::Transaction> transaction_;  // ends before the lock does

@@ -75,10 +75,16 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
     if (!operation) throw Refusal(ErrorCode::NotFound, "There is no such operation.");
 
     Call call(options_, titleData_, database_, passwords_, request.peer);
-    if (operation->access == Access::LoggedIn) call.Authenticate(request.sessionToken);
-    const Json answer = operation->run(call, ParseBody(request.body));
-    call.Commit();
-    return Ok(answer);
+    try {
+        if (operation->access == Access::LoggedIn) call.Authenticate(request.sessionToken);
+        const Json answer = operation->run(call, ParseBody(request.body));
+        call.Commit();
+        return Ok(answer);
+    } catch (const engine::SqliteError&) {
+        // A full disk, say, that took the others' writes of this commit with it: they are told the same.
+        call.Abandon(std::current_exception());
+        throw;
+    }
 }
 
 void GameService::SetUserData(const std::string& playerId, std::string_view key, std::string_view value) {
