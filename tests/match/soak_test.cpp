@@ -120,12 +120,13 @@ TEST_F(WholeMatches, AMiddlingOpponentScoresAgainstAnIdleUser) {
 TEST_F(WholeMatches, AStrongOpponentWinsMoreOftenThanAWeakOne) {
     StartGame();
     Drive("autoplay on");
+    constexpr int kMatchesPerLevel = 10;
     struct Record {
         int wins = 0, goalDifference = 0;
     };
     const auto recordOf = [this](int aiLevel) {
         Record record;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < kMatchesPerLevel; ++i) {
             Arrange(aiLevel, i % 2 ? LevelType::THREE_VS_THREE : LevelType::ONE_VS_ONE, 45);
             const auto [user, computer] = PlayOut();
             record.wins += computer > user;
@@ -133,10 +134,12 @@ TEST_F(WholeMatches, AStrongOpponentWinsMoreOftenThanAWeakOne) {
         }
         return record;
     };
-    // Over 40 matches each, level 1 lost every one by 4.6 goals on average, and level 50 won two in three.
+    // Over 40 matches each, level 1 lost every one by 4.6 goals on average, and level 50 won two in three. A single
+    // blow-out swings a handful of matches, so there are ten of each, and the strong one must do two goals a match
+    // better.
     const Record weak = recordOf(1), strong = recordOf(50);
     EXPECT_GT(strong.wins, weak.wins);
-    EXPECT_GT(strong.goalDifference, weak.goalDifference + 15);
+    EXPECT_GT(strong.goalDifference, weak.goalDifference + 2 * kMatchesPerLevel);
 }
 
 // Not run by default: plays many matches per level against `autoplay` and prints how each level fares.
