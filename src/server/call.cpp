@@ -103,7 +103,7 @@ void SharedDatabase::CommitGroup() {
     open_ = false;
     try {
         connection.Execute("COMMIT");
-    } catch (const engine::SqliteError&) {
+    } catch (...) {  // Whatever it was, each member must hear of it rather than wait on.
         if (awaiting_ > 0) failed_[group_] = {std::current_exception(), awaiting_};
         try {
             if (connection.InTransaction()) connection.Execute("ROLLBACK");
