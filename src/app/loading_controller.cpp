@@ -235,10 +235,16 @@ void LoadingController::ShowDownloadProgress() {
 void LoadingController::OnAssetsLoaded() {
     controllerManager->getAddressableController()->onAddressableLoading.RemoveAll(this);
     XDebug::Log("Addressable loaded successfully", Mask::Resources);
-    loadingView->UpdateLabelForDownloading(1);
     const float fill = loadingView->GetOverallLoadingProgress();
-    if (fill >= kAsGoodAsFull) return OnSuccessfulLoad();
-    loadingView->UpdateLoading(1 - fill, {this, &LoadingController::OnSuccessfulLoad}, /*requireTween=*/true);
+    if (fill >= kAsGoodAsFull) return OnGaugeFull();
+    loadingView->UpdateLoading(1 - fill, {this, &LoadingController::OnGaugeFull}, /*requireTween=*/true);
+}
+
+void LoadingController::OnGaugeFull() {
+    // The label keeps the download's last reading while the gauge fills the rest, and says a hundred per cent only
+    // once the gauge it labels is full.
+    loadingView->UpdateLabelForDownloading(1);
+    OnSuccessfulLoad();
 }
 
 void LoadingController::OnAssetsFailed() {

@@ -45,6 +45,7 @@ private:
     void ProcessAddressables();
     void ShowDownloadProgress();
     void OnAssetsLoaded();
+    void OnGaugeFull();
     void OnAssetsFailed();
 
     // The arrival: loading_controller_arrival.cpp.

@@ -7,6 +7,9 @@
 #include "app/startup_test.h"
 #include "app/ui/alert_view.h"
 #include "app/utilities/date_rules.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "services/screens/loading_view.h"
 
 namespace strivix {
 namespace {
@@ -210,6 +213,21 @@ TEST_F(LoadingTest, ANotificationsScreenOpensOnceInPlaceOfTheMainMenu) {
     Drive("wait 1");
 
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(LoadingTest, TheGaugeIsFullWhenTheDownloadReadsAHundredPerCent) {
+    Boot();
+    Ref<LoadingView> view;
+    float fillAtHundred = -1;
+    driver->RunUntil(
+        [&] {
+            if (!view) view = Scenes::Find<LoadingView>();
+            if (view && fillAtHundred < 0 && view->Self()->GetInChildren<Label>()->Text().ends_with("100.00%"))
+                fillAtHundred = view->GetOverallLoadingProgress();
+            return successes > 0;
+        },
+        10);
+    EXPECT_GE(fillAtHundred, 0.98f);
 }
 
 }  // namespace
