@@ -80,6 +80,17 @@ protected:
         return server;
     }
 
+    /// A server that polls every `readInterval` milliseconds on a free port, with a client sending to it.
+    std::pair<Ref<ZyUdpServer>, Ref<ZyUdpClient>> OpenPair(int readInterval) {
+        const int port = FreePort();
+        const Ref<ZyUdpServer> server = SpawnServer(readInterval);
+        server->m_Port = port;
+        server->Open();
+        const Ref<ZyUdpClient> client = SpawnClient();
+        EXPECT_TRUE(client->Open("127.0.0.1", port));
+        return {server, client};
+    }
+
     Ref<ZyUdpClient> SpawnClient() {
         return Spawn(R"({"name": "Client", "ZyUdpClient": {"m_ReadInterval": 20}})")->Get<ZyUdpClient>();
     }
@@ -137,12 +148,8 @@ TEST_F(ZyUdpTest, AServerOnTheDefaultPortHandsOverEachDatagramWithItsSender) {
 }
 
 TEST_F(ZyUdpTest, ABurstArrivesOneDatagramAPoll) {
-    const int port = FreePort();
-    const Ref<ZyUdpServer> server = SpawnServer(150);
-    server->m_Port = port;
-    server->Open();
-    const Ref<ZyUdpClient> client = SpawnClient();
-    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    const auto [server, client] = OpenPair(150);
+    ASSERT_TRUE(client->IsUdpStarted());
     for (const char* text : {"one", "two", "three"}) client->Send(std::string(text));
     ASSERT_TRUE(AwaitReceived(3));
     EXPECT_EQ(received[2].data, BytesOf("three"));
@@ -150,12 +157,8 @@ TEST_F(ZyUdpTest, ABurstArrivesOneDatagramAPoll) {
 }
 
 TEST_F(ZyUdpTest, TheWorkerPollsByTheGamesTimeNotTheMachines) {
-    const int port = FreePort();
-    const Ref<ZyUdpServer> server = SpawnServer(1000);
-    server->m_Port = port;
-    server->Open();
-    const Ref<ZyUdpClient> client = SpawnClient();
-    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    const auto [server, client] = OpenPair(1000);
+    ASSERT_TRUE(client->IsUdpStarted());
     client->Send(std::string("kick off"));
 
     // A second of real time without the game's time moving hands nothing over...
@@ -169,12 +172,8 @@ TEST_F(ZyUdpTest, TheWorkerPollsByTheGamesTimeNotTheMachines) {
 }
 
 TEST_F(ZyUdpTest, NothingIsHandedOverOnceCloseHasReturned) {
-    const int port = FreePort();
-    const Ref<ZyUdpServer> server = SpawnServer(1);
-    server->m_Port = port;
-    server->Open();
-    const Ref<ZyUdpClient> client = SpawnClient();
-    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    const auto [server, client] = OpenPair(1);
+    ASSERT_TRUE(client->IsUdpStarted());
     std::atomic<bool> sending = true;
     std::thread sender([&] {
         while (sending) {
