@@ -16,6 +16,7 @@ _OTHERS = {"places/pitch": pitch.pitch, "places/menu_stage": stages.menu_stage,
            "props/shield_bubble": objects.shield_bubble, "props/marker_ring": objects.marker_ring,
            "props/marker_arrow": objects.marker_arrow, "props/marker_pointer": objects.marker_pointer}
 _TRIANGLE_BUDGET = 14000  # for the pitch and one environment
+_SHOWN_INSTEAD = {"GlumCrowd"}  # in place of another node, so never drawn with it
 
 
 def _build_models():
@@ -36,7 +37,7 @@ def _write(path, nodes):
 
 def _check_budget(models):
     for key in _ENVIRONMENTS:
-        count = _triangles(models[key] + models["places/pitch"])
+        count = _triangles([node for node in models[key] + models["places/pitch"] if node.name not in _SHOWN_INSTEAD])
         if count > _TRIANGLE_BUDGET:
             sys.exit(f"{key}: {count} triangles with the pitch, where {_TRIANGLE_BUDGET} are allowed")
 

@@ -1,5 +1,6 @@
 #include "engine/core/preferences.h"
 #include "engine/scene/content.h"
+#include "engine/scene/scenes.h"
 #include "match/match_test.h"
 #include "match/referee/career_progress.h"
 #include "match/tutorial/tutorial_manager.h"
@@ -101,6 +102,15 @@ TEST_F(MatchResultTest, ABotMatchIsLostOnceWithTheNetworkEvenByItsLeader) {
     EXPECT_EQ(endings, std::vector{false});
     EXPECT_EQ(Reports("Lost"), 1);
     EXPECT_FALSE(GameController::isPvpBotMode());
+}
+
+TEST_F(MatchResultTest, ADrawnBotMatchIsStagedBeforeAGlumCrowd) {
+    StartGame();
+    PlayBot();
+    Game().ForceDraw();
+    Drive("until SkipResult 5");
+    EXPECT_FALSE(Scenes::FindObject("Environment/Crowd", Search::All)->IsActive());
+    EXPECT_TRUE(Scenes::FindObject("Environment/GlumCrowd", Search::All)->IsActive());
 }
 
 TEST_F(MatchResultTest, AnAbandonedMatchIsReportedWithItsOwnScore) {

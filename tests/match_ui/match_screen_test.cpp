@@ -97,13 +97,19 @@ TEST_F(MatchScreenTest, TheResultTakesTheOutlineOffTheUsersSideAndLeavesTheRival
     EXPECT_TRUE(outlined(Game().ai));
 }
 
-TEST_F(MatchScreenTest, OnlyAWinIsStagedUnderTheBalloons) {
+TEST_F(MatchScreenTest, OnlyAWinIsStagedUnderTheBalloonsBeforeACheeringCrowd) {
     const Ref<Object> party = Scenes::FindObject("ResultStage", Search::All)->FindChild("Party");
+    const auto crowd = [] {
+        return std::pair(Scenes::FindObject("Environment/Crowd", Search::All)->IsActive(),
+                         Scenes::FindObject("Environment/GlumCrowd", Search::All)->IsActive());
+    };
+    EXPECT_EQ(crowd(), std::pair(true, false)) << "during the match";
     for (const bool won : {false, true}) {
         ResultAnimatorController::Instance->Init(won, {});
         Drive("wait 1");
         EXPECT_TRUE(Scenes::FindObject("ResultStage")->IsActive());
         EXPECT_EQ(party->IsActive(), won);
+        EXPECT_EQ(crowd(), std::pair(won, !won)) << "won " << won;
         if (!won) EXPECT_TRUE(Scenes::FindObject("Drizzle")->IsActive());
     }
 }

@@ -82,7 +82,7 @@ class _Courtyard:
         self._add_halls()
         self._add_garden()
         self._add_lantern_lines()
-        self._place.add(crowd.supporters(self._random, crowd.straw_hat, "#C9553F"))
+        self._place.add_crowd(crowd.supporters(self._random, crowd.straw_hat, "#C9553F"))
         if self._night:
             self._add_festival()
         self._place.add_glowing(sky.backdrop(_NIGHT_SKY) if self._night else sky.fair_weather())

@@ -128,7 +128,7 @@ def far_west():
     place = Place(_LIGHT)
     place.add_ground(ground.sand("#F3C783", "#E2A862"))
     place.add(_shop(*shop).moved(x, 0, _STREET_Z + 0.12 * (i % 2)) for i, (x, *shop) in enumerate(_SHOPS))
-    place.add(crowd.supporters(random, crowd.stetson, "#C98F55"))
+    place.add_crowd(crowd.supporters(random, crowd.stetson, "#C98F55"))
     _add_furniture(place)
     place.add_trimming(_railway())
     place.add(rock(random.uniform(0.12, 0.3)).rotated(y=20 * x).moved(x, 0, z) for x, z in ground.scattered(random, 26)

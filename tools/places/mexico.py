@@ -130,7 +130,8 @@ def mexico():
     place.add_ground(patch(confetti, random.choice(_FIESTA)).rotated(y=99 * x).moved(x, 0.012, z)
                      for x, z in ground.scattered(random, 150, 0.1))
     place.add(_house(random, *house).moved(x, 0, _STREET_Z + 0.15 * (i % 2)) for i, (x, *house) in enumerate(_HOUSES))
-    place.add(_town_hall().moved(z=_STREET_Z), crowd.supporters(random, crowd.sombrero, "#F0D2A4"))
+    place.add(_town_hall().moved(z=_STREET_Z))
+    place.add_crowd(crowd.supporters(random, crowd.sombrero, "#F0D2A4"))
     place.add(_fountain().moved(-13.4, 0, 6.7), _stall(_PINK).rotated(y=20).moved(13.4, 0, 6.7),
               _stall(_TEAL).rotated(y=-25).moved(-16, 0, -1.5), _fountain().moved(16.2, 0, -1.5))
     place.add(_palm(height).rotated(y=9 * x).moved(x, 0, z) for height, x, z in ((3, -16, 5), (3.2, 16, 4.5)))

@@ -31,6 +31,7 @@ class Place:
     def __init__(self, light):
         self._light = light
         self._solids, self._trimmings, self._ground, self._glowing, self._lamps = [], [], [], [], []
+        self._cheering, self._glum = [], []
 
     def add(self, *meshes):
         """Things that cast shadows."""
@@ -47,16 +48,31 @@ class Place:
         """Things that keep their colours whatever the light."""
         self._glowing.append(merge(*meshes))
 
+    def add_crowd(self, crowd):
+        """Stands and their people, who are drawn apart from the scenery so that the cheering can give way to the
+        glum. The cheering cast the shadows."""
+        self._solids.append(crowd.stands)
+        self._cheering.append(crowd.cheering)
+        self._glum.append(crowd.glum)
+
     def add_lamp(self, position, **properties):
         self._lamps.append(Lamp(np.array(position), **properties))
 
     def nodes(self, eyes=_EYES, origin=CENTRE_SPOT):
         solids = merge(self._solids)
-        occluders = Occluders(solids)
+        casters = merge(solids, self._cheering)
+        occluders = Occluders(casters)
         things = baked(seen_from(merge(solids, self._trimmings), eyes), self._light, occluders, self._lamps)
         ground = baked(merge(self._ground), self._light, occluders, self._lamps, sun_shadows=False)
         # The ground comes last, so that the depth test spares most of what is hidden of it.
         scenery = merge(things, [seen_from(mesh, eyes) for mesh in self._glowing], ground)
-        shadows = ground_shadows(solids, *_SHADOW_AREA).moved(y=_SHADOW_HEIGHT)
+        nodes = [Node("Scenery", scenery.moved(*origin), UNLIT)]
+        if self._cheering:
+            glum = merge(self._glum)
+            for name, people, shade in (("Crowd", merge(self._cheering), occluders),
+                                        ("GlumCrowd", glum, Occluders(merge(solids, glum)))):
+                nodes.append(Node(name, baked(seen_from(people, eyes), self._light, shade, self._lamps).moved(*origin),
+                                  UNLIT))
+        shadows = ground_shadows(casters, *_SHADOW_AREA).moved(y=_SHADOW_HEIGHT)
         material = shadow_material(self._light.shadow, self._light.shadow_opacity)
-        return [Node("Scenery", scenery.moved(*origin), UNLIT), Node("Shadows", shadows.moved(*origin), material)]
+        return nodes + [Node("Shadows", shadows.moved(*origin), material)]

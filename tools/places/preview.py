@@ -31,11 +31,14 @@ def _on_pitch(camera):
 
 
 def write_previews(folder, models, environments):
-    stage = [node._replace(mesh=node.mesh.moved(*CENTRE_SPOT))
-             for node in models["places/result_stage"] + models["places/result_party"]]
+    """Each environment during a match, and behind the result stage after a win and after a loss."""
+    stage, party = ([node._replace(mesh=node.mesh.moved(*CENTRE_SPOT)) for node in models[key]]
+                    for key in ("places/result_stage", "places/result_party"))
     for key in environments:
         nodes = models["places/pitch"] + models[key]
-        views = [_picture(nodes, _on_pitch(MATCH_CAMERA)), _picture(nodes + stage, _on_pitch(RESULT_CAMERA))]
+        cheering, glum = ([node for node in nodes if node.name != hidden] for hidden in ("GlumCrowd", "Crowd"))
+        views = [_picture(cheering, _on_pitch(MATCH_CAMERA)), _picture(cheering + stage + party, _on_pitch(RESULT_CAMERA)),
+                 _picture(glum + stage, _on_pitch(RESULT_CAMERA))]
         write_png(folder / f"{key}.png", contact_sheet(views, 1))
     write_png(folder / "places/menu_stage.png", _picture(models["places/menu_stage"], MENU_CAMERA))
     small = [_picture(nodes, Camera((0.8, 2, -3), (0, 0.35, 0), 26), (256, 256))

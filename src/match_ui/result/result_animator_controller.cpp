@@ -23,6 +23,7 @@
 #include "match_ui/indicators/avatar_look_at.h"
 #include "match_ui/indicators/players_shadows_instancer.h"
 #include "match_ui/indicators/team_indicators.h"
+#include "match_ui/result/supporters.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/player_controller_v3.h"
@@ -150,6 +151,7 @@ void ResultAnimatorController::Stage() {
     for (size_t i = 0; i < _playerTeam.size(); ++i) StandAt(_playerTeam[i]->Self(), _finalPositions[i]);
     for (const Ref<Object>& decoration : _decoration) decoration->SetActive(true);
     for (const Ref<Object>& decoration : _winDecoration) decoration->SetActive(celebrating);
+    for (const Ref<Supporters>& crowd : Scenes::FindAll<Supporters>()) crowd->React(celebrating);
     for (const Ref<Object>& bystander : bystanders) {
         if (_playersShadowsInstancer) _playersShadowsInstancer->RemoveShadowsFrom(bystander);
         if (bystander) bystander->SetActive(false);
