@@ -21,6 +21,12 @@ float Stretch(float pull, float viewLength) {
     return pull * kStretchiness / (1 + std::abs(pull) * kStretchiness / std::max(viewLength, 1.0f));
 }
 
+/// The margin that an item in view keeps from the viewport's edge at a landing: within the padding and the spacing,
+/// and at least half the padding, so that a content at rest at either end shows its last item in view whole.
+float Margin(float padding, float spacing) {
+    return std::min({padding, spacing, std::max(padding, spacing) / 2});
+}
+
 /// The content moves against the scrolling, so its position is at `travel.max` when the scrolling is at 0.
 Vec2 Normalise(Vec2 position, const Rect& travel) {
     const auto along = [&](int axis, float whenAllShows) {
@@ -36,7 +42,8 @@ ENGINE_COMPONENT(ScrollView);
 ENGINE_COMPONENT(Scrollbar);
 
 void ScrollView::Describe(Description& description) {
-    ENGINE_FIELDS(description, content_, scrollbar_, horizontal_, vertical_, elastic_, inertia_, onScrolled);
+    ENGINE_FIELDS(description, content_, scrollbar_, horizontal_, vertical_, elastic_, inertia_, wholeItems_,
+                  onScrolled);
 }
 
 Ref<Widget> ScrollView::Viewport() const {
@@ -61,6 +68,7 @@ Vec2 ScrollView::NormalizedPosition() const {
 void ScrollView::SetPosition(int axis, float position) {
     if (!std::isfinite(position)) return;
     if (!Self()->IsActiveInScene()) content_->RebuildLayout();
+    if (wholeItems_) FitViewport();
     const Rect travel = Travel();
     Vec2 place = content_->AnchoredPosition();
     place[axis] = Lerp(travel.max[axis], travel.min[axis], position);
@@ -72,7 +80,61 @@ Vec2 ScrollView::PositionCentering(Ref<Widget> item) const {
     const Rect travel = Travel();
     const Ref<Widget> view = Viewport();
     const Vec2 offCentre = view->ScreenToLocal(item->ScreenRect().Center()) - view->LocalRect().Center();
-    return glm::clamp(Normalise(content_->AnchoredPosition() - offCentre, travel), 0.0f, 1.0f);
+    Vec2 position = glm::clamp(Normalise(content_->AnchoredPosition() - offCentre, travel), 0.0f, 1.0f);
+    const int axis = MainAxis();
+    const float length = travel.Size()[axis];
+    const std::optional<ItemRun> items = wholeItems_ ? Items() : std::nullopt;
+    if (!items || length <= 0) return position;
+
+    // The landings lie a pitch apart, from the first to the last that the travel reaches.
+    constexpr float kRounding = 0.01f;
+    const float scrolled = vertical_ ? (1 - position.y) * length : position.x * length;
+    const float lastLanding = std::floor((length - items->firstLanding) / items->pitch + kRounding);
+    const float landing = glm::clamp(std::round((scrolled - items->firstLanding) / items->pitch), 0.0f, lastLanding);
+    const float along = glm::clamp(items->firstLanding + landing * items->pitch, 0.0f, length) / length;
+    position[axis] = vertical_ ? 1 - along : along;
+    return position;
+}
+
+std::optional<ScrollView::ItemRun> ScrollView::Items() const {
+    const int axis = MainAxis();
+    const Ref<LinearLayout> layout = vertical_ ? Ref<LinearLayout>(content_->Self()->Get<ColumnLayout>())
+                                               : Ref<LinearLayout>(content_->Self()->Get<RowLayout>());
+    if (!layout) return std::nullopt;
+    for (const Ref<Object>& child : content_->Self()->Children()) {
+        const Ref<LayoutItem> placing = child->Get<LayoutItem>();
+        const Ref<Widget> widget = child->Get<Widget>();
+        if (!child->IsActive() || child->IsDoomed() || !widget || (placing && placing->IsIgnored())) continue;
+        const float spacing = layout->Spacing();
+        const Insets& padding = layout->Padding();
+        // Along y the content starts at the top.
+        const float before = vertical_ ? padding.high.y : padding.low.x;
+        const float after = vertical_ ? padding.low.y : padding.high.x;
+        ItemRun run{widget->Size()[axis] + spacing, spacing, {Margin(before, spacing), Margin(after, spacing)}, 0};
+        run.firstLanding = before - run.margins[0];
+        if (run.pitch <= 0) return std::nullopt;
+        return run;
+    }
+    return std::nullopt;
+}
+
+void ScrollView::FitViewport() {
+    const int axis = MainAxis();
+    const Ref<Widget> view = Viewport();
+    const Ref<Widget> room = Self()->Get<Widget>();
+    if (!room) return;
+    UpdateLayouts();
+    const float roomLength = room->Size()[axis];
+    float length = roomLength;
+    if (const std::optional<ItemRun> items = Items(); items && content_->Size()[axis] > roomLength) {
+        constexpr float kRounding = 0.01f;
+        const float margins = items->margins[0] + items->margins[1];
+        const float whole = std::floor((roomLength - margins + items->spacing) / items->pitch + kRounding);
+        length = std::min(roomLength, std::max(whole, 1.0f) * items->pitch - items->spacing + margins);
+    }
+    Vec2 extra = view->ExtraSize();
+    extra[axis] = length - roomLength;
+    if (extra != view->ExtraSize()) view->SetExtraSize(extra);
 }
 
 bool ScrollView::WantsDrag(Vec2 travel) const {
@@ -117,6 +179,7 @@ void ScrollView::OnDisable() {
 void ScrollView::OnLateUpdate() {
     const float seconds = Time::UnscaledDelta();
     if (!content_ || seconds <= 0) return;
+    if (wholeItems_) FitViewport();
     if (!finger_) Coast(seconds);
 
     const Vec2 position = content_->AnchoredPosition();

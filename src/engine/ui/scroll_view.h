@@ -31,7 +31,8 @@ public:
     Vec2 NormalizedPosition() const;
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
-    /// The normalised position that brings a widget of the content as near to the middle as it can be.
+    /// The normalised position that brings a widget of the content as near to the middle as it can be; with whole
+    /// items, the nearest at which no item is cut.
     Vec2 PositionCentering(Ref<Widget> item) const;
 
     /// Canvas units a second.
@@ -55,6 +56,17 @@ private:
 
     void OnLateUpdate() override;
     bool Scrolls(int axis) const { return axis == 0 ? horizontal_ : vertical_; }
+    int MainAxis() const { return vertical_ ? 1 : 0; }
+    /// How the items of a content that is a row or column of them lie along the axis that it scrolls.
+    struct ItemRun {
+        float pitch = 0;         ///< From the start of one item to the start of the next.
+        float spacing = 0;       ///< Between two items.
+        Vec2 margins{0};         ///< Before the first item in view and after the last, at a landing.
+        float firstLanding = 0;  ///< Scrolled this far, the first item is in view with its margin before it.
+    };
+    std::optional<ItemRun> Items() const;
+    /// With whole items: shortens the viewport, which fills the scroll view, to a whole number of items.
+    void FitViewport();
     /// The anchored positions between which the content covers the viewport.
     Rect Travel() const;
     void SetPosition(int axis, float position);
@@ -67,6 +79,9 @@ private:
     bool vertical_ = true;
     bool elastic_ = true;
     bool inertia_ = true;
+    /// Its viewport shows a whole number of the content's items, which are of one length, and it lands between
+    /// them. A content that fits has the whole room.
+    bool wholeItems_ = false;
 
     std::optional<int> finger_;
     Vec2 grip_{0};  ///< From the finger to the content's position.

@@ -141,6 +141,48 @@ TEST_F(Touches, ADragScrollsAListWithoutClickingItsRowsAndItCoastsToItsEnd) {
     EXPECT_EQ(list->NormalizedPosition().y, 1);
 }
 
+TEST_F(Touches, AListOfWholeItemsLandsOnEachWithNoItemCutAtAnyHeight) {
+    struct Case {
+        int height;
+        std::string padding;
+    };
+    const Case cases[] = {{700, "[0, 12]"}, {757, "[0, 12]"}, {640, "[0, 12]"},
+                          {700, "0"},       {731, "[0, 20]"}, {690, "[0, 4]"}};
+    for (const auto& [height, padding] : cases) {
+        Show(fmt::format(
+            R"({{"name": "List", "template": "kit/scroll_column", "with": {{"spacing": 10, "padding": {}}},
+                 "ScrollView": {{"wholeItems": true}}, "Widget": {{"size": [600, {}]}},
+                 "overrides": {{"Content": {{"children": [
+                   {{"name": "Row{{i}}", "repeat": 15, "Widget": {{"size": [0, 88]}}, "Image": {{}}}}]}}}}}})",
+            padding, height));
+        const Ref<ScrollView> list = The<ScrollView>("List");
+        const Rect view = list->Viewport()->ScreenRect();
+        EXPECT_LE(view.Size().y, height) << height;
+        EXPECT_GT(view.Size().y, height - 98) << height;
+        const auto expectNoneCut = [&](const std::string& landing) {
+            int whole = 0;
+            for (int row = 0; row < 15; ++row) {
+                const Rect rect = The<Widget>(fmt::format("Row{}", row))->ScreenRect();
+                const bool inside = rect.min.y >= view.min.y - 0.01f && rect.max.y <= view.max.y + 0.01f;
+                const bool outside = rect.max.y <= view.min.y + 0.01f || rect.min.y >= view.max.y - 0.01f;
+                EXPECT_TRUE(inside || outside) << height << " " << padding << " " << landing << ": row " << row;
+                whole += inside;
+            }
+            EXPECT_GE(whole, 5) << height << " " << padding << " " << landing;
+        };
+        expectNoneCut("at the top");
+        for (const int row : {0, 3, 7, 12, 14}) {
+            list->SetVerticalPosition(list->PositionCentering(The<Widget>(fmt::format("Row{}", row))).y);
+            RunFrames();
+            expectNoneCut(fmt::format("row {}", row));
+            EXPECT_TRUE(view.Contains(The<Widget>(fmt::format("Row{}", row))->ScreenRect().Center()));
+        }
+        list->SetVerticalPosition(0);
+        RunFor(1);
+        expectNoneCut("at the bottom");
+    }
+}
+
 TEST_F(Touches, ListsInsideListsShareDragsByDirection) {
     WatchList();
     const Ref<ScrollView> list = The<ScrollView>("List");
