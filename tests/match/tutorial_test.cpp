@@ -4,6 +4,8 @@
 #include "engine/core/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/widget.h"
 #include "match/match_test.h"
 #include "match/pitch/wall_boundary.h"
 #include "match/tutorial/tutorial_controller.h"
@@ -58,6 +60,31 @@ TEST_F(TutorialTest, TheRivalWinsTheRaceAgainstAnIdlerAndTheCourseStartsAfresh) 
     ExpectResetFor(RivalWin);
     EXPECT_EQ(Drill().StepsLeft(), 4);
     Drive("until-true match /playing == false 15");
+}
+
+// A person keeps sprint held while a lost race starts again, and runs on: one press, one boost for each try.
+TEST_F(TutorialTest, ASprintHeldThroughTheRestartOfTheRaceSprintsAgainOnceItResumes) {
+    int boosts = 0;
+    GamePlayEvents::onBoostStatusChange.Add(kNoOwner, [&](bool status, bool) { boosts += status; });
+    const auto fingerOnSprint = [] {
+        const Vec2 centre = Scenes::FindObject("BoostButton")->Get<Widget>()->ScreenRect().Center();
+        return fmt::format("{} {}", centre.x, World::Current().host.screenSize.y - centre.y);
+    };
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "key" : "finger");
+        Begin(Sprint);
+        boosts = 0;
+        Drive(byKey ? "key \"Left Shift\" down" : "touch 7 down " + fingerOnSprint());
+        Drive("key Right down\nwait 0.1");  // Into the cone ahead.
+        EXPECT_TRUE(Game().player->IsBoosting());
+        ExpectResetFor(HitCones);
+        Drive("key Right down\nwait 0.1");
+        EXPECT_TRUE(Game().player->IsBoosting());
+        EXPECT_EQ(boosts, 2);
+        Drive(byKey ? "key \"Left Shift\" up" : "touch 7 up " + fingerOnSprint());
+        Drive("key Right up\nwait 0.1");
+        EXPECT_FALSE(Game().player->IsBoosting());
+    }
 }
 
 TEST_F(TutorialTest, LeavingTheAreaResetsTheDrillAndKeepsItsSteps) {

@@ -64,6 +64,7 @@ Json Report(const PlayerBase& character) {
                                {"speed", character.m_PlayerData ? character.m_PlayerData->velocityWithoutBall : 0},
                                {"state", std::string(EnumName(character.mPlayerState))},
                                {"hasBall", character.HasBall()},
+                               {"boosting", character.IsBoosting()},
                                {"shield", character.IsShieldActivated()}};
     const std::optional<Rect> box = BoxOnScreen(character);
     if (!box) return report;

@@ -25,12 +25,14 @@ void GamePlayUIButtons::SetStamina(float stamina) {
 }
 
 void GamePlayUIButtons::OnBoostPointerDown() {
+    boostHeld = true;
     StopBoostRoutines();
     co_BoostUtilization = StartRoutine(BoostUtilization());
     if (Stamina() > 0) GamePlayEvents::onBoostStatusChange.Raise(true, false);
 }
 
 void GamePlayUIButtons::OnBoostPointerUp() {
+    boostHeld = false;
     GamePlayEvents::onBoostStatusChange.Raise(false, false);
     StartBoostRecovery();
 }
@@ -64,8 +66,19 @@ void GamePlayUIButtons::StopBoostRecovery() {
 }
 
 void GamePlayUIButtons::StartBoostRecovery() {
+    if (boostHeld && co_BoostUtilization.IsRunning()) return;  // It recovers once the finger lifts.
     StopBoostRecovery();
     co_BoostRecovery = StartRoutine(BoostRecovery());
+}
+
+// A reset stops the boost, and a boost pressed before play began was refused, but the finger is still on the button:
+// as play begins, it sprints as a new press would. The characters hear the kick-off before the buttons do, since they
+// listen from their creation and the buttons from the wiring of the match.
+void GamePlayUIButtons::KeepBoosting() {
+    if (!boostHeld || Stamina() <= 0 || (player && player->IsBoosting())) return;
+    StopBoostRoutines();
+    co_BoostUtilization = StartRoutine(BoostUtilization());
+    GamePlayEvents::onBoostStatusChange.Raise(true, false);
 }
 
 void GamePlayUIButtons::ResetBoostButton() {

@@ -113,6 +113,7 @@ void GamePlayUIButtons::StartGame() {
     ResetPowerupButton();
     passButton->EnableButton(false);
     if (!co_DashCooling.IsRunning()) SetDashInteractable(true);  // Hiding the controls ends a cool-down unfinished.
+    KeepBoosting();
 }
 
 void GamePlayUIButtons::ResetGame() {

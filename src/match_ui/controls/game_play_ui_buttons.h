@@ -129,6 +129,7 @@ private:
     Routine BoostRecovery();
     Routine BoostCooling();
     void StopBoostRoutines();
+    void KeepBoosting();
     float Stamina() const;
     void SetStamina(float stamina);
 
@@ -158,6 +159,7 @@ private:
     bool hasGameStarted = false;
     float startTime = 0;  ///< Of the press on the shoot button.
     bool dashPointerWasPressedInActiveState = false;
+    bool boostHeld = false;  ///< A finger is on the boost button.
     PowerupType currentActivatePowerup = PowerupType::TELEPORT;
     Routine co_ShootButtonFiller, co_DashCooling, co_BoostUtilization, co_BoostRecovery;
 };

@@ -25,12 +25,11 @@ std::optional<Vec2> ReachablePoint(const Component& marker) {
     return taker && marker.Self()->IsWithin(taker) ? std::optional(point) : std::nullopt;
 }
 
-std::optional<Vec2> ButtonPoint(std::string_view key) {
+Ref<KeyButton> ReachableButton(std::string_view key) {
     for (const Ref<KeyButton>& button : Scenes::FindAll<KeyButton>()) {
-        if (button->key != key) continue;
-        if (const std::optional<Vec2> point = ReachablePoint(*button)) return point;
+        if (button->key == key && ReachablePoint(*button)) return button;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void KeyTouches::SetKey(std::string_view key, bool down) {
 }
 
 bool KeyTouches::CanPress(std::string_view key) {
-    return ButtonPoint(key).has_value();
+    return bool(ReachableButton(key));
 }
 
 void KeyTouches::ReleaseAll() {
@@ -75,7 +74,7 @@ Vec2 KeyTouches::ArrowPush() const {
 
 void KeyTouches::Press(std::string_view key) {
     heldKeys_.emplace(key);
-    if (const std::optional<Vec2> point = ButtonPoint(key)) buttonFingers_.emplace(key, PutDown(*point));
+    if (const Ref<KeyButton> button = ReachableButton(key)) buttonFingers_.emplace(key, PutDownOn(button));
 }
 
 void KeyTouches::Release(std::string_view key) {
@@ -86,15 +85,16 @@ void KeyTouches::Release(std::string_view key) {
     heldKeys_.erase(heldKeys_.find(key));
 }
 
-// While a key is held, its finger lifts when no control of that key can be reached, as under a fade, and lands again
-// when one can: a sprint held through a reset sprints again after it.
+// A held key is a finger: once on its control it stays there while something covers it, as under a fade, so that it
+// presses nothing twice, and lifts only when the control leaves the screen. A key held while none of its controls
+// can be reached lands on one as soon as one can.
 void KeyTouches::WorkButtons() {
     for (const std::string& key : heldKeys_) {
-        const std::optional<Vec2> point = ButtonPoint(key);
         const auto finger = buttonFingers_.find(key);
         if (finger == buttonFingers_.end()) {
-            if (point) buttonFingers_.emplace(key, PutDown(*point));
-        } else if (!point) {
+            if (const Ref<KeyButton> button = ReachableButton(key)) buttonFingers_.emplace(key, PutDownOn(button));
+        } else if (const Ref<KeyButton>& button = finger->second.button;
+                   !button || !button->IsLive() || !IsOnScreen(button->Self())) {
             Input::Get().FeedTouch(finger->second.id, TouchPhase::Ended, finger->second.position);
             buttonFingers_.erase(finger);
         }
@@ -127,6 +127,12 @@ void KeyTouches::GripStick() {
 KeyTouches::Finger KeyTouches::PutDown(Vec2 position) {
     const Finger finger{kFirstFinger + fingersUsed_++, position};
     Input::Get().FeedTouch(finger.id, TouchPhase::Began, position);
+    return finger;
+}
+
+KeyTouches::Finger KeyTouches::PutDownOn(Ref<KeyButton> button) {
+    Finger finger = PutDown(button->Self()->Get<Widget>()->ScreenRect().Center());
+    finger.button = std::move(button);
     return finger;
 }
 

@@ -12,7 +12,7 @@
 namespace strivix::platform {
 
 /// Marks an on-screen control that a key presses. Of several with one key, the first that a touch would reach is used;
-/// a key held while none can be reached presses one as soon as it can.
+/// a key held while none can be reached presses one as soon as it can, and then holds it as a finger would.
 class KeyButton final : public engine::Component {
 public:
     void Describe(engine::Description& description) override;
@@ -47,6 +47,7 @@ private:
     struct Finger {
         int id;
         engine::Vec2 position;
+        engine::Ref<KeyButton> button;  ///< The control that it pressed, if it is a key's.
     };
 
     engine::Vec2 ArrowPush() const;
@@ -56,6 +57,7 @@ private:
     void WorkStick();
     void GripStick();
     Finger PutDown(engine::Vec2 position);
+    Finger PutDownOn(engine::Ref<KeyButton> button);
 
     std::set<std::string, std::less<>> heldKeys_;
     std::map<std::string, Finger, std::less<>> buttonFingers_;
