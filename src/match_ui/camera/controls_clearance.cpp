@@ -16,6 +16,8 @@ namespace {
 /// Roughly the space that a character's body takes, in metres about its feet.
 constexpr float kBodyHalfWidth = 0.4f, kBodyHeight = 1.7f;
 constexpr float kPixel = 1;
+/// Faster than any run or dash, in metres a second: a character that went further in a frame was put there.
+constexpr float kFastestRun = 30;
 
 /// How far the box must go along `way` (of length 1) to be off every control, or none within `reach` pixels.
 std::optional<float> DistanceOff(const Rect& box, const std::vector<Rect>& controls, Vec2 way, float reach) {
@@ -68,24 +70,66 @@ void ControlsClearance::OnCreate() {
 void ControlsClearance::OnLateUpdate() {
     const Ref<Object> rig = Self()->Parent();
     const Ref<PlayerControllerV3> player = GeneralUtilities::getActivePlayer();
-    const Vec3 wanted = player && lens ? ClearingShift(*player) : Vec3{};
-    shift = Lerp(shift, wanted, std::min(1.0f, Time::Delta() * smoothing));
+    const float ease = std::min(1.0f, Time::Delta() * smoothing);
+    if (!player || !lens) {
+        steered = {};
+        shift = Lerp(shift, Vec3{}, ease);
+        Self()->SetPosition(rig->Position() + shift);
+        return;
+    }
+    // How it runs, from where it stood; a character just handed control, or put back on its spot, has not run.
+    Vec3 velocity{};
+    if (steered == player->Self() && Time::Delta() > 0) {
+        velocity = (player->Position() - steeredWas) / Time::Delta();
+        velocity.y = 0;
+        if (glm::length(velocity) > kFastestRun) velocity = {};
+    }
+    steered = player->Self();
+    steeredWas = player->Position();
+
+    const Vec3 wanted = ClearingShift(*player, velocity);
+    Vec3 eased = Lerp(shift, wanted, ease);
+    // The ease trails a character that turns onto a control, or that control has just moved to: then the lens goes on
+    // towards where it is wanted just as far as the body needs, and the ease carries on from there.
+    if (UnderAControl(*player, eased)) {
+        constexpr int kSteps = 16;
+        const Vec3 from = eased;
+        for (int step = 1; step <= kSteps && UnderAControl(*player, eased); ++step) {
+            eased = Lerp(from, wanted, static_cast<float>(step) / kSteps);
+        }
+    }
+    shift = eased;
     Self()->SetPosition(rig->Position() + shift);
 }
 
-Vec3 ControlsClearance::ClearingShift(const PlayerBase& player) const {
-    // The body as the rig sees it: the lens is `shift` away, so it sees there what the rig sees here.
-    const std::optional<Rect> body = BodyOnScreen(*lens, player.Position(), -shift);
-    if (!body) return {};
-    const Rect box = *body;
-    const Vec2 feet = Vec2(lens->WorldToScreen(player.Position() + shift));
-    const float gap = margin * Canvas::ScaleFactor();
-    std::vector<Rect> keptOff;
+std::vector<Rect> ControlsClearance::ControlRects(float gap) const {
+    std::vector<Rect> rects;
     for (const Ref<Widget>& control : controls) {
         if (!control || !IsOnScreen(control->Self())) continue;
         const Rect rect = control->ScreenRect();
-        keptOff.push_back({rect.min - gap, rect.max + gap});
+        rects.push_back({rect.min - gap, rect.max + gap});
     }
+    return rects;
+}
+
+bool ControlsClearance::UnderAControl(const PlayerBase& player, Vec3 at) const {
+    const std::optional<Rect> body = BodyOnScreen(*lens, player.Position(), at - shift);
+    if (!body) return false;
+    return std::ranges::any_of(ControlRects(kPixel),
+                               [&](const Rect& rect) { return !body->Intersection(rect).Empty(); });
+}
+
+Vec3 ControlsClearance::ClearingShift(const PlayerBase& player, Vec3 velocity) const {
+    // The body as the rig sees it: the lens is `shift` away, so it sees there what the rig sees here. The ease takes
+    // about a second over `smoothing` to get where it is sent, so it is sent where a running body is about to be.
+    const std::optional<Rect> now = BodyOnScreen(*lens, player.Position(), -shift);
+    if (!now) return {};
+    Rect box = *now;
+    if (const std::optional<Rect> soon = BodyOnScreen(*lens, player.Position() + velocity / smoothing, -shift)) {
+        box = {glm::min(box.min, soon->min), glm::max(box.max, soon->max)};
+    }
+    const Vec2 feet = Vec2(lens->WorldToScreen(player.Position() + shift));
+    const std::vector<Rect> keptOff = ControlRects(margin * Canvas::ScaleFactor());
     if (std::ranges::all_of(keptOff, [&](const Rect& rect) { return box.Intersection(rect).Empty(); })) return {};
 
     // Moving the lens by the difference of two ground points moves what is at the one to where the other was.

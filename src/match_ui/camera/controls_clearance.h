@@ -20,8 +20,13 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    /// How far the lens must be from the rig for the body to be clear, along the ground.
-    Vec3 ClearingShift(const PlayerBase& player) const;
+    /// How far the lens must be from the rig, along the ground, for the body to be clear now and a little ahead on its
+    /// run.
+    Vec3 ClearingShift(const PlayerBase& player, Vec3 velocity) const;
+    /// Whether the body lies on a control, nothing spared, when the lens is `at` from the rig.
+    bool UnderAControl(const PlayerBase& player, Vec3 at) const;
+    /// The controls on screen, each grown by `gap` pixels.
+    std::vector<Rect> ControlRects(float gap) const;
     /// Where the ray through a point of the screen meets the level ground at that height.
     Vec3 OnGround(Vec2 pixel, float height) const;
 
@@ -32,6 +37,9 @@ private:
 
     Ref<Camera> lens;
     Vec3 shift{};
+    /// Where the steered character stood at the last frame, to tell where it runs.
+    Ref<Object> steered;
+    Vec3 steeredWas{};
 };
 
 }  // namespace strivix
