@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/ui/tips_view.h"
 #include "engine/core/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -85,6 +86,15 @@ TEST_F(TutorialTest, ASprintHeldThroughTheRestartOfTheRaceSprintsAgainOnceItResu
         Drive("key Right up\nwait 0.1");
         EXPECT_FALSE(Game().player->IsBoosting());
     }
+}
+
+TEST_F(TutorialTest, WhyATryWasLostIsStillUpWellIntoTheNextTry) {
+    Begin(Dribble);
+    Drive("key Right down\nuntil-true match /playing == false 5\nkey Right up");  // Into the cone ahead.
+    ExpectResetFor(HitCones);
+    Drive("wait 1.5");
+    EXPECT_TRUE(TipsView::IsTipsVisible());
+    Drive("expect screen /labels contains {\"text\":\"You touched a cone. Run round them!\"}");
 }
 
 TEST_F(TutorialTest, LeavingTheAreaResetsTheDrillAndKeepsItsSteps) {

@@ -33,8 +33,8 @@ void TipsView::OnStart() {
     closeButton->SetOnClick({this, &TipsView::closeTips});
 }
 
-void TipsView::ShowTip(const std::string& _tip, const Picture& image) {
-    if (_instance) _instance->showTip(_tip, image);
+void TipsView::ShowTip(const std::string& _tip, const Picture& image, std::optional<float> staySeconds) {
+    if (_instance) _instance->showTip(_tip, image, staySeconds.value_or(_instance->tipsStayTime));
 }
 
 bool TipsView::IsTipsVisible() {
@@ -45,12 +45,14 @@ void TipsView::CloseTips() {
     if (_instance) _instance->closeTips();
 }
 
-void TipsView::showTip(const std::string& _tip, const Picture& image) {
+// A new tip takes the place of one still showing, and the time of its own stay.
+void TipsView::showTip(const std::string& _tip, const Picture& image, float staySeconds) {
+    Tweens::KillOn(tipsPanel);
     UIHelper::ShowOrHide(tipsImage, image);
     tipsText->SetText(_tip);
     tipsPanel->RebuildLayout();
-    SlideTo(DownY * kShownDepth, tipsDisplayEase).OnComplete({this, [this] {
-                                                                  SlideTo(UpY, tipsHideEase).SetDelay(tipsStayTime);
+    SlideTo(DownY * kShownDepth, tipsDisplayEase).OnComplete({this, [this, staySeconds] {
+                                                                  SlideTo(UpY, tipsHideEase).SetDelay(staySeconds);
                                                               }});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/common.h"
 #include "engine/tween/tween.h"
 
@@ -8,8 +10,8 @@ namespace strivix {
 /// The banner that slides down from the top of a match with a short message (template "widgets/tips").
 class TipsView : public Component {
 public:
-    /// The text comes translated.
-    static void ShowTip(const std::string& _tip, const Picture& image = {});
+    /// The text comes translated. It stays for `staySeconds`, or for the banner's usual time.
+    static void ShowTip(const std::string& _tip, const Picture& image = {}, std::optional<float> staySeconds = {});
     static bool IsTipsVisible();
     static void CloseTips();
 
@@ -19,7 +21,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void showTip(const std::string& _tip, const Picture& image);
+    void showTip(const std::string& _tip, const Picture& image, float staySeconds);
     void closeTips();
     Tween SlideTo(float y, Ease ease);
 

@@ -30,6 +30,9 @@ namespace {
 
 constexpr float kSecondsBeforeClosing = 2;
 
+/// Why a try was lost stays up through the restart and into the next try, so that a glance at either reads it.
+constexpr float kFailureTipSeconds = 5;
+
 std::string FixTutorialIDForAnalytics(TutorialMode drill) {
     if (drill == TutorialMode::Dribble) return "Move";
     return drill == TutorialMode::SwitchPlayers ? "Switch" : std::string(EnumName(drill));
@@ -110,7 +113,7 @@ void TutorialController::Restart(bool shouldPerfromSwitch, std::optional<Tutoria
 /// The player is told what went wrong, so that the next try can go better.
 void TutorialController::Fail(TutorialFailureCause cause) {
     currentTutorialFailureCauses.push_back(cause);
-    TipsView::ShowTip(Translate(fmt::format("tutorial.failed.{}", EnumName(cause))));
+    TipsView::ShowTip(Translate(fmt::format("tutorial.failed.{}", EnumName(cause))), {}, kFailureTipSeconds);
 }
 
 /// Once for each drill on a device.
