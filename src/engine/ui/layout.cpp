@@ -164,7 +164,7 @@ void LayoutItem::SetIgnored(bool ignored) {
 }
 
 void SizeFitter::Describe(Description& description) {
-    ENGINE_FIELDS(description, width_, height_, min_, max_);
+    ENGINE_FIELDS(description, width_, height_, min_, max_, atLeastParent_);
 }
 
 void SizeFitter::SetFits(bool width, bool height) {
@@ -172,8 +172,9 @@ void SizeFitter::SetFits(bool width, bool height) {
     SetAndInvalidate(height_, height);
 }
 
-float SizeFitter::Limit(int axis, float length) const {
-    return std::max(min_[axis], max_[axis] > 0 ? std::min(length, max_[axis]) : length);
+float SizeFitter::Limit(int axis, float length, float room) const {
+    const float least = atLeastParent_ ? std::max(min_[axis], room) : min_[axis];
+    return std::max(least, max_[axis] > 0 ? std::min(length, max_[axis]) : length);
 }
 
 }  // namespace engine

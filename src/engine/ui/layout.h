@@ -116,7 +116,8 @@ class SizeFitter final : public Component {
 public:
     bool Fits(int axis) const { return axis == 0 ? width_ : height_; }
     void SetFits(bool width, bool height);
-    float Limit(int axis, float length) const;
+    /// `room` is the parent's length along the axis, which it fills at least when told to.
+    float Limit(int axis, float length, float room = 0) const;
 
     void Describe(Description& description) override;
 
@@ -125,6 +126,9 @@ private:
     bool height_ = false;
     Vec2 min_{0};
     Vec2 max_{0};  ///< 0 is no limit.
+    /// Never shorter than the parent, as the content of a scroll view that should centre what it holds when that is
+    /// less than a screen.
+    bool atLeastParent_ = false;
 };
 
 /// Runs every layout group and size fitter that is out of date now, rather than at the end of the frame.

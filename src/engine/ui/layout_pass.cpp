@@ -26,9 +26,9 @@ std::optional<float> LayoutPass::PreferredLength(const UiNode& node, int axis) {
     return std::nullopt;
 }
 
-std::optional<float> LayoutPass::FittedLength(const UiNode& node, int axis) {
+std::optional<float> LayoutPass::FittedLength(const UiNode& node, int axis, float room) {
     if (!node.fitter || !node.fitter->Fits(axis)) return std::nullopt;
-    return node.fitter->Limit(axis, PreferredLength(node, axis).value_or(0));
+    return node.fitter->Limit(axis, PreferredLength(node, axis).value_or(0), room);
 }
 
 LayoutCell LayoutPass::CellOf(const UiNode& node, int axis) {
@@ -48,15 +48,15 @@ std::vector<LayoutCell> LayoutPass::CellsOf(const UiNode& group, int axis) {
     return cells;
 }
 
-void LayoutPass::Fit(const UiNode& node, int axis) {
-    if (const std::optional<float> length = FittedLength(node, axis)) node.widget->SetLength(axis, *length);
+void LayoutPass::Fit(const UiNode& node, int axis, float room) {
+    if (const std::optional<float> length = FittedLength(node, axis, room)) node.widget->SetLength(axis, *length);
 }
 
 void LayoutPass::ArrangeChildren(const UiNode& node, int axis) const {
     for (const UiNode& child : node.children) child.widget->PlaceIn(node.widget);
     if (node.layout) RunGroup(node, axis);
     for (const UiNode& child : node.children) {
-        if (!IsInGroup(node, child)) Fit(child, axis);
+        if (!IsInGroup(node, child)) Fit(child, axis, node.widget->rect_.Size()[axis]);
         ArrangeChildren(child, axis);
     }
 }

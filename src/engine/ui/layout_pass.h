@@ -21,10 +21,11 @@ public:
 private:
     static bool IsInGroup(const UiNode& parent, const UiNode& child);
     static std::optional<float> PreferredLength(const UiNode& node, int axis);
-    static std::optional<float> FittedLength(const UiNode& node, int axis);
+    /// `room` is the parent's length along the axis.
+    static std::optional<float> FittedLength(const UiNode& node, int axis, float room = 0);
     static LayoutCell CellOf(const UiNode& node, int axis);
     static std::vector<LayoutCell> CellsOf(const UiNode& group, int axis);
-    static void Fit(const UiNode& node, int axis);
+    static void Fit(const UiNode& node, int axis, float room = 0);
     void ArrangeChildren(const UiNode& node, int axis) const;
     void RunGroup(const UiNode& node, int axis) const;
 

@@ -1,5 +1,8 @@
 #include "engine/ui/layout.h"
 
+#include <string>
+#include <tuple>
+
 #include "engine/ui/label.h"
 #include "ui_test.h"
 
@@ -73,6 +76,19 @@ TEST_F(Layout, FittersFollowWrappedTextThroughNestedGroupsAtOnce) {
     The<Widget>("Card")->RebuildLayout();
     EXPECT_EQ(The<Widget>("Card")->Size(), Vec2(300, 170));
     EXPECT_FALSE(The<Label>("Text")->IsClipped());
+}
+
+TEST_F(Layout, ContentThatFillsAtLeastItsParentCentresAShortRowAndGrowsPastALongOne) {
+    for (const auto& [cards, width, firstLeft] : {std::tuple{2, 1000.0f, 395.0f}, std::tuple{12, 1310.0f, 0.0f}}) {
+        Show(R"({"name": "Viewport", "Widget": {"anchor": "bottom-left", "size": [1000, 200]}, "children": [
+                 {"name": "Content", "Widget": {"anchor": "left-edge"},
+                  "SizeFitter": {"width": true, "atLeastParent": true},
+                  "RowLayout": {"spacing": 10, "align": "center"},
+                  "children": [{"name": "Card{i}", "repeat": )" +
+             std::to_string(cards) + R"(, "Widget": {"size": [100, 100]}}]}]})");
+        EXPECT_EQ(The<Widget>("Content")->Size().x, width) << cards;
+        EXPECT_EQ(RectOf("Card0").min.x, firstLeft) << cards;
+    }
 }
 
 TEST_F(Layout, AGridTakesAsManyColumnsAsFit) {
