@@ -58,6 +58,17 @@ TEST_F(MatchScreenTest, ExtraTimeThatThePlayerCannotAffordTakesNothing) {
     EXPECT_EQ(Save().totalGameTokens, 4);
 }
 
+TEST_F(MatchScreenTest, BoughtTimeIsOnTheClockWhileItsBannerShows) {
+    Save().totalGameTokens = 5;
+    Game().ForceLose();
+    Drive(
+        "until LosePopup\ntap TimeForTokens\nuntil ExtraTime 1\n"
+        "expect screen /labels contains "
+        "{\"path\":\"Stage/Presentation/GameUI/MatchScreen/InPlay/Hud/Clock/Time\",\"text\":\"00:30\"}");
+    AwaitKickOff();
+    Drive("expect match /playing == true");
+}
+
 TEST_F(MatchScreenTest, AnEventWinWithoutRewardsStillAdvancesAndStoresTheChosenTeamsProgress) {
     GameController::_eventdata = New<GameController::GameEventData>("cup", 0, 1);
     GameController::teamSelected = 2;

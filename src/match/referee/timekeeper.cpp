@@ -100,6 +100,7 @@ void Timekeeper::AddExtraTimeByUser(int extraSeconds) {
     GamePlayEvents::onExtraTimeByUser.Raise();
     ResetGame(false, true);
     game.SetGoals(false);
+    game.gamePlayUIController->getHUDView()->ShowTimeLeft(extraSeconds);
     game.AnnounceBalance();
 }
 

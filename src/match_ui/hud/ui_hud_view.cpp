@@ -67,7 +67,11 @@ void UiHudView::OnAIGoal(int aiGoals, int) {
 void UiHudView::ShowWholeTime() {
     if (!Rules())
         return XDebug::LogError("Cannot start the timer because gameplay rules data is not found..", Mask::Game);
-    gameTimer->SetText(Countdown::MinutesSeconds(Rules()->totalGameTime));
+    ShowTimeLeft(Rules()->totalGameTime);
+}
+
+void UiHudView::ShowTimeLeft(int seconds) {
+    gameTimer->SetText(Countdown::MinutesSeconds(seconds));
 }
 
 void UiHudView::ReceiveCurrentGameTime(float aTime) {

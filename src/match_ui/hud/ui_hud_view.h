@@ -13,6 +13,8 @@ public:
     void OnAIGoal(int aiGoals, int playerCount);
     /// `aTime` is the seconds played.
     void ReceiveCurrentGameTime(float aTime);
+    /// Time bought after a loss is on the clock from the moment it is bought, not only from its kick-off.
+    void ShowTimeLeft(int seconds);
 
     void Describe(Description& description) override;
 
