@@ -319,6 +319,13 @@ TEST_F(EventsTest, TheClickRuleOfAStage) {
     Progress("cup")->lastConsumedTime = MinutesAgo(0);
     Drive("tap \"05\"");
     ExpectText("no.ticket.header");
+    // Its one answer wears the colours of the way on, not those of the quieter choice beside it.
+    const Ref<Object> ok = Scenes::FindObject("TwoButtonPopup/Box/Buttons/Left");
+    ASSERT_TRUE(ok);
+    const Ref<Object> twin = ok->Parent()->FindChild("Right");
+    ASSERT_TRUE(twin);
+    EXPECT_FALSE(twin->IsActive());
+    EXPECT_EQ(ok->Get<Image>()->GetColor(), twin->Get<Image>()->GetColor());
 }
 
 // ---- Two sides

@@ -24,6 +24,14 @@ void ShowButton(Ref<Button> button, Ref<Label> label, const std::string& caption
     button->SetOnClick(std::move(action));
 }
 
+/// Gives a button the face and caption colours of another.
+void Recolour(Ref<Button> button, Ref<Label> label, Ref<Button> model, Ref<Label> modelLabel) {
+    const Ref<Image> face = button->Self()->Get<Image>();
+    const Ref<Image> modelFace = model->Self()->Get<Image>();
+    if (face && modelFace) face->SetColor(modelFace->GetColor());
+    label->SetColor(modelLabel->GetColor());
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(UiGenericTwoButtonPopup);
@@ -44,6 +52,8 @@ void UiGenericTwoButtonPopup::Show(const std::string& hText, const std::string& 
     ShowText(descriptionText, dText);
     ShowButton(leftButton, leftButtonText, lbText, std::move(lbCallback));
     ShowButton(rightButton, rightButtonText, rbText, std::move(rbCallback));
+    // The left button is the quieter choice beside the right one; alone, it is the way on and looks it.
+    if (rbText.empty() && !lbText.empty()) Recolour(leftButton, leftButtonText, rightButton, rightButtonText);
     cancelButton->Self()->SetActive(showCross);
     cancelButton->SetOnClick({this, close});
     ShowPicture(cImage);
