@@ -15,6 +15,9 @@ constexpr float kFingerSmoothing = 20;  // a second
 constexpr float kUnitsPerNotch = 140;
 constexpr float kStretchiness = 0.55f;
 constexpr float kSmallestHandleShare = 0.1f;
+constexpr float kNearEnough = 0.1f;
+/// Slower than this, a list of whole items stops gliding and settles on the landing nearest to where it would stop.
+constexpr float kSettlingSpeed = 200;  // units a second
 
 /// How far the content follows a finger that is `pull` beyond the end: ever less, and never a whole viewport.
 float Stretch(float pull, float viewLength) {
@@ -22,9 +25,15 @@ float Stretch(float pull, float viewLength) {
 }
 
 /// The margin that an item in view keeps from the viewport's edge at a landing: within the padding and the spacing,
-/// and at least half the padding, so that a content at rest at either end shows its last item in view whole.
+/// and, for a padding that is the same at both ends and at most twice the spacing, at least half the padding, so that
+/// a content at rest at either end shows its last item in view whole.
 float Margin(float padding, float spacing) {
     return std::min({padding, spacing, std::max(padding, spacing) / 2});
+}
+
+/// How much further a content gliding at `speed` goes before it stops.
+float Glide(float speed) {
+    return speed / std::log(1 / kSpeedLeftAfterASecond);
 }
 
 /// The content moves against the scrolling, so its position is at `travel.max` when the scrolling is at 0.
@@ -74,6 +83,7 @@ void ScrollView::SetPosition(int axis, float position) {
     place[axis] = Lerp(travel.max[axis], travel.min[axis], position);
     content_->SetAnchoredPosition(place);
     velocity_[axis] = 0;
+    landing_.reset();
 }
 
 Vec2 ScrollView::PositionCentering(Ref<Widget> item) const {
@@ -83,17 +93,38 @@ Vec2 ScrollView::PositionCentering(Ref<Widget> item) const {
     Vec2 position = glm::clamp(Normalise(content_->AnchoredPosition() - offCentre, travel), 0.0f, 1.0f);
     const int axis = MainAxis();
     const float length = travel.Size()[axis];
-    const std::optional<ItemRun> items = wholeItems_ ? Items() : std::nullopt;
-    if (!items || length <= 0) return position;
-
-    // The landings lie a pitch apart, from the first to the last that the travel reaches.
-    constexpr float kRounding = 0.01f;
+    if (!wholeItems_ || length <= 0) return position;
     const float scrolled = vertical_ ? (1 - position.y) * length : position.x * length;
+    const std::optional<float> landing = LandingNear(scrolled, length);
+    if (!landing) return position;
+    position[axis] = vertical_ ? 1 - *landing / length : *landing / length;
+    return position;
+}
+
+std::optional<float> ScrollView::LandingNear(float scrolled, float length) const {
+    const std::optional<ItemRun> items = Items();
+    if (!items) return std::nullopt;
+    // The landings lie a pitch apart, from the first to the last that the travel reaches; either end is one too.
+    constexpr float kRounding = 0.01f;
     const float lastLanding = std::floor((length - items->firstLanding) / items->pitch + kRounding);
     const float landing = glm::clamp(std::round((scrolled - items->firstLanding) / items->pitch), 0.0f, lastLanding);
-    const float along = glm::clamp(items->firstLanding + landing * items->pitch, 0.0f, length) / length;
-    position[axis] = vertical_ ? 1 - along : along;
-    return position;
+    float nearest = glm::clamp(items->firstLanding + landing * items->pitch, 0.0f, length);
+    for (const float end : {0.0f, length}) {
+        if (std::abs(scrolled - end) < std::abs(scrolled - nearest)) nearest = end;
+    }
+    return nearest;
+}
+
+std::optional<float> ScrollView::RestingPlace(const Rect& travel) const {
+    const int axis = MainAxis();
+    const float length = travel.Size()[axis];
+    if (!wholeItems_ || !Scrolls(axis) || length <= 0) return std::nullopt;
+    // Along y the content moves up as it scrolls on; along x it moves left.
+    const float stop = content_->AnchoredPosition()[axis] + Glide(velocity_[axis]);
+    const float scrolled = vertical_ ? stop - travel.min[axis] : travel.max[axis] - stop;
+    const std::optional<float> landing = LandingNear(glm::clamp(scrolled, 0.0f, length), length);
+    if (!landing) return std::nullopt;
+    return vertical_ ? travel.min[axis] + *landing : travel.max[axis] - *landing;
 }
 
 std::optional<ScrollView::ItemRun> ScrollView::Items() const {
@@ -145,12 +176,14 @@ void ScrollView::OnWheel(float notches) {
     const Rect travel = Travel();
     const int axis = vertical_ ? 1 : 0;
     if (!Scrolls(axis) || travel.Size()[axis] <= 0) return;
-    const float step = notches * kUnitsPerNotch / travel.Size()[axis];
+    const std::optional<ItemRun> items = wholeItems_ ? Items() : std::nullopt;
+    const float step = notches * (items ? items->pitch : kUnitsPerNotch) / travel.Size()[axis];
     SetPosition(axis, NormalizedPosition()[axis] + (vertical_ ? step : -step));
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& pointer) {
     finger_ = pointer.finger;
+    landing_.reset();
     grip_ = content_->AnchoredPosition() - Viewport()->ScreenToLocal(pointer.position - pointer.delta);
 }
 
@@ -192,7 +225,14 @@ void ScrollView::OnLateUpdate() {
 void ScrollView::Coast(float seconds) {
     const Rect travel = Travel();
     const Vec2 before = content_->AnchoredPosition();
-    const Vec2 rest = glm::clamp(before, travel.min, travel.max);
+    Vec2 rest = glm::clamp(before, travel.min, travel.max);
+    // A list of whole items that has slowed down within its ends makes for the landing nearest to where it would stop.
+    const int axis = MainAxis();
+    if (!landing_ && std::abs(before[axis] - rest[axis]) <= kNearEnough &&
+        std::abs(velocity_[axis]) <= kSettlingSpeed) {
+        landing_ = RestingPlace(travel);
+    }
+    if (landing_) rest[axis] = glm::clamp(*landing_, travel.min[axis], travel.max[axis]);
     Vec2 place = before;
     for (const int axis : {0, 1}) {
         if (!Scrolls(axis)) continue;
@@ -203,9 +243,13 @@ void ScrollView::Coast(float seconds) {
 }
 
 float ScrollView::CoastAxis(int axis, float position, float rest, float seconds) {
-    constexpr float kNearEnough = 0.1f;
     float& speed = velocity_[axis];
     if (std::abs(position - rest) > kNearEnough) return SmoothDamp(position, rest, speed, kSpringSeconds, seconds);
+    if (landing_ && axis == MainAxis()) {
+        landing_.reset();
+        speed = 0;
+        return rest;
+    }
 
     speed = inertia_ && std::abs(speed) > kRestingSpeed ? speed * std::pow(kSpeedLeftAfterASecond, seconds) : 0;
     return position + speed * seconds;

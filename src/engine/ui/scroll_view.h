@@ -12,7 +12,7 @@ class Scrollbar;
 class Widget;
 
 /// Lets a finger drag the content within the content's parent, which usually has a Mask. It coasts when flung and
-/// springs back from beyond its ends, on unscaled time.
+/// springs back from beyond its ends, on unscaled time; a list of whole items then settles on the nearest landing.
 class ScrollView : public Component, public DragListener {
 public:
     /// With the normalised position, whenever the content has moved.
@@ -37,7 +37,10 @@ public:
 
     /// Canvas units a second.
     Vec2 Velocity() const { return velocity_; }
-    void StopMoving() { velocity_ = Vec2(0); }
+    void StopMoving() {
+        velocity_ = Vec2(0);
+        landing_.reset();
+    }
     bool IsDragged() const { return finger_.has_value(); }
 
     void OnDragPossible(const PointerEvent& pointer) override { StopMoving(); }
@@ -65,6 +68,11 @@ private:
         float firstLanding = 0;  ///< Scrolled this far, the first item is in view with its margin before it.
     };
     std::optional<ItemRun> Items() const;
+    /// With whole items: the scrolled distance nearest to `scrolled` at which no item is cut.
+    std::optional<float> LandingNear(float scrolled, float length) const;
+    /// With whole items: the content's place along the axis that it scrolls at the landing nearest to where it would
+    /// stop by itself.
+    std::optional<float> RestingPlace(const Rect& travel) const;
     /// With whole items: shortens the viewport, which fills the scroll view, to a whole number of items.
     void FitViewport();
     /// The anchored positions between which the content covers the viewport.
@@ -87,6 +95,8 @@ private:
     Vec2 grip_{0};  ///< From the finger to the content's position.
     Vec2 velocity_{0};
     Vec2 lastPosition_{0};
+    /// With whole items: where the content is settling, along the axis that it scrolls.
+    std::optional<float> landing_;
 };
 
 /// Shows where a scroll view is, and how much of its content is in view. It takes no touches.

@@ -177,6 +177,12 @@ TEST_F(Touches, AListOfWholeItemsLandsOnEachWithNoItemCutAtAnyHeight) {
             expectNoneCut(fmt::format("row {}", row));
             EXPECT_TRUE(view.Contains(The<Widget>(fmt::format("Row{}", row))->ScreenRect().Center()));
         }
+        // Let go anywhere, or flung, it comes to rest on a landing.
+        for (const float by : {37.0f, -70.0f, 130.0f, -420.0f}) {
+            Swipe(view.Center(), {0, by});
+            RunFor(2);
+            expectNoneCut(fmt::format("let go after {}", by));
+        }
         list->SetVerticalPosition(0);
         RunFor(1);
         expectNoneCut("at the bottom");
