@@ -107,8 +107,8 @@ def _stand(random, seats, team_color, hat, color):
 
 
 def supporters(random, hat, color):
-    """A stand for each side behind the far boards, and a few people by the goals. After a loss two of those by the
-    goals turn their backs on it."""
+    """A stand for each side behind the far boards, and a few people by the goals. After a loss or a draw two of those
+    by each goal turn their backs on it."""
     stands, people = [], []
     for side, team_color in ((-1, SKY), (1, CORAL)):
         stand, seated = _stand(random, 5, team_color, hat, color)
