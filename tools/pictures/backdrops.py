@@ -9,6 +9,9 @@ from .svg import document, line, mirrored, path, place, rect, ring, rounded, ver
 WIDTH, HEIGHT = scenery.WIDTH, scenery.HEIGHT
 CANVAS_SCALE = 2
 FLOOR = 410
+# Covering a 21:9 screen, a backdrop loses its top to here under the title bar, with the back button, the title and the
+# currencies: keep what catches the eye below it.
+TITLE_BAR = 122
 
 
 def _veil(top, bottom):
@@ -70,7 +73,7 @@ def _locker_room():
 
 
 def _mailroom():
-    """A wall of pigeonholes, some with a letter or a parcel waiting."""
+    """A wall of pigeonholes, some with a letter or a parcel waiting, but none in the top row, under the title bar."""
     tint = "#E0913A"
     frame = mix(PANEL, tint, 0.34)
     envelope = [
@@ -78,8 +81,8 @@ def _mailroom():
         line("M-22,-14L0,3 22,-14", mix(CREAM, INK, 0.25), 3),
     ]
     parcel = [rect(-22, -18, 44, 36, mix(tint, INK, 0.1), 4), rect(-4, -18, 8, 36, GOLD, 1)]
-    contents = {(0, 1): envelope, (1, 4): envelope, (2, 2): parcel, (0, 6): envelope, (1, 0): parcel,
-                (2, 5): envelope, (0, 3): parcel, (1, 7): envelope}
+    contents = {(1, 0): parcel, (1, 2): envelope, (1, 4): envelope, (1, 7): envelope, (2, 1): envelope,
+                (2, 3): parcel, (2, 5): envelope, (2, 6): parcel}
     holes, letters = [], []
     for row in range(3):
         for column in range(8):
@@ -87,6 +90,7 @@ def _mailroom():
             holes.append(rect(x - 52, y - 40, 104, 80, mix(INK, tint, 0.14), 8))
             holes.append(rect(x - 52, y - 40, 104, 10, INK, 8, opacity=0.35))
             if (row, column) in contents:
+                assert y > TITLE_BAR, "a letter under the title bar"
                 letters.append(place(contents[(row, column)], x + 6 * (column % 3 - 1), y + 16, 0.9, 6 * (row - 1)))
     shelf = [rect(0, 24, WIDTH, 310, frame), holes, rect(0, 334, WIDTH, 14, mix(frame, WHITE, 0.2))]
     beam = path("M190,0H230L330,410H60Z", vertical(0, FLOOR, (WHITE, 0.14), (WHITE, 0)))
