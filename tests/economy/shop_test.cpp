@@ -81,6 +81,15 @@ TEST_F(ShopTest, OnATallerScreenTheShelfGrowsAndStillSpansTheWidth) {
     EXPECT_GT(shareOfHeight[1024], 0.82f * shareOfHeight[1280]);
 }
 
+TEST_F(ShopTest, OnAWideScreenARowThatFitsStandsInTheMiddle) {
+    options.screenSize = {2520, 1080};
+    StartAtMenu();
+    Drive("tap StoreButton\nwait 1.5\ntap CoinsTab\nwait 0.5");
+    const float left = Scenes::FindObject("shop.coins.1")->Get<Widget>()->ScreenRect().min.x;
+    const float right = Scenes::FindObject("shop.coins.4")->Get<Widget>()->ScreenRect().max.x;
+    EXPECT_NEAR(left + right, 2520, 4);
+}
+
 TEST_F(ShopTest, AFractionalPriceMustBeCoveredButIsChargedRoundedDown) {
     Sell(R"("CostToOpen": 75, "Discount": 10, "FreeBoxOpenLimit": -1)");
     StartAtMenu(R"({"gameData": {"totalCoins": 67}})");
