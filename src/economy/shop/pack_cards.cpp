@@ -69,8 +69,10 @@ void GameCoinItem::OnPurchaseWithGems() {
 }
 
 void GameCoinItem::ShowPurchaseSuccessfull() const {
-    AlertView::ShowPopupWithOneOption(Translate("success"), Format("{0} {1} {2}", Translate("successfully.purchased"),
-                                                                   coinData->Count, Translate("coins")));
+    AlertView::ShowPopupWithOneOption(
+        Translate("success"),
+        Format("{0} {1} {2}", Translate("successfully.purchased"), coinData->Count, Translate("coins")), {},
+        controllerManager->getAddressableController()->getImageData(coinData->ImageKey));
     UIHelper::PlaySound(AudioSoundKey::IAP_Sound);
 }
 
