@@ -1,6 +1,8 @@
+#include "app/ui/guidance/narrative_base.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "main/driver/control_check.h"
@@ -175,6 +177,45 @@ TEST_F(DriverTest, TheControlCheckFindsWordsThatACalloutHides) {
     device->SetInteractable(false);
     layOver("Login/Card/Device", "Speech", "kit/panel", 1001);
     check("\") is hidden by", "a locked button under a callout");
+}
+
+// Behind a step's backdrop no touch reaches a control, but a callout over it, or over a picture, still hides what the
+// player looks for; one over a part that the screen lets a speech cover hides nothing that matters.
+TEST_F(DriverTest, TheControlCheckFindsWhatACalloutHidesBehindABackdrop) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1\ncheck-controls");
+    const float scale = Canvas::ScaleFactor();
+    const Ref<Object> backdrop = Instantiate("kit/canvas");
+    backdrop->Get<Canvas>()->SetSortOrder(999);
+    const Ref<Image> dim = Instantiate("kit/backdrop", backdrop)->Get<Image>();
+    dim->SetPicture({});
+    dim->SetColor({0, 0, 0, 0.75f});
+    const auto check = [&](const char* path, const char* fault) {
+        const Rect rect = Scenes::FindObject(path)->Get<Widget>()->ScreenRect();
+        const Ref<Object> canvas = Instantiate("kit/canvas");
+        canvas->Get<Canvas>()->SetSortOrder(1001);
+        const Ref<Object> speech = Instantiate("kit/panel", canvas);
+        speech->SetName("Speech");
+        speech->SetTag(kCalloutTag.data());
+        const Ref<Widget> widget = speech->Get<Widget>();
+        widget->SetAnchors(Vec2(0), Vec2(0));
+        widget->SetPivot(Vec2(0));
+        widget->SetSize(Vec2(300, 100));
+        widget->SetAnchoredPosition(rect.min / scale - Vec2(20));
+        const Json answer = driver->Execute("check-controls");
+        if (fault) {
+            EXPECT_NE(answer["error"].AsString().find(fault), std::string::npos) << path << answer.Dump();
+        } else {
+            EXPECT_TRUE(answer["ok"].AsBool()) << path << answer.Dump();
+        }
+        canvas->Destroy();
+        driver->Execute("wait 0.1");
+    };
+
+    check("Login/Card/Device", "Device is hidden by");
+    check("Login/Logo", "Logo is hidden by");
+    Scenes::FindObject("Login/Card/Device")->SetTag(kCoverableTag.data());
+    check("Login/Card/Device", nullptr);
 }
 
 }  // namespace

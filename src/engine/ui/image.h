@@ -37,6 +37,9 @@ public:
     void SetCamera(Ref<Camera> camera);
     Ref<Camera> GetCamera() const { return camera_; }
     bool KeepsAspect() const { return keepAspect_; }
+    /// Whether it shows something seen whole, a face, an item, an icon or what a camera films, rather than a panel
+    /// or a colour stretched to its widget.
+    bool ShowsWhole() const { return keepAspect_ || camera_; }
     void SetKeepAspect(bool keep);
     bool IsTiled() const { return tiled_; }
     /// The size that the picture was drawn for; zero without one.

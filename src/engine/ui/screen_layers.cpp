@@ -7,12 +7,18 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/plane.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
+
+/// Canvas units: the shorter side of the largest icon that goes with words, such as a stat's beside its bar.
+constexpr float kLargestIcon = 64;
+/// The least opacity of a picture: one drawn clearer is a light, such as a glow.
+constexpr float kSolidPicture = 0.75f;
 
 Rect WholeScreen() {
     return {Vec2(0), World::Current().host.screenSize};
@@ -70,6 +76,36 @@ bool ScreenLayer::StopsTouchAt(Vec2 screenPoint) const {
     if (!blocksTouches || !clip.Contains(screenPoint)) return false;
     if (!node->Area().Contains(Project(InverseProjection(node->object->LocalToWorld()), screenPoint))) return false;
     return node->hasAnyGraphic ? std::ranges::any_of(node->graphics, &Graphic::TakesTouches) : node->listens;
+}
+
+std::optional<Rect> ScreenLayer::PictureRect() const {
+    const Rect rect = VisibleRect();
+    const Vec2 size = rect.Size() / Canvas::ScaleFactor();
+    if (rect.Empty() || std::min(size.x, size.y) <= kLargestIcon) return std::nullopt;
+    for (const Graphic* graphic : node->graphics) {
+        const auto* image = dynamic_cast<const Image*>(graphic);
+        // One drawn half clear, such as a glow behind a figure, is a light rather than a picture.
+        if (!image || !image->ShowsWhole() || image->GetColor().a * alpha < kSolidPicture) continue;
+        if (!image->GetCamera()) return rect;
+        const Vec2 margin = rect.Size() / 4.f;
+        return Rect{rect.min + margin, rect.max - margin};
+    }
+    return std::nullopt;
+}
+
+bool IsCoveredIn(const std::vector<ScreenLayer>& layers, size_t index) {
+    constexpr float kOpaque = 0.95f;
+    const Rect rect = layers[index].VisibleRect();
+    Object* const own = layers[index].node->object;
+    const auto hides = [&](const ScreenLayer& layer) {
+        // A picture seen whole, or what a camera films, may be clear around its subject.
+        const bool opaque = std::ranges::any_of(layer.node->graphics, [&](const Graphic* graphic) {
+            const auto* image = dynamic_cast<const Image*>(graphic);
+            return image && !image->ShowsWhole() && graphic->GetColor().a * layer.alpha >= kOpaque;
+        });
+        return opaque && !layer.node->object->IsWithin(own) && layer.VisibleRect().Intersection(rect) == rect;
+    };
+    return std::any_of(layers.begin() + static_cast<std::ptrdiff_t>(index) + 1, layers.end(), hides);
 }
 
 std::vector<ScreenLayer> CollectScreenLayers() {

@@ -24,12 +24,18 @@ struct ScreenLayer {
     /// The part of its rectangle that no mask hides, in pixels.
     Rect VisibleRect() const;
     bool StopsTouchAt(Vec2 screenPoint) const;
+    /// Where it shows a picture seen whole, larger than an icon that goes with words: the whole of a face or an item,
+    /// the middle half each way of what a camera films, where its figure stands. None for anything else, such as a
+    /// glow drawn half clear.
+    std::optional<Rect> PictureRect() const;
 };
 
 /// Every node that draws or listens, from the back to the front. Void once the game has run.
 std::vector<ScreenLayer> CollectScreenLayers();
 /// The layer of any active object on a canvas, whether or not it draws.
 std::optional<ScreenLayer> FindScreenLayer(const Object& object);
+/// Whether a panel or a backdrop drawn opaque in front of the layer at that index hides all of it.
+bool IsCoveredIn(const std::vector<ScreenLayer>& layers, size_t index);
 /// The frontmost object that stops a touch there, or null.
 Object* HitTest(const std::vector<ScreenLayer>& layers, Vec2 screenPoint);
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ui/guidance/narrative_base.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -30,11 +31,15 @@ constexpr std::array kProbes{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
 /// A callout may touch what it lies beside, by no more than an outline's width.
 constexpr float kCalloutTouch = 8;
 
-bool IsCallout(Ref<Object> object) {
+bool IsTagged(Ref<Object> object, std::string_view tag) {
     for (; object; object = object->Parent()) {
-        if (object->Tag() == kCalloutTag) return true;
+        if (object->Tag() == tag) return true;
     }
     return false;
+}
+
+bool IsCallout(Ref<Object> object) {
+    return IsTagged(object, kCalloutTag);
 }
 
 /// The object that a touch there would go to.
@@ -157,16 +162,40 @@ std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& la
     return fmt::format("{} (\"{}\") is hidden by {}", label.object->Path(), label.text, over->node->object->Path());
 }
 
+/// A control or a picture seen whole, such as a star's face or an item, that a callout lies over, even where it is
+/// dimmed behind a step's backdrop and no touch reaches it: the player still looks for it there. A picture on a
+/// control counts as the control. A callout that lies wholly on a larger control, such as a screen that a tap
+/// anywhere moves on, hides nothing of it.
+std::optional<std::string> HiddenSight(const Screen& screen, const ScreenLayer& layer) {
+    Object* object = layer.node->object;
+    if (IsCallout(object) || IsTagged(object, kCoverableTag) || layer.alpha < kFaintestVisible) return std::nullopt;
+    const ScreenLayer* over = nullptr;
+    if (layer.node->control) {
+        const Rect rect = layer.VisibleRect();
+        over = rect.Empty() ? nullptr : screen.CalloutOver(rect);
+        if (over && over->VisibleRect().Intersection(rect) == over->VisibleRect()) over = nullptr;
+    } else if (const std::optional<Rect> picture = layer.PictureRect();
+               picture && Draws(layer) && !object->GetInParent<Control>()) {
+        over = screen.CalloutOver(*picture);
+    }
+    if (!over) return std::nullopt;
+    return fmt::format("{} is hidden by {}", object->Path(), over->node->object->Path());
+}
+
 }  // namespace
 
 std::vector<std::string> FaultyControls() {
     const Screen screen;
     std::vector<std::string> faults;
-    for (const ScreenLayer& layer : screen.all) {
+    for (size_t index = 0; index < screen.all.size(); ++index) {
+        const ScreenLayer& layer = screen.all[index];
         const bool usable = layer.node->listens && layer.lockedBy == nullptr && layer.blocksTouches;
-        if (!usable || layer.alpha < kFaintestVisible || layer.VisibleRect().Empty()) continue;
-        if (const std::optional<std::string> fault = FaultOf(screen, layer)) {
+        std::optional<std::string> fault;
+        if (usable && layer.alpha >= kFaintestVisible && !layer.VisibleRect().Empty()) fault = FaultOf(screen, layer);
+        if (fault) {
             faults.push_back(fmt::format("{} {}", layer.node->object->Path(), *fault));
+        } else if ((fault = HiddenSight(screen, layer)) && !IsCoveredIn(screen.all, index)) {
+            faults.push_back(*fault);
         }
     }
     for (const ScreenItem& label : VisibleLabels()) {

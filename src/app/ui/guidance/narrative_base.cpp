@@ -1,5 +1,7 @@
 #include "app/ui/guidance/narrative_base.h"
 
+#include <optional>
+
 #include "app/ui/typewriter.h"
 #include "app/ui/ui_helper.h"
 #include "engine/scene/description.h"
@@ -52,6 +54,7 @@ Routine NarrativeBase::DisplayMessage() {
     step->Self()->SetActive(true);
     if (!step->message) co_return;
     const Ref<Label> label = PlaceSpeech(*step);
+    co_placing = StartRoutine(KeepSpeechClear(step));
     label->SetText({});
     co_await TypeText(label, Translate(step->message.key), delay);
 }
@@ -59,29 +62,43 @@ Routine NarrativeBase::DisplayMessage() {
 namespace {
 
 constexpr float kFaintestVisible = 0.02f;
-/// How much hiding a part of the screen costs, for each share of it that is hidden. Touching what the step is about
-/// at all costs as much as hiding it whole.
-constexpr float kLiftedCost = 100;
-constexpr float kControlCost = 1;
-constexpr float kPictureCost = 0.75f;  // A face, an item or an icon: what an image shows whole.
-constexpr float kTextCost = 0.5f;
+/// A speech box may touch what it stands beside by no more than an outline's width, in canvas units.
+constexpr float kTouch = 8;
+/// Where a speech box may stand: shares of the way across and up the screen, at which its own corner of the same
+/// shares stands, in steps small enough to fit it between the things on screen. The rows are tried in order of
+/// preference: under the thumbs, just below a title bar, then from the bottom up.
+constexpr int kStepsAcross = 24;
+constexpr int kStepsUp = 12;
+/// Its distance from the sides, from the bottom, and from the top, which leaves room for a title bar.
+constexpr float kSideMargin = 48;
+constexpr float kBottomMargin = 24;
+constexpr float kTopMargin = 170;
+/// The sizes of the box, as shares of its own: a smaller one stands only where the whole one would hide more.
+constexpr std::array kShrinks{1.f, 0.8f, 0.65f};
+/// How long the speech watches the screen settle after it first stands, in frames.
+constexpr int kFramesToSettle = 60;
 
-/// A corner or side of the screen where a speech box may stand, and its distance from the edges in canvas units.
-struct Spot {
-    Vec2 corner;
-    Vec2 offset;
-};
+enum class Kind { Lifted, Control, Picture, Text };
 
-/// In order of preference: under the thumbs, then halfway up, then just below a title bar.
-constexpr std::array kSpots{
-    Spot{{0, 0}, {48, 24}},    Spot{{1, 0}, {-48, 24}},  Spot{{0, 0.5f}, {48, 0}},
-    Spot{{1, 0.5f}, {-48, 0}}, Spot{{0, 1}, {48, -170}}, Spot{{1, 1}, {-48, -170}},
-};
-
+/// A part of the screen that the speech should leave in view: what the step lifts or brings along, a control or a
+/// picture seen whole (a face, an item), or words.
 struct Part {
     Rect rect;
-    float cost = 0;
-    bool lifted = false;
+    Kind kind;
+
+    bool operator==(const Part&) const = default;
+};
+
+/// What a place hides, worst first: anything of what the step is about, then how many controls and pictures; then
+/// a smaller box, which is harder to read, and how much of those and of the words it hides.
+struct Hidden {
+    int lifted = 0;
+    int sights = 0;
+    int smaller = 0;
+    float sightShare = 0;
+    float textShare = 0;
+
+    auto operator<=>(const Hidden&) const = default;
 };
 
 float Area(const Rect& rect) {
@@ -92,69 +109,137 @@ bool IsWithinAny(const Object& object, const std::vector<Ref<Object>>& ancestors
     return std::ranges::any_of(ancestors, [&](const Ref<Object>& ancestor) { return object.IsWithin(ancestor); });
 }
 
-/// The controls and words on screen, and what the step lifts or brings along, but not the guidance's own speech.
-std::vector<Part> PartsOnScreen(Ref<Object> guidance, const CanvasReorder& step) {
+bool IsCoverable(Ref<Object> object) {
+    for (; object; object = object->Parent()) {
+        if (object->Tag() == kCoverableTag) return true;
+    }
+    return false;
+}
+
+/// The controls, pictures and words on screen, and what the step lifts or brings along, but not the speech.
+std::vector<Part> PartsOnScreen(const std::vector<Ref<Object>>& speech, const CanvasReorder& step) {
     std::vector<Ref<Object>> lifted = step.Lifted();
     lifted.push_back(step.Self());
     std::vector<Part> parts;
-    for (const ScreenLayer& layer : CollectScreenLayers()) {
+    const std::vector<ScreenLayer> layers = CollectScreenLayers();
+    for (size_t index = 0; index < layers.size(); ++index) {
+        const ScreenLayer& layer = layers[index];
         const Object& object = *layer.node->object;
         const Rect rect = layer.VisibleRect();
-        if (layer.alpha < kFaintestVisible || Area(rect) <= 0) continue;
-        const bool isLifted = IsWithinAny(object, lifted);
-        if (object.IsWithin(guidance) && !isLifted) continue;
-        const bool isText = std::ranges::any_of(layer.node->graphics, [](const Graphic* graphic) {
-            return dynamic_cast<const Label*>(graphic) != nullptr;
-        });
-        const bool isPicture = std::ranges::any_of(layer.node->graphics, [](const Graphic* graphic) {
+        if (layer.alpha < kFaintestVisible || Area(rect) <= 0 || IsWithinAny(object, speech)) continue;
+        // An icon that goes with words counts as words.
+        const bool isWords = std::ranges::any_of(layer.node->graphics, [](const Graphic* graphic) {
             const auto* image = dynamic_cast<const Image*>(graphic);
-            return image && (image->KeepsAspect() || image->GetCamera());
+            return dynamic_cast<const Label*>(graphic) != nullptr || (image && image->ShowsWhole());
         });
-        const float cost = isLifted              ? kLiftedCost
-                           : layer.node->control ? kControlCost
-                           : isPicture           ? kPictureCost
-                           : isText              ? kTextCost
-                                                 : 0;
-        if (cost > 0) parts.push_back({rect, cost, isLifted});
+        if (IsWithinAny(object, lifted)) {
+            parts.push_back({rect, Kind::Lifted});
+        } else if (IsCoveredIn(layers, index)) {
+            continue;  // Behind another screen, such as a signing shown over the market.
+        } else if (IsCoverable(layer.node->object)) {
+            parts.push_back({rect, Kind::Text});
+        } else if (layer.node->control) {
+            parts.push_back({rect, Kind::Control});
+        } else if (const std::optional<Rect> picture = layer.PictureRect()) {
+            parts.push_back({*picture, Kind::Picture});
+        } else if (isWords) {
+            parts.push_back({rect, Kind::Text});
+        }
     }
+    return parts;
+}
+
+Hidden HiddenBy(const std::vector<Part>& parts, const Rect& speech, float touch) {
+    Hidden hidden;
+    for (const Part& part : parts) {
+        const Rect shared = part.rect.Intersection(speech);
+        if (shared.Empty()) continue;
+        const float share = Area(shared) / Area(part.rect);
+        const bool overlaps = shared.Size().x > touch && shared.Size().y > touch;
+        switch (part.kind) {
+            case Kind::Lifted: hidden.lifted += 1; break;
+            case Kind::Control:
+                // A speech that stands wholly on a larger one, such as a screen that a tap moves on, hides none of it.
+                if (shared == speech) break;
+                [[fallthrough]];
+            case Kind::Picture:
+                if (overlaps) {
+                    hidden.sights += 1;
+                    hidden.sightShare += share;
+                }
+                break;
+            case Kind::Text: hidden.textShare += share; break;
+        }
+    }
+    return hidden;
+}
+
+/// The parts that do not belong to the step, which may pulse or bob for as long as it is shown.
+std::vector<Part> Unlifted(std::vector<Part> parts) {
+    std::erase_if(parts, [](const Part& part) { return part.kind == Kind::Lifted; });
     return parts;
 }
 
 }  // namespace
 
+Routine NarrativeBase::KeepSpeechClear(Ref<CanvasReorder> step) {
+    // A panel that the step comes with may still grow or slide into place when the speech first stands; once the
+    // screen is still, the speech moves out of its way if it must.
+    const std::vector<Ref<Object>> speech{leftTextBox, rightTextBox};
+    std::vector<Part> placedAmong = Unlifted(PartsOnScreen(speech, *step));
+    std::vector<Part> last = placedAmong;
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
+        co_await EndOfFrame();
+        std::vector<Part> now = Unlifted(PartsOnScreen(speech, *step));
+        if (now == last && now != placedAmong) {
+            PlaceSpeech(*step);
+            placedAmong = now;
+        }
+        last = std::move(now);
+    }
+}
+
 Ref<Label> NarrativeBase::PlaceSpeech(const CanvasReorder& step) {
-    const std::vector<Part> parts = PartsOnScreen(Self(), step);
+    const std::vector<Part> parts = PartsOnScreen({leftTextBox, rightTextBox}, step);
     const float scale = Canvas::ScaleFactor();
-    // The step chooses the side that its coach faces from; the box may stand anywhere.
+    // The step chooses the side that its coach faces from, and where the box stands first; it may stand anywhere.
     const Ref<Object> speech = step.isLeftAnchored ? leftTextBox : rightTextBox;
     const Ref<Widget> box = speech->Get<Widget>();
-    const auto costAt = [&](const Spot& spot) {
-        const Rect area = box->Self()->Parent()->Get<Widget>()->ScreenRect();
-        const Vec2 size = box->Size() * scale;
-        const Vec2 min = area.min + area.Size() * spot.corner + spot.offset * scale - size * spot.corner;
-        const Rect speech{min, min + size};
-        float cost = 0;
-        for (const Part& part : parts) {
-            const float hidden = Area(part.rect.Intersection(speech)) / Area(part.rect);
-            cost += part.cost * (part.lifted && hidden > 0 ? 1 : hidden);
-        }
-        return cost;
-    };
+    const Rect area = box->Self()->Parent()->Get<Widget>()->ScreenRect();
 
-    // The step's own side is tried first at each height.
-    std::vector<Spot> spots(kSpots.begin(), kSpots.end());
-    if (!step.isLeftAnchored) {
-        for (size_t i = 0; i + 1 < spots.size(); i += 2) std::swap(spots[i], spots[i + 1]);
-    }
-    const Spot* best = &spots.front();
-    float lowest = costAt(*best);
-    for (const Spot& spot : spots) {
-        if (const float cost = costAt(spot); cost < lowest) std::tie(best, lowest) = std::pair(&spot, cost);
+    struct Place {
+        Vec2 corner;
+        Vec2 offset;
+        float shrink;
+        Hidden hidden;
+    };
+    std::optional<Place> best;
+    std::vector<float> rows{0, 1};
+    for (int row = 1; row < kStepsUp; ++row) rows.push_back(static_cast<float>(row) / kStepsUp);
+    for (int smaller = 0; smaller < std::ssize(kShrinks); ++smaller) {
+        const Vec2 size = box->Size() * scale * kShrinks[smaller];
+        for (const float up : rows) {
+            for (int column = 0; column <= kStepsAcross; ++column) {
+                const float across = static_cast<float>(column) / kStepsAcross;
+                const Vec2 corner{step.isLeftAnchored ? across : 1 - across, up};
+                const Vec2 offset{corner.x == 0   ? kSideMargin
+                                  : corner.x == 1 ? -kSideMargin
+                                                  : 0,
+                                  up == 0   ? kBottomMargin
+                                  : up == 1 ? -kTopMargin
+                                            : 0};
+                const Vec2 min = area.min + area.Size() * corner + offset * scale - size * corner;
+                Place place{corner, offset, kShrinks[smaller], HiddenBy(parts, {min, min + size}, kTouch * scale)};
+                place.hidden.smaller = smaller;
+                if (!best || place.hidden < best->hidden) best = place;
+            }
+        }
     }
 
     box->SetAnchors(best->corner, best->corner);
     box->SetPivot(best->corner);
     box->SetAnchoredPosition(best->offset);
+    speech->SetLocalScale(Vec3(best->shrink));
     speech->SetActive(true);
     return step.isLeftAnchored ? leftdescriptionText : rightdescriptionText;
 }
@@ -169,6 +254,7 @@ void NarrativeBase::StopCurrentFTUE() {
 void NarrativeBase::DropStep() {
     if (currentFtue) currentFtue->Self()->SetActive(false);
     std::exchange(co_message, nullptr).Stop();
+    std::exchange(co_placing, nullptr).Stop();
 }
 
 void NarrativeBase::ClearBackdrop() {

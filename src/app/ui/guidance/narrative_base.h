@@ -5,6 +5,10 @@
 
 namespace strivix {
 
+/// The tag of a part of a screen that a coach's speech may lie over while a step dims it, such as a row of tabs that
+/// nobody uses during the guidance. What a step is about, a face or an item is never so tagged.
+inline constexpr std::string_view kCoverableTag = "Coverable";
+
 /// The base of the first-time guidance of a screen (template "widgets/guidance"): a backdrop, the part being explained
 /// lifted above it, and a speech box. The derived class decides which step comes when.
 class NarrativeBase : public Component {
@@ -51,6 +55,10 @@ private:
     void ClearBackdrop();
     /// Shows the speech box where it hides least of what the step explains, and returns its text.
     Ref<Label> PlaceSpeech(const CanvasReorder& step);
+    /// Places the speech again once what came with the step has settled.
+    Routine KeepSpeechClear(Ref<CanvasReorder> step);
+
+    Routine co_placing;
 };
 
 }  // namespace strivix
