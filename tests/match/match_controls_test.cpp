@@ -71,5 +71,22 @@ TEST_F(MatchControls, TheDevelopersKeysWorkOnlyForADeveloper) {
     EXPECT_EQ(endings, std::vector{true});
 }
 
+// Shoot and dash share a key and a place, as pass and switch do: a key held on one presses nothing else when they
+// take turns, as a finger held there would not.
+TEST_F(MatchControls, AKeyHeldAsTheBallChangesHandsPressesNothingElse) {
+    StartGame();
+    Play();
+    Game().ai->Self()->SetActive(false);
+    int shots = 0, dashes = 0;
+    GamePlayEvents::onShootButtonClick.Add(kNoOwner, [&](ShotType) { shots++; });
+    GamePlayEvents::onGamePlayButtonClick.Add(
+        kNoOwner, [&](ButtonType type) { dashes += type == ButtonType::Dash || type == ButtonType::PowerDash; });
+    Drive("place ball 0 -4\nplace user 0 3\nwait 0.3\nkey Space down\nwait 0.1\nplace user 0 -4\nwait 0.5");
+    EXPECT_TRUE(Game().player->HasBall());
+    Drive("key Space up\nwait 0.5");
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(dashes, 0);
+}
+
 }  // namespace
 }  // namespace strivix

@@ -82,21 +82,25 @@ void KeyTouches::Release(std::string_view key) {
         Input::Get().FeedTouch(held->second.id, TouchPhase::Ended, held->second.position);
         buttonFingers_.erase(held);
     }
+    if (const auto lifted = liftedKeys_.find(key); lifted != liftedKeys_.end()) liftedKeys_.erase(lifted);
     heldKeys_.erase(heldKeys_.find(key));
 }
 
 // A held key is a finger: once on its control it stays there while something covers it, as under a fade, so that it
 // presses nothing twice, and lifts only when the control leaves the screen. A key held while none of its controls
-// can be reached lands on one as soon as one can.
+// can be reached lands on one as soon as one can, but only once for each press: a key held on the dash as the ball
+// comes does not go on to the shoot button that takes its place.
 void KeyTouches::WorkButtons() {
     for (const std::string& key : heldKeys_) {
         const auto finger = buttonFingers_.find(key);
         if (finger == buttonFingers_.end()) {
+            if (liftedKeys_.contains(key)) continue;
             if (const Ref<KeyButton> button = ReachableButton(key)) buttonFingers_.emplace(key, PutDownOn(button));
         } else if (const Ref<KeyButton>& button = finger->second.button;
                    !button || !button->IsLive() || !IsOnScreen(button->Self())) {
             Input::Get().FeedTouch(finger->second.id, TouchPhase::Ended, finger->second.position);
             buttonFingers_.erase(finger);
+            liftedKeys_.insert(key);
         }
     }
 }

@@ -12,7 +12,8 @@
 namespace strivix::platform {
 
 /// Marks an on-screen control that a key presses. Of several with one key, the first that a touch would reach is used;
-/// a key held while none can be reached presses one as soon as it can, and then holds it as a finger would.
+/// a key held while none can be reached presses one as soon as it can, and then holds it as a finger would, once for
+/// each press.
 class KeyButton final : public engine::Component {
 public:
     void Describe(engine::Description& description) override;
@@ -61,6 +62,7 @@ private:
 
     std::set<std::string, std::less<>> heldKeys_;
     std::map<std::string, Finger, std::less<>> buttonFingers_;
+    std::set<std::string, std::less<>> liftedKeys_;  ///< Held keys whose finger has lifted, till pressed again.
     engine::Vec2 push_{};
     engine::Ref<KeyStick> stick_;
     std::optional<Finger> stickFinger_;  ///< Its position is where it landed.
