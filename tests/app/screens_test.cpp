@@ -265,6 +265,19 @@ TEST_F(Screens, ATipLeavesByItselfOrWhenClosed) {
     }
 }
 
+// The first tip's leaving must not take the second away with it.
+TEST_F(Screens, ATipShownOverAnotherStaysItsOwnTime) {
+    Instantiate("widgets/tips");
+    RunFrames();
+    TipsView::ShowTip("Shoot!");
+    RunFor(2);
+    TipsView::ShowTip("Pass!", {}, 3);
+    RunFor(3);
+    EXPECT_TRUE(TipsView::IsTipsVisible());
+    RunFor(1);
+    EXPECT_FALSE(TipsView::IsTipsVisible());
+}
+
 TEST_F(Screens, AHiddenCurrencyBarStillFollowsTheBalances) {
     Instantiate("widgets/currency_bar", Instantiate("kit/canvas"))->SetActive(false);
     CurrencyCounter::onCurrencyUpdate.Raise(1250, 40);

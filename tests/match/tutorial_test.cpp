@@ -79,9 +79,11 @@ TEST_F(TutorialTest, ASprintHeldThroughTheRestartOfTheRaceSprintsAgainOnceItResu
         Drive("key Right down\nwait 0.1");  // Into the cone ahead.
         EXPECT_TRUE(Game().player->IsBoosting());
         ExpectResetFor(HitCones);
+        const float stamina = Game().player->stamina;
         Drive("key Right down\nwait 0.1");
         EXPECT_TRUE(Game().player->IsBoosting());
         EXPECT_EQ(boosts, 2);
+        EXPECT_LT(Game().player->stamina, stamina);  // It spends as it sprints, and recovers only once it lets go.
         Drive(byKey ? "key \"Left Shift\" up" : "touch 7 up " + fingerOnSprint());
         Drive("key Right up\nwait 0.1");
         EXPECT_FALSE(Game().player->IsBoosting());
