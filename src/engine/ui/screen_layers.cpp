@@ -119,6 +119,13 @@ std::vector<ScreenLayer> CollectScreenLayers() {
     return layers;
 }
 
+bool IsWithinTagged(const Object& object, std::string_view tag) {
+    for (const Object* each = &object; each; each = each->Parent().Pointer()) {
+        if (each->Tag() == tag) return true;
+    }
+    return false;
+}
+
 std::optional<ScreenLayer> FindScreenLayer(const Object& object) {
     std::optional<ScreenLayer> found;
     WalkCanvases([&](const ScreenLayer& layer) {

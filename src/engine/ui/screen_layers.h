@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -34,6 +35,8 @@ struct ScreenLayer {
 std::vector<ScreenLayer> CollectScreenLayers();
 /// The layer of any active object on a canvas, whether or not it draws.
 std::optional<ScreenLayer> FindScreenLayer(const Object& object);
+/// Whether the object or one that holds it has this tag, such as that of a callout, which marks all that it holds.
+bool IsWithinTagged(const Object& object, std::string_view tag);
 /// Whether a panel or a backdrop drawn opaque in front of the layer at that index hides all of it.
 bool IsCoveredIn(const std::vector<ScreenLayer>& layers, size_t index);
 /// The frontmost object that stops a touch there, or null.

@@ -31,15 +31,8 @@ constexpr std::array kProbes{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
 /// A callout may touch what it lies beside, by no more than an outline's width.
 constexpr float kCalloutTouch = 8;
 
-bool IsTagged(Ref<Object> object, std::string_view tag) {
-    for (; object; object = object->Parent()) {
-        if (object->Tag() == tag) return true;
-    }
-    return false;
-}
-
-bool IsCallout(Ref<Object> object) {
-    return IsTagged(object, kCalloutTag);
+bool IsCallout(const Object& object) {
+    return IsWithinTagged(object, kCalloutTag);
 }
 
 /// The object that a touch there would go to.
@@ -73,7 +66,7 @@ struct Screen {
 
     Screen() : all(CollectScreenLayers()) {
         for (const ScreenLayer& layer : all) {
-            if (!IsCallout(layer.node->object)) {
+            if (!IsCallout(*layer.node->object)) {
                 beneath.push_back(layer);
             } else if (Draws(layer)) {
                 callouts.push_back(layer);
@@ -104,7 +97,7 @@ bool LiesWithin(const std::vector<ScreenLayer>& layers, Object* hit, const Scree
 
 std::optional<std::string> FaultOf(const Screen& screen, const ScreenLayer& layer) {
     Object* control = layer.node->object;
-    const bool isCallout = IsCallout(control);
+    const bool isCallout = IsCallout(*control);
     const std::vector<ScreenLayer>& around = isCallout ? screen.all : screen.beneath;
     const auto isOwn = [&](const Object* hit) { return hit && hit->IsWithin(control); };
 
@@ -152,7 +145,7 @@ bool IsBehindACover(const Screen& screen, const ScreenItem& label) {
 /// Words that a callout lies over, unless they are behind something that stops touches there anyway, such as the
 /// backdrop of a step that explains something else. Words that a step lifts above its backdrop are read.
 std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& label) {
-    if (IsCallout(label.object)) return std::nullopt;
+    if (IsCallout(*label.object)) return std::nullopt;
     // The words on a control that takes touches are checked with it; those on a locked one are still read.
     if (const Ref<Control> owner = label.object->GetInParent<Control>(); owner && IsUsable(screen, *owner)) {
         return std::nullopt;
@@ -168,7 +161,8 @@ std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& la
 /// anywhere moves on, hides nothing of it.
 std::optional<std::string> HiddenSight(const Screen& screen, const ScreenLayer& layer) {
     Object* object = layer.node->object;
-    if (IsCallout(object) || IsTagged(object, kCoverableTag) || layer.alpha < kFaintestVisible) return std::nullopt;
+    if (IsCallout(*object) || IsWithinTagged(*object, kCoverableTag) || layer.alpha < kFaintestVisible)
+        return std::nullopt;
     const ScreenLayer* over = nullptr;
     if (layer.node->control) {
         const Rect rect = layer.VisibleRect();

@@ -109,13 +109,6 @@ bool IsWithinAny(const Object& object, const std::vector<Ref<Object>>& ancestors
     return std::ranges::any_of(ancestors, [&](const Ref<Object>& ancestor) { return object.IsWithin(ancestor); });
 }
 
-bool IsCoverable(Ref<Object> object) {
-    for (; object; object = object->Parent()) {
-        if (object->Tag() == kCoverableTag) return true;
-    }
-    return false;
-}
-
 /// The controls, pictures and words on screen, and what the step lifts or brings along, but not the speech.
 std::vector<Part> PartsOnScreen(const std::vector<Ref<Object>>& speech, const CanvasReorder& step) {
     std::vector<Ref<Object>> lifted = step.Lifted();
@@ -136,7 +129,7 @@ std::vector<Part> PartsOnScreen(const std::vector<Ref<Object>>& speech, const Ca
             parts.push_back({rect, Kind::Lifted});
         } else if (IsCoveredIn(layers, index)) {
             continue;  // Behind another screen, such as a signing shown over the market.
-        } else if (IsCoverable(layer.node->object)) {
+        } else if (IsWithinTagged(object, kCoverableTag)) {
             parts.push_back({rect, Kind::Text});
         } else if (layer.node->control) {
             parts.push_back({rect, Kind::Control});
