@@ -252,6 +252,37 @@ TEST_F(Screens, GuidanceLiftsItsTargetAndRestoresItEvenIfItWasHiddenMeanwhile) {
     EXPECT_EQ(ObjectUnder(CentreOf("Target")), target);
 }
 
+// A short message leaves the bubble no larger than its one line, beside the coach; a long one has the whole box, and
+// the next short one shrinks it again.
+TEST_F(Screens, ASpeechBubbleIsNoLargerThanItsWordsNeed) {
+    Spawn(R"({"Canvas": {}, "children": [
+        {"name": "Guidance", "template": "widgets/guidance", "TestGuidance": {"style": "guidance"}, "children": [
+            {"active": false, "CanvasReorder": {"shopFTUE": 1, "message": "Tap it!"}},
+            {"active": false, "CanvasReorder": {"shopFTUE": 2, "message":
+                "Every word of this long message is here to fill the bubble to its brim, and then some more words follow, so that its lines take all the room that the bubble was made with and the words shrink to fit."}}]}]})");
+    const Ref<TestGuidance> guidance = Find("Guidance")->Get<TestGuidance>();
+    const Ref<Widget> box = Find("RightSpeech")->Get<Widget>();
+    const Ref<Widget> bubble = Find("RightSpeech/Bubble")->Get<Widget>();
+    const Vec2 madeBox = box->Size();
+    const Vec2 madeBubble = bubble->Size();
+    const float coach = Find("RightSpeech/Coach")->Get<Widget>()->Size().y;
+    const Ref<Label> text = Find("RightSpeech/Bubble/Text")->Get<Label>();
+
+    for (const int step : {1, 2, 1}) {
+        guidance->ShowStep(guidance->FindStep(step));
+        RunFor(3);
+        EXPECT_FALSE(text->IsClipped()) << step;
+        if (step == 1) {
+            EXPECT_LT(bubble->Size().x, madeBubble.x / 2);
+            EXPECT_LT(bubble->Size().y, madeBubble.y / 2);
+            EXPECT_EQ(box->Size(), Vec2(madeBox.x - madeBubble.x + bubble->Size().x, coach));
+        } else {
+            EXPECT_EQ(bubble->Size(), madeBubble);
+            EXPECT_EQ(box->Size(), madeBox);
+        }
+    }
+}
+
 TEST_F(Screens, ATipLeavesByItselfOrWhenClosed) {
     Instantiate("widgets/tips");
     RunFrames();

@@ -1,5 +1,7 @@
 #include "app/ui/guidance/narrative_base.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/ui/typewriter.h"
@@ -23,6 +25,11 @@ void NarrativeBase::Describe(Description& description) {
 
 void NarrativeBase::OnCreate() {
     if (ftueSteps.empty()) ftueSteps = Self()->GetAllInChildren<CanvasReorder>(Search::All);
+    const auto sizes = [](Ref<Object> box, Ref<Label> text) {
+        return SpeechSizes{box->Get<Widget>()->Size(), text->Self()->Parent()->Get<Widget>()->Size()};
+    };
+    leftSizes = sizes(leftTextBox, leftdescriptionText);
+    rightSizes = sizes(rightTextBox, rightdescriptionText);
     if (!currentFtue) ClearBackdrop();
 }
 
@@ -53,10 +60,35 @@ Routine NarrativeBase::DisplayMessage() {
     co_await EndOfFrame();  // By then the screen has built and laid out what the step lifts.
     step->Self()->SetActive(true);
     if (!step->message) co_return;
+    std::string text = Translate(step->message.key);
+    FitSpeech(*step, text);
     const Ref<Label> label = PlaceSpeech(*step);
     co_placing = StartRoutine(KeepSpeechClear(step));
     label->SetText({});
-    co_await TypeText(label, Translate(step->message.key), delay);
+    co_await TypeText(label, std::move(text), delay);
+}
+
+void NarrativeBase::FitSpeech(const CanvasReorder& step, const std::string& text) {
+    const Ref<Label> label = step.isLeftAnchored ? leftdescriptionText : rightdescriptionText;
+    const SpeechSizes& made = step.isLeftAnchored ? leftSizes : rightSizes;
+    const Ref<Widget> box = (step.isLeftAnchored ? leftTextBox : rightTextBox)->Get<Widget>();
+    const Ref<Widget> words = label->Self()->Get<Widget>();
+    const Ref<Widget> bubble = label->Self()->Parent()->Get<Widget>();
+    box->SetSize(made.box);
+    bubble->SetSize(made.bubble);
+    label->SetText(text);
+    // A message of one line takes no more width than it needs, and one of a few lines no more height, so that the
+    // bubble stays beside the coach and hides less of the screen.
+    const Vec2 margins = bubble->Size() - words->Size();
+    const float width = std::min(made.bubble.x, std::ceil(*label->PreferredLength(0, 0)) + 1 + margins.x);
+    const float height =
+        std::min(made.bubble.y, std::ceil(*label->PreferredLength(1, width - margins.x)) + 1 + margins.y);
+    bubble->SetSize({width, height});
+    float tallest = height;
+    for (const Ref<Object>& part : box->Self()->Children()) {
+        if (part != bubble->Self() && part->IsActive()) tallest = std::max(tallest, part->Get<Widget>()->Size().y);
+    }
+    box->SetSize({made.box.x - made.bubble.x + width, std::min(made.box.y, tallest)});
 }
 
 namespace {

@@ -53,12 +53,21 @@ private:
     Ref<CanvasReorder> FindStepByCode(int code) const;
     void DropStep();
     void ClearBackdrop();
+    /// Makes the step's speech box no larger than its words need, within the size that it was made with.
+    void FitSpeech(const CanvasReorder& step, const std::string& text);
     /// Shows the speech box where it hides least of what the step explains, and returns its text.
     Ref<Label> PlaceSpeech(const CanvasReorder& step);
     /// Places the speech again once what came with the step has settled.
     Routine KeepSpeechClear(Ref<CanvasReorder> step);
 
     Routine co_placing;
+    /// The sizes, in canvas units, that each speech box and the bubble of its words were made with.
+    struct SpeechSizes {
+        Vec2 box;
+        Vec2 bubble;
+    };
+    SpeechSizes leftSizes;
+    SpeechSizes rightSizes;
 };
 
 }  // namespace strivix
