@@ -90,7 +90,11 @@ CameraFollow::CameraConstraints CameraFollow::ConstraintsFor(bool isZoomedIn) co
 }
 
 void CameraFollow::OnLateUpdate() {
-    if (!HasTargets()) return;
+    if (HasTargets()) Follow();
+    onFollowed.Raise();
+}
+
+void CameraFollow::Follow() {
     if (cameraComponent->Aspect() != measuredAspect) FitToScreen();
     Vec3 desired = Self()->Position();
     desired.x = std::max(std::min(getAverage().x + cameraOffset.x, xMax), xMin);

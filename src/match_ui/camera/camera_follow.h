@@ -35,12 +35,16 @@ public:
 
     void Describe(Description& description) override;
 
+    /// Raised at the end of every late update, once the rig stands where it stays for the frame.
+    Event<> onFollowed;
+
 private:
     void OnCreate() override;
     void OnStart() override { BeginFollowing(); }
     void OnLateUpdate() override;
     void OnDisable() override;
 
+    void Follow();
     void BeginFollowing();
     bool HasTargets() const;
     void FitToScreen();

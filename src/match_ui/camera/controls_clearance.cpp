@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/widget.h"
+#include "match_ui/camera/camera_follow.h"
 #include "players/player_controller_v3.h"
 
 namespace strivix {
@@ -65,9 +66,21 @@ void ControlsClearance::Describe(Description& description) {
 
 void ControlsClearance::OnCreate() {
     lens = Self()->Get<Camera>();
+    follow = Self()->Parent()->Get<CameraFollow>();
+    if (follow) follow->onFollowed.Add(this, &ControlsClearance::ClearAfterTheRig);
 }
 
+// What the lens sees depends on where the rig stands: while the rig follows, the lens clears only once the rig has
+// moved for the frame, whichever of the two late updates comes first.
 void ControlsClearance::OnLateUpdate() {
+    if (!follow || !follow->IsLive()) Clear();
+}
+
+void ControlsClearance::ClearAfterTheRig() {
+    if (IsLive()) Clear();
+}
+
+void ControlsClearance::Clear() {
     const Ref<Object> rig = Self()->Parent();
     const Ref<PlayerControllerV3> player = GeneralUtilities::getActivePlayer();
     const float ease = std::min(1.0f, Time::Delta() * smoothing);

@@ -4,6 +4,7 @@
 
 namespace strivix {
 
+class CameraFollow;
 class PlayerBase;
 
 /// The box on screen, in pixels from the bottom left, that holds the body of a character standing at `feet`, as the
@@ -19,6 +20,9 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void ClearAfterTheRig();
+    /// Sets the lens for this frame.
+    void Clear();
 
     /// How far the lens must be from the rig, along the ground, for the body to be clear now and a little ahead on its
     /// run.
@@ -36,6 +40,7 @@ private:
     float smoothing = 3;  ///< The share of the remaining way covered in a second.
 
     Ref<Camera> lens;
+    Ref<CameraFollow> follow;
     Vec3 shift{};
     /// Where the steered character stood at the last frame, to tell where it runs.
     Ref<Object> steered;
