@@ -22,7 +22,6 @@
 #include "economy/shop/store_view.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "liveops/ads/ads.h"
 #include "liveops/popups/i_popup_panel_controller.h"
@@ -89,20 +88,6 @@ TEST_F(ShopTest, OnAWideScreenARowThatFitsStandsInTheMiddle) {
     const float left = Scenes::FindObject("shop.coins.1")->Get<Widget>()->ScreenRect().min.x;
     const float right = Scenes::FindObject("shop.coins.4")->Get<Widget>()->ScreenRect().max.x;
     EXPECT_NEAR(left + right, 2520, 4);
-}
-
-TEST_F(ShopTest, TheConfirmationOfBoughtCoinsShowsTheirPack) {
-    StartAtMenu(R"({"gameData": {"totalGameTokens": 10}})");
-    Drive("tap StoreButton\nwait 1.5\ntap CoinsTab\nwait 0.5\ntap shop.coins.1/Buy\nwait 0.6");
-    const Ref<Object> picture = Scenes::FindObject("OneOption/Box/Picture");
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(picture->IsActiveInScene());
-    EXPECT_TRUE(bool(picture->Get<Image>()->GetPicture()));
-
-    Drive("tap OneOption/Box/Buttons/Ok\nwait 0.6");
-    AlertView::ShowPopupWithOneOption("?", "?");
-    Drive("wait 0.6");
-    EXPECT_FALSE(picture->IsActiveInScene());
 }
 
 TEST_F(ShopTest, AFractionalPriceMustBeCoveredButIsChargedRoundedDown) {

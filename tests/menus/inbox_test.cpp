@@ -1,6 +1,5 @@
 #include "app/records/inbox.h"
 #include "app/records/special_events.h"
-#include "engine/ui/image.h"
 #include "menus/menus_test.h"
 
 namespace strivix {
@@ -37,15 +36,6 @@ TEST_F(InboxTest, TheWelcomeGiftIsPaidOnce) {
     EXPECT_EQ(Provider().GetCoins(), coins + 200);
     EXPECT_EQ(Dashboard().getNewMessagesCount(), 0);
     Drive("until \"" + std::to_string(coins + 200) + "\" 1");
-}
-
-TEST_F(InboxTest, AMessageOpensWithThePictureOfItsRow) {
-    Deliver(NotificationType::INFO);
-    Drive("wait 1\ntap InboxButton\nwait 1\ntap Message/Open\nwait 0.6");
-    const Ref<Object> picture = Scenes::FindObject("OneOption/Box/Picture");
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(picture->IsActiveInScene());
-    EXPECT_TRUE(bool(picture->Get<Image>()->GetPicture()));
 }
 
 TEST_F(InboxTest, AGiftKeepsItsEventCurrencyAndOpensItsChest) {

@@ -37,9 +37,8 @@ void AlertView::ShowPopupWithNoOption(const std::string& header, const std::stri
     ShowPopupWithOneOption(header, message);
 }
 
-void AlertView::ShowPopupWithOneOption(const std::string& header, const std::string& message, Action okButton,
-                                       const Picture& image) {
-    Show(&AlertView::popupWithSingleOption, header, message, {{LocalisationKeys::OK, okButton}}, image);
+void AlertView::ShowPopupWithOneOption(const std::string& header, const std::string& message, Action okButton) {
+    Show(&AlertView::popupWithSingleOption, header, message, {{LocalisationKeys::OK, okButton}});
 }
 
 void AlertView::ShowPopupWithTwoOptions(const std::string& header, const std::string& message, Action okButton,

@@ -22,9 +22,7 @@ struct AlertOption {
 class AlertView : public Component {
 public:
     static void ShowPopupWithNoOption(const std::string& header, const std::string& message);
-    /// With a picture, such as what was just bought, above the message.
-    static void ShowPopupWithOneOption(const std::string& header, const std::string& message, Action okButton = {},
-                                       const Picture& image = {});
+    static void ShowPopupWithOneOption(const std::string& header, const std::string& message, Action okButton = {});
     static void ShowPopupWithTwoOptions(const std::string& header, const std::string& message, Action okButton,
                                         Action cancelButton = {}, const std::string& okText = "ok",
                                         const std::string& cancelText = "cancel");

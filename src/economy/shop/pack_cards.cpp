@@ -69,10 +69,8 @@ void GameCoinItem::OnPurchaseWithGems() {
 }
 
 void GameCoinItem::ShowPurchaseSuccessfull() const {
-    AlertView::ShowPopupWithOneOption(
-        Translate("success"),
-        Format("{0} {1} {2}", Translate("successfully.purchased"), coinData->Count, Translate("coins")), {},
-        controllerManager->getAddressableController()->getImageData(coinData->ImageKey));
+    AlertView::ShowPopupWithOneOption(Translate("success"), Format("{0} {1} {2}", Translate("successfully.purchased"),
+                                                                   coinData->Count, Translate("coins")));
     UIHelper::PlaySound(AudioSoundKey::IAP_Sound);
 }
 

@@ -60,7 +60,7 @@ void InboxItem::SetRead(bool status) {
 }
 
 void InboxItem::OnClickMarkAsReadButton() {
-    AlertView::ShowPopupWithOneOption(message.title, message.text, {this, &InboxItem::OnConfirmed}, item->GetPicture());
+    AlertView::ShowPopupWithOneOption(message.title, message.text, {this, &InboxItem::OnConfirmed});
     controllerManager->getAnalyticsDataController()->LogInboxMessage(
         AnalyticsEvent::InboxMessageRead, std::string(EnumName(message.type)), message.messageId);
 }
