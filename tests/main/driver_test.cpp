@@ -163,6 +163,8 @@ TEST_F(DriverTest, TheControlCheckFindsWordsThatACalloutHides) {
         check("Title (", "a title under a callout");
         const Ref<Object> backdrop = layOver("Login/Card/Title", "Backdrop", "kit/backdrop", 999);
         check(nullptr, "a title behind a step's backdrop");
+        backdrop->GetInChildren<Image>()->SetColor(kClear);
+        check("Title (", "a title behind a clear backdrop that only stops touches");
         const Ref<Canvas> lift = Scenes::FindObject("Login/Card/Title")->GetOrAdd<Canvas>();
         lift->SetSortsItself(true);
         lift->SetSortOrder(1000);

@@ -138,7 +138,8 @@ bool IsBehindACover(const Screen& screen, const ScreenItem& label) {
     const Ref<Object> holder = label.object->Parent();
     return own != screen.beneath.end() &&
            std::any_of(std::next(own), screen.beneath.end(), [&](const ScreenLayer& layer) {
-               return layer.StopsTouchAt(label.rect.Center()) && !(holder && layer.node->object->IsWithin(holder));
+               return Draws(layer) && layer.StopsTouchAt(label.rect.Center()) &&
+                      !(holder && layer.node->object->IsWithin(holder));
            });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/plane.h"
 #include "engine/ui/screen_layers.h"
 #include "engine/ui/widget.h"
 
@@ -157,6 +158,10 @@ std::vector<Part> PartsOnScreen(const std::vector<Ref<Object>>& speech, const Ca
             const auto* image = dynamic_cast<const Image*>(graphic);
             return dynamic_cast<const Label*>(graphic) != nullptr || (image && image->ShowsWhole());
         });
+        const auto found = std::ranges::find_if(layer.node->graphics, [](const Graphic* graphic) {
+            return dynamic_cast<const Label*>(graphic) != nullptr;
+        });
+        const auto* label = found == layer.node->graphics.end() ? nullptr : dynamic_cast<const Label*>(*found);
         if (IsWithinAny(object, lifted)) {
             parts.push_back({rect, Kind::Lifted});
         } else if (IsCoveredIn(layers, index)) {
@@ -167,6 +172,10 @@ std::vector<Part> PartsOnScreen(const std::vector<Ref<Object>>& speech, const Ca
             parts.push_back({rect, Kind::Control});
         } else if (const std::optional<Rect> picture = layer.PictureRect()) {
             parts.push_back({*picture, Kind::Picture});
+        } else if (label && !step.isTranslucent) {
+            // Words that no backdrop dims are read as they stand: the speech keeps off their letters as off a picture.
+            const Rect letters = ProjectBounds(object.LocalToWorld(), label->TextRect()).Intersection(layer.clip);
+            if (Area(letters) > 0) parts.push_back({letters, Kind::Picture});
         } else if (isWords) {
             parts.push_back({rect, Kind::Text});
         }
