@@ -1,5 +1,6 @@
 #include "app/records/special_events.h"
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "match/match_test.h"
@@ -150,6 +151,25 @@ TEST_F(MatchScreenTest, MarkerEffectsAndCameraFollowThePlay) {
     Drive("wait 3");
     EXPECT_GT(rig->Self()->Position().x, 6);
     EXPECT_LT(rig->Self()->Position().x, 8);
+}
+
+TEST_F(MatchScreenTest, TheLensSlidesSmoothlyAsideFromADashAtTheButtons) {
+    // The dash ends a little short of the buttons, and the lens goes aside for where it ends, not for where the burst
+    // would have carried the character had it gone on.
+    Drive("pin on\nplace user 6 -3.5\nwait 1\nkey Right down\nwait 0.3\nkey Right up\ntap DashButton");
+    const Ref<Object> lens = Camera::Main()->Self();
+    const Ref<Object> rig = Scenes::Find<CameraFollow>()->Self();
+    Vec3 last = lens->Position() - rig->Position();
+    float furthest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver->RunFrames();
+        const Vec3 shift = lens->Position() - rig->Position();
+        EXPECT_LT(glm::length(shift - last), 0.12f) << frame;
+        furthest = std::max(furthest, glm::length(shift));
+        last = shift;
+    }
+    EXPECT_GT(furthest, 0.5f) << "the dash must carry the character towards the buttons";
+    EXPECT_GT(glm::length(last), furthest - 0.1f) << "the lens swung back";
 }
 
 }  // namespace

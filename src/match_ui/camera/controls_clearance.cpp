@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/widget.h"
+#include "match/data/player_data.h"
 #include "match_ui/camera/camera_follow.h"
 #include "players/player_controller_v3.h"
 
@@ -96,6 +97,12 @@ void ControlsClearance::Clear() {
         velocity = (player->Position() - steeredWas) / Time::Delta();
         velocity.y = 0;
         if (glm::length(velocity) > kFastestRun) velocity = {};
+        // A dash is over long before the ease arrives: look ahead no further than the character can run.
+        if (const auto& tuning = player->m_PlayerData) {
+            const float fastest =
+                tuning->velocityWithoutBall * (player->IsBoosting() ? std::max(1.0f, tuning->boostSpeedMultiplier) : 1);
+            if (glm::length(velocity) > fastest) velocity *= fastest / glm::length(velocity);
+        }
     }
     steered = player->Self();
     steeredWas = player->Position();
