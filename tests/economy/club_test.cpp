@@ -146,6 +146,14 @@ TEST_F(ClubTest, ReleasingRemovesTheCardEvenIfItIsNoLongerSelected) {
     EXPECT_EQ(Save().totalCoins, 175);
 }
 
+TEST_F(ClubTest, TheBenchSaysWhatItIsForOnlyWhileNoStarSitsOnIt) {
+    StartWith(R"("inventoryStars": [3])");
+    OpenClub();
+    EXPECT_FALSE(IsShown("EmptyBench"));
+    Drive("tap Star3\ntap Star3/Actions/Release\nwait 0.6\ntap TwoOptions/Box/Buttons/Ok\nwait 0.6\ncheck-texts");
+    EXPECT_TRUE(IsShown("EmptyBench"));
+}
+
 TEST_F(ClubTest, WithdrawnStarsArePaidForEvenIfTheAlertIsNeverAnswered) {
     StartWith(R"("totalCoins": 0, "selectedStars": [1, 98], "inventoryStars": [99, 3])");
     OpenClub();

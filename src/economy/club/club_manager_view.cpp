@@ -37,9 +37,9 @@ ENGINE_COMPONENT(ClubManagerView);
 void ClubManagerView::Describe(Description& description) {
     UIBasePanel::Describe(description);
     ENGINE_FIELDS(description, selectedPlayerDetails, starPlayerDetails, backButton, buyStarsBtn, avatarImgBtn,
-                  avatarCustomizeBtn, addPlayerBtn, starItemTemplate, starItemPanel, starSlots, starInfoPanel,
-                  starFullImage, avatarImg, emptyStarSlotImageKey, emptyStarSlotGlowImageKey, avatarStage,
-                  highlightEffect, sellStarPopup);
+                  avatarCustomizeBtn, addPlayerBtn, starItemTemplate, starItemPanel, emptyBench, starSlots,
+                  starInfoPanel, starFullImage, avatarImg, emptyStarSlotImageKey, emptyStarSlotGlowImageKey,
+                  avatarStage, highlightEffect, sellStarPopup);
     ENGINE_METHOD(description, OnCloseInfoPnl);
 }
 

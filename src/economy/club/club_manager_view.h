@@ -82,6 +82,7 @@ private:
     Ref<Button> backButton, buyStarsBtn, avatarImgBtn, avatarCustomizeBtn, addPlayerBtn;
     Template starItemTemplate;
     Ref<Object> starItemPanel;
+    Ref<Object> emptyBench;  ///< Says what the bench is for while no star sits on it.
     std::vector<Ref<StarSlot>> starSlots;
     Ref<Object> starInfoPanel;
     Ref<Image> starFullImage;

@@ -177,6 +177,7 @@ void ClubManagerView::OnStarItemDeleted(int ID) {
 
 void ClubManagerView::SaveTeam() {
     addPlayerBtn->Self()->SetActive(Save().inventoryStars.size() < kFullBench);
+    if (emptyBench) emptyBench->SetActive(Save().inventoryStars.empty());
     controllerManager->getPlayfabDataProvider()->SetPlayerData();
 }
 
