@@ -72,7 +72,9 @@ Json Report(const PlayerBase& character) {
     for (const auto& [name, rect] : ThumbControls()) {
         if (!rect.Intersection(*box).Empty()) under.push_back(name);
     }
+    const Vec2 screen = World::Current().host.screenSize;
     report.Set("onScreen", Pixels(*box));
+    report.Set("inView", box->min.x >= 0 && box->min.y >= 0 && box->max.x <= screen.x && box->max.y <= screen.y);
     report.Set("under", std::move(under));
     return report;
 }

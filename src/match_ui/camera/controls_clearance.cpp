@@ -123,7 +123,10 @@ void ControlsClearance::Clear() {
 }
 
 std::vector<Rect> ControlsClearance::ControlRects(float gap) const {
-    std::vector<Rect> rects;
+    // Beyond the screen's sides too: on a narrow screen a character can run out of a view that follows the ball.
+    const Vec2 screen = World::Current().host.screenSize;
+    constexpr float kFar = 1e6f;
+    std::vector<Rect> rects{{Vec2(-kFar), Vec2(gap, kFar)}, {Vec2(screen.x - gap, -kFar), Vec2(kFar)}};
     for (const Ref<Widget>& control : controls) {
         if (!control || !IsOnScreen(control->Self())) continue;
         const Rect rect = control->ScreenRect();

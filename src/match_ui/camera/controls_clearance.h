@@ -12,7 +12,8 @@ class PlayerBase;
 std::optional<Rect> BodyOnScreen(const Camera& camera, Vec3 feet, Vec3 away = {});
 
 /// Slides the match camera's lens away from its rig, just enough that the character the user steers is never under
-/// the stick or a button: the pitch's near corners lie under the thumbs, and so does a goal after the change of ends.
+/// the stick or a button, nor beyond a side of the screen: the pitch's near corners lie under the thumbs, and so does a
+/// goal after the change of ends, and a narrow screen shows less of the pitch than a character can run from the ball.
 class ControlsClearance final : public Component {
 public:
     void Describe(Description& description) override;
@@ -29,7 +30,7 @@ private:
     Vec3 ClearingShift(const PlayerBase& player, Vec3 velocity) const;
     /// Whether the body lies on a control, nothing spared, when the lens is `at` from the rig.
     bool UnderAControl(const PlayerBase& player, Vec3 at) const;
-    /// The controls on screen, each grown by `gap` pixels.
+    /// The controls on screen, each grown by `gap` pixels, and what lies beyond the screen's sides, `gap` pixels in.
     std::vector<Rect> ControlRects(float gap) const;
     /// Where the ray through a point of the screen meets the level ground at that height.
     Vec3 OnGround(Vec2 pixel, float height) const;
