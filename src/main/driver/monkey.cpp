@@ -1,6 +1,6 @@
 #include "main/driver/monkey.h"
 
-#include <map>
+#include <array>
 #include <optional>
 
 #include <fmt/format.h>
@@ -30,6 +30,8 @@ constexpr double kLongestStandstill = 60;
 constexpr float kLongestSkip = 30 * 3600;
 constexpr int kFinger = 951;
 constexpr int kLongestTyping = 40;  // Characters that one clearing of a text field removes.
+/// How long a person looks before the next touch: a quick second tap, a glance, or a read of what came up.
+constexpr std::array kThinkingSeconds{0.1, 0.5, 1.5};
 /// How long a started game may take to log in and show its menu or a match.
 constexpr double kLongestStart = 60;
 
@@ -89,7 +91,7 @@ public:
         while (played_ < seconds) {
             Disturb();
             Act();
-            Pause(random_.Range(0.0f, 1.0f));
+            Pause(kThinkingSeconds[random_.Range(0, int(kThinkingSeconds.size()))]);
             RequireProgress();
         }
         SetOnline(true);
@@ -171,14 +173,10 @@ private:
         Pause(3 * Driver::kFrameSeconds);
     }
 
-    /// The less worn of two, so that it finds its way into corners.
+    /// Any of them alike: a person new to a screen does not favour the controls that they have not yet tried, and
+    /// one that is seldom shown is as likely as any other while it is.
     const ScreenItem& Choose(const std::vector<ScreenItem>& controls) {
-        const auto draw = [&]() -> const ScreenItem& { return controls[random_.Range(0, int(controls.size()))]; };
-        const ScreenItem& first = draw();
-        const ScreenItem& second = draw();
-        const ScreenItem& chosen = taps_[first.object->Path()] <= taps_[second.object->Path()] ? first : second;
-        ++taps_[chosen.object->Path()];
-        return chosen;
+        return controls[random_.Range(0, int(controls.size()))];
     }
 
     Vec2 Anywhere() { return Vec2{random_.Value(), random_.Value()} * World::Current().host.screenSize; }
@@ -205,7 +203,6 @@ private:
 
     Driver& driver_;
     RandomSource random_;
-    std::map<std::string, int> taps_;
     bool online_ = true;
     double played_ = 0;
     std::string lastControls_;
