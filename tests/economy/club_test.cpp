@@ -185,6 +185,56 @@ TEST_F(ClubTest, TheIntroductionWithAnEmptyBenchPointsToTheMarket) {
              until MenuUI/Market 2)");
 }
 
+/// The introduction's bench step with a star already in the first slot, so that touching the bench card opens its
+/// buttons rather than lining the star up.
+class BenchStepTest : public ClubTest, public testing::WithParamInterface<std::string> {
+protected:
+    void OpenAtTheBenchStep() {
+        StartWith(R"("isTeamManagementftue": false, "teamManagementftueIndex": 0)");
+        Save().selectedStars = {1};
+        Save().starSlotLocation = {0};
+        Save().inventoryStars = {3};
+        OpenClub();
+        Drive(R"(until "This is your locker room! For three-a-side you need two stars beside you." 2
+                 wait 1
+                 drag 640 400 640 400 0.1
+                 until "Tap this empty place in your team." 2
+                 tap Team/FirstSlot
+                 until "A star is waiting on the bench. Tap the card!" 2
+                 tap Star3
+                 wait 0.5)");
+    }
+};
+
+TEST_P(BenchStepTest, LosingTheStarItPointsAtLeadsOnToTheMarket) {
+    OpenAtTheBenchStep();
+    Drive(GetParam());
+    Drive(R"(until "We're still one short. Off to the market!" 2
+             check-controls
+             tap Bench/BuyStars
+             until MenuUI/Market 2)");
+    EXPECT_EQ(Save().inventoryStars, Ids{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BenchStepTest,
+    testing::Values("tap Star3/Actions/Release\nwait 0.6\ntap TwoOptions/Box/Buttons/Ok",
+                    "tap Star3/Actions/Sell\nwait 0.5\ncheck-controls\ntap ConfirmSale",
+                    "double-tap Star3/Actions/Sell\nwait 0.5\ntap Sale/Box/Close\nwait 0.5\ntap Star3/Actions/Release\n"
+                    "wait 0.6\ntap TwoOptions/Box/Buttons/Ok"));
+
+TEST_F(BenchStepTest, AClosedSaleLeavesTheStepAndItsCardAsTheyWere) {
+    OpenAtTheBenchStep();
+    Drive(R"(tap Star3/Actions/Sell
+             wait 0.5
+             tap Sale/Box/Close
+             wait 0.5
+             expect screen /labels contains {"text":"A star is waiting on the bench. Tap the card!"}
+             tap Star3/TeamUp
+             until "Your first teammate! The bars show speed, tackling and shooting." 2)");
+    EXPECT_EQ(Save().selectedStars, Ids{3});
+}
+
 TEST_F(ClubTest, WithoutACatalogueBothScreensLeadBackToTheMenu) {
     UseCatalogue(0);
     StartAtMenu();

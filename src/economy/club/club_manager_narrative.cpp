@@ -1,12 +1,26 @@
 #include "economy/club/club_manager_narrative.h"
 
 #include "app/main_application.h"
+#include "economy/club/cards/sell_star_popup.h"
 #include "economy/club/cards/star_slot.h"
 #include "engine/scene/description.h"
 
 namespace strivix {
 
 using enum ClubManagerFTUE;
+
+namespace {
+
+/// The steps that wait for a touch on a bench card.
+bool PointsAtBench(int step) {
+    return step == static_cast<int>(CM_005) || step == static_cast<int>(CM_013);
+}
+
+bool IsBenchEmpty() {
+    return SaveOf(*MainApplication::Hub()).inventoryStars.empty();
+}
+
+}  // namespace
 
 ENGINE_COMPONENT(ClubManagerNarrative);
 
@@ -19,6 +33,8 @@ void ClubManagerNarrative::OnEnable() {
     if (SaveOf(*MainApplication::Hub()).isTeamManagementftue) return Self()->Destroy();
     OnShowFTUEStep.Add(this, &ClubManagerNarrative::ShowFTUE);
     OnHideFTUEStep.Add(this, &ClubManagerNarrative::StopCurrentFTUE);
+    SellStarPopup::OnOpened.Add(this, &ClubManagerNarrative::OnSaleOpened);
+    SellStarPopup::OnClosed.Add(this, &ClubManagerNarrative::OnSaleClosed);
     Begin({this, &ClubManagerNarrative::ShowFirstStep});
 }
 
@@ -26,6 +42,8 @@ void ClubManagerNarrative::OnDisable() {
     ReportedNarrative::OnDisable();
     OnShowFTUEStep.RemoveAll(this);
     OnHideFTUEStep.RemoveAll(this);
+    SellStarPopup::OnOpened.RemoveAll(this);
+    SellStarPopup::OnClosed.RemoveAll(this);
 }
 
 void ClubManagerNarrative::OnUpdate() {
@@ -36,6 +54,20 @@ void ClubManagerNarrative::OnUpdate() {
     }
     if (tapped == CM_004) ShowFTUE(CM_014);
     if (tapped == CM_014) ShowFTUE(CM_011);
+    if (IsOnBenchStep() && currentFtue->IsLive() && IsBenchEmpty()) ShowFTUE(CM_011);
+}
+
+bool ClubManagerNarrative::IsOnBenchStep() const {
+    return currentFtue && PointsAtBench(StepNumber(*currentFtue));
+}
+
+/// The box would open under the backdrop, out of reach.
+void ClubManagerNarrative::OnSaleOpened() {
+    if (IsOnBenchStep()) StopCurrentFTUE();
+}
+
+void ClubManagerNarrative::OnSaleClosed() {
+    if (IsOnBenchStep() && !currentFtue->IsLive()) ShowFTUE(static_cast<ClubManagerFTUE>(StepNumber(*currentFtue)));
 }
 
 void ClubManagerNarrative::ShowFirstStep() {
@@ -47,8 +79,7 @@ void ClubManagerNarrative::ShowFirstStep() {
 
 void ClubManagerNarrative::ShowFTUE(ClubManagerFTUE fTUEID) {
     // With nobody on the bench there is no card to tap: the market is where the player finds a star.
-    const bool pointsAtBench = fTUEID == CM_005 || fTUEID == CM_013;
-    if (pointsAtBench && SaveOf(*MainApplication::Hub()).inventoryStars.empty()) fTUEID = CM_011;
+    if (PointsAtBench(static_cast<int>(fTUEID)) && IsBenchEmpty()) fTUEID = CM_011;
     if (fTUEID != END) return Advance(FindStep(fTUEID));
     SaveOf(*MainApplication::Hub()).isTeamManagementftue = true;
     Complete();

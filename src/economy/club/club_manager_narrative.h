@@ -13,6 +13,9 @@ ENGINE_ENUM(ClubManagerFTUE, None, CM_001, CM_002, CM_003, CM_004, CM_005, CM_00
 ///
 ///     001 welcome, 010 the first slot, 005 the bench, 004 lined up, 014 contracts, 011 to the market
 ///     012 the second slot, 013 the bench, 009 back
+///
+/// A bench step leaves a card's own buttons within reach. It steps aside while the sale box that they open is up, and
+/// once the bench is empty, after a sale or a release, it points at the market instead.
 class ClubManagerNarrative final : public ReportedNarrative {
 public:
     static inline Event<ClubManagerFTUE> OnShowFTUEStep;
@@ -30,6 +33,9 @@ private:
 
     void ShowFirstStep();
     void ShowFTUE(ClubManagerFTUE fTUEID);
+    bool IsOnBenchStep() const;
+    void OnSaleOpened();
+    void OnSaleClosed();
 
     std::vector<Ref<StarSlot>> _starSlots;
 };

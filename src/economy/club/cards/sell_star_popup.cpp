@@ -34,6 +34,7 @@ void SellStarPopup::Init(IControllerManager* controllerManager, Shared<StarPlaye
     sellBtn->SetOnClick({this, &SellStarPopup::OnSellClicked});
     closeBtn->SetOnClick({this, &SellStarPopup::OnCloseBtn});
     UIHelper::PopIn(parentCanvasGroup, box);
+    OnOpened.Raise();
 }
 
 void SellStarPopup::OnSellClicked() {
@@ -46,7 +47,9 @@ void SellStarPopup::OnSellClicked() {
 }
 
 void SellStarPopup::OnCloseBtn() {
-    if (std::exchange(playerData, nullptr)) UIHelper::PopOut(parentCanvasGroup, box);
+    if (!std::exchange(playerData, nullptr)) return;
+    UIHelper::PopOut(parentCanvasGroup, box);
+    OnClosed.Raise();
 }
 
 }  // namespace strivix

@@ -12,6 +12,9 @@ class SellStarPopup : public Component {
 public:
     /// The star has been paid for, and must leave the club.
     static inline Event<int /*starId*/> OnDeleteSelected;
+    /// It pops in, and it begins to close, after a sale or without one.
+    static inline Event<> OnOpened;
+    static inline Event<> OnClosed;
 
     /// Fills it and pops it in.
     void Init(IControllerManager* controllerManager, Shared<StarPlayerData> starPlayerData);
