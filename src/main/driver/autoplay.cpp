@@ -51,10 +51,11 @@ constexpr float kFreshStamina = 0.6f;
 /// a reaction, its thumbs do what it decided only that long after it looked, as a person's would.
 class Autoplayer final : public System {
 public:
-    void Switch(bool on, float seconds) {
+    void Switch(bool on, float seconds, float error) {
         LetGo();
         enabled = on;
         reaction = seconds;
+        misjudgement = error;
         random = RandomSource(Random().Bits());
     }
 
@@ -205,7 +206,15 @@ private:
         return point;
     }
 
-    Vec3 To(Vec3 point) const { return Flat(point - character->Position()); }
+    /// Where a point lies from its character, as its eye judges it: off by up to `misjudgement` of the distance, and
+    /// by as many radians.
+    Vec3 To(Vec3 point) {
+        const Vec3 exact = Flat(point - character->Position());
+        if (misjudgement <= 0) return exact;
+        const float degrees = glm::degrees(misjudgement);
+        return AngleAxis(random.Range(-degrees, degrees), kUp) * exact *
+               (1 + random.Range(-misjudgement, misjudgement));
+    }
     bool IsFacing(Vec3 heading, float degrees) const { return Angle(character->Forward(), heading) < degrees; }
 
     void Steer(Vec3 heading) {
@@ -268,7 +277,8 @@ private:
     }
 
     bool enabled = false;
-    float reaction = 0;  ///< Seconds between what it sees and what its thumbs do.
+    float reaction = 0;      ///< Seconds between what it sees and what its thumbs do.
+    float misjudgement = 0;  ///< How far its eye may be off, as a share of a distance.
     bool isSteering = false;
     bool isTurningToShoot = false;
     RandomSource random;
@@ -283,8 +293,8 @@ private:
 
 }  // namespace
 
-void SetAutoplay(bool on, float reaction) {
-    World::Use<Autoplayer>().Switch(on, reaction);
+void SetAutoplay(bool on, float reaction, float misjudgement) {
+    World::Use<Autoplayer>().Switch(on, reaction, misjudgement);
 }
 
 }  // namespace strivix

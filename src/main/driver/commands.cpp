@@ -177,7 +177,8 @@ public:
     void Monkey() { RunMonkey(driver_, arguments_.Number()); }
     void Autoplay() {
         const bool on = arguments_.OnOrOff();
-        SetAutoplay(on, static_cast<float>(arguments_.Number(0)));
+        const auto reaction = static_cast<float>(arguments_.Number(0));
+        SetAutoplay(on, reaction, static_cast<float>(arguments_.Number(0)));
     }
     void SkipTime() { driver_.SkipTime(arguments_.Number()); }
     void Network() { driver_.Game().GetDesktop().SetOnline(arguments_.OnOrOff()); }
