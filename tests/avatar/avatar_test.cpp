@@ -135,6 +135,23 @@ TEST_F(AvatarTest, AStepThatAsksNoStickersShowsAFullBar) {
     EXPECT_EQ(Scenes::FindObject("Details")->FindDescendant("Amount")->Get<Label>()->Text(), "0/0");
 }
 
+TEST_F(AvatarTest, AScreenOnItsWayOutTakesNoTouches) {
+    StartAtMenu();
+    Provider().GetAvatarInventoryData(201)->Levels[1].UnlockRequirementAmount = 0;
+    OpenScreen();
+    const int coins = Save().totalCoins;
+    // Each of these, taken on the screen as it fades, would act on an item that its closing destroys.
+    Drive(R"(tap UpperBody201
+             until Actions/Upgrade 1
+             tap AvatarBar/Back
+             tap-if Actions/Upgrade
+             wait 0.1
+             tap-if "OK"
+             until Dashboard
+             wait 1)");
+    EXPECT_EQ(Save().totalCoins, coins);
+}
+
 TEST_F(AvatarTest, DraggingTurnsThePreview) {
     StartAtMenu();
     OpenScreen();

@@ -185,8 +185,9 @@ TEST_F(ClubTest, TheIntroductionWithAnEmptyBenchPointsToTheMarket) {
              until MenuUI/Market 2)");
 }
 
-/// The introduction's bench step with a star already in the first slot, so that touching the bench card opens its
-/// buttons rather than lining the star up.
+/// The introduction's bench step with a star already in the first slot, as after signing a cheaper star in the market
+/// while the market's guidance waits for the coins of its first offer: touching the bench card opens its buttons rather
+/// than lining the star up.
 class BenchStepTest : public ClubTest, public testing::WithParamInterface<std::string> {
 protected:
     void OpenAtTheBenchStep() {

@@ -107,9 +107,10 @@ private:
     void LogScreenChange(std::string screenName);
 
     bool _isInitialized = false;
-    Vec3 restingScale{1};  ///< Of the child panel.
-    Tween stage;           ///< Of the transition under way.
-    bool hiding = false;   ///< Which way that transition goes.
+    Vec3 restingScale{1};             ///< Of the child panel.
+    Tween stage;                      ///< Of the transition under way.
+    bool hiding = false;              ///< Which way that transition goes.
+    bool touchedBeforeHiding = true;  ///< Whether the screen took touches; while it hides it takes none.
 };
 
 }  // namespace strivix

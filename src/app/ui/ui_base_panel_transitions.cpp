@@ -16,7 +16,7 @@ constexpr float kInstant = 0.001f;
 void UIBasePanel::ActivateView() {
     XDebug::Log("Activating view: <color=white>" + Self()->Name() + "</color>", Mask::Game);
     stage.Kill();  // A hide that went on would take the screen away again.
-    hiding = false;
+    if (std::exchange(hiding, false)) parentPanel->SetBlocksTouches(touchedBeforeHiding);
     if (animationType == AnimationType::FADE) FadeShow();
     if (animationType == AnimationType::JUMP_BACK) JumpBackShow();
 }
@@ -30,6 +30,9 @@ void UIBasePanel::DeactivateView(bool direct) {
     if (stage.IsAlive()) return;
 
     hiding = true;
+    // A touch on a screen on its way out would act on what is about to go, such as the items of a list.
+    touchedBeforeHiding = parentPanel->BlocksTouches();
+    parentPanel->SetBlocksTouches(false);
     parentPanel->Self()->SetActive(true);
     if (animationType == AnimationType::FADE) FadeHide();
     if (animationType == AnimationType::JUMP_BACK) JumpBackHide();
@@ -87,6 +90,7 @@ void UIBasePanel::EndShow() {
 void UIBasePanel::EndHide() {
     stage = {};
     if (childPanel) childPanel->Self()->SetLocalScale(restingScale);
+    if (hiding) parentPanel->SetBlocksTouches(touchedBeforeHiding);
     OnDeactivated();
     if (hiding) parentPanel->Self()->SetActive(false);  // Unless the handler has led straight back here.
     onPanelDeactivated.Raise();

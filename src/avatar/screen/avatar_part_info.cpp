@@ -180,8 +180,9 @@ Ref<UiGenericTwoButtonPopup> AvatarPartInfo::ShowShortage(const Shortage& shorta
 }
 
 void AvatarPartInfo::AskToUpgrade() {
+    // The answer and the celebration belong to the item's button: once a rebuilt list has replaced it, they are moot.
     AlertView::ShowPopupWithTwoOptions(Translate(MESSAGE), Translate(DO_YOU_WANT_UPGRADE),
-                                       {this, &AvatarPartInfo::Upgrade});
+                                       {avatarOptionData, [this] { Upgrade(); }});
     if (!IsGuided()) return;
     AlertView::UpdateCancelButtonStatus(false);
     AvatarNarrative::OnShowFTUEStep.Raise(AvatarFTUE::END);
@@ -191,7 +192,7 @@ void AvatarPartInfo::Upgrade() {
     avatarOptionData->UpgardeItem();
     Instantiate<AvatarLevelUP>(upgradePrefab, Self()->Root())
         ->Show(avatarOptionData->GetIconSprite(), avatarOptionData->Item().Level(), Translate(TAP_TO_CONTINUE),
-               Translate(LEVEL), {this, &AvatarPartInfo::OnUpgradeCelebrated});
+               Translate(LEVEL), {avatarOptionData, [this] { OnUpgradeCelebrated(); }});
     AlertView::UpdateCancelButtonStatus(true);
 }
 
