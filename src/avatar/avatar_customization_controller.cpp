@@ -20,11 +20,12 @@ constexpr int kCoinsPerWithdrawnLevel = 200;
 constexpr int kItemsToUnlockNotification = 28;
 constexpr std::array kSlotNamesInLog{"Head", "Upper", "Lower", "Shoes"};
 
-/// The menu's avatar dresses as its scene begins, which may be before the outfit has been settled.
+/// The menu's avatar dresses as its scene begins, which may be before the player has logged in or the outfit has
+/// been settled.
 void RedressCharacters() {
     for (const Ref<Object>& root : Scenes::Roots()) {
         for (const Ref<ConfigureCharacter>& character : root->GetAllInChildren<ConfigureCharacter>()) {
-            if (character->IsLive()) character->ApplyAllBodyParts();
+            character->Refresh();
         }
     }
 }
@@ -41,7 +42,7 @@ void AvatarCustomizationController::Initialize(IControllerManager* hub) {
     const StrivixPlayerData& save = *hub->getCurrentPlayerData();
     const bool isNewPlayer = !save.avatarftue && save.avatarftueIndex == 0;
     if (isNewPlayer) ResetToStarterOutfit();
-    if (isNewPlayer || _itemsRemoved) RedressCharacters();
+    RedressCharacters();
     InitializeStatsPanel();
 }
 

@@ -1,5 +1,7 @@
 #include "avatar/configure_character.h"
 
+#include <algorithm>
+
 #include "app/main_application.h"
 #include "app/utilities/x_debug.h"
 #include "avatar/avatar_item.h"
@@ -51,6 +53,24 @@ void ConfigureCharacter::OnDisable() {
 
 void ConfigureCharacter::ApplyAllBodyParts() {
     if (FindServices()) StartRoutine(Dress());
+}
+
+void ConfigureCharacter::Refresh() {
+    if (isBot || !IsLive() || Self()->GetInParent<NetworkPlayer>() || !FindServices()) return;
+    if (!WearsWhatTheSaveSays()) StartRoutine(Dress());
+}
+
+bool ConfigureCharacter::WearsWhatTheSaveSays() {
+    PlayerAvatarData outfit = ChooseOutfit();
+    const auto isWorn = [&](ViewSlot slot) {
+        return askedParts.at(static_cast<size_t>(slot)) == PartKey(slot, ItemIn(outfit, slot));
+    };
+    const auto isTinted = [this](ColorSlot slot, const Shared<CharacterViewColorConfig>& tint) {
+        const auto chosen = playfabDataProvider->GetPlayerColorData(slot);
+        return !chosen || (tint && tint->colorId == chosen->colorId);
+    };
+    return std::ranges::all_of(kViewSlots, isWorn) && isTinted(ColorSlot::Skin, skinColorData) &&
+           isTinted(ColorSlot::Hair, hairColorData);
 }
 
 bool ConfigureCharacter::FindServices() {
@@ -117,10 +137,15 @@ Routine ConfigureCharacter::SetPlayerAvatar(netAvatarConfig config) {
 // ---- Putting a part on
 
 void ConfigureCharacter::Wear(ViewSlot slot, int itemId) {
-    Apply(slot, GetNameFromAssetBundle(itemId, Format("Default_{0}", slot)));
+    Apply(slot, PartKey(slot, itemId));
+}
+
+std::string ConfigureCharacter::PartKey(ViewSlot slot, int itemId) const {
+    return GetNameFromAssetBundle(itemId, Format("Default_{0}", slot));
 }
 
 void ConfigureCharacter::Apply(ViewSlot viewsSlot, const std::string& assetName) {
+    askedParts.at(static_cast<size_t>(viewsSlot)) = assetName;
     GetIDFromAssetBundleKey(assetName);  // For its warning.
     GetPrefabFromAssetBundle(assetName,
                              {this, [this, viewsSlot](const Template& source) { Attach(viewsSlot, source); }});

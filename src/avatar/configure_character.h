@@ -29,6 +29,9 @@ public:
     /// By slot; each is empty until it has arrived.
     const std::array<Ref<Object>, 4>& Parts() const { return currentParts; }
     void ApplyAllBodyParts();
+    /// Dresses the player's avatar again if the save has it wear other parts or colours than it was last given, or
+    /// if it could not dress when it was enabled, as before the player has logged in. A bot keeps its outfit.
+    void Refresh();
     /// Dresses as the peer's record says, one slot a frame.
     Routine SetPlayerAvatar(netAvatarConfig config);
     void Apply(ViewSlot viewsSlot, const std::string& assetName);
@@ -61,7 +64,9 @@ private:
     bool FindServices();
     Routine Dress();
     PlayerAvatarData ChooseOutfit();
+    bool WearsWhatTheSaveSays();
     void Wear(ViewSlot slot, int itemId);
+    std::string PartKey(ViewSlot slot, int itemId) const;
     void SendToPeer(const PlayerAvatarData& outfit);
     void Attach(ViewSlot slot, const Template& source);
     Ref<MeshRenderer> ApplyPrefab(Ref<Object> go, Ref<Object> bodyTransform);
@@ -81,6 +86,7 @@ private:
     Ref<PlayfabDataProvider> playfabDataProvider;
     Ref<AddressableController> addressableController;
     std::array<Ref<Object>, 4> currentParts;  ///< By slot.
+    std::array<std::string, 4> askedParts;    ///< By slot, the asset keys last put on, which may not have arrived.
     Ref<MeshRenderer> headSkinMeshRenderer;
     Shared<CharacterViewColorConfig> skinColorData, hairColorData;
     Color skinColor, hairColor;

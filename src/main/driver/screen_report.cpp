@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/localisation/i_localisation_provider.h"
+#include "avatar/configure_character.h"
 #include "engine/core/pattern.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
@@ -53,6 +54,20 @@ std::vector<ScreenItem> Matches(const Target& target) {
     return matches;
 }
 
+/// The dressed figures in the scene, each with the parts that have arrived on it.
+Json Avatars() {
+    Json list = Json::Array();
+    for (const Ref<ConfigureCharacter>& avatar : Scenes::FindAll<ConfigureCharacter>()) {
+        if (!avatar->IsEnabled()) continue;
+        Json::Array parts;
+        for (const Ref<Object>& part : avatar->Parts()) {
+            if (part) parts.push_back(part->Name());
+        }
+        list.Append(Json::Object{{"path", avatar->Self()->Path()}, {"outfit", std::move(parts)}});
+    }
+    return list;
+}
+
 }  // namespace
 
 Vec2 FlipY(Vec2 point) {
@@ -62,7 +77,8 @@ Vec2 FlipY(Vec2 point) {
 Json ScreenReport() {
     return Json::Object{{"scene", Scenes::ActiveName()},
                         {"labels", Describe(VisibleLabels())},
-                        {"controls", Describe(ReachableControls())}};
+                        {"controls", Describe(ReachableControls())},
+                        {"avatars", Avatars()}};
 }
 
 std::string ScreenSummary() {
