@@ -39,6 +39,7 @@ void AvatarCustomizationController::Initialize(IControllerManager* hub) {
 
     ItemSecurity();
     AddMissingRecords();
+    FinishGuidanceOfAnUpgrade();
     const StrivixPlayerData& save = *hub->getCurrentPlayerData();
     const bool isNewPlayer = !save.avatarftue && save.avatarftueIndex == 0;
     if (isNewPlayer) ResetToStarterOutfit();
@@ -107,6 +108,18 @@ void AvatarCustomizationController::AddMissingRecords() {
         int& level = Provider().GetPlayerAvatarInventory(item->ID)->currentLevel;
         if (item->IsStarterItem) level = std::max(level, 1);
     }
+}
+
+/// An item above level 1 was upgraded, which finishes the dressing room's guidance. A save written before the flag
+/// was kept with the upgrade lacks it, and would send the player back to an upgrade that may not be affordable.
+void AvatarCustomizationController::FinishGuidanceOfAnUpgrade() {
+    StrivixPlayerData& save = *controllerManager->getCurrentPlayerData();
+    const auto isUpgraded = [](const Shared<PlayerAvatarInventoryHolder>& holder) {
+        return holder->playerAvatarInventoryDetails->currentLevel > 1;
+    };
+    if (save.avatarftue || !std::ranges::any_of(save.GetAvatarInventory(), isUpgraded)) return;
+    save.avatarftue = true;
+    Provider().SetPlayerData();
 }
 
 /// Leaves the player the coins and the stickers for the upgrade that the guidance will ask for.

@@ -32,6 +32,7 @@ private:
     void Withdraw(PlayerAvatarInventoryDetails record);
     void TakeOff(int itemId);
     void AddMissingRecords();
+    void FinishGuidanceOfAnUpgrade();
     void ResetToStarterOutfit();
     void InitializeStatsPanel();
 

@@ -316,6 +316,42 @@ TEST_F(AvatarTest, TheUpgradeGuidanceNeverPointsAtAnItemThatCannotBeUpgraded) {
              tap Actions/Upgrade)");
 }
 
+TEST_F(AvatarTest, AnUpgradeInASaveThatLacksTheLessonsEndFinishesTheLesson) {
+    StartAtMenu();
+    for (const int level : {1, 2}) {
+        Save().avatarftue = false;
+        Save().avatarftueIndex = AvatarNarrative::kAfterStorePhase;
+        Give(501, level);
+        Controller().Initialize(&Hub());
+        EXPECT_EQ(Save().avatarftue, level == 2);
+    }
+    OpenScreen();
+    Drive(R"(expect screen /labels lacks "Back from the store?"
+             tap UpperBody501
+             until Actions/Upgrade)");
+}
+
+// Back from the store without the stickers, the player may cancel the shortage, and the lesson lets go of the screen.
+TEST_F(AvatarTest, ALessonResumedWithoutTheStickersCanBeLeft) {
+    StartAtMenu();
+    Save().avatarftue = false;
+    Save().avatarftueIndex = AvatarNarrative::kAfterStorePhase;
+    Preferences::SetInt(EnumName(TutorialManager::TutorialIds::AVATAR_EQUIP), 1);
+    Give(501, 1, 0);
+    OpenScreen();
+    TapThrough(2);
+    Drive(R"(tap FavTeam
+             until "Go on, upgrade it!" 2
+             tap Actions/Upgrade
+             until "Get stickers"
+             tap "Cancel"
+             until-gone "Go on, upgrade it!" 1
+             tap Details/Header/Close
+             tap AvatarBar/Back
+             until Dashboard)");
+    EXPECT_FALSE(Save().avatarftue);
+}
+
 // What the screens, the bots' outfits, the clubs and the new player's guidance take for granted of the shipped items.
 TEST_F(AvatarTest, TheShippedCatalogueHoldsWhatEveryPlayerAndBotNeeds) {
     StartAtMenu();

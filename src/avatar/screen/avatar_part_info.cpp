@@ -146,6 +146,11 @@ void AvatarPartInfo::OfferStickers() {
                       "Icon_Sticker_Warning", "needStickers"},
                      {avatarOptionData, &AvatarOptionButton::OpenLootBoxStore});
     if (!IsGuided()) return;
+    // The guidance sends the player to the store once. One who came back without the stickers is let go until the
+    // next visit, as for coins, rather than sent round again.
+    if (controllerManager->getCurrentPlayerData()->avatarftueIndex >= AvatarNarrative::kAfterStorePhase) {
+        return AvatarNarrative::OnHideFTUEStep.Raise();
+    }
     popup->GetLeftButton()->SetInteractable(false);
     AvatarNarrative::OnShowFTUEStep.Raise(AvatarFTUE::FTUE_UPGRADE_6);
 }
@@ -188,18 +193,21 @@ void AvatarPartInfo::AskToUpgrade() {
     AvatarNarrative::OnShowFTUEStep.Raise(AvatarFTUE::END);
 }
 
+/// The first upgrade finishes the guidance in the save that holds the upgrade, so that no restart, even one during
+/// the celebration, brings the guidance back. Its last steps still wait for the celebration to end.
 void AvatarPartInfo::Upgrade() {
+    const bool endsGuidance = IsGuided();
+    if (endsGuidance) controllerManager->getCurrentPlayerData()->avatarftue = true;
     avatarOptionData->UpgardeItem();
     Instantiate<AvatarLevelUP>(upgradePrefab, Self()->Root())
         ->Show(avatarOptionData->GetIconSprite(), avatarOptionData->Item().Level(), Translate(TAP_TO_CONTINUE),
-               Translate(LEVEL), {avatarOptionData, [this] { OnUpgradeCelebrated(); }});
+               Translate(LEVEL), {avatarOptionData, [this, endsGuidance] { OnUpgradeCelebrated(endsGuidance); }});
     AlertView::UpdateCancelButtonStatus(true);
 }
 
-void AvatarPartInfo::OnUpgradeCelebrated() {
+void AvatarPartInfo::OnUpgradeCelebrated(bool endsGuidance) {
     avatarOptionData->Reset();
-    if (IsGuided()) {
-        controllerManager->getCurrentPlayerData()->avatarftue = true;
+    if (endsGuidance) {
         AvatarNarrative::OnShowFTUEStep.Raise(AvatarFTUE::END);
         AvatarNarrative::AvatarFTUECompleted.Raise();
     }

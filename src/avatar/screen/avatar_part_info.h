@@ -47,7 +47,7 @@ private:
     Ref<UiGenericTwoButtonPopup> ShowShortage(const Shortage& shortage, Action openStore);
     void AskToUpgrade();
     void Upgrade();
-    void OnUpgradeCelebrated();
+    void OnUpgradeCelebrated(bool endsGuidance);
 
     Ref<Label> title;
     Ref<Image> item, itemBG, itemPowerup, sliderItemIcon, itemSilderImage;
