@@ -74,6 +74,19 @@ TEST_F(DriverTest, AKeyHeldUnderACoverPressesItsControlOnceUncovered) {
     Drive("wait 0.1\nkey Space up\nuntil-gone Login/Card 5");
 }
 
+// A key taps a button as it goes down, as a finger would at that moment, so that a fade that comes while the key is
+// still down, as after a goal, takes nothing from it.
+TEST_F(DriverTest, AKeyPressesItsButtonThoughACoverComesBeforeTheKeyLifts) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    Scenes::FindObject("Login/Card/Device")->Add<platform::KeyButton>()->key = "Escape";
+    Drive("key Escape down\nwait 0.05");
+    const Ref<Object> canvas = Instantiate("kit/canvas");
+    canvas->Get<Canvas>()->SetSortOrder(1000);
+    Instantiate("kit/backdrop", canvas);
+    Drive("wait 0.1\nkey Escape up\nuntil-gone Login/Card 5");
+}
+
 /// What the control check makes of a widget laid over the login screen's device button, in canvas units from the
 /// button's bottom-left corner.
 struct Overlay {

@@ -38,7 +38,7 @@ ENGINE_COMPONENT(KeyButton);
 ENGINE_COMPONENT(KeyStick);
 
 void KeyButton::Describe(Description& description) {
-    ENGINE_FIELDS(description, key);
+    ENGINE_FIELDS(description, key, held);
 }
 
 void KeyStick::Describe(Description& description) {
@@ -74,7 +74,7 @@ Vec2 KeyTouches::ArrowPush() const {
 
 void KeyTouches::Press(std::string_view key) {
     heldKeys_.emplace(key);
-    if (const Ref<KeyButton> button = ReachableButton(key)) buttonFingers_.emplace(key, PutDownOn(button));
+    if (const Ref<KeyButton> button = ReachableButton(key)) PressOn(std::string(key), button);
 }
 
 void KeyTouches::Release(std::string_view key) {
@@ -95,7 +95,7 @@ void KeyTouches::WorkButtons() {
         const auto finger = buttonFingers_.find(key);
         if (finger == buttonFingers_.end()) {
             if (liftedKeys_.contains(key)) continue;
-            if (const Ref<KeyButton> button = ReachableButton(key)) buttonFingers_.emplace(key, PutDownOn(button));
+            if (const Ref<KeyButton> button = ReachableButton(key)) PressOn(key, button);
         } else if (const Ref<KeyButton>& button = finger->second.button;
                    !button || !button->IsLive() || !IsOnScreen(button->Self())) {
             Input::Get().FeedTouch(finger->second.id, TouchPhase::Ended, finger->second.position);
@@ -134,10 +134,16 @@ KeyTouches::Finger KeyTouches::PutDown(Vec2 position) {
     return finger;
 }
 
-KeyTouches::Finger KeyTouches::PutDownOn(Ref<KeyButton> button) {
+// A tap lifts in the next frame, the earliest that the input takes it.
+void KeyTouches::PressOn(const std::string& key, Ref<KeyButton> button) {
     Finger finger = PutDown(button->Self()->Get<Widget>()->ScreenRect().Center());
+    if (!button->held) {
+        Input::Get().FeedTouch(finger.id, TouchPhase::Ended, finger.position);
+        liftedKeys_.insert(key);
+        return;
+    }
     finger.button = std::move(button);
-    return finger;
+    buttonFingers_.emplace(key, std::move(finger));
 }
 
 }  // namespace strivix::platform

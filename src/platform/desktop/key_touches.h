@@ -12,13 +12,16 @@
 namespace strivix::platform {
 
 /// Marks an on-screen control that a key presses. Of several with one key, the first that a touch would reach is used;
-/// a key held while none can be reached presses one as soon as it can, and then holds it as a finger would, once for
-/// each press.
+/// a key held while none can be reached presses one as soon as it can, once for each press.
 class KeyButton final : public engine::Component {
 public:
     void Describe(engine::Description& description) override;
 
     std::string key;  ///< "Space", "X", "Left Shift", "C" or "Escape".
+    /// The control acts for as long as it is held, as the match's action buttons do, and the key holds it as a finger
+    /// would. Any other the key taps as it goes down, so that a fade that comes before the key is let go, as at a
+    /// restart after a goal, cannot take the press from it.
+    bool held = false;
 };
 
 /// Marks where a thumb lands on the stick that the arrow keys push.
@@ -58,11 +61,12 @@ private:
     void WorkStick();
     void GripStick();
     Finger PutDown(engine::Vec2 position);
-    Finger PutDownOn(engine::Ref<KeyButton> button);
+    void PressOn(const std::string& key, engine::Ref<KeyButton> button);
 
     std::set<std::string, std::less<>> heldKeys_;
     std::map<std::string, Finger, std::less<>> buttonFingers_;
-    std::set<std::string, std::less<>> liftedKeys_;  ///< Held keys whose finger has lifted, till pressed again.
+    std::set<std::string, std::less<>>
+        liftedKeys_;  ///< Held keys whose finger has lifted or tapped, till pressed again.
     engine::Vec2 push_{};
     engine::Ref<KeyStick> stick_;
     std::optional<Finger> stickFinger_;  ///< Its position is where it landed.
