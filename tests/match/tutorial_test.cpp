@@ -96,7 +96,7 @@ TEST_F(TutorialTest, WhyATryWasLostIsStillUpWellIntoTheNextTry) {
     ExpectResetFor(HitCones);
     Drive("wait 1.5");
     EXPECT_TRUE(TipsView::IsTipsVisible());
-    Drive("expect screen /labels contains {\"text\":\"You touched a cone. Run round them!\"}");
+    Drive("expect screen /labels contains \"You touched a cone. Run round them!\"");
 }
 
 TEST_F(TutorialTest, LeavingTheAreaResetsTheDrillAndKeepsItsSteps) {

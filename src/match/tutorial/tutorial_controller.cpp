@@ -32,6 +32,8 @@ constexpr float kSecondsBeforeClosing = 2;
 
 /// Why a try was lost stays up through the restart and into the next try, so that a glance at either reads it.
 constexpr float kFailureTipSeconds = 5;
+/// Canvas units, under the cause's 40.
+constexpr int kAgainTextSize = 30;
 
 std::string FixTutorialIDForAnalytics(TutorialMode drill) {
     if (drill == TutorialMode::Dribble) return "Move";
@@ -110,10 +112,13 @@ void TutorialController::Restart(bool shouldPerfromSwitch, std::optional<Tutoria
     GameController::instance->ResetGame(true, shouldPerfromSwitch);
 }
 
-/// The player is told what went wrong, so that the next try can go better.
+/// The player is told what went wrong, so that the next try can go better, and that the next try comes by itself, so
+/// that the still play while the drill restarts does not look like a game waiting to be told something.
 void TutorialController::Fail(TutorialFailureCause cause) {
     currentTutorialFailureCauses.push_back(cause);
-    TipsView::ShowTip(Translate(fmt::format("tutorial.failed.{}", EnumName(cause))), {}, kFailureTipSeconds);
+    const std::string why = Translate(fmt::format("tutorial.failed.{}", EnumName(cause)));
+    TipsView::ShowTip(fmt::format("{}\n<size={}>{}</size>", why, kAgainTextSize, Translate("tutorial.failed.again")),
+                      {}, kFailureTipSeconds);
 }
 
 /// Once for each drill on a device.
