@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -76,7 +77,15 @@ std::string RelayHost(const std::string& host) {
     return host == "::" ? "0.0.0.0" : host;
 }
 
+// Blocks from 64 KiB up (a body, an answer, a large request's parse) are mapped for themselves and unmapped when
+// freed, so that what a call took goes back to the system after it. By default the allocator raises that threshold
+// to the largest block freed so far, up to 32 MiB, and then keeps such blocks in each thread's arena for good.
+void GiveLargeBlocksBack() {
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+}
+
 void Serve(Settings settings) {
+    GiveLargeBlocksBack();
     const sigset_t stopSignals = BlockStopSignals();
     const auto lock = engine::FolderLock::TryAcquire(settings.service.dataFolder);
     if (!lock) throw std::runtime_error("another program is using " + settings.service.dataFolder.string());

@@ -1,5 +1,7 @@
 #include "server/game_service.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "server/schema.h"
 #include "server/user_data.h"
@@ -17,10 +19,18 @@ HttpResponse Ok(const Json& body) {
     return {.status = protocol::kHttpOk, .body = body.Dump()};
 }
 
-Json ParseBody(const std::string& body) {
-    if (body.size() > protocol::kMaxRequestBytes) throw Refusal(ErrorCode::TooLarge, "The request is too large.");
-    std::optional<Json> json = Json::Parse(body);
-    if (!json || !json->IsObject()) throw Refusal(ErrorCode::InvalidRequest, "The body must be a JSON object.");
+void RequireSize(const std::string& body, const RequestBounds& bounds) {
+    if (body.size() > bounds.bytes) {
+        throw Refusal(ErrorCode::TooLarge, fmt::format("The request is too large: this operation takes at most {} KiB.",
+                                                       bounds.bytes >> 10));
+    }
+}
+
+Json ParseBody(const std::string& body, const RequestBounds& bounds) {
+    std::string error;
+    std::optional<Json> json = engine::ParseWithin(body, bounds.json, &error);
+    if (!json) throw Refusal(ErrorCode::InvalidRequest, fmt::format("The body must be a JSON object: {}.", error));
+    if (!json->IsObject()) throw Refusal(ErrorCode::InvalidRequest, "The body must be a JSON object.");
     return std::move(*json);
 }
 
@@ -73,11 +83,12 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
     const Operations::Entry* operation =
         path.starts_with(protocol::kApiPrefix) ? operations_.Find(path.substr(protocol::kApiPrefix.size())) : nullptr;
     if (!operation) throw Refusal(ErrorCode::NotFound, "There is no such operation.");
+    RequireSize(request.body, operation->bounds);
 
     Call call(options_, titleData_, database_, passwords_, request.peer);
     try {
         if (operation->access == Access::LoggedIn) call.Authenticate(request.sessionToken);
-        const Json answer = operation->run(call, ParseBody(request.body));
+        const Json answer = operation->run(call, ParseBody(request.body, operation->bounds));
         call.Commit();
         return Ok(answer);
     } catch (const engine::SqliteError&) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/json_limits.h"
 #include "protocol/operation.h"
 #include "server/call.h"
 #include "server/refusal.h"
@@ -13,18 +14,30 @@ namespace strivix::server {
 
 enum class Access { Anyone, LoggedIn };
 
+/// What an operation's request may hold, so that a body costs a bounded multiple of its size. A larger one is refused
+/// before it is parsed, and one with more values or deeper nesting while it is.
+struct RequestBounds {
+    std::size_t bytes = 64 << 10;
+    engine::JsonLimits json{.depth = 16, .values = 1024};
+};
+
 /// The API: each operation's handler, by name.
 class Operations {
 public:
     struct Entry {
         Access access;
-        std::function<engine::Json(Call&, const engine::Json& request)> run;
+        RequestBounds bounds;
+        /// Takes the parsed request, and lets go of it once it has been read into the operation's record.
+        std::function<engine::Json(Call&, engine::Json&& request)> run;
     };
 
     template <protocol::Operation Request>
-    void Add(typename Request::Result (*handler)(Call&, const Request&), Access access = Access::LoggedIn) {
-        entries_[std::string(Request::kName)] = {access, [handler](Call& call, const engine::Json& json) {
-                                                     return engine::ToJson(handler(call, Read<Request>(json)));
+    void Add(typename Request::Result (*handler)(Call&, const Request&), Access access = Access::LoggedIn,
+             RequestBounds bounds = {}) {
+        entries_[std::string(Request::kName)] = {access, bounds, [handler](Call& call, engine::Json&& json) {
+                                                     const Request request = Read<Request>(json);
+                                                     json = {};  // before the handler waits for the database
+                                                     return engine::ToJson(handler(call, request));
                                                  }};
     }
 

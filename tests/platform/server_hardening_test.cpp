@@ -35,6 +35,13 @@ using platform::HttpConnection;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+#if __has_feature(address_sanitizer)
+// The sanitizer keeps freed memory in quarantine, and shadows all of it: the process's size says nothing of ours.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The service's own deadlines, and what the test allows on top of them on a busy machine.
 constexpr auto kHeaderDeadline = 5s;
 constexpr auto kRequestDeadline = 15s;
@@ -245,13 +252,14 @@ bool HasClosed(int connection) {
 }
 
 /// The status of the answer to `bytes`; 0 if the server only hung up.
-int StatusOf(const std::string& url, std::string_view bytes) {
-    const int connection = Connect(url, kAttackerAddress);
+int StatusOf(const std::string& url, std::string_view bytes, std::string_view from = kAttackerAddress,
+             std::chrono::milliseconds patience = 5s) {
+    const int connection = Connect(url, from);
     send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     std::string answer;
     char chunk[512];
     pollfd wait{.fd = connection, .events = POLLIN, .revents = 0};
-    while (answer.find("\r\n") == std::string::npos && poll(&wait, 1, 5000) == 1) {
+    while (answer.find("\r\n") == std::string::npos && poll(&wait, 1, static_cast<int>(patience.count())) == 1) {
         const ssize_t received = recv(connection, chunk, sizeof chunk, 0);
         if (received <= 0) break;
         answer.append(chunk, static_cast<std::size_t>(received));
@@ -393,6 +401,62 @@ void HundredThousandHeaderLines(ServerHardeningTest& test) {
     EXPECT_EQ(StatusOf(server.Url(), "GET /health HTTP/1.1\r\nHost: service\r\n\r\n"), protocol::kHttpOk);
 }
 
+std::string Post(std::string_view operation, const std::string& token, std::string_view body) {
+    return fmt::format(
+        "POST /api/{} HTTP/1.1\r\nHost: service\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", operation,
+        token, body.size(), body);
+}
+
+// Bodies that cost far more parsed than sent, beside saves as large as they may be, from eight addresses at once, in
+// rounds: each is answered, and the service's memory stays within what docs/service.md promises and goes back after.
+void HeavyBodiesFromEightAddresses(ServerHardeningTest& test) {
+    constexpr int kAddresses = 8, kEach = 8, kRounds = 3;
+    constexpr std::size_t kMiB = 1 << 20;
+    constexpr std::size_t kBodiesBound = 3 * 64 * 2 * kMiB;  // the large bodies at once, at three times their size
+    constexpr std::size_t kKept = 32 * kMiB;                 // what may stay once they are answered
+    const ServerProcess server(test.Arguments());
+    HttpConnection connection({server.Url()});
+    const ServiceCaller attacker = ServiceCaller::LoggedIn(connection, "attacker");
+    Player(server.Url()).Play(4, 0ms);
+    const std::size_t before = server.MemoryInUse().resident;
+
+    std::string zeros = "[0";
+    while (zeros.size() < kMaxRequestBytes - 64) zeros += ",0";
+    zeros += ']';
+    const std::string deep = fmt::format("{{\"parameter\": {:[<40000}}}", "");
+    const std::string half(kMaxRequestBytes / 2 - 64, 's');
+    const std::pair<std::string, int> bodies[] = {
+        {Post("LoginWithCustomId", "", zeros), kHttpTooLarge},
+        {Post("UpdateUserData", attacker.token, R"({"data": {"save": )" + zeros + "}}"), kHttpBadRequest},
+        {Post("ExecuteCloudFunction", attacker.token, deep), kHttpBadRequest},
+        {Post("UpdateUserData", attacker.token, fmt::format(R"({{"data": {{"a": "{0}", "b": "{0}"}}}})", half)),
+         kHttpOk},
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::future<int>> answers;
+        for (int i = 0; i < kAddresses * kEach; ++i) {
+            answers.push_back(std::async(std::launch::async, [&, i] {
+                const std::string from = fmt::format("127.0.0.{}", 10 + i % kAddresses);
+                return StatusOf(server.Url(), bodies[i % std::size(bodies)].first, from, 60s);
+            }));
+        }
+        for (int i = 0; i < std::ssize(answers); ++i) {
+            EXPECT_EQ(answers[i].get(), bodies[i % std::size(bodies)].second) << "round " << round << ", body " << i;
+        }
+        if constexpr (!kSanitized) {
+            const std::size_t peak = server.MemoryInUse().peak;
+            EXPECT_LE(peak - before, kBodiesBound) << "round " << round << " took " << (peak - before) / kMiB << " MiB";
+        }
+    }
+    std::this_thread::sleep_for(500ms);
+    if constexpr (!kSanitized) {
+        const std::size_t after = server.MemoryInUse().resident;
+        EXPECT_LE(after - before, kKept) << (after - before) / kMiB << " MiB stayed";
+    }
+    Player(server.Url()).Play(4, 0ms);
+    EXPECT_EQ(attacker.Call(GetUserData{.keys = {"a"}}).data["a"], half);
+}
+
 void SixtyFourWrongPasswordsAtOnce(ServerHardeningTest& test) {
     constexpr int kAccounts = 4;
     constexpr int kGuesses = 64;
@@ -500,19 +564,20 @@ void DeletingRankedPlayHandsBackNoTickets(ServerHardeningTest& test) {
 
 INSTANTIATE_TEST_SUITE_P(
     Attacks, ServerHardeningTest,
-    testing::Values(Attack{"DamagedAtAMiddlePage", DamagedAtAMiddlePage},
-                    Attack{"DamagedAtItsLastPage", DamagedAtItsLastPage},
-                    Attack{"SchemaVersionBelowZero", SchemaVersionBelowZero},
-                    Attack{"SchemaVersionOfANewerService", SchemaVersionOfANewerService},
-                    Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder}, Attack{"FullDisk", FullDisk},
-                    Attack{"HeadersAByteASecondOn200Connections", TrickledHeaders},
-                    Attack{"BodiesAByteASecond", TrickledBodies},
-                    Attack{"MoreConnectionsThanOneAddressMayHold", ManyConnectionsFromOneAddress},
-                    Attack{"LargeBodiesHeldOpenFromOneAddress", LargeBodiesHeldOpen},
-                    Attack{"AHundredThousandHeaderLines", HundredThousandHeaderLines},
-                    Attack{"SixtyFourWrongPasswordsAtOnce", SixtyFourWrongPasswordsAtOnce},
-                    Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
-                    Attack{"DeletingRankedPlayHandsBackNoTickets", DeletingRankedPlayHandsBackNoTickets}),
+    testing::Values(
+        Attack{"DamagedAtAMiddlePage", DamagedAtAMiddlePage}, Attack{"DamagedAtItsLastPage", DamagedAtItsLastPage},
+        Attack{"ALogDamagedInItsMiddle", ALogDamagedInItsMiddle}, Attack{"ALogTornAtItsEnd", ALogTornAtItsEnd},
+        Attack{"SchemaVersionBelowZero", SchemaVersionBelowZero},
+        Attack{"SchemaVersionOfANewerService", SchemaVersionOfANewerService},
+        Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder}, Attack{"FullDisk", FullDisk},
+        Attack{"HeadersAByteASecondOn200Connections", TrickledHeaders}, Attack{"BodiesAByteASecond", TrickledBodies},
+        Attack{"MoreConnectionsThanOneAddressMayHold", ManyConnectionsFromOneAddress},
+        Attack{"LargeBodiesHeldOpenFromOneAddress", LargeBodiesHeldOpen},
+        Attack{"AHundredThousandHeaderLines", HundredThousandHeaderLines},
+        Attack{"HeavyBodiesFromEightAddresses", HeavyBodiesFromEightAddresses},
+        Attack{"SixtyFourWrongPasswordsAtOnce", SixtyFourWrongPasswordsAtOnce},
+        Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
+        Attack{"DeletingRankedPlayHandsBackNoTickets", DeletingRankedPlayHandsBackNoTickets}),
     [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
 
 }  // namespace

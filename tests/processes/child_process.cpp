@@ -8,6 +8,7 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace strivix {
@@ -50,6 +51,18 @@ void ChildProcess::KeepErrors(int descriptor) {
         errors_.append(buffer.data(), static_cast<std::size_t>(size));
     }
     close(descriptor);
+}
+
+ChildProcess::Memory ChildProcess::MemoryInUse() const {
+    constexpr std::size_t kKiB = 1024;
+    Memory memory;
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        const auto kibibytes = [&] { return std::stoull(line.substr(line.find(':') + 1)) * kKiB; };
+        if (line.starts_with("VmRSS:")) memory.resident = kibibytes();
+        if (line.starts_with("VmHWM:")) memory.peak = kibibytes();
+    }
+    return memory;
 }
 
 ChildProcess::~ChildProcess() {

@@ -29,6 +29,11 @@ public:
     int Stop(int signal);
     /// Waits for it to end by itself and returns its status.
     int Wait();
+    /// Its memory as the system counts it, in bytes: what it holds now, and the most that it has held.
+    struct Memory {
+        std::size_t resident = 0, peak = 0;
+    };
+    Memory MemoryInUse() const;
     /// With `Errors::Kept`: what it has written to its standard error so far, and once it has ended, all of it.
     std::string KeptErrors();
 

@@ -157,6 +157,24 @@ TEST_F(GameServiceTest, RefusesANewerOrDamagedDatabaseWithoutTouchingIt) {
     EXPECT_EQ(engine::ReadFile(folder / "damaged/service.db"), rubbish);
 }
 
+TEST_F(GameServiceTest, RefusesABodyPastWhatItsOperationCanUse) {
+    const auto post = [&](std::string_view operation, std::string body) {
+        const HttpResponse answer =
+            service.Send({Method::Post, fmt::format("/api/{}", operation), player.token, std::move(body)});
+        return std::pair(answer.status, engine::FromJsonText<Error>(answer.body).value_or(Error()).message);
+    };
+    std::string zeros = "[0";
+    for (int i = 0; i < 1024; ++i) zeros += ",0";
+    const std::string save = fmt::format(R"({{"data": {{"save": "{:s<1000000}"}}}})", "");
+    EXPECT_EQ(post("LoginWithCustomId", fmt::format(R"({{"customId": "{:x<70000}"}})", "")),
+              std::pair(kHttpTooLarge, std::string("The request is too large: this operation takes at most 64 KiB.")));
+    EXPECT_EQ(post("GetTitleData", fmt::format(R"({{"keys": {}]}})", zeros)).first, kHttpBadRequest);
+    EXPECT_THAT(post("UpdateUserData", fmt::format(R"({{"data": {{"save": {:[<17}}}}})", "")).second,
+                testing::HasSubstr("nested too deeply, past 16 levels"));
+    EXPECT_EQ(post("UpdateUserData", save).first, kHttpOk);
+    EXPECT_EQ(player.Load().size(), 1'000'000U);
+}
+
 TEST_F(GameServiceTest, NoPathLeavesTheHostedFolder) {
     PutFile(folder / "content/hosted/a/b.txt", "hello");
     PutFile(folder / "content/hosted_not/b.txt", "private");

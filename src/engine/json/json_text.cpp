@@ -2,20 +2,21 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/json/json.h"
+#include "engine/json/json_limits.h"
 
 namespace engine {
 namespace {
 
 using Library = nlohmann::ordered_json;
 
-/// Deep enough for any scene, and shallow enough that hostile text cannot overflow the stack.
-constexpr size_t kMaxDepth = 128;
-
 class Builder final : public nlohmann::json_sax<Library> {
 public:
+    explicit Builder(JsonLimits limits) : limits_(limits) {}
+
     Json root;
     std::string error;
 
@@ -54,17 +55,25 @@ private:
     }
 
     bool Add(Json value) {
+        if (!Count()) return false;
         Place(std::move(value));
         return true;
     }
 
     bool Open(Json container) {
-        if (open_.size() == kMaxDepth) {
-            error = "nested too deeply";
+        if (open_.size() == limits_.depth) {
+            error = fmt::format("nested too deeply, past {} levels", limits_.depth);
             return false;
         }
+        if (!Count()) return false;
         open_.push_back(&Place(std::move(container)));
         return true;
+    }
+
+    bool Count() {
+        if (++values_ <= limits_.values) return true;
+        error = fmt::format("more than {} values", limits_.values);
+        return false;
     }
 
     bool Close() {
@@ -72,6 +81,8 @@ private:
         return true;
     }
 
+    const JsonLimits limits_;
+    std::size_t values_ = 0;
     std::vector<Json*> open_;
     std::string key_;
 };
@@ -91,7 +102,11 @@ Library ToLibrary(const Json& json) {
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-    Builder builder;
+    return ParseWithin(text, {}, error);
+}
+
+std::optional<Json> ParseWithin(std::string_view text, const JsonLimits& limits, std::string* error) {
+    Builder builder(limits);
     if (Library::sax_parse(text, &builder)) return std::move(builder.root);
     if (error != nullptr) *error = std::move(builder.error);
     return std::nullopt;

@@ -82,7 +82,7 @@ void AddDataOperations(Operations& operations) {
     operations.Add(OnGetTime);
     operations.Add(OnGetTitleData);
     operations.Add(OnGetUserData);
-    operations.Add(OnUpdateUserData);
+    operations.Add(OnUpdateUserData, Access::LoggedIn, {.bytes = protocol::kMaxRequestBytes});
 }
 
 }  // namespace strivix::server

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/json/json_limits.h"
+
 namespace engine {
 namespace {
 
@@ -67,6 +69,20 @@ TEST(Record, BadTextIsAnErrorThatSaysWhere) {
         std::string error;
         EXPECT_FALSE(FromJsonText<Purse>(text, &error)) << complaint;
         EXPECT_THAT(error, HasSubstr(complaint));
+    }
+}
+
+TEST(Json, RefusesTextPastItsLimits) {
+    const std::tuple<std::string, JsonLimits, std::string> cases[] = {
+        {R"({"a": [1, 2]})", {.depth = 2, .values = 4}, ""},
+        {R"({"a": [1, 2, 3]})", {.depth = 2, .values = 4}, "more than 4 values"},
+        {R"({"a": {"b": {}}})", {.depth = 2, .values = 4}, "nested too deeply, past 2 levels"},
+        {std::string(100'000, '['), {}, "nested too deeply, past 128 levels"},
+    };
+    for (const auto& [text, limits, complaint] : cases) {
+        std::string error;
+        EXPECT_EQ(ParseWithin(text, limits, &error).has_value(), complaint.empty()) << text;
+        EXPECT_EQ(error, complaint) << text;
     }
 }
 
