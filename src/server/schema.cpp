@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "server/write_ahead_log.h"
+
 namespace strivix::server {
 namespace {
 
@@ -112,11 +114,22 @@ std::runtime_error Damaged(const std::filesystem::path& file, std::string_view p
         file.string(), problem));
 }
 
+// Read before SQLite sees the log, which it would cut short at the damage and then, at the first checkpoint, delete.
+void CheckLog(const std::filesystem::path& file, const std::filesystem::path& log) {
+    const std::optional<std::string> damage = FindDamageInLog(log);
+    if (!damage) return;
+    throw std::runtime_error(fmt::format(
+        "{} is damaged ({}). The service has not started and has left it and {} as they were: restore both from a "
+        "backup. Moved away, the log takes with it the saves that it holds and that the database lacks.",
+        log.string(), *damage, file.string()));
+}
+
 // Reads every page and the schema's version, and writes nothing: a damaged file stays as it is for whoever mends it.
 void CheckStored(const std::filesystem::path& file) {
     // A write-ahead log, which a kill leaves or another program's connection keeps, is read with the file under its
     // locks. Without one the file is all there is, and is read alone, which adds nothing beside it either.
     const bool logged = std::filesystem::exists(Beside(file, "-wal"));
+    if (logged) CheckLog(file, Beside(file, "-wal"));
     engine::Database database(file.string(), logged ? engine::Opening::ReadOnly : engine::Opening::Untouched);
     engine::Statement check = database.Query("PRAGMA quick_check(1)");
     if (const std::string verdict = check.Step() ? check.Text(0) : "no verdict"; verdict != "ok") {

@@ -169,6 +169,68 @@ void DamagedAtItsLastPage(ServerHardeningTest& test) {
     ExpectDamageRefused(test, true);
 }
 
+constexpr int kLoggingPlayers = 50;
+
+std::string LoggedSave(int player) {
+    return fmt::format("{} {:y<500}", player, "");
+}
+
+// Fifty players save, and the service is killed, which leaves the write-ahead log to the next start. Returns the log.
+fs::path SaveAndKill(ServerHardeningTest& test) {
+    ServerProcess server(test.Arguments());
+    HttpConnection connection({server.Url()});
+    for (int player = 0; player < kLoggingPlayers; ++player) {
+        EXPECT_TRUE(ServiceCaller::LoggedIn(connection, std::to_string(player)).Save(LoggedSave(player)).Ok());
+    }
+    server.Stop(SIGKILL);
+    return fs::path(test.DatabaseFile()) += "-wal";
+}
+
+// Where frame `n`, from 1, of a log with pages of `pageSize` bytes starts.
+std::size_t FrameAt(std::size_t n, std::size_t pageSize) {
+    constexpr std::size_t kLogHeader = 32, kFrameHeader = 24;
+    return kLogHeader + (n - 1) * (kFrameHeader + pageSize);
+}
+
+std::size_t LogPageSize(const std::string& log) {
+    return static_cast<unsigned char>(log[10]) << 8 | static_cast<unsigned char>(log[11]);
+}
+
+void ALogDamagedInItsMiddle(ServerHardeningTest& test) {
+    const fs::path logFile = SaveAndKill(test);
+    std::string log = Bytes(logFile);
+    const std::size_t pageSize = LogPageSize(log);
+    ASSERT_GT(log.size(), FrameAt(20, pageSize)) << "too short a log";
+    for (std::size_t at = FrameAt(3, pageSize) + 100; at < FrameAt(3, pageSize) + 116; ++at) log[at] = ~log[at];
+    PutFile(logFile, log);
+    const std::string database = Bytes(test.DatabaseFile());
+
+    const std::string message = ServerProcess::Refusal(test.Arguments());
+    EXPECT_THAT(message, testing::HasSubstr(logFile.string() + " is damaged (frame 3 of "));
+    EXPECT_TRUE(Bytes(logFile) == log) << "the damaged log was written";
+    EXPECT_TRUE(Bytes(test.DatabaseFile()) == database) << "the database was written";
+}
+
+// A write that the kill tore off: a frame of the log, with its salts, that fails its checksum and ends nothing, and
+// half of another.
+void ALogTornAtItsEnd(ServerHardeningTest& test) {
+    const fs::path logFile = SaveAndKill(test);
+    std::string log = Bytes(logFile);
+    const std::size_t pageSize = LogPageSize(log);
+    std::string torn = log.substr(FrameAt(1, pageSize), 24);
+    std::fill_n(torn.begin() + 4, 4, '\0');
+    std::mt19937 noise(3);
+    for (std::size_t i = 0; i < pageSize + pageSize / 2; ++i) torn += static_cast<char>(noise());
+    log.resize(FrameAt((log.size() - FrameAt(1, pageSize)) / (24 + pageSize) + 1, pageSize));
+    PutFile(logFile, log + torn);
+
+    const ServerProcess server(test.Arguments());
+    HttpConnection connection({server.Url()});
+    for (int player = 0; player < kLoggingPlayers; ++player) {
+        EXPECT_EQ(ServiceCaller::LoggedIn(connection, std::to_string(player)).Load(), LoggedSave(player)) << player;
+    }
+}
+
 void SchemaVersionBelowZero(ServerHardeningTest& test) {
     MakeDatabase(test);
     SetSchemaVersion(test, -1);
