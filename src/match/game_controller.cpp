@@ -110,12 +110,15 @@ bool GameController::InitializeLevel() {
     return true;
 }
 
-/// A match that cannot be built must not strand the player behind the loading cover.
+/// A match that cannot be built must not strand the player behind the loading cover. While the tutorial is pending
+/// its drill wins over whatever was asked for, and only the tutorial's own scene can play it.
 void GameController::GiveUp() {
     SetEnabled(false);
     if (!controllerManager) return;
-    CallAfter(0, [scenes = controllerManager->getSceneController()] {
+    const bool isDrillElsewhere = TutorialManager::IsPending() && !tutorialController;
+    CallAfter(0, [scenes = controllerManager->getSceneController(), isDrillElsewhere] {
         CleanStatics();
+        if (isDrillElsewhere) return scenes->LoadScene(Constants::SCENE_INTERACTIVE_TUTORIAL);
         scenes->LoadScene(Constants::SCENE_MENU, {}, Constants::RELOAD_MENU_FROM_GAME_SCENE);
     });
 }

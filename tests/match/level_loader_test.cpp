@@ -3,6 +3,7 @@
 #include "engine/core/preferences.h"
 #include "engine/scene/content.h"
 #include "match/match_test.h"
+#include "match/tutorial/tutorial_controller.h"
 
 namespace strivix {
 namespace {
@@ -22,8 +23,13 @@ TEST_F(MatchTest, AnEventChargesItsClubsTicketUnlessTheTutorialComesFirst) {
     EXPECT_EQ(progress->ticketConsumed, 1);
     EXPECT_FALSE(progress->lastConsumedTime.empty());
 
+    // Only the tutorial's own scene, which holds its controller, can play the drill.
     Preferences::SetInt("IsTutorialCompleted", 0);
     game.tutorialData = New<LevelData>("", std::vector{New<Level>(Level{.levelMode = LevelMode::Tutorial})});
+    EXPECT_FALSE(LevelLoader(game).LoadLevelScene());
+    const Ref<Object> holder = Object::Create("Tutorial");
+    holder->SetActive(false);
+    game.tutorialController = holder->Add<TutorialController>();
     ASSERT_TRUE(LevelLoader(game).LoadLevelScene());
     EXPECT_EQ(game.currentLevel->levelMode, LevelMode::Tutorial);
     EXPECT_EQ(progress->ticketConsumed, 1);

@@ -163,5 +163,14 @@ TEST_F(TutorialTest, AReplayEndsAtTheMenu) {
     EXPECT_EQ(Preferences::GetInt(TutorialManager::IS_REPLAYING_TUTORIAL_PP), 0);
 }
 
+// No menu leads there, but a match asked for meanwhile must neither fault nor play a drill without its scene.
+TEST_F(TutorialTest, AMatchAskedForDuringAReplayGoesBackToTheDrill) {
+    Preferences::SetInt(TutorialManager::IS_REPLAYING_TUTORIAL_PP, 1);
+    Begin(Sprint);
+    Drive("play-level 2\nuntil-scene InteractiveTutorial\nuntil-true match /playing == true 20");
+    EXPECT_TRUE(Game().tutorialController);
+    EXPECT_EQ(Drill().Mode(), Sprint);
+}
+
 }  // namespace
 }  // namespace strivix

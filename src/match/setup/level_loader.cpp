@@ -18,6 +18,10 @@ namespace strivix {
 
 bool LevelLoader::LoadLevelScene() {
     if (!FindHub()) return false;
+    if (TutorialManager::IsPending() && !game.tutorialController) {
+        XDebug::LogError("The tutorial is pending: its drill is played in its own scene", Mask::Game);
+        return false;
+    }
     if (TutorialManager::IsPending()) {
         GameController::loadedlevel = TutorialManager::instance->CurrentTutorial();
         GameController::_eventdata = nullptr;
