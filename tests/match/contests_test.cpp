@@ -159,6 +159,22 @@ TEST_F(Contests, ATeammateThatReachesTheBallWaitsForTheUsersTeleportToEnd) {
     EXPECT_GT(User().Position().y, 0.45f);
 }
 
+// As above: the teleport carries its character on under the pitch whoever then plays it.
+TEST_F(Contests, TheSwitchWaitsForTheUsersTeleportToEnd) {
+    KickOff(LevelType::THREE_VS_THREE);
+    const Ref<Object> traveller = User().Self();
+    AI().Teleport(Game().player, true);
+    User().Teleport(Game().ai, false);
+    Drive("wait 0.1");
+    ASSERT_TRUE(User().IsPerformingPowerup());
+    Rules().possession.Player_onPerformPlayerSwitch();
+    EXPECT_EQ(User().Self(), traveller);
+    Drive("until-true match /characters/0/state != POWERUP 5\nwait 0.5");
+    EXPECT_EQ(User().Self(), traveller);
+    for (const Ref<AllyBehaviour>& mate : User().GetAllAllies()) EXPECT_GT(mate->Position().y, 0.45f);
+    EXPECT_GT(User().Position().y, 0.45f);
+}
+
 TEST_F(Contests, APassToANeighbourIsAShot) {
     KickOff(LevelType::THREE_VS_THREE);
     GiveBallTo(User());
