@@ -13,15 +13,22 @@
 #include "services/assets/addressable_controller.h"
 
 namespace strivix {
+namespace {
+
+constexpr Color kUnderWay{1, 0.92156863f, 0.015686275f, 1};
+constexpr Color kReached{0, 1, 0, 1};
+
+}  // namespace
 
 ENGINE_COMPONENT(MissionItem);
 
 void MissionItem::Describe(Description& description) {
     ENGINE_FIELDS(description, bG, item, progressSlider, requirementToGetItem, numberOfItemReceived, sliderText);
-    ENGINE_FIELDS(description, progressBar, completed, m_button, close, underWayColor, reachedColor);
+    ENGINE_FIELDS(description, progressBar, completed, m_button, close);
 }
 
 void MissionItem::Init(Shared<Mission> mission, IControllerManager* controllerManager, bool isdestroyed) {
+    m_button->onClick.Clear();
     this->controllerManager = controllerManager;
     missiondata = mission;
     destroyItem = isdestroyed;
@@ -60,9 +67,11 @@ void MissionItem::ShowProgress() {
     const bool reached = value == target;
     sliderText->SetText(Format("{0}/{1}", value, target));
     progressSlider->SetFillAmount(reached ? 1 : static_cast<float>(value) / static_cast<float>(target));
-    progressSlider->SetColor(reached ? reachedColor : underWayColor);
+    progressSlider->SetColor(reached ? kReached : kUnderWay);
 
+    // Only a mission whose target is reached can be collected.
     m_button->Self()->SetActive(reached);
+    if (!reached) return;
     m_button->Self()->GetInChildren<Label>()->SetText(Translate("collect"));
     m_button->SetOnClick({this, &MissionItem::OnCollectClicked});
 }

@@ -28,7 +28,6 @@ private:
     Ref<Label> requirementToGetItem, numberOfItemReceived, sliderText;
     Ref<Object> progressBar, completed;
     Ref<Button> m_button, close;
-    Color underWayColor, reachedColor;
 
     IControllerManager* controllerManager = nullptr;
     Shared<Mission> missiondata;
