@@ -88,5 +88,25 @@ TEST_F(MatchControls, AKeyHeldAsTheBallChangesHandsPressesNothingElse) {
     EXPECT_EQ(dashes, 0);
 }
 
+TEST_F(MatchControls, ADrillShowsTheControlsOfItsStepAndAnUnknownStepChangesNothing) {
+    StartGame();
+    Play();
+    GamePlayUIButtons& controls = *Game().GamePlayUIControl();
+    const auto shown = [&] {
+        std::string shown;
+        for (const char* name : {"BoostButton", "DashButton", "PowerupButton", "PassButton", "SwitchButton"})
+            shown += controls.Self()->FindDescendant(name)->IsActive() ? '1' : '0';
+        return shown;
+    };
+    const struct {
+        int step;
+        std::string shown;
+    } cases[] = {{0, "00000"}, {2, "00010"}, {3, "00100"}, {6, "11001"}, {7, "11001"}, {-1, "11001"}};
+    for (const auto& test : cases) {
+        controls.SetTutorialButtonVisibility(static_cast<TutorialMode>(test.step));
+        EXPECT_EQ(shown(), test.shown) << test.step;
+    }
+}
+
 }  // namespace
 }  // namespace strivix

@@ -71,7 +71,9 @@ bool GamePlayUIButtons::HasTeammates() const {
     return level && level->levelType != LevelType::ONE_VS_ONE;
 }
 
+/// A step that the table does not know leaves the controls as they are.
 void GamePlayUIButtons::SetTutorialButtonVisibility(TutorialMode tutorialMode) {
+    if (std::ranges::count(EnumValues<TutorialMode>(), tutorialMode) == 0) return;
     Show(boost, IsAnyOf(tutorialMode, {Sprint, Tackle, Pressure, SwitchPlayers}));
     Show(dash, IsAnyOf(tutorialMode, {Tackle, SwitchPlayers}));
     Show(power, tutorialMode == Shoot);
