@@ -130,7 +130,8 @@ void AvatarOptionButton::OnUnlockClick() {
 
 void AvatarOptionButton::EquipItem() {
     int& worn = ItemIn(*playfabDataProvider->GetPlayerAvatarData(), data->ItemCategory);
-    if (playfabDataProvider->GetAvatarInventoryData(worn)) {
+    // An empty slot reports an empty item before; an item that the catalogue has lost has nothing to report.
+    if (worn == PlayerAvatarData::kNoItem || playfabDataProvider->GetAvatarInventoryData(worn)) {
         controllerManager->getAnalyticsDataController()->LogAvatarEdited(worn, data->ID);
     }
     worn = data->ID;
