@@ -41,6 +41,16 @@ TEST_F(SettingsTest, ACancelledLinkCanBeTriedAgainAndALinkedAccountIsNotAsked) {
     EXPECT_FALSE(IsShown("LinkGoogle") || IsShown("LinkWith"));
 }
 
+TEST_F(SettingsTest, AnAnswerWithoutTheAccountOffersNoLink) {
+    StartAtMenu();
+    Drive(R"(steer {"bodies": {"GetAccountInfo": "{}"}})");
+    Drive("wait 1\ntap SettingsButton\nwait 2");
+    EXPECT_FALSE(IsShown("LinkGoogle"));
+    Drive(R"(steer {"bodies": {}})");
+    Drive("tap Settings/Box/Close\nwait 1\ntap SettingsButton\nwait 2");
+    EXPECT_TRUE(IsShown("LinkGoogle"));
+}
+
 TEST_F(SettingsTest, TheTutorialCanBeReplayed) {
     OpenSettings();
     Drive("tap ReplayTutorial\nuntil-scene InteractiveTutorial\nwait 2");

@@ -59,6 +59,9 @@ protocol::HttpResponse SteeredEndpoint::Send(const protocol::HttpRequest& reques
     for (const auto& [part, status] : steering.statuses) {
         if (engine::Contains(request.path, part)) return {.status = status};
     }
+    for (const auto& [part, body] : steering.bodies) {
+        if (engine::Contains(request.path, part)) return {.status = protocol::kHttpOk, .body = body};
+    }
     protocol::HttpResponse response = inner_->Send(request, progress);
     if (Matches(steering.unanswered, request.path)) return {.body = "The connection broke off."};
     if (response.Ok() && request.path.ends_with(protocol::GetTitleData::kName))

@@ -27,6 +27,8 @@ struct Steering {
     std::vector<std::string> unanswered;
     /// These are answered with the given HTTP status instead.
     std::map<std::string, int> statuses;
+    /// These are answered with the given body instead, as a success.
+    std::map<std::string, std::string> bodies;
     std::vector<std::string> droppedTitleData;
     std::vector<std::string> corruptTitleData;
     BundleDamage bundleDamage = BundleDamage::None;
@@ -50,7 +52,7 @@ struct Steering {
 
     bool IsOnline() const { return network != Reachability::NotReachable; }
 
-    ENGINE_RECORD(network, failing, unanswered, statuses, droppedTitleData, corruptTitleData, bundleDamage,
+    ENGINE_RECORD(network, failing, unanswered, statuses, bodies, droppedTitleData, corruptTitleData, bundleDamage,
                   permissionAnswer, grantedPermissions, locationEnabled, position, secondsToLocate, reviewAvailable,
                   reviewLaunchFails, preRegistrationReward, pushAvailable, pushTokenFails, ads, signIn, signInAccount)
 };

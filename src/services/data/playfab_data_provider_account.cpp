@@ -13,7 +13,12 @@ namespace strivix {
 
 void PlayfabDataProvider::GetAccountInfo(Callback<bool, bool> callback) {
     XDebug::Log("Requestinh account info..", Mask::Game);
+    // An answer without the account says nothing about its links: none is offered.
     const auto onResult = [callback](const protocol::AccountInfo& info) {
+        if (info.playerId.empty()) {
+            XDebug::LogError("Error parsing account info..", Mask::Networking);
+            return callback(false, false);
+        }
         callback(!info.googleLinked, !info.appleLinked);
     };
     const auto onError = [callback] {
