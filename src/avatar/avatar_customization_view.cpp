@@ -15,6 +15,7 @@
 #include "avatar/screen/avatar_option_button.h"
 #include "avatar/screen/avatar_part_info.h"
 #include "avatar/screen/performance_impact_ui.h"
+#include "engine/core/log.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -118,7 +119,7 @@ std::vector<Shared<AvatarInventoryData>> AvatarCustomizationView::ListedItems() 
                              [](const auto& item) { return std::pair(item->subCategory, !item->IsStarterItem); });
     std::erase_if(items, [this](const Shared<AvatarInventoryData>& item) {
         const bool hidden = !item->isVisible && !AvatarItem(Provider(), item).IsUnlocked();
-        if (hidden) XDebug::LogError(fmt::format("Item {} False", item->ID), Mask::Game);
+        if (hidden) engine::LogError("Item {} False", item->ID);
         return hidden;
     });
     return items;
@@ -147,7 +148,7 @@ void AvatarCustomizationView::AddColorButtons() {
 }
 
 void AvatarCustomizationView::ShowFavoriteTeam() {
-    if (Save().favoriteTeam.empty()) XDebug::LogError("No favourite team selected, error", Mask::Game);
+    if (Save().favoriteTeam.empty()) return XDebug::LogError("No favourite team selected, error", Mask::Game);
     const Shared<TeamConfig> club = getFavoriteTeamsConfig();
     favTeamName->SetText(club ? ToText(club->Team) : "NA");
     UIHelper::ShowOrHide(FavTeamIcon, club ? club->Icon : Picture());

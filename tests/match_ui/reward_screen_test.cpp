@@ -1,6 +1,7 @@
 #include "app/records/special_events.h"
 #include "app/ui/overlay_view.h"
 #include "avatar/avatar_inventory_data.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widget.h"
 #include "liveops/ads/ads.h"
@@ -104,6 +105,20 @@ TEST_F(RewardScreenTest, AnEventCurrencySharingAMaxedItemsIdKeepsItsTile) {
     ExpectText(currency->currencyName);
     EXPECT_EQ(Save().totalCoins, 20);
     EXPECT_EQ(Provider().GetPlayerDynamicCurrency(kItem)->collectedCount, 4);
+}
+
+// The line goes to the log whatever the game's channels.
+TEST_F(RewardScreenTest, AnEventCurrencysTileIsLogged) {
+    StartAtMenu();
+    const Shared<DynamicCurrencyData> currency = Provider().getDynamicCurrecnyData()->dynamicCurrencyData.front();
+    std::vector<std::string> errors;
+    const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    }};
+    Open({Prize(DynamicCurrency, 4, currency->id)});
+    Drive("tap Choices/Continue\nwait 2");
+    EXPECT_EQ(std::ranges::count(errors, Format("Currency ID {0} 4", currency->id)), 1)
+        << testing::PrintToString(errors);
 }
 
 TEST_F(RewardScreenTest, TilesFillTheRoomAtEveryShapeWithTheCountClearOfThePicture) {

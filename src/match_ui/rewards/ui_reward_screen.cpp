@@ -15,6 +15,7 @@
 #include "app/utilities/x_debug.h"
 #include "avatar/avatar_inventory_data.h"
 #include "economy/shop/ui_reward_item.h"
+#include "engine/core/log.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -140,7 +141,7 @@ void UiRewardScreen::Fill(UiRewardItem& tile, Reward& reward) {
     const auto currency =
         known ? FindBy(known->dynamicCurrencyData, &DynamicCurrencyData::id, reward.collectableID) : nullptr;
     if (!currency) return XDebug::FatalError(Format("Currency not found! {0}", reward.collectableID));
-    XDebug::LogError(Format("Currency ID {0} {1}", reward.collectableID, reward.GetRewardValue()), Mask::Game);
+    engine::LogError("Currency ID {} {}", reward.collectableID, reward.GetRewardValue());
     fillCurrency(currency->currencyImageKey, currency->currencyName, "token_vfx");
 }
 
