@@ -6,6 +6,7 @@
 #include "app/ui/tips_view.h"
 #include "app/ui/ui_base_panel.h"
 #include "app/ui/widgets/horizontal_skewed_image.h"
+#include "app/ui/widgets/text_styles.h"
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
@@ -250,6 +251,17 @@ TEST_F(Screens, GuidanceLiftsItsTargetAndRestoresItEvenIfItWasHiddenMeanwhile) {
     guidance->StopCurrentFTUE();
     RunFrames();
     EXPECT_EQ(ObjectUnder(CentreOf("Target")), target);
+}
+
+TEST_F(Screens, AnOutlineThatIsSwitchedOffLosesItsWidthAndKeepsItsColour) {
+    const Ref<Object> caption = Spawn(R"({"Canvas": {}, "Label": {"literal": "Go", "outline": {"color": "#00FF00",
+        "width": 4}}, "TextScript": {"isOutline": false}})");
+    RunFrames();
+    const Ref<Label> label = caption->Get<Label>();
+    EXPECT_EQ(label->Outline().width, 0);
+    caption->Get<TextScript>()->ChangeBorderColor(Color(1, 0, 0, 1));
+    EXPECT_EQ(label->Outline().width, 0);
+    EXPECT_EQ(label->Outline().color, Color(0, 1, 0, 1));
 }
 
 // A short message leaves the bubble no larger than its one line, beside the coach; a long one has the whole box, and

@@ -69,9 +69,16 @@ void TextScript::ChangeBorderColor(Color color) {
     ApplyOutline(color);
 }
 
+/// Switched off, the outline keeps its colour for when it is switched on again.
 void TextScript::ApplyOutline(Color color) {
     const Ref<Label> text = Self()->Get<Label>();
-    text->SetOutline(isOutline ? Recoloured(text->Outline(), color) : TextEffect());
+    TextEffect outline = text->Outline();
+    if (isOutline) {
+        outline.color = color;
+    } else {
+        outline.width = 0;
+    }
+    text->SetOutline(outline);
 }
 
 }  // namespace strivix

@@ -32,7 +32,7 @@ public:
 
 private:
     void OnStart() override;
-    /// None while the outline is switched off.
+    /// No width while the outline is switched off.
     void ApplyOutline(Color color);
 
     bool isOutline = false;
