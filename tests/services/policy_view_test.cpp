@@ -70,9 +70,10 @@ TEST_F(PolicyViewTest, AReviewFixesTheMandatoryConsentsAndCanBeCancelled) {
         return std::pair{toggle->TargetGraphic()->GetColor(), toggle->CheckMark()->Get<Graphic>()->GetColor()};
     };
     EXPECT_FALSE(toggles[0]->IsInteractable());
-    // The fixed first consent is greyed; the second, which the player turned on, shows the usual colours.
-    const auto [box, tick] = colours(toggles[1]);
-    EXPECT_EQ(colours(toggles[0]), std::pair(box * Color{0.5f, 0.5f, 0.5f}, tick * Color{0.5f, 0.5f, 0.5f}));
+    // The fixed first consent is grey; the second, which the player turned on, shows the usual colours.
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(colours(toggles[0]), std::pair(grey, grey));
+    EXPECT_NE(colours(toggles[1]).first, grey);
     Drive("tap \"Third\"\ntap Choices/Cancel\nwait 1");
     EXPECT_EQ(Stored(), (std::vector{false, true}));
 

@@ -70,10 +70,9 @@ void Toggle::Switch(bool on, bool announce) {
     if (announce) onValueChanged.Raise(on);
 }
 
-void Toggle::Tint(Color tint) {
-    onColor_ = onColor_ * tint;
-    offColor_ = offColor_ * tint;
-    if (const Ref<Graphic> mark = whenOn_ ? whenOn_->Get<Graphic>() : nullptr) mark->SetColor(mark->GetColor() * tint);
+void Toggle::Paint(Color color) {
+    onColor_ = offColor_ = color;
+    if (const Ref<Graphic> mark = whenOn_ ? whenOn_->Get<Graphic>() : nullptr) mark->SetColor(color);
     Show();
 }
 

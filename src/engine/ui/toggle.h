@@ -23,8 +23,8 @@ public:
     /// What shows that it is on, and what takes its on and off colours; either may be missing.
     Ref<Object> CheckMark() const { return whenOn_; }
     Ref<Graphic> TargetGraphic() const { return tinted_; }
-    /// Multiplies its on and off colours, and the check mark's colour, by `tint`: to grey out one that is fixed.
-    void Tint(Color tint);
+    /// Gives its on and off colours, and the check mark, the one colour `color`: to grey out one that is fixed.
+    void Paint(Color color);
     /// The group that it was given, or else the nearest above it.
     Ref<ToggleGroup> Group() const;
     void SetGroup(Ref<ToggleGroup> group);

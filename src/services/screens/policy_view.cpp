@@ -30,8 +30,8 @@ namespace {
 /// The parameters that stand for the first four consents.
 constexpr std::array kReportedConsents{"P1", "P2", "P3", "TyP"};
 
-/// Darkens the box and the tick of a consent that cannot be refused.
-constexpr Color kFixedTint{0.5f, 0.5f, 0.5f, 1};
+/// The box and the tick of a consent that cannot be refused.
+constexpr Color kFixedGrey{0.5f, 0.5f, 0.5f, 1};
 
 std::string_view NoticeKey(PolicyShowType showType) {
     if (showType == PolicyShowType::TYC_UPDATED) return "policy.recurrentBodyText.tyc";
@@ -104,7 +104,7 @@ Ref<Toggle> PolicyView::AddToggle(const Consent& consent, bool isOn) {
     toggle->Self()->GetInChildren<Label>()->SetText(consent.text);
     toggle->SetOnQuietly(isOn || isFixed);
     toggle->SetInteractable(!isFixed);
-    if (isFixed) toggle->Tint(kFixedTint);
+    if (isFixed) toggle->Paint(kFixedGrey);
     toggle->onValueChanged.Add(this, &PolicyView::onValueChanged);
     return toggle;
 }
