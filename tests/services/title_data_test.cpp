@@ -3,8 +3,10 @@
 #include "app/records/policies.h"
 #include "app/records/popup_panel_data.h"
 #include "app/records/special_events.h"
+#include "app/utilities/x_debug.h"
 #include "avatar/avatar_inventory_data.h"
 #include "economy/shop/shop_data.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/version.h"
 #include "services/services_test.h"
@@ -76,6 +78,21 @@ TEST_F(TitleDataTest, EventsAreListedForTheirSegmentsFromTheirVisibleTimeToTheir
     EXPECT_EQ(listed(false), "open");
     EXPECT_EQ(listed(true), "later");
     EXPECT_TRUE(Provider().getSpecialEvents("others"));
+}
+
+// Before its segments are known nothing is shown to the player, and nothing is said to be kept from them.
+TEST_F(TitleDataTest, NoEventIsListedOrReportedFilteredBeforeTheSegmentsAreKnown) {
+    OverrideTitleData("special_event_data_v2", R"([
+        {"unique_id": "open", "endTime": "2026-03-05 00:00:00", "SegmentsIDs": ["all_players"]}])");
+    StartReturning();
+    Outside().Steer([](platform::Steering& outside) { outside.failing = {"GetPlayerSegments"}; });
+    RunThroughLoading();
+    XDebug::AddMask(Mask::Events);
+    std::vector<std::string> lines;
+    const ScopedLogSink sink{[&](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+    EXPECT_TRUE(Provider().getSpecialEvents(true).empty());
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return Contains(line, "SegmentIDs"); }), 0)
+        << testing::PrintToString(lines);
 }
 
 TEST_F(TitleDataTest, TheShopOffersWhatIsForThisPlayerNow) {

@@ -87,6 +87,7 @@ std::vector<Shared<SpecialEvents>> PlayfabDataProvider::GetVisibleEvents(bool re
 // An event is listed from its visible time to its end, whether or not it has started.
 bool PlayfabDataProvider::IsVisible(const SpecialEvents& event, DateTime now) const {
     if (!event.visibleTime.empty() && ReadUtc(event.visibleTime) > now) return false;
+    if (getSegmentResults.empty()) return false;  // Not known yet: it is kept from nobody in particular.
     if (!IsInAnySegment(event.SegmentsIDs)) {
         XDebug::Log("<color=grey>- Event " + event.unique_id + " no shown due to SegmentIDs filter</color>",
                     Mask::Events);
