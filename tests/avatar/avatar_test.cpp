@@ -11,6 +11,7 @@
 #include "avatar/configure_character.h"
 #include "avatar/i_avatar_customization_controller.h"
 #include "avatar/screen/avatar_narrative.h"
+#include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -21,6 +22,7 @@
 #include "match/tutorial/tutorial_manager.h"
 #include "menus/common/navigation.h"
 #include "menus/teams/teams_config.h"
+#include "services/analytics/analytics_controller.h"
 #include "services/assets/addressable_controller.h"
 #include "services/data/i_playfab_data_provider.h"
 #include "support/game_test.h"
@@ -100,6 +102,32 @@ TEST_F(AvatarTest, OpensWithoutAKnownClubAndSkippingTheGuidanceEquipsNothing) {
         EXPECT_EQ(Save().playerAvatarData->upperBodyItemId, 201);
         EXPECT_EQ(Save().avatarftueIndex, AvatarNarrative::kUpgradePhase);
     }
+}
+
+TEST_F(AvatarTest, AnEmptyClubLeavesTheClubShown) {
+    StartAtMenu();
+    OpenScreen();
+    const auto caption = [] { return Scenes::FindObject("FavoriteClub/Caption")->Get<Label>()->Text(); };
+    const std::string club = caption();
+    EXPECT_NE(club, "NA");
+    Drive("tap AvatarBar/Back\nuntil Dashboard");
+    Save().favoriteTeam = "";
+    strivix::OpenScreen<AvatarCustomizationView>(Hub().getViewResource()->AVATAR_CUST_VIEW, &Hub());
+    Drive("until UpperBody201\nwait 0.5");
+    EXPECT_EQ(caption(), club);
+}
+
+// The line goes to the log whatever the game's channels, as a sign that the catalogue hides what it should not.
+TEST_F(AvatarTest, AHiddenItemThatIsNotOwnedIsLeftOutAndLogged) {
+    StartAtMenu();
+    Provider().GetAvatarInventoryData(408)->isVisible = false;
+    std::vector<std::string> errors;
+    const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    }};
+    OpenScreen();
+    EXPECT_FALSE(Scenes::FindObject("Shoes408", Search::All));
+    EXPECT_EQ(std::ranges::count(errors, "Item 408 False"), 1) << testing::PrintToString(errors);
 }
 
 TEST_F(AvatarTest, AMaxedItemLeavesNothingBehindInThePanel) {
@@ -192,6 +220,32 @@ TEST_F(AvatarTest, ThePreviewTakesAChosenColourOrItemAtOnce) {
     EXPECT_EQ(mannequin->Parts()[1]->Name(), "UpperBody_Coral");
     EXPECT_EQ(tint(mannequin->Parts()[0]), ParseColor("#FF74B8"));
     EXPECT_EQ(Save().playerAvatarData->upperBodyItemId, 202);
+}
+
+TEST_F(AvatarTest, ShoesPutIntoAnEmptySlotAreReportedWithNothingBefore) {
+    StartAtMenu();
+    Save().playerAvatarData->shoesItemId = PlayerAvatarData::kNoItem;
+    Give(408, 1);
+    OpenScreen();
+    Drive("tap ShoesTab\ntap Shoes408\ntap Actions/Equip\nwait 0.2");
+    EXPECT_EQ(Save().playerAvatarData->shoesItemId, 408);
+    std::vector<std::pair<std::string, std::string>> edits;  // item, item_before
+    for (const Json& event : Outside().reports.events.Read()) {
+        const auto text = [&](std::string_view name) {
+            const Json* value = event["parameters"].Find(name);
+            return value ? value->AsString() : "absent";
+        };
+        if (event["event"].AsString() == "AvatarEdited") edits.emplace_back(text("item"), text("item_before"));
+    }
+    for (const auto& event : Hub().getAnalyticsController().As<AnalyticsController>()->PendingEvents()) {
+        if (event.eventName != "AvatarEdited") continue;
+        std::map<std::string, std::string> parameters;
+        for (const auto& parameter : event.eventParams) parameters[parameter.name] = parameter.value.value_or("");
+        edits.emplace_back(parameters["item"], parameters["item_before"]);
+    }
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_TRUE(edits[0].first.starts_with("{\"ID\":408,")) << edits[0].first;
+    EXPECT_EQ(edits[0].second, "");
 }
 
 TEST_F(AvatarTest, TheProfileAndNameScreensShowTheShirtThatIsWorn) {
