@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
@@ -236,9 +237,17 @@ TEST_F(Screens, GuidanceLiftsItsTargetAndRestoresItEvenIfItWasHiddenMeanwhile) {
     const Color color = target->Get<Image>()->GetColor();
 
     guidance->ShowStep(guidance->FindStep(2));
-    RunFor(0.5);
+    RunFor(0.7);
     EXPECT_EQ(ObjectUnder(CentreOf("Target")), target);
-    EXPECT_NE(target->Get<Image>()->GetColor(), color);
+    // Its picture and its caption pulse towards the one grey.
+    for (const Ref<Graphic>& part :
+         {Ref<Graphic>(target->Get<Image>()), Ref<Graphic>(target->GetInChildren<Label>())}) {
+        const Color pulse = part->GetColor();
+        EXPECT_NEAR(pulse.r, 0.5f, 0.03f);
+        EXPECT_NEAR(pulse.g, 0.5f, 0.03f);
+        EXPECT_NEAR(pulse.b, 0.5f, 0.03f);
+        EXPECT_EQ(pulse.a, 1);
+    }
     EXPECT_EQ(Find("RightSpeech/Bubble/Text")->Get<Label>()->Text(), "ok");
 
     target->SetActive(false);
@@ -249,8 +258,9 @@ TEST_F(Screens, GuidanceLiftsItsTargetAndRestoresItEvenIfItWasHiddenMeanwhile) {
     EXPECT_EQ(target->Get<Image>()->GetColor(), color);
 
     guidance->StopCurrentFTUE();
-    RunFrames();
+    RunFrames(2);
     EXPECT_EQ(ObjectUnder(CentreOf("Target")), target);
+    EXPECT_FALSE(target->Get<Canvas>()) << "the canvas that the guidance added stays";
 }
 
 TEST_F(Screens, AnOutlineThatIsSwitchedOffLosesItsWidthAndKeepsItsColour) {

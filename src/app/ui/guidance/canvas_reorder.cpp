@@ -3,15 +3,30 @@
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widget.h"
 
 namespace strivix {
 namespace {
 
-constexpr float kPulseBrightness = 0.5f;
+constexpr Color kPulseColor{0.5f, 0.5f, 0.5f, 1};
 constexpr float kPulseSeconds = 0.7f;
+
+/// The canvases that guidance steps have added, which go once no step lifts them.
+std::vector<Ref<Canvas>>& AddedCanvases() {
+    static std::vector<Ref<Canvas>> added;
+    return added;
+}
+
+void RemoveUnusedCanvases() {
+    std::erase_if(AddedCanvases(), [](const Ref<Canvas>& canvas) {
+        if (canvas && canvas->SortsItself()) return false;
+        if (canvas) canvas->Destroy();
+        return true;
+    });
+}
 
 }  // namespace
 
@@ -40,7 +55,8 @@ std::vector<Ref<Object>> CanvasReorder::Lifted() const {
     return lifted;
 }
 
-// Both lists are undone last first, in case one lifted object lies within another.
+// Both lists are undone last first, in case one lifted object lies within another. A canvas that a step added goes
+// at the next frame, unless the next step has lifted its object again meanwhile.
 void CanvasReorder::OnDisable() {
     for (; !lifts.empty(); lifts.pop_back()) {
         const Lift& lift = lifts.back();
@@ -52,23 +68,25 @@ void CanvasReorder::OnDisable() {
         allTweens.back().Rewind();
         allTweens.back().Kill();
     }
+    CallAfter(0, RemoveUnusedCanvases);
 }
 
-/// The canvas stays on the object afterwards, where it has no effect, so the next step can lift it in the same frame.
 void CanvasReorder::Raise(Ref<Object> target) {
-    const Ref<Canvas> canvas = target->GetOrAdd<Canvas>();
+    Ref<Canvas> canvas = target->Get<Canvas>();
+    if (!canvas) AddedCanvases().push_back(canvas = target->Add<Canvas>());
     lifts.push_back({canvas, canvas->SortsItself(), canvas->SortOrder()});
     canvas->SetSortsItself(true);
     canvas->SetSortOrder(sortingOrder);
 }
 
-/// Colours dim by the same share rather than to one grey, so that a caption can still be told from its button.
 void CanvasReorder::Pulse(Ref<Object> target) {
-    for (const Ref<Graphic>& graphic : target->GetAllInChildren<Graphic>()) {
-        const Color color = graphic->GetColor();
-        const Color dimmed{color.r * kPulseBrightness, color.g * kPulseBrightness, color.b * kPulseBrightness, color.a};
-        allTweens.push_back(
-            Tweens::Tint(graphic, dimmed, kPulseSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever, Loop::Yoyo));
+    std::vector<Ref<Graphic>> graphics;
+    for (const Ref<Image>& image : target->GetAllInChildren<Image>()) graphics.push_back(image);
+    for (const Ref<Label>& label : target->GetAllInChildren<Label>()) graphics.push_back(label);
+    for (const Ref<Graphic>& graphic : graphics) {
+        allTweens.push_back(Tweens::Tint(graphic, kPulseColor, kPulseSeconds)
+                                .SetEase(Ease::Linear)
+                                .SetLoops(Tween::kForever, Loop::Yoyo));
     }
 }
 
