@@ -5,6 +5,7 @@
 #include "app/ui/overlay_view.h"
 #include "app/ui/tips_view.h"
 #include "app/ui/ui_base_panel.h"
+#include "app/ui/widgets/basic_look_input_module.h"
 #include "app/ui/widgets/horizontal_skewed_image.h"
 #include "app/ui/widgets/text_styles.h"
 #include "engine/input/input.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/widget.h"
 #include "support/world_test.h"
@@ -272,6 +274,27 @@ TEST_F(Screens, AnOutlineThatIsSwitchedOffLosesItsWidthAndKeepsItsColour) {
     caption->Get<TextScript>()->ChangeBorderColor(Color(1, 0, 0, 1));
     EXPECT_EQ(label->Outline().width, 0);
     EXPECT_EQ(label->Outline().color, Color(0, 1, 0, 1));
+}
+
+// Keys work the screen from its middle: one selects what lies there, and the horizontal axis moves it while it is held.
+TEST_F(Screens, TheLookInputMovesWhatItSelectedWhileTheAxisIsHeld) {
+    Spawn(R"({"Canvas": {}, "BasicLookInputModule": {}, "children": [
+        {"name": "Volume", "template": "kit/slider"}]})");
+    const Ref<Slider> volume = Find("Volume")->Get<Slider>();
+    world.host.developer = true;  // Keys reach a developer's game only.
+    const auto hold = [&](std::string key, int frames) {
+        Input::Get().FeedKey(key, true);
+        RunFrames(frames);
+        Input::Get().FeedKey(key, false);
+        RunFrames();
+    };
+    hold("Right", 2);
+    EXPECT_EQ(volume->Value(), 0) << "nothing is selected yet";
+    hold("Left Ctrl", 1);
+    hold("Right", 3);
+    EXPECT_NEAR(volume->Value(), 0.3f, 1e-5f);
+    hold("A", 1);
+    EXPECT_NEAR(volume->Value(), 0.2f, 1e-5f);
 }
 
 // A short message leaves the bubble no larger than its one line, beside the coach; a long one has the whole box, and

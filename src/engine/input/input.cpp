@@ -13,6 +13,15 @@ bool Input::KeyHeld(std::string_view key) const {
     return std::ranges::find(heldKeys_, key) != heldKeys_.end();
 }
 
+float Input::Axis(std::string_view name) const {
+    const auto pair = [this](std::string_view arrow, std::string_view letter) {
+        return KeyHeld(arrow) || KeyHeld(letter) ? 1.0f : 0.0f;
+    };
+    if (name == "Horizontal") return pair("Right", "D") - pair("Left", "A");
+    if (name == "Vertical") return pair("Up", "W") - pair("Down", "S");
+    return 0;
+}
+
 bool Input::KeyWentDown(std::string_view key) const {
     return KeyChanged(key, true);
 }

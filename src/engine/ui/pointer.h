@@ -25,6 +25,8 @@ public:
     virtual void OnPointerUp(const PointerEvent& pointer) {}
     /// After OnPointerUp, if the finger lifted over the object and no other took it for a drag.
     virtual void OnPointerClick(const PointerEvent& pointer) {}
+    /// Keys work the selected object: x is -1 to 1 from left to right, y from down to up.
+    virtual void OnMove(Vec2 direction) {}
 };
 
 /// A drag goes to the nearest of these at or above what was pressed.
@@ -47,6 +49,7 @@ public:
 void SendPointerDown(Ref<Object> object, const PointerEvent& pointer = {});
 void SendPointerUp(Ref<Object> object, const PointerEvent& pointer = {});
 void SendPointerClick(Ref<Object> object, const PointerEvent& pointer = {});
+void SendMove(Ref<Object> object, Vec2 direction);
 
 /// The object whose listeners, or failing that whose graphic, a touch at this point would reach.
 Ref<Object> ObjectUnder(Vec2 screenPoint);

@@ -46,6 +46,10 @@ void SendPointerClick(Ref<Object> object, const PointerEvent& pointer) {
     Tell(object, &PointerListener::OnPointerClick, pointer);
 }
 
+void SendMove(Ref<Object> object, Vec2 direction) {
+    Tell(object, &PointerListener::OnMove, direction);
+}
+
 Ref<Object> ObjectUnder(Vec2 screenPoint) {
     const Ref<Object> hit = HitAt(screenPoint);
     const Ref<Object> listening = NearestListening<PointerListener>(hit);

@@ -52,6 +52,12 @@ void Slider::OnDrag(const PointerEvent& pointer) {
     SetValue(Lerp(min_, max_, InverseLerp(span.min.x, span.max.x, track->ScreenToLocal(pointer.position).x)));
 }
 
+void Slider::OnMove(Vec2 direction) {
+    if (!IsUsable() || direction.x == 0) return;
+    const float step = wholeNumbers_ ? 1 : (max_ - min_) / 10;
+    SetValue(value_ + (direction.x > 0 ? step : -step));
+}
+
 void Slider::Show() {
     const float share = NormalizedValue();
     if (fill_) fill_->SetFillAmount(share);

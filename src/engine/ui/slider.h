@@ -25,6 +25,8 @@ public:
 
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
+    /// A tenth of its range, or one for whole numbers, towards the side of the move.
+    void OnMove(Vec2 direction) override;
     void Describe(Description& description) override;
 
 protected:

@@ -2,20 +2,19 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
-#include "engine/ui/slider.h"
 
 namespace strivix {
 namespace {
 
-/// The share of its range by which a slider moves at each press.
-constexpr float kSliderStep = 0.1f;
+/// Below it, either way, the axis is at rest.
+constexpr float kDeadZone = 0.01f;
 
 }  // namespace
 
 ENGINE_COMPONENT(BasicLookInputModule);
 
 void BasicLookInputModule::Describe(Description& description) {
-    ENGINE_FIELDS(description, submitButtonName, decreaseKey, increaseKey);
+    ENGINE_FIELDS(description, submitButtonName, controlAxisName);
 }
 
 PointerEvent BasicLookInputModule::GetLookPointerEventData() {
@@ -30,14 +29,9 @@ void BasicLookInputModule::Process() {
         selected = ObjectUnder(look.position);
         if (selected) SendPointerClick(selected, look);
     }
-    if (input.KeyWentDown(decreaseKey)) MoveSelected(-1);
-    if (input.KeyWentDown(increaseKey)) MoveSelected(1);
-}
-
-void BasicLookInputModule::MoveSelected(float direction) {
-    const Ref<Slider> slider = selected ? selected->Get<Slider>() : nullptr;
-    if (!slider || !slider->IsUsable()) return;
-    slider->SetValue(slider->Value() + direction * kSliderStep * (slider->Max() - slider->Min()));
+    if (!selected || controlAxisName.empty()) return;
+    const float axis = input.Axis(controlAxisName);
+    if (axis > kDeadZone || axis < -kDeadZone) SendMove(selected, {axis, 0});
 }
 
 }  // namespace strivix

@@ -5,8 +5,8 @@
 
 namespace strivix {
 
-/// Works the screen from its centre, by keys: one presses and selects what lies there, and two more move a selected
-/// slider.
+/// Works the screen from its centre, by keys: one presses and selects what lies there, and an axis moves what is
+/// selected.
 class BasicLookInputModule : public Component {
 public:
     void Process();
@@ -16,11 +16,9 @@ public:
 
 private:
     void OnUpdate() override { Process(); }
-    void MoveSelected(float direction);
 
     std::string submitButtonName = "Left Ctrl";
-    std::string decreaseKey = "Left";
-    std::string increaseKey = "Right";
+    std::string controlAxisName = "Horizontal";  ///< Empty moves nothing.
     Ref<Object> selected;
 };
 
