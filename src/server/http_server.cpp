@@ -63,6 +63,10 @@ constexpr int kMaxConnections = 10'000;  // and never more than the open files a
 constexpr std::uint64_t kSmallBody = 64 << 10;
 constexpr int kMaxLargeBodiesPerAddress = 8;
 constexpr int kMaxLargeBodies = 64;
+// An answer is held whole until it is sent, so the larger ones, which only reads make, are held by few at once too.
+constexpr std::size_t kSmallAnswer = 128 << 10;
+constexpr int kMaxLargeAnswersPerAddress = 8;
+constexpr int kMaxLargeAnswers = 64;
 constexpr rlim_t kFilesInReserve = 64;  // for the database, the relay and the logs
 constexpr std::size_t kWorkerThreads = 32;
 constexpr std::size_t kMaxWaitingRequests = 1024;
@@ -211,6 +215,17 @@ public:
         largeBodies_.GiveBack(client);
     }
 
+    /// The same for answers larger than `kSmallAnswer`.
+    bool TakeLargeAnswer(const std::string& client) {
+        const std::scoped_lock lock(mutex_);
+        return largeAnswers_.Take(client);
+    }
+
+    void GiveBackLargeAnswer(const std::string& client) {
+        const std::scoped_lock lock(mutex_);
+        largeAnswers_.GiveBack(client);
+    }
+
     void Add(const std::shared_ptr<Connection>& connection) {
         const std::scoped_lock lock(mutex_);
         open_.emplace(connection.get(), connection);
@@ -274,6 +289,7 @@ private:
     std::mutex mutex_;
     Shares connections_;
     Shares largeBodies_{kMaxLargeBodiesPerAddress, kMaxLargeBodies};
+    Shares largeAnswers_{kMaxLargeAnswersPerAddress, kMaxLargeAnswers};
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> open_;
     bool stopping_ = false;
 };
@@ -290,6 +306,7 @@ public:
 
     ~Session() override {
         GiveBackBody();
+        GiveBackAnswer();
         connections_.Remove(this, client_);
     }
 
@@ -392,6 +409,10 @@ private:
     void Answer(protocol::HttpResponse answer, bool keepAlive) {
         answering_ = true;
         GiveBackBody();
+        if (answer.body.size() > kSmallAnswer) {
+            holdsLargeAnswer_ = connections_.TakeLargeAnswer(client_);
+            if (!holdsLargeAnswer_) answer = Busy();
+        }
         Response& response = response_.emplace();
         response.version(11);
         response.result(static_cast<unsigned>(answer.status));
@@ -402,14 +423,21 @@ private:
         response.prepare_payload();
         Lowest().expires_after(kAnswerDeadline + 1s * (response.body().size() / kAnswerPace));
         http::async_write(stream_, response, [self = Self()](ErrorCode failure, std::size_t) {
+            const bool keepAlive = self->response_->keep_alive();
+            self->response_.reset();  // a kept connection holds no answer while its player plays
+            self->GiveBackAnswer();
             if (failure) return;
-            if (self->response_->keep_alive()) return self->AwaitRequest();
+            if (keepAlive) return self->AwaitRequest();
             self->Linger();
         });
     }
 
     void GiveBackBody() {
         if (std::exchange(holdsLargeBody_, false)) connections_.GiveBackLargeBody(client_);
+    }
+
+    void GiveBackAnswer() {
+        if (std::exchange(holdsLargeAnswer_, false)) connections_.GiveBackLargeAnswer(client_);
     }
 
     // Closing a socket that still has unread bytes would reset the connection, and could take the answer with it.
@@ -441,7 +469,8 @@ private:
     Clock::time_point begun_;
     bool answering_ = false;
     bool closing_ = false;
-    bool holdsLargeBody_ = false;  // counted against the client's share of large bodies until it is answered
+    bool holdsLargeBody_ = false;    // counted against the client's share of large bodies until it is answered
+    bool holdsLargeAnswer_ = false;  // and of large answers until the answer is sent
     std::size_t lingered_ = 0;
     std::array<char, 4096> scratch_{};
 };

@@ -519,6 +519,71 @@ void HeavyBodiesFromEightAddresses(ServerHardeningTest& test) {
     EXPECT_EQ(attacker.Call(GetUserData{.keys = {"a"}}).data["a"], half);
 }
 
+/// The whole answer on a kept connection, read as a player reads it.
+std::string ReadAnswer(int connection) {
+    std::string answer;
+    char chunk[64 << 10];
+    std::size_t length = std::string::npos, end = std::string::npos;
+    pollfd wait{.fd = connection, .events = POLLIN, .revents = 0};
+    while ((end == std::string::npos || answer.size() < end + 4 + length) && poll(&wait, 1, 10'000) == 1) {
+        const ssize_t received = recv(connection, chunk, sizeof chunk, 0);
+        if (received <= 0) break;
+        answer.append(chunk, static_cast<std::size_t>(received));
+        if (end == std::string::npos && (end = answer.find("\r\n\r\n")) != std::string::npos) {
+            const std::size_t field = answer.find("Content-Length: ");
+            length = field < end ? std::stoul(answer.substr(field + 16)) : 0;
+        }
+    }
+    return answer;
+}
+
+// Answers are held whole until they are sent: readers that take their time hold only a few of the large ones, a read
+// carries a bounded amount, and a kept connection holds no answer once it is sent.
+void LargeAnswersReadSlowly(ServerHardeningTest& test) {
+    constexpr int kSlowReaders = 8, kKeptConnections = 32;
+    constexpr std::size_t kMiB = 1 << 20;
+    constexpr std::size_t kKept = 32 * kMiB;
+    const ServerProcess server(test.Arguments());
+    HttpConnection connection({server.Url()});
+    const ServiceCaller attacker = ServiceCaller::LoggedIn(connection, "attacker");
+    const std::string value(1'000'000, 'v');
+    for (const auto& keys : {"ab", "cd", "e"}) {
+        std::map<std::string, std::string> data;
+        for (const char* key = keys; *key != '\0'; ++key) data[std::string(1, *key)] = value;
+        ASSERT_TRUE(attacker.Send(UpdateUserData{.data = data, .permission = DataPermission::Public}).Ok());
+    }
+    EXPECT_EQ(attacker.Send(GetUserData{.keys = {"a", "b", "c", "d", "e"}}).status, kHttpTooLarge);
+    const std::string read = Post("GetUserData", attacker.token, R"({"keys": ["a", "b", "c", "d"]})");
+    Player(server.Url()).Play(4, 0ms);
+    const std::size_t before = server.MemoryInUse().resident;
+
+    std::vector<int> slow;
+    for (int i = 0; i < kSlowReaders; ++i) {
+        slow.push_back(Connect(server.Url(), kAttackerAddress));
+        const int small = 4096;
+        setsockopt(slow.back(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        send(slow.back(), read.data(), read.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(StatusOf(server.Url(), read), kHttpUnavailable) << "a ninth large answer to one address";
+    EXPECT_EQ(attacker.Call(GetUserData{.keys = {"a", "b", "c", "d"}}).data.size(), 4U) << "from another address";
+    for (const int socket : slow) close(socket);
+
+    std::vector<int> kept;
+    for (int i = 0; i < kKeptConnections; ++i) {
+        kept.push_back(Connect(server.Url(), fmt::format("127.0.0.{}", 10 + i % 8)));
+        send(kept.back(), read.data(), read.size(), MSG_NOSIGNAL);
+        EXPECT_GT(ReadAnswer(kept.back()).size(), 4 * value.size()) << "connection " << i;
+    }
+    std::this_thread::sleep_for(500ms);
+    if constexpr (!kSanitized) {
+        const std::size_t after = server.MemoryInUse().resident;
+        EXPECT_LE(after - before, kKept) << (after - before) / kMiB << " MiB stayed with the kept connections";
+    }
+    Player(server.Url()).Play(4, 0ms);
+    for (const int socket : kept) close(socket);
+}
+
 void SixtyFourWrongPasswordsAtOnce(ServerHardeningTest& test) {
     constexpr int kAccounts = 4;
     constexpr int kGuesses = 64;
@@ -637,6 +702,7 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"LargeBodiesHeldOpenFromOneAddress", LargeBodiesHeldOpen},
         Attack{"AHundredThousandHeaderLines", HundredThousandHeaderLines},
         Attack{"HeavyBodiesFromEightAddresses", HeavyBodiesFromEightAddresses},
+        Attack{"LargeAnswersReadSlowly", LargeAnswersReadSlowly},
         Attack{"SixtyFourWrongPasswordsAtOnce", SixtyFourWrongPasswordsAtOnce},
         Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
         Attack{"DeletingRankedPlayHandsBackNoTickets", DeletingRankedPlayHandsBackNoTickets}),

@@ -15,6 +15,9 @@ constexpr std::size_t kMaxKeyLength = 100;
 constexpr std::size_t kMaxKeysPerRequest = 64;
 constexpr int kMaxKeysPerPlayer = 64;
 constexpr std::size_t kMaxValueBytes = 1 << 20;
+// What one read may carry: a save and the support data beside it, with room to spare. An answer is held whole until it
+// is sent, so more is read in several calls.
+constexpr std::size_t kMaxReadBytes = 4 << 20;
 
 void RequireFewKeys(std::size_t count, std::string_view field) {
     Require(count <= kMaxKeysPerRequest, field, fmt::format("must have at most {} keys", kMaxKeysPerRequest));
@@ -48,9 +51,16 @@ DataResult OnGetUserData(Call& call, const GetUserData& request) {
     const bool own = request.playerId.empty() || request.playerId == call.PlayerId();
     const UserData userData(call.Records(), own ? call.PlayerId() : request.playerId);
     DataResult result;
+    std::size_t bytes = 0;
     for (const std::string& key : DistinctKeys(request.keys)) {
         auto entry = userData.Get(key);
-        if (entry && (own || entry->permission == DataPermission::Public)) result.data[key] = std::move(entry->value);
+        if (!entry || (!own && entry->permission != DataPermission::Public)) continue;
+        if ((bytes += entry->value.size()) > kMaxReadBytes) {
+            throw Refusal(
+                ErrorCode::TooLarge,
+                fmt::format("The values come to more than {} MiB: ask for fewer at once.", kMaxReadBytes >> 20));
+        }
+        result.data[key] = std::move(entry->value);
     }
     return result;
 }
