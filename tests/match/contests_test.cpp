@@ -175,6 +175,19 @@ TEST_F(Contests, TheSwitchWaitsForTheUsersTeleportToEnd) {
     EXPECT_GT(User().Position().y, 0.45f);
 }
 
+// The computer's check after a release, repeated while the user runs with the ball, leaves it in the user's feet.
+TEST_F(Contests, TheChecksAfterAReleaseStopTheBallIgnoringItsCarrier) {
+    KickOff(LevelType::THREE_VS_THREE);
+    GiveBallTo(User());
+    Drive("wait 0.5");
+    int touches = 0;
+    User().onCollidedWithBall.Add(kNoOwner, [&] { ++touches; });
+    Rules().possession.OnBallReleased(false);
+    Drive("wait 0.5");
+    EXPECT_GT(touches, 0);
+    EXPECT_TRUE(User().HasBall());
+}
+
 TEST_F(Contests, APassToANeighbourIsAShot) {
     KickOff(LevelType::THREE_VS_THREE);
     GiveBallTo(User());

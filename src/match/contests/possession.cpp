@@ -170,7 +170,7 @@ void Possession::OnBallReleased(bool) {
         CheckForNearestAiAllyForBall();
         if (!match.ai->HasBall() && !Tweens::IsRunning(kAllyCheckTween)) ScheduleAllyCheck();
     }
-    if (!match.ball->IsAcquired()) match.ball->IgnoreCollision(false);
+    match.ball->IgnoreCollision(false);  // A carrier whose foot then touches it takes no notice.
 }
 
 void Possession::ScheduleAllyCheck() {
