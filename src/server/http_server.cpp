@@ -204,26 +204,21 @@ public:
         return connections_.Take(client);
     }
 
-    /// False if the client, or the server, is receiving as many bodies larger than `kSmallBody` as it may.
-    bool TakeLargeBody(const std::string& client) {
+    /// What takes memory while it lasts, so that each client holds only a few at once.
+    enum class Large {
+        Body,    // larger than `kSmallBody`, or of no stated length, from its headers until it is answered
+        Answer,  // larger than `kSmallAnswer`, until it is sent
+    };
+
+    /// False if the client, or the server, holds as many of the kind as it may.
+    bool TakeLarge(Large kind, const std::string& client) {
         const std::scoped_lock lock(mutex_);
-        return largeBodies_.Take(client);
+        return SharesOf(kind).Take(client);
     }
 
-    void GiveBackLargeBody(const std::string& client) {
+    void GiveBackLarge(Large kind, const std::string& client) {
         const std::scoped_lock lock(mutex_);
-        largeBodies_.GiveBack(client);
-    }
-
-    /// The same for answers larger than `kSmallAnswer`.
-    bool TakeLargeAnswer(const std::string& client) {
-        const std::scoped_lock lock(mutex_);
-        return largeAnswers_.Take(client);
-    }
-
-    void GiveBackLargeAnswer(const std::string& client) {
-        const std::scoped_lock lock(mutex_);
-        largeAnswers_.GiveBack(client);
+        SharesOf(kind).GiveBack(client);
     }
 
     void Add(const std::shared_ptr<Connection>& connection) {
@@ -285,6 +280,8 @@ private:
         std::map<std::string, int> byClient_;
         int total_ = 0;
     };
+
+    Shares& SharesOf(Large kind) { return kind == Large::Body ? largeBodies_ : largeAnswers_; }
 
     std::mutex mutex_;
     Shares connections_;
@@ -361,7 +358,7 @@ private:
         if (auto refusal = Screen(parser_->get())) return Answer(std::move(*refusal), false);
         const auto length = parser_->content_length();
         if (!parser_->is_done() && (!length || *length > kSmallBody)) {
-            if (!connections_.TakeLargeBody(client_)) return Answer(Busy(), false);
+            if (!connections_.TakeLarge(Connections::Large::Body, client_)) return Answer(Busy(), false);
             holdsLargeBody_ = true;
         }
         Lowest().expires_at(begun_ + kRequestDeadline);
@@ -410,7 +407,7 @@ private:
         answering_ = true;
         GiveBackBody();
         if (answer.body.size() > kSmallAnswer) {
-            holdsLargeAnswer_ = connections_.TakeLargeAnswer(client_);
+            holdsLargeAnswer_ = connections_.TakeLarge(Connections::Large::Answer, client_);
             if (!holdsLargeAnswer_) answer = Busy();
         }
         Response& response = response_.emplace();
@@ -433,11 +430,11 @@ private:
     }
 
     void GiveBackBody() {
-        if (std::exchange(holdsLargeBody_, false)) connections_.GiveBackLargeBody(client_);
+        if (std::exchange(holdsLargeBody_, false)) connections_.GiveBackLarge(Connections::Large::Body, client_);
     }
 
     void GiveBackAnswer() {
-        if (std::exchange(holdsLargeAnswer_, false)) connections_.GiveBackLargeAnswer(client_);
+        if (std::exchange(holdsLargeAnswer_, false)) connections_.GiveBackLarge(Connections::Large::Answer, client_);
     }
 
     // Closing a socket that still has unread bytes would reset the connection, and could take the answer with it.
