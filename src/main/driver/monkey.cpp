@@ -1,6 +1,8 @@
 #include "main/driver/monkey.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
@@ -27,6 +29,10 @@ namespace {
 
 /// How long the screen may stay the same, whatever the monkey does.
 constexpr double kLongestStandstill = 60;
+/// How often each control must have been tapped on a screen that stays the same before it counts as a dead end, since
+/// a tap can fall in a fade, and a screen with many controls that change nothing, such as the days of a calendar, may
+/// keep its one way on a long time untried.
+constexpr int kTriesOfEachControl = 2;
 constexpr float kLongestSkip = 30 * 3600;
 constexpr int kFinger = 951;
 constexpr int kLongestTyping = 40;  // Characters that one clearing of a text field removes.
@@ -162,6 +168,7 @@ private:
         const std::vector<ScreenItem> controls = ReachableControls();
         if (controls.empty() || Chance(0.1f)) return Swipe(Anywhere(), Anywhere());
         const ScreenItem& control = Choose(controls);
+        ++triesSinceChange_[control.object->Path()];
         const bool twice = Chance(0.15f);
         LogInfo("The monkey {} {}", twice ? "double-taps" : "taps", control.object->Path());
         if (twice) {
@@ -195,10 +202,19 @@ private:
 
     /// Only the controls count, since a countdown can tick on a dead screen.
     void RequireProgress() {
+        const std::vector<ScreenItem> reachable = ReachableControls();
         std::string controls;
-        for (const ScreenItem& control : ReachableControls()) controls += control.object->Path() + " ";
-        if (std::exchange(lastControls_, controls) != controls) lastChange_ = played_;
-        if (played_ - lastChange_ > kLongestStandstill) throw CommandFailure("no way on: " + ScreenSummary());
+        for (const ScreenItem& control : reachable) controls += control.object->Path() + " ";
+        if (std::exchange(lastControls_, controls) != controls) {
+            lastChange_ = played_;
+            triesSinceChange_.clear();
+        }
+        const bool triedEach = std::ranges::all_of(reachable, [this](const ScreenItem& control) {
+            return triesSinceChange_[control.object->Path()] >= kTriesOfEachControl;
+        });
+        if (played_ - lastChange_ > kLongestStandstill && triedEach) {
+            throw CommandFailure("no way on: " + ScreenSummary());
+        }
     }
 
     Driver& driver_;
@@ -207,6 +223,7 @@ private:
     double played_ = 0;
     std::string lastControls_;
     double lastChange_ = 0;
+    std::map<std::string, int> triesSinceChange_;  ///< Taps on each control since the screen last changed.
     std::optional<Progress> saved_;
     std::string lastDocument_;
 };
