@@ -87,6 +87,23 @@ TEST_F(DriverTest, AKeyPressesItsButtonThoughACoverComesBeforeTheKeyLifts) {
     Drive("wait 0.1\nkey Escape up\nuntil-gone Login/Card 5");
 }
 
+// A finger could press a button round a picture over its middle, and so can a key.
+TEST_F(DriverTest, AKeyPressesAButtonWhoseMiddleIsCovered) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    const Ref<Object> device = Scenes::FindObject("Login/Card/Device");
+    device->Add<platform::KeyButton>()->key = "Escape";
+    const Ref<Object> canvas = Instantiate("kit/canvas");
+    canvas->Get<Canvas>()->SetSortOrder(1000);
+    const Ref<Widget> patch = Instantiate("kit/backdrop", canvas)->Get<Widget>();
+    const Rect button = device->Get<Widget>()->ScreenRect();
+    patch->SetAnchors(Vec2(0), Vec2(0));
+    patch->SetPivot(Vec2(0.5f));
+    patch->SetSize(button.Size() * 0.3f / Canvas::ScaleFactor());
+    patch->SetAnchoredPosition(button.Center() / Canvas::ScaleFactor());
+    Drive("wait 0.1\nkey Escape down\nwait 0.1\nkey Escape up\nuntil-gone Login/Card 5");
+}
+
 /// What the control check makes of a widget laid over the login screen's device button, in canvas units from the
 /// button's bottom-left corner.
 struct Overlay {

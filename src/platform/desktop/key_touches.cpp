@@ -1,5 +1,7 @@
 #include "platform/desktop/key_touches.h"
 
+#include <array>
+
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
@@ -17,12 +19,33 @@ namespace {
 /// Clear of the ids of real fingers and the mouse.
 constexpr int kFirstFinger = 1000;
 
-/// The marker's centre, if a touch there would reach the control that it is on or in.
+/// Where a key's finger may land, as shares of its control, the middle first. The outer tenth is left alone, as a
+/// finger would leave a rim.
+constexpr std::array kLandings{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+
+bool Reaches(const Component& marker, Vec2 point) {
+    const Ref<Object> taker = ObjectUnder(point);
+    return taker && marker.Self()->IsWithin(taker);
+}
+
+/// A point of the marker's control at which a touch would reach it, the middlemost that a finger could press, so that
+/// something that covers only part of the control, such as a banner over its middle, leaves the key the rest.
 std::optional<Vec2> ReachablePoint(const Component& marker) {
     if (!marker.IsLive() || !IsOnScreen(marker.Self())) return std::nullopt;
-    const Vec2 point = marker.Self()->Get<Widget>()->ScreenRect().Center();
-    const Ref<Object> taker = ObjectUnder(point);
-    return taker && marker.Self()->IsWithin(taker) ? std::optional(point) : std::nullopt;
+    const Rect rect = marker.Self()->Get<Widget>()->ScreenRect();
+    for (const float y : kLandings) {
+        for (const float x : kLandings) {
+            if (const Vec2 point = rect.min + rect.Size() * Vec2(x, y); Reaches(marker, point)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The stick's thumb lands on its centre or nowhere, since where it lands is where the push is measured from.
+std::optional<Vec2> ReachableCentre(const Component& marker) {
+    if (!marker.IsLive() || !IsOnScreen(marker.Self())) return std::nullopt;
+    const Vec2 centre = marker.Self()->Get<Widget>()->ScreenRect().Center();
+    return Reaches(marker, centre) ? std::optional(centre) : std::nullopt;
 }
 
 Ref<KeyButton> ReachableButton(std::string_view key) {
@@ -109,7 +132,7 @@ void KeyTouches::WorkButtons() {
 void KeyTouches::WorkStick() {
     const bool pushed = push_ != Vec2{};
     if (!stickFinger_) return pushed ? GripStick() : void();
-    if (pushed && stick_ && ReachablePoint(*stick_)) {
+    if (pushed && stick_ && ReachableCentre(*stick_)) {
         const float reach = stick_->reach * stick_->Self()->Get<Widget>()->RootCanvas()->ScaleFactor();
         Input::Get().FeedTouch(stickFinger_->id, TouchPhase::Moved, stickFinger_->position + push_ * reach);
     } else {
@@ -120,7 +143,7 @@ void KeyTouches::WorkStick() {
 
 void KeyTouches::GripStick() {
     for (const Ref<KeyStick>& stick : Scenes::FindAll<KeyStick>()) {
-        const std::optional<Vec2> point = ReachablePoint(*stick);
+        const std::optional<Vec2> point = ReachableCentre(*stick);
         if (!point) continue;
         stick_ = stick;
         stickFinger_ = PutDown(*point);
@@ -136,7 +159,7 @@ KeyTouches::Finger KeyTouches::PutDown(Vec2 position) {
 
 // A tap lifts in the next frame, the earliest that the input takes it.
 void KeyTouches::PressOn(const std::string& key, Ref<KeyButton> button) {
-    Finger finger = PutDown(button->Self()->Get<Widget>()->ScreenRect().Center());
+    Finger finger = PutDown(*ReachablePoint(*button));
     if (!button->held) {
         Input::Get().FeedTouch(finger.id, TouchPhase::Ended, finger.position);
         liftedKeys_.insert(key);
