@@ -139,7 +139,7 @@ TEST_F(ClubTest, ReleasingRemovesTheCardEvenIfItIsNoLongerSelected) {
     EXPECT_FALSE(IsShown("AddStar"));
     Drive("tap Star11\ntap Star11/Actions/Release\nwait 0.6");
     Scenes::FindObject("Star11")->Get<Toggle>()->SetOn(false);
-    Drive("tap TwoOptions/Box/Buttons/Ok\nwait 0.6");
+    Drive("tap DeleteData/Box/Buttons/Ok\nwait 0.6");
     EXPECT_FALSE(IsShown("Star11"));
     EXPECT_TRUE(IsShown("AddStar"));
     EXPECT_EQ(Save().inventoryStars.size(), 8u);
@@ -150,7 +150,7 @@ TEST_F(ClubTest, TheBenchSaysWhatItIsForOnlyWhileNoStarSitsOnIt) {
     StartWith(R"("inventoryStars": [3])");
     OpenClub();
     EXPECT_FALSE(IsShown("EmptyBench"));
-    Drive("tap Star3\ntap Star3/Actions/Release\nwait 0.6\ntap TwoOptions/Box/Buttons/Ok\nwait 0.6\ncheck-texts");
+    Drive("tap Star3\ntap Star3/Actions/Release\nwait 0.6\ntap DeleteData/Box/Buttons/Ok\nwait 0.6\ncheck-texts");
     EXPECT_TRUE(IsShown("EmptyBench"));
 }
 
@@ -219,10 +219,10 @@ TEST_P(BenchStepTest, LosingTheStarItPointsAtLeadsOnToTheMarket) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, BenchStepTest,
-    testing::Values("tap Star3/Actions/Release\nwait 0.6\ntap TwoOptions/Box/Buttons/Ok",
+    testing::Values("tap Star3/Actions/Release\nwait 0.6\ntap DeleteData/Box/Buttons/Ok",
                     "tap Star3/Actions/Sell\nwait 0.5\ncheck-controls\ntap ConfirmSale",
                     "double-tap Star3/Actions/Sell\nwait 0.5\ntap Sale/Box/Close\nwait 0.5\ntap Star3/Actions/Release\n"
-                    "wait 0.6\ntap TwoOptions/Box/Buttons/Ok"));
+                    "wait 0.6\ntap DeleteData/Box/Buttons/Ok"));
 
 TEST_F(BenchStepTest, AClosedSaleLeavesTheStepAndItsCardAsTheyWere) {
     OpenAtTheBenchStep();

@@ -326,7 +326,7 @@ protected:
                 coins += 30;
                 return;
             case 1:
-                Drive(fmt::format("tap Star{}/Actions/Release\nwait 0.6\ntap TwoOptions/Box/Buttons/Ok\nwait 0.6",
+                Drive(fmt::format("tap Star{}/Actions/Release\nwait 0.6\ntap DeleteData/Box/Buttons/Ok\nwait 0.6",
                                   starId));
                 held.erase(starId);
                 return;

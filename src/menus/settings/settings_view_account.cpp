@@ -95,8 +95,9 @@ void SettingsView::OfferForcedLink(const LinkProvider& provider) {
 
 void SettingsView::ShowDeleteDataPopup() {
     if (!RequireNetwork("no.internet.cannot.delete.data")) return;
-    AlertView::ShowPopupWithTwoOptions(Translate("alert"), Translate("do.you.want.to.delete.data"),
-                                       {this, &SettingsView::DeleteData});
+    // What cannot be undone is asked in the warning colours of the delete question, not with the way on.
+    AlertView::ShowDeletePopup(Translate("alert"), Translate("do.you.want.to.delete.data"),
+                               {this, &SettingsView::DeleteData});
 }
 
 /// The settings are stored first, for the case that the deletion fails. The notifications are not renewed as with a

@@ -75,8 +75,9 @@ void StarItem::OnInfoClicked() {
 }
 
 void StarItem::OnDeleteClicked() {
-    AlertView::ShowPopupWithTwoOptions(Translate("locker_delete_header"), Translate("locker_delete_msg"),
-                                       {this, [id = starId] { OnDeleteSelected.Raise(id); }});
+    // The star goes for nothing, so the question is the delete one, whose OK warns.
+    AlertView::ShowDeletePopup(Translate("locker_delete_header"), Translate("locker_delete_msg"),
+                               {this, [id = starId] { OnDeleteSelected.Raise(id); }});
 }
 
 }  // namespace strivix
