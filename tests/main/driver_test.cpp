@@ -4,6 +4,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/plane.h"
 #include "engine/ui/widget.h"
 #include "main/driver/control_check.h"
 #include "platform/desktop/key_touches.h"
@@ -248,6 +249,69 @@ TEST_F(DriverTest, TheControlCheckFindsWhatACalloutHidesBehindABackdrop) {
     check("Login/Logo", "Logo is hidden by");
     Scenes::FindObject("Login/Card/Device")->SetTag(kCoverableTag.data());
     check("Login/Card/Device", nullptr);
+}
+
+/// Words are read whole: not under a panel or other words, not straddling the edge of a bar's fill behind them, and
+/// not off the screen. What covers them all, as a dialog does, and what is drawn clear are no faults.
+TEST_F(DriverTest, TheTextCheckFindsWordsThatSomethingCoversOrTheScreenCuts) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1\ncheck-texts");
+    const float scale = Canvas::ScaleFactor();
+    const Ref<Object> title = Scenes::FindObject("Login/Card/Title");
+    const Rect words = ProjectBounds(title->LocalToWorld(), title->Get<Label>()->TextRect());
+    const auto check = [&](const char* fault, const char* what) {
+        const Json answer = driver->Execute("check-texts");
+        if (fault) {
+            EXPECT_NE(answer["error"].AsString().find(fault), std::string::npos) << what << answer.Dump();
+        } else {
+            EXPECT_TRUE(answer["ok"].AsBool()) << what << answer.Dump();
+        }
+    };
+    const auto layOver = [&](const char* source, Vec2 corner, Vec2 size) {
+        const Ref<Object> canvas = Instantiate("kit/canvas");
+        canvas->Get<Canvas>()->SetSortOrder(1000);
+        const Ref<Object> laid = Instantiate(source, canvas);
+        laid->SetName("Laid");
+        const Ref<Widget> widget = laid->Get<Widget>();
+        widget->SetAnchors(Vec2(0), Vec2(0));
+        widget->SetPivot(Vec2(0));
+        widget->SetSize(size);
+        widget->SetAnchoredPosition(corner);
+        return canvas;
+    };
+
+    const struct {
+        Vec2 from;  ///< Shares of the words' rectangle.
+        Vec2 to;
+        float alpha;
+        const char* fault;
+    } panels[] = {
+        {{0.5f, -0.5f}, {1.5f, 1.5f}, 1, "Title (\"Sign in\") lies under"},
+        {{-0.5f, -0.5f}, {1.5f, 1.5f}, 1, nullptr},
+        {{0.5f, -0.5f}, {1.5f, 1.5f}, 0.5f, nullptr},
+    };
+    for (const auto& [from, to, alpha, fault] : panels) {
+        const Vec2 corner = (words.min + words.Size() * from) / scale;
+        const Ref<Object> canvas = layOver("kit/panel", corner, (words.Size() * (to - from)) / scale);
+        canvas->GetInChildren<Image>()->SetAlpha(alpha);
+        check(fault, "a panel over the title");
+        canvas->Destroy();
+        driver->Execute("wait 0.1");
+    }
+
+    for (const auto& [amount, fault] :
+         {std::pair{0.2f, (const char*)nullptr}, {0.5f, "runs across the edge of"}, {1.f, nullptr}}) {
+        const Ref<Object> canvas = layOver("kit/progress_bar", {200, 200}, {510, 40});
+        Scenes::FindObject("Laid/Fill")->Get<Image>()->SetFillAmount(amount);
+        Scenes::FindObject("Laid/Amount")->Get<Label>()->SetText("9300");
+        check(fault, "a number on a bar");
+        canvas->Destroy();
+        driver->Execute("wait 0.1");
+    }
+
+    const Ref<Widget> card = Scenes::FindObject("Login/Card")->Get<Widget>();
+    card->SetAnchoredPosition(card->AnchoredPosition() - Vec2(words.Center().x / scale, 0));
+    check("Title (\"Sign in\") runs off the screen's edge", "a title moved off the screen");
 }
 
 }  // namespace

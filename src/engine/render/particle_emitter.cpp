@@ -1,5 +1,7 @@
 #include "engine/render/particle_emitter.h"
 
+#include <numbers>
+
 #include "engine/scene/description.h"
 #include "engine/scene/object.h"
 
@@ -32,6 +34,20 @@ void ParticleEmitter::HideFromCameras() {
 
 std::vector<ParticleQuad> ParticleEmitter::FlatQuads() const {
     return Tinted(cloud_.Quads(settings_, Mat4(1), Viewpoint{}));
+}
+
+Rect ParticleEmitter::FlatReach() const {
+    const ParticleSettings& settings = settings_;
+    const float seconds = LongestLifetime();
+    const float travel = std::max(std::abs(settings.speed.x), std::abs(settings.speed.y)) * seconds;
+    const float fall = std::abs(settings.gravity) * seconds * seconds / 2;
+    // A particle that turns reaches as far as its corners.
+    const bool turns = settings.rotation != Vec2(0) || settings.spin != Vec2(0);
+    const float largest = std::max(settings.size.x, settings.size.y) / 2 * std::max(settings.aspect, 1.f) *
+                          (turns ? std::numbers::sqrt2_v<float> : 1.f);
+    const Vec2 born = settings.shape == EmitterShape::Box ? Vec2(settings.box) / 2.f : Vec2(settings.radius);
+    const Vec2 half = born + Vec2(travel + largest) + Vec2(0, fall);
+    return {-half, half};
 }
 
 void ParticleEmitter::AddTo(DrawList& list) const {

@@ -18,6 +18,8 @@ public:
     void Clear();
     /// From Play until it is stopped, or its last particle is gone.
     bool IsPlaying() const;
+    /// Whether it emits round after round until it is stopped, rather than once.
+    bool IsLooping() const { return looping_; }
     int ParticleCount() const { return cloud_.Count(); }
 
     /// Seconds. A round of emission lasts the duration; the first begins after the delay.
@@ -29,6 +31,8 @@ public:
     /// For whoever draws it in the cameras' place: its particles in its own space, as seen along +z.
     void HideFromCameras();
     std::vector<ParticleQuad> FlatQuads() const;
+    /// The rectangle of that view that its particles can reach in their lifetime, wherever they are born.
+    Rect FlatReach() const;
 
     void AddTo(DrawList& list) const override;
     void Describe(Description& description) override;

@@ -155,6 +155,15 @@ Rect Image::DrawnArea(const PaintRequest& request) const {
     return natural == Vec2(0) ? request.area : FitInside(request.area, natural, Vec2(0.5f));
 }
 
+Rect Image::DrawnPart(const Rect& area) const {
+    return FilledPart(DrawnArea(PaintRequest{.area = area}));
+}
+
+bool Image::Stretches() const {
+    const auto file = LoadPicture(ShownPicture());
+    return !file || IsSliced(file->info) || tiled_ || cover_;
+}
+
 Rect Image::FilledPart(const Rect& area) const {
     if (fillMethod_ != FillMethod::Horizontal && fillMethod_ != FillMethod::Vertical) return area;
     const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;

@@ -44,6 +44,12 @@ public:
     bool IsTiled() const { return tiled_; }
     /// The size that the picture was drawn for; zero without one.
     Vec2 NaturalSize() const;
+    /// Where in a widget's area it draws: a picture that keeps its aspect is fitted inside it, and a bar that fills
+    /// along an axis shows only its filled part.
+    Rect DrawnPart(const Rect& area) const;
+    /// Whether it draws right up to the edges of that part, as a plain colour or a sliced, tiled or covering picture
+    /// does, rather than a shape somewhere within it.
+    bool Stretches() const;
 
     /// 0..1.
     float FillAmount() const { return fillAmount_; }

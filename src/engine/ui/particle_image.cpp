@@ -36,6 +36,11 @@ void ParticleImage::OnCreate() {
     emitter_->HideFromCameras();
 }
 
+std::optional<Rect> ParticleImage::Reach() const {
+    if (!emitter_ || !emitter_->IsLooping() || !emitter_->IsPlaying()) return std::nullopt;
+    return emitter_->FlatReach();
+}
+
 Artwork ParticleImage::Paint(const PaintRequest& request, Atlas& atlas) {
     Repaint();  // No two frames are alike.
     Artwork artwork;

@@ -20,6 +20,7 @@
 #include "main/driver/monkey.h"
 #include "main/driver/screen_report.h"
 #include "main/driver/staging.h"
+#include "main/driver/text_check.h"
 #include "match/game_controller.h"
 
 namespace strivix {
@@ -106,8 +107,14 @@ public:
         });
     }
 
+    /// Words found wanting while the screen is still sliding, growing or fading in are looked at again once it has
+    /// come to rest, as the control check does. A screen at rest is read at once, and the clock does not move.
     void CheckTexts() {
-        if (const auto faults = FaultyLabels(); !faults.empty()) throw CommandFailure(Join(faults, "; "));
+        std::vector<std::string> faults = FaultyLabels();
+        if (faults.empty()) return;
+        std::string places;
+        driver_.RunUntil([&] { return std::exchange(places, ControlsInPlace()) == places; }, kTapPatience);
+        if (faults = FaultyLabels(); !faults.empty()) throw CommandFailure(Join(faults, "; "));
     }
 
     /// Waits briefly for a screen that slides, grows or fades in to come to rest first.

@@ -5,14 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "app/localisation/i_localisation_provider.h"
 #include "avatar/configure_character.h"
-#include "engine/core/pattern.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
-#include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widget.h"
@@ -102,38 +99,6 @@ Aim AimAt(const Target& target) {
         aim.obstacle = taker ? taker->Path() + " would take the touch" : "nothing there takes touches";
     }
     return aim;
-}
-
-namespace {
-
-/// A key in the copy that shows as itself, or in the red of a language that never loaded. A text that no language
-/// has is taken for a key only with a dot in it: players' names such as "Dani_07" look like keys too.
-bool ShowsAKey(const ScreenItem& label) {
-    static const Pattern keyLike(R"(^[A-Za-z][A-Za-z0-9_]+(\.[A-Za-z0-9_]+)+ ?$|\{\d(:\d+)?\})");
-    if (keyLike.IsMatch(label.text)) return true;
-    const Ref<Label> text = label.object->Get<Label>();
-    if (text && text->Text().starts_with(kUnloadedCopyTag)) return true;
-    const Ref<ILocalisationProvider> provider = FindLocalisationProvider();
-    if (!provider) return false;
-    // A key whose text is blank comes back as itself, so English, which is loaded first, is asked too.
-    for (const Language language : {provider->CalculatedCurrentLanguageSetting(), Language::English}) {
-        if (provider->HasCopyDataForLanguage(language) &&
-            provider->GetCopyForLanguage(label.text, language) != label.text) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-std::vector<std::string> FaultyLabels() {
-    std::vector<std::string> faults;
-    for (const ScreenItem& label : VisibleLabels()) {
-        const char* fault = label.clipped ? "is clipped" : ShowsAKey(label) ? "is not translated" : nullptr;
-        if (fault != nullptr) faults.push_back(fmt::format("{} (\"{}\") {}", label.object->Path(), label.text, fault));
-    }
-    return faults;
 }
 
 }  // namespace strivix

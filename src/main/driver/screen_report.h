@@ -24,9 +24,6 @@ struct Aim {
 };
 Aim AimAt(const Target& target);
 
-/// Visible labels that are clipped, or that show a text's key rather than the text.
-std::vector<std::string> FaultyLabels();
-
 /// Scripts count pixels from the top left, and the engine from the bottom left.
 engine::Vec2 FlipY(engine::Vec2 point);
 
