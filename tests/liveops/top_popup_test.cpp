@@ -47,6 +47,12 @@ TEST_F(TopPopupTest, InterruptedNewsComesAgainButPressedNewsDoesNot) {
     EXPECT_TRUE(Popups().GetRemovedStars().empty());
 }
 
+TEST_F(TopPopupTest, NewsMakesWayForTheWatchAndGainPanelAsForAnyOther) {
+    Popups().ShowMultipleMissionCompletedPopUp({});
+    Drive("until MissionsCompleted 1\ntap VideosButton\nwait 1\ncheck-texts\ncheck-controls");
+    EXPECT_FALSE(IsShown("MissionsCompleted"));
+}
+
 // The end of a match kills every tween, the banner's slide and its stay among them.
 TEST_F(TopPopupTest, AMissionBannerStillLeavesOnceWhenEveryTweenIsKilled) {
     for (const float shownFor : {0.1f, 1.0f}) {

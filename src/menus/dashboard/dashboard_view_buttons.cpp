@@ -188,7 +188,9 @@ Action DashboardView::PrepareForOverlay(const std::string& analyticsLabel) {
     return {this, [this] { canvasGroup()->SetBlocksTouches(true); }};
 }
 
+/// News at the top of the menu would lie over the panel's title, so it goes first, as for every other panel.
 void DashboardView::OnWatchAndGainButtonClicked() {
+    HideTopPopup();
     Analytics().LogWatchAndGainButonClick();
     LogClick("Watch and Gain");
     _watchAndGainView->InitializeView(&Hub(), {});
