@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/data/player_data.h"
@@ -32,6 +33,7 @@ void PlayerControllerV3::Describe(Description& description) {
 }
 
 void PlayerControllerV3::OnEnable() {
+    LiveList<PlayerControllerV3>::Add(this);
     PlayerBase::OnEnable();
     Joystick::onJoystickAction.Add(this, &PlayerControllerV3::Joystick_onJoystickAction);
     GamePlayEvents::onGamePlayButtonClick.Add(this, &PlayerControllerV3::OnGamePlayUIButtonClick);
@@ -39,6 +41,7 @@ void PlayerControllerV3::OnEnable() {
 }
 
 void PlayerControllerV3::OnDisable() {
+    LiveList<PlayerControllerV3>::Remove(this);
     PlayerBase::OnDisable();
     Joystick::onJoystickAction.RemoveAll(this);
     GamePlayEvents::onGamePlayButtonClick.RemoveAll(this);

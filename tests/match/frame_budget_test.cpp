@@ -1,4 +1,5 @@
 #include "engine/render/gl.h"
+#include "engine/scene/scenes.h"
 #include "support/game_test.h"
 
 namespace strivix {
@@ -24,6 +25,16 @@ TEST_F(FrameBudget, AThreeASideMatchIsDrawnWithinItsBudget) {
     EXPECT_GT(most.triangles, kMostTriangles / 2);  // It did draw the match.
     EXPECT_LE(most.triangles, kMostTriangles);
     EXPECT_LE(most.drawCalls, kMostDrawCalls);
+}
+
+// What a frame needs it holds, or finds in a list that it has joined: one search of the scene costs as much as all
+// the rest of the frame's work. Keys count too, since they are fingers on the controls.
+TEST_F(FrameBudget, AFrameOfPlaySearchesNoScene) {
+    StartAtMenu();
+    Drive("play-level 0\nuntil-true match /playing == true\nkey Right down\nkey Space down\nwait 3");
+    const uint64_t before = engine::Scenes::SearchesBegun();
+    Drive("wait 2");
+    EXPECT_EQ(engine::Scenes::SearchesBegun(), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/utilities/scene_helpers.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widget.h"
@@ -10,7 +11,8 @@
 namespace strivix {
 
 Ref<PlayerControllerV3> GeneralUtilities::getActivePlayer() {
-    return FirstEnabled(Scenes::FindAll<PlayerControllerV3>());
+    const std::vector<Ref<PlayerControllerV3>>& steered = LiveList<PlayerControllerV3>::All();
+    return steered.empty() ? nullptr : steered.front();
 }
 
 Ref<AIBehaviourV3> GeneralUtilities::getActiveOpponent() {

@@ -9,7 +9,8 @@ class PlayerControllerV3;
 
 namespace strivix::GeneralUtilities {
 
-/// The first enabled character of the user's, or of the computer's; empty when there is none.
+/// The character that the user steers (of those live, the first enabled), or the computer's first enabled one; empty
+/// when there is none.
 Ref<PlayerControllerV3> getActivePlayer();
 Ref<AIBehaviourV3> getActiveOpponent();
 

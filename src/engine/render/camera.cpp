@@ -4,11 +4,11 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/lighting.h"
-#include "engine/render/live_list.h"
 #include "engine/render/paint/antialiaser.h"
 #include "engine/render/paint/picture_target.h"
 #include "engine/render/paint/world_painter.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -70,11 +70,21 @@ void Camera::SetBackground(Color top, std::optional<Color> bottom) {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Viewpoint viewpoint = ViewpointFor(ScreenSize());
-    const Vec4 seen = viewpoint.view * Vec4(point, 1);
-    const Vec4 clip = viewpoint.projection * seen;
-    const Vec2 fromCenter = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w;
-    return {(fromCenter + 1.0f) / 2.0f * ScreenSize(), seen.z};
+    return WorldToScreen(std::span(&point, 1)).front();
+}
+
+std::vector<Vec3> Camera::WorldToScreen(std::span<const Vec3> points) const {
+    const Vec2 screen = ScreenSize();
+    const Viewpoint viewpoint = ViewpointFor(screen);
+    std::vector<Vec3> seenPoints;
+    seenPoints.reserve(points.size());
+    for (const Vec3 point : points) {
+        const Vec4 seen = viewpoint.view * Vec4(point, 1);
+        const Vec4 clip = viewpoint.projection * seen;
+        const Vec2 fromCenter = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w;
+        seenPoints.emplace_back((fromCenter + 1.0f) / 2.0f * screen, seen.z);
+    }
+    return seenPoints;
 }
 
 Ray Camera::ScreenToRay(Vec2 screenPoint) const {

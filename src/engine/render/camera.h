@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -44,6 +46,8 @@ public:
 
     /// Pixels from the bottom left, with the distance in front of the camera as z.
     Vec3 WorldToScreen(Vec3 point) const;
+    /// The same for many points, with the camera's matrices worked out once.
+    std::vector<Vec3> WorldToScreen(std::span<const Vec3> points) const;
     Ray ScreenToRay(Vec2 screenPoint) const;
 
     /// Draws what it sees now into a texture with premultiplied alpha and its bottom row at v = 0, and binds the

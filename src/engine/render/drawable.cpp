@@ -1,8 +1,8 @@
 #include "engine/render/drawable.h"
 
 #include "engine/render/draw_list.h"
-#include "engine/render/live_list.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 

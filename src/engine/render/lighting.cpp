@@ -1,7 +1,7 @@
 #include "engine/render/lighting.h"
 
-#include "engine/render/live_list.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -18,8 +18,11 @@ Ref<Object> Walk(const Object& parent, Search search, const Visit& visit) {
     return {};
 }
 
+uint64_t searchesBegun = 0;
+
 template <class Visit>
 Ref<Object> WalkScenes(Search search, const Visit& visit) {
+    ++searchesBegun;
     for (const auto& scene : SceneManager::Get().LoadedScenes()) {
         if (const Ref<Object> found = Walk(*scene, search, visit)) return found;
     }
@@ -73,7 +76,12 @@ Event<const std::string&, LoadMode>& OnLoaded() {
     return SceneManager::Get().onLoaded;
 }
 
+uint64_t SearchesBegun() {
+    return searchesBegun;
+}
+
 std::vector<Ref<Object>> Roots(Search search) {
+    ++searchesBegun;
     std::vector<Ref<Object>> roots;
     for (const auto& scene : SceneManager::Get().LoadedScenes()) {
         for (const auto& root : scene->OwnedChildren()) {

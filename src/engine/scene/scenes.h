@@ -28,6 +28,9 @@ Event<const std::string&, LoadMode>& OnLoaded();
 
 /// The top-level objects of every scene, beginning with those that survive loads.
 std::vector<Ref<Object>> Roots(Search search = Search::Active);
+/// How many walks over all loaded scenes, for a search or through `Roots`, have begun in this process. A frame of play
+/// should begin none: what a component needs each frame it holds, or finds in a list that it joins.
+uint64_t SearchesBegun();
 
 /// By name, or by the end of a path such as "Panel/Play"; a leading "/" means from the top.
 Ref<Object> FindObject(std::string_view path, Search search = Search::Active);

@@ -47,22 +47,44 @@ void Inherit(ScreenLayer& layer, const UiNode& node) {
     }
 }
 
+/// What the node's children inherit from its mask.
+void PassOnMask(ScreenLayer& layer, const UiNode& node) {
+    if (!node.mask) return;
+    layer.clip = layer.clip.Intersection(BoundsOf(node));
+    if (!node.mask->IsRectangle()) layer.shapedMask = &node;
+}
+
+ScreenLayer AtRoot(const UiNode& root) {
+    return {.sortOrder = root.canvas->SortOrder(), .clip = WholeScreen()};
+}
+
 template <class Visit>
 void Walk(const UiNode& node, ScreenLayer layer, const Visit& visit) {
     if (node.canvas && !node.canvas->IsEnabled()) return;
     Inherit(layer, node);
     visit(layer);
-    if (node.mask) {
-        layer.clip = layer.clip.Intersection(BoundsOf(node));
-        if (!node.mask->IsRectangle()) layer.shapedMask = &node;
-    }
+    PassOnMask(layer, node);
     for (const UiNode& child : node.children) Walk(child, layer, visit);
 }
 
 template <class Visit>
 void WalkCanvases(const Visit& visit) {
-    for (const UiNode& root : UiSystem::Get().Roots()) {
-        Walk(root, {.sortOrder = root.canvas->SortOrder(), .clip = WholeScreen()}, visit);
+    for (const UiNode& root : UiSystem::Get().Roots()) Walk(root, AtRoot(root), visit);
+}
+
+/// The layer of the last object of `line`, which goes down from `root` one child at a time; none if it leaves the tree
+/// or a disabled canvas hides it.
+std::optional<ScreenLayer> FollowLine(const UiNode& root, std::span<const Object* const> line) {
+    ScreenLayer layer = AtRoot(root);
+    const UiNode* node = &root;
+    for (size_t depth = 1;; ++depth) {
+        if (node->canvas && !node->canvas->IsEnabled()) return std::nullopt;
+        Inherit(layer, *node);
+        if (depth == line.size()) return layer;
+        PassOnMask(layer, *node);
+        const auto child = std::ranges::find(node->children, line[depth], &UiNode::object);
+        if (child == node->children.end()) return std::nullopt;
+        node = &*child;
     }
 }
 
@@ -127,11 +149,16 @@ bool IsWithinTagged(const Object& object, std::string_view tag) {
 }
 
 std::optional<ScreenLayer> FindScreenLayer(const Object& object) {
-    std::optional<ScreenLayer> found;
-    WalkCanvases([&](const ScreenLayer& layer) {
-        if (layer.node->object == &object) found = layer;
-    });
-    return found;
+    // The object and all above it, from the top down: the search follows this line and leaves the rest of the tree.
+    std::vector<const Object*> line;
+    for (const Object* each = &object; each; each = each->Parent().Pointer()) line.push_back(each);
+    std::ranges::reverse(line);
+    const std::span<const UiNode> roots = UiSystem::Get().Roots();
+    for (size_t depth = 0; depth < line.size(); ++depth) {
+        const auto root = std::ranges::find(roots, line[depth], &UiNode::object);
+        if (root != roots.end()) return FollowLine(*root, std::span(line).subspan(depth));
+    }
+    return std::nullopt;
 }
 
 Object* HitTest(const std::vector<ScreenLayer>& layers, Vec2 screenPoint) {

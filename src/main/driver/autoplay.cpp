@@ -7,6 +7,7 @@
 #include "app/constants.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/ball/ball_controller_v2.h"
@@ -62,7 +63,9 @@ public:
     void Run(Phase phase) override {
         if (phase != Phase::EndOfFrame || !enabled) return;
         DoWhatIsDue();
-        if (const Ref<NetworkGameController> online = Scenes::Find<NetworkGameController>()) return PlayOnline(online);
+        if (const auto& online = LiveList<NetworkGameController>::All(); !online.empty()) {
+            return PlayOnline(online.front());
+        }
         match = GameController::instance;
         if (!match || !match->player || !match->player->hasGameStarted || Time::Scale() == 0) return LetGo();
         if (!IsTimeToLook()) return;

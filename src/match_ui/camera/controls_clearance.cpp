@@ -1,5 +1,7 @@
 #include "match_ui/camera/controls_clearance.h"
 
+#include <array>
+
 #include "app/utilities/scene_helpers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/description.h"
@@ -45,16 +47,18 @@ std::optional<float> DistanceOff(const Rect& box, const std::vector<Rect>& contr
 }  // namespace
 
 std::optional<Rect> BodyOnScreen(const Camera& camera, Vec3 feet, Vec3 away) {
-    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    std::array<Vec3, 8> corners;
+    auto corner = corners.begin();
     for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
         for (const float y : {0.0f, kBodyHeight}) {
-            for (const float z : {-kBodyHalfWidth, kBodyHalfWidth}) {
-                const Vec3 seen = camera.WorldToScreen(feet + Vec3(x, y, z) - away);
-                if (seen.z <= 0) return std::nullopt;
-                box.min = glm::min(box.min, Vec2(seen));
-                box.max = glm::max(box.max, Vec2(seen));
-            }
+            for (const float z : {-kBodyHalfWidth, kBodyHalfWidth}) *corner++ = feet + Vec3(x, y, z) - away;
         }
+    }
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3 seen : camera.WorldToScreen(corners)) {
+        if (seen.z <= 0) return std::nullopt;
+        box.min = glm::min(box.min, Vec2(seen));
+        box.max = glm::max(box.max, Vec2(seen));
     }
     return box;
 }
@@ -85,6 +89,7 @@ void ControlsClearance::Clear() {
     const Ref<Object> rig = Self()->Parent();
     const Ref<PlayerControllerV3> player = GeneralUtilities::getActivePlayer();
     const float ease = std::min(1.0f, Time::Delta() * smoothing);
+    shownControls.clear();
     if (!player || !lens) {
         steered = {};
         shift = Lerp(shift, Vec3{}, ease);
@@ -106,6 +111,10 @@ void ControlsClearance::Clear() {
     }
     steered = player->Self();
     steeredWas = player->Position();
+    // The stick and the buttons stay where they are while the lens slides: they are found once a frame.
+    for (const Ref<Widget>& control : controls) {
+        if (control && IsOnScreen(control->Self())) shownControls.push_back(control->ScreenRect());
+    }
 
     const Vec3 wanted = ClearingShift(*player, velocity);
     Vec3 eased = Lerp(shift, wanted, ease);
@@ -127,11 +136,7 @@ std::vector<Rect> ControlsClearance::ControlRects(float gap) const {
     const Vec2 screen = World::Current().host.screenSize;
     constexpr float kFar = 1e6f;
     std::vector<Rect> rects{{Vec2(-kFar), Vec2(gap, kFar)}, {Vec2(screen.x - gap, -kFar), Vec2(kFar)}};
-    for (const Ref<Widget>& control : controls) {
-        if (!control || !IsOnScreen(control->Self())) continue;
-        const Rect rect = control->ScreenRect();
-        rects.push_back({rect.min - gap, rect.max + gap});
-    }
+    for (const Rect& rect : shownControls) rects.push_back({rect.min - gap, rect.max + gap});
     return rects;
 }
 

@@ -46,6 +46,8 @@ private:
     /// Where the steered character stood at the last frame, to tell where it runs.
     Ref<Object> steered;
     Vec3 steeredWas{};
+    /// Where the controls on screen lie in this frame, in pixels.
+    std::vector<Rect> shownControls;
 };
 
 }  // namespace strivix

@@ -4,7 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/live_list.h"
+#include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer.h"
@@ -49,7 +50,7 @@ std::optional<Vec2> ReachableCentre(const Component& marker) {
 }
 
 Ref<KeyButton> ReachableButton(std::string_view key) {
-    for (const Ref<KeyButton>& button : Scenes::FindAll<KeyButton>()) {
+    for (const Ref<KeyButton>& button : LiveList<KeyButton>::All()) {
         if (button->key == key && ReachablePoint(*button)) return button;
     }
     return nullptr;
@@ -66,6 +67,22 @@ void KeyButton::Describe(Description& description) {
 
 void KeyStick::Describe(Description& description) {
     ENGINE_FIELDS(description, reach);
+}
+
+void KeyButton::OnEnable() {
+    LiveList<KeyButton>::Add(this);
+}
+
+void KeyButton::OnDisable() {
+    LiveList<KeyButton>::Remove(this);
+}
+
+void KeyStick::OnEnable() {
+    LiveList<KeyStick>::Add(this);
+}
+
+void KeyStick::OnDisable() {
+    LiveList<KeyStick>::Remove(this);
 }
 
 void KeyTouches::SetKey(std::string_view key, bool down) {
@@ -142,7 +159,7 @@ void KeyTouches::WorkStick() {
 }
 
 void KeyTouches::GripStick() {
-    for (const Ref<KeyStick>& stick : Scenes::FindAll<KeyStick>()) {
+    for (const Ref<KeyStick>& stick : LiveList<KeyStick>::All()) {
         const std::optional<Vec2> point = ReachableCentre(*stick);
         if (!point) continue;
         stick_ = stick;

@@ -11,8 +11,8 @@
 
 namespace strivix::platform {
 
-/// Marks an on-screen control that a key presses. Of several with one key, the first that a touch would reach is used;
-/// a key held while none can be reached presses one as soon as it can, once for each press.
+/// Marks an on-screen control that a key presses. Of several with one key, the first enabled that a touch would reach
+/// is used; a key held while none can be reached presses one as soon as it can, once for each press.
 class KeyButton final : public engine::Component {
 public:
     void Describe(engine::Description& description) override;
@@ -22,6 +22,10 @@ public:
     /// would. Any other the key taps as it goes down, so that a fade that comes before the key is let go, as at a
     /// restart after a goal, cannot take the press from it.
     bool held = false;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Marks where a thumb lands on the stick that the arrow keys push.
@@ -30,6 +34,10 @@ public:
     void Describe(engine::Description& description) override;
 
     float reach = 160;  ///< How far a full push drags it, in canvas units.
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Turns keys into fingers on the on-screen controls, since a mouse cannot steer and shoot at once.

@@ -5,6 +5,7 @@
 #include "app/utilities/delays.h"
 #include "app/utilities/x_debug.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
@@ -49,11 +50,16 @@ void NetworkGameController::OnCreate() {
     fadePanel->SetAlpha(1);
 }
 
+void NetworkGameController::OnEnable() {
+    LiveList<NetworkGameController>::Add(this);
+}
+
 void NetworkGameController::OnStart() {
     if (MainApplication::Hub()) Initialize(MainApplication::Hub());
 }
 
 void NetworkGameController::OnDisable() {
+    LiveList<NetworkGameController>::Remove(this);
     if (audioController) audioController->DeAssignListeners();
     DeassignEvent(false);
 }

@@ -87,6 +87,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnLateUpdate() override { UpdatePings(); }
     void OnDisable() override;
