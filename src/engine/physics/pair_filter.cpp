@@ -1,5 +1,7 @@
 #include "engine/physics/pair_filter.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 
@@ -10,11 +12,11 @@ PairKey KeyOf(const Collider& a, const Collider& b) {
 }
 
 void PairFilter::Ignore(const Collider& a, const Collider& b, bool ignore) {
-    if (ignore) {
-        pairs_.insert(KeyOf(a, b));
-    } else {
-        pairs_.erase(KeyOf(a, b));
-    }
+    const PairKey key = KeyOf(a, b);
+    const auto place = std::ranges::lower_bound(pairs_, key);
+    const bool known = place != pairs_.end() && *place == key;
+    if (ignore && !known) pairs_.insert(place, key);
+    if (!ignore && known) pairs_.erase(place);
 }
 
 void PairFilter::Ignore(Layer a, Layer b, bool ignore) {
@@ -29,7 +31,8 @@ void PairFilter::Forget(const Collider& collider) {
 }
 
 bool PairFilter::Allows(const Collider& a, const Collider& b) const {
-    return layersMet_[a.Self()->GetLayer().Index()].Contains(b.Self()->GetLayer()) && !pairs_.contains(KeyOf(a, b));
+    return layersMet_[a.Self()->GetLayer().Index()].Contains(b.Self()->GetLayer()) &&
+           !std::ranges::binary_search(pairs_, KeyOf(a, b));
 }
 
 }  // namespace engine

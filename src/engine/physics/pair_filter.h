@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/layer.h"
 
@@ -23,7 +24,7 @@ public:
     bool Allows(const Collider& a, const Collider& b) const;
 
 private:
-    std::set<PairKey> pairs_;
+    std::vector<PairKey> pairs_;  ///< Sorted: a step asks of every pair that meets, and there are few.
     std::array<LayerMask, 32> layersMet_;
 };
 

@@ -101,8 +101,8 @@ void Simulation::FindOverlaps(std::span<const Fixture> fixtures) {
     for (size_t i = 0; i < fixtures.size(); ++i) {
         const Fixture& first = fixtures[i];
         for (const Fixture& second : fixtures.subspan(i + 1)) {
-            if (!Near(first.bounds, second.bounds, 0)) continue;
             if (!(first.trigger || second.trigger) || first.body == second.body) continue;
+            if (!Near(first.bounds, second.bounds, 0)) continue;
             if (Overlap(first.shape, second.shape) && filter_.Allows(*first.collider, *second.collider)) {
                 overlaps_.Note({{}, &first, &second});
             }
