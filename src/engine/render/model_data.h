@@ -82,14 +82,28 @@ struct SkinData {
 struct ClipChannel {
     enum class Property { Position, Rotation, Scale };
 
+    /// What a spherical blend from one rotation key to the next needs of the two keys alone.
+    struct Turn {
+        bool flipped = false;   ///< The next key is negated, so that the blend takes the short way round.
+        bool straight = false;  ///< So close that a straight blend serves.
+        float angle = 0;        ///< Radians.
+        float sine = 0;         ///< Of the angle.
+    };
+
     std::string bone;
     Property property = Property::Position;
     bool stepped = false;      ///< Holds each key until the next instead of interpolating.
     std::vector<float> times;  ///< Seconds, ascending, never empty.
     std::vector<Vec4> values;  ///< One for each time: (x, y, z, 0), or a quaternion's (x, y, z, w).
+    /// For each key of a rotation but the last, once the keys are in: each frame samples every bone's channels, and a
+    /// blend's inverse cosine and one of its sines would otherwise be worked out again each time.
+    std::vector<Turn> turns;
 
+    /// Fills `turns`.
+    void PrepareTurns();
     /// Both hold the first and last keys outside the keys' range.
     Vec3 SampleVector(float time) const;
+    /// Exactly as `glm::slerp` between the keys around the time, normalised.
     Quat SampleRotation(float time) const;
 };
 
