@@ -116,7 +116,7 @@ std::runtime_error Damaged(const std::filesystem::path& file, std::string_view p
 
 // Read before SQLite sees the log, which it would cut short at the damage and then, at the first checkpoint, delete.
 void CheckLog(const std::filesystem::path& file, const std::filesystem::path& log) {
-    const std::optional<std::string> damage = FindDamageInLog(log);
+    const std::optional<std::string> damage = FindDamageInLog(log, file);
     if (!damage) return;
     throw std::runtime_error(fmt::format(
         "{} is damaged ({}). The service has not started and has left it and {} as they were: restore both from a "

@@ -61,28 +61,50 @@ bool Read(std::ifstream& file, std::span<unsigned char> bytes) {
     return file.gcount() == static_cast<std::streamsize>(bytes.size());
 }
 
+bool KnownPage(std::uint32_t size) {
+    return size >= kSmallestPage && size <= kLargestPage && (size & (size - 1)) == 0;
+}
+
+// As the database's header gives it, where 1 stands for the largest; 0 if it cannot be read.
+std::uint32_t PageSizeOf(const std::filesystem::path& database) {
+    constexpr std::size_t kPageSizeAt = 16;
+    std::ifstream file(database, std::ios::binary);
+    std::array<unsigned char, kPageSizeAt + 2> header{};
+    if (!file || !Read(file, header)) return 0;
+    const std::uint32_t size = std::uint32_t{header[kPageSizeAt]} << 8 | header[kPageSizeAt + 1];
+    return size == 1 ? kLargestPage : size;
+}
+
 }  // namespace
 
-std::optional<std::string> FindDamageInLog(const std::filesystem::path& log) {
+std::optional<std::string> FindDamageInLog(const std::filesystem::path& log, const std::filesystem::path& database) {
     std::ifstream file(log, std::ios::binary);
     std::array<unsigned char, kLogHeader.bytes> header{};
     if (!file || !Read(file, header)) return std::nullopt;  // none, or begun and torn off before its first frame
     const std::uint32_t magic = BigEndian(&header[0]);
-    const std::uint32_t pageSize = BigEndian(&header[8]);
-    const bool knownPage = pageSize >= kSmallestPage && pageSize <= kLargestPage && (pageSize & (pageSize - 1)) == 0;
-    if ((magic & ~1U) != kMagic || BigEndian(&header[4]) != kFormat || !knownPage) return std::nullopt;
-
+    std::uint32_t pageSize = BigEndian(&header[8]);
     Checksum running((magic & 1U) != 0);
     running.Add({header.data(), kLogHeader.checksummed});
+    // SQLite reads nothing of a log whose header it cannot read. The header is on the disk before the first frame
+    // that it heads, so frames that follow it and end transactions were acknowledged, and tell of its damage: they
+    // carry its salts, and the database its page size.
+    const bool headerSound = (magic & ~1U) == kMagic && BigEndian(&header[4]) == kFormat && KnownPage(pageSize) &&
+                             running.Matches(&header[kLogHeader.checksumAt]);
+    if (!KnownPage(pageSize)) pageSize = PageSizeOf(database);
+    if (!KnownPage(pageSize)) return std::nullopt;
+
     // The frame where SQLite stops reading: 0 for the header itself.
     std::optional<std::size_t> firstBad;
-    if (!running.Matches(&header[kLogHeader.checksumAt])) firstBad = 0;
+    if (!headerSound) firstBad = 0;
+    std::array<unsigned char, kSaltBytes> logSalts{};
+    std::copy_n(header.begin() + kLogHeader.saltsAt, kSaltBytes, logSalts.begin());
     std::size_t frames = 0, commitsAfter = 0;
     std::vector<unsigned char> frame(kFrameHeader.bytes + pageSize);
     while (Read(file, frame)) {
         ++frames;
         const auto salts = frame.begin() + kFrameHeader.saltsAt;
-        const bool ofThisLog = std::equal(salts, salts + kSaltBytes, header.begin() + kLogHeader.saltsAt);
+        if (frames == 1 && !headerSound) std::copy_n(salts, kSaltBytes, logSalts.begin());
+        const bool ofThisLog = std::equal(salts, salts + kSaltBytes, logSalts.begin());
         const bool endsTransaction = BigEndian(&frame[kCommitAt]) != 0;
         if (!firstBad) {
             running.Add({frame.data(), kFrameHeader.checksummed});
@@ -94,7 +116,7 @@ std::optional<std::string> FindDamageInLog(const std::filesystem::path& log) {
         }
     }
     if (!firstBad || commitsAfter == 0) return std::nullopt;
-    const std::string where = *firstBad == 0 ? std::string("its header fails its checksum")
+    const std::string where = *firstBad == 0 ? std::string("its header is damaged")
                                              : fmt::format("frame {} of {} fails its checksum", *firstBad, frames);
     return fmt::format("{}, and {} later frames of the same log end transactions, which would be lost", where,
                        commitsAfter);

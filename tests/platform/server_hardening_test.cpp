@@ -196,19 +196,31 @@ std::size_t LogPageSize(const std::string& log) {
     return static_cast<unsigned char>(log[10]) << 8 | static_cast<unsigned char>(log[11]);
 }
 
-void ALogDamagedInItsMiddle(ServerHardeningTest& test) {
+// Sixteen bytes of frame `frame` of the log are flipped (of its header for 0), where SQLite takes the log to end: the
+// start is refused with `complaint`, and both files are left as they were.
+void ExpectLogDamageRefused(ServerHardeningTest& test, std::size_t frame, std::string_view complaint) {
     const fs::path logFile = SaveAndKill(test);
     std::string log = Bytes(logFile);
     const std::size_t pageSize = LogPageSize(log);
     ASSERT_GT(log.size(), FrameAt(20, pageSize)) << "too short a log";
-    for (std::size_t at = FrameAt(3, pageSize) + 100; at < FrameAt(3, pageSize) + 116; ++at) log[at] = ~log[at];
+    const std::size_t at = frame == 0 ? 0 : FrameAt(frame, pageSize) + 100;
+    for (std::size_t flipped = at; flipped < at + 16; ++flipped) log[flipped] = static_cast<char>(~log[flipped]);
     PutFile(logFile, log);
     const std::string database = Bytes(test.DatabaseFile());
 
     const std::string message = ServerProcess::Refusal(test.Arguments());
-    EXPECT_THAT(message, testing::HasSubstr(logFile.string() + " is damaged (frame 3 of "));
+    EXPECT_THAT(message, testing::HasSubstr(fmt::format("{} is damaged ({}", logFile.string(), complaint)));
     EXPECT_TRUE(Bytes(logFile) == log) << "the damaged log was written";
     EXPECT_TRUE(Bytes(test.DatabaseFile()) == database) << "the database was written";
+}
+
+void ALogDamagedInItsMiddle(ServerHardeningTest& test) {
+    ExpectLogDamageRefused(test, 3, "frame 3 of ");
+}
+
+// Its magic number, format and page size: SQLite would take the log for none and begin it again.
+void ALogDamagedInItsHeader(ServerHardeningTest& test) {
+    ExpectLogDamageRefused(test, 0, "its header is damaged");
 }
 
 // A write that the kill tore off: a frame of the log, with its salts, that fails its checksum and ends nothing, and
@@ -229,6 +241,35 @@ void ALogTornAtItsEnd(ServerHardeningTest& test) {
     for (int player = 0; player < kLoggingPlayers; ++player) {
         EXPECT_EQ(ServiceCaller::LoggedIn(connection, std::to_string(player)).Load(), LoggedSave(player)) << player;
     }
+}
+
+// Past a checkpoint SQLite begins the log again from its start with new salts, over the frames of the last one, which
+// are no longer read however sound they are: they neither count as damage nor come back.
+void ALogBegunAgainAfterACheckpoint(ServerHardeningTest& test) {
+    const std::string early(1 << 20, 'e');
+    ServerProcess server(test.Arguments());
+    HttpConnection connection({server.Url()});
+    const ServiceCaller first = ServiceCaller::LoggedIn(connection, "first");
+    for (int key = 0; key < 6; ++key)
+        EXPECT_TRUE(first.Send(UpdateUserData{.data = {{std::to_string(key), early}}}).Ok());
+    for (int player = 0; player < kLoggingPlayers; ++player) {
+        EXPECT_TRUE(ServiceCaller::LoggedIn(connection, std::to_string(player)).Save(LoggedSave(player)).Ok());
+    }
+    server.Stop(SIGKILL);
+    const std::string log = Bytes(fs::path(test.DatabaseFile()) += "-wal");
+    const std::size_t frameSize = 24 + LogPageSize(log);
+    int ofAnEarlierLog = 0;
+    for (std::size_t at = FrameAt(1, frameSize - 24); at + frameSize <= log.size(); at += frameSize) {
+        ofAnEarlierLog += log.compare(at + 8, 8, log, 16, 8) != 0;
+    }
+    ASSERT_GT(ofAnEarlierLog, 0) << "the log was not begun again";
+
+    const ServerProcess again(test.Arguments());
+    HttpConnection reconnection({again.Url()});
+    for (int player = 0; player < kLoggingPlayers; ++player) {
+        EXPECT_EQ(ServiceCaller::LoggedIn(reconnection, std::to_string(player)).Load(), LoggedSave(player)) << player;
+    }
+    EXPECT_EQ(ServiceCaller::LoggedIn(reconnection, "first").Call(GetUserData{.keys = {"5"}}).data["5"], early);
 }
 
 void SchemaVersionBelowZero(ServerHardeningTest& test) {
@@ -693,7 +734,9 @@ INSTANTIATE_TEST_SUITE_P(
     Attacks, ServerHardeningTest,
     testing::Values(
         Attack{"DamagedAtAMiddlePage", DamagedAtAMiddlePage}, Attack{"DamagedAtItsLastPage", DamagedAtItsLastPage},
-        Attack{"ALogDamagedInItsMiddle", ALogDamagedInItsMiddle}, Attack{"ALogTornAtItsEnd", ALogTornAtItsEnd},
+        Attack{"ALogDamagedInItsMiddle", ALogDamagedInItsMiddle},
+        Attack{"ALogDamagedInItsHeader", ALogDamagedInItsHeader}, Attack{"ALogTornAtItsEnd", ALogTornAtItsEnd},
+        Attack{"ALogBegunAgainAfterACheckpoint", ALogBegunAgainAfterACheckpoint},
         Attack{"SchemaVersionBelowZero", SchemaVersionBelowZero},
         Attack{"SchemaVersionOfANewerService", SchemaVersionOfANewerService},
         Attack{"ReadOnlyDataFolder", ReadOnlyDataFolder}, Attack{"FullDisk", FullDisk},

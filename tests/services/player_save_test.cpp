@@ -75,6 +75,37 @@ TEST_F(PlayerSaveTest, AfterAFailedUploadTheNextSaveTriesAgain) {
     EXPECT_EQ(CoinsOnBackend(), 7);
 }
 
+// Years of play: every message of the inbox read, and a box of each kind opened again and again. Its save is well past
+// the sizes that the service counts as large, both as a body and as an answer, and still goes up and comes back whole.
+TEST_F(PlayerSaveTest, ALongPlayedSaveGoesUpAndComesBackWholeThroughTheServer) {
+    const TemporaryFolder serverData;
+    const ServerProcess server(std::vector<std::string>{"--data", serverData.Location()});
+    options.desktop.serverUrl = server.Url();
+    constexpr std::size_t kReadMessages = 40'000, kBoxes = 3'000;
+    StartLoaded();
+    for (std::size_t id = 1; id <= kReadMessages; ++id) Save().readMessageIds.push_back(static_cast<int>(id));
+    for (std::size_t box = 1; box <= kBoxes; ++box) {
+        Save().lootBoxDetails.push_back(
+            New<LootBoxPlayerDeatils>("box_" + std::to_string(box), static_cast<int>(box), "2026-01-01 00:00:00"));
+    }
+    SaveCoins(1234, /*forced=*/true);
+    const std::string sent = Provider().GetPlayerDataFromCache()->print();
+    ASSERT_GT(sent.size(), 400U << 10);
+    EXPECT_TRUE(driver->RunUntil([] { return !CoinsOnDevice(); }, 10)) << "the upload was refused";
+
+    // As the next start reads it: the save and the support data in one answer.
+    Shared<StrivixPlayer> loaded;
+    bool answered = false;
+    Provider().GetPlayerData({kNoOwner, [&](bool found, Shared<StrivixPlayer> player) {
+                                  answered = true;
+                                  if (found) loaded = std::move(player);
+                              }});
+    ASSERT_TRUE(driver->RunUntil([&] { return answered; }, 10));
+    ASSERT_TRUE(loaded) << "the save could not be read back";
+    EXPECT_EQ(loaded->print(), sent);
+    EXPECT_EQ(loaded->gameData->totalCoins, 1234);
+}
+
 /// What a game that is about to be killed shares with the test.
 struct Ledger {
     std::atomic<int> foundAtStart;
