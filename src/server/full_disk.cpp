@@ -1,7 +1,7 @@
 #include "server/full_disk.h"
 
 #include "engine/core/log.h"
-#include "server/call.h"
+#include "server/shared_database.h"
 
 namespace strivix::server {
 namespace {

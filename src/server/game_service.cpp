@@ -43,7 +43,7 @@ HttpResponse Failed(const std::exception& failure) {
 
 GameService::GameService(ServiceOptions options)
     : options_(std::move(options)),
-      database_(OpenDatabase(options_.dataFolder / kDatabaseFile)),
+      database_(OpenDatabase(options_.dataFolder / kDatabaseFile), options_.dataFolder / kDatabaseFile),
       fullDisk_(*options_.clock, options_.dataFolder),
       passwords_{.hasher = PasswordHasher(options_.passwordHashing), .guesses = GuessLimiter(options_.guesses)},
       titleData_(options_.contentFolder, options_.titleDataOverrides),
@@ -85,7 +85,7 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
     if (!operation) throw Refusal(ErrorCode::NotFound, "There is no such operation.");
     RequireSize(request.body, operation->bounds);
 
-    Call call(options_, titleData_, database_, passwords_, request.peer);
+    Call call(options_, titleData_, database_, passwords_, request.peer, operation->effect);
     try {
         if (operation->access == Access::LoggedIn) call.Authenticate(request.sessionToken);
         const Json answer = operation->run(call, ParseBody(request.body, operation->bounds));

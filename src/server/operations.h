@@ -26,15 +26,17 @@ class Operations {
 public:
     struct Entry {
         Access access;
+        Effect effect;
         RequestBounds bounds;
         /// Takes the parsed request, and lets go of it once it has been read into the operation's record.
         std::function<engine::Json(Call&, engine::Json&& request)> run;
     };
 
+    /// An operation that only reads says so, and is then served beside the writes, on a reader that refuses them.
     template <protocol::Operation Request>
     void Add(typename Request::Result (*handler)(Call&, const Request&), Access access = Access::LoggedIn,
-             RequestBounds bounds = {}) {
-        entries_[std::string(Request::kName)] = {access, bounds, [handler](Call& call, engine::Json&& json) {
+             Effect effect = Effect::Writes, RequestBounds bounds = {}) {
+        entries_[std::string(Request::kName)] = {access, effect, bounds, [handler](Call& call, engine::Json&& json) {
                                                      const Request request = Read<Request>(json);
                                                      json = {};  // before the handler waits for the database
                                                      return engine::ToJson(handler(call, request));

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <latch>
 #include <thread>
 
 #include <fmt/format.h>
@@ -135,6 +138,65 @@ TEST_F(GameServiceTest, SavesAtOnceAreEachKeptOrRefusedOnTheirOwn) {
     }
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(wrong, 0);
+}
+
+// A write that takes its time holds up the other writes only: boards and saves are read on beside it, as they were
+// before it began, and show it once it is committed.
+TEST_F(GameServiceTest, ReadsAnswerWhileAWriteHoldsTheDatabase) {
+    std::latch holding(1);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    GameService held({.dataFolder = folder / "held",
+                      .cloudFunctions = {{"Hold", [&](Call& call, const Json&, auto&) {
+                                              UserData(call.Records(), call.PlayerId()).Set("save", "new");
+                                              Statistics(call.Records()).Set(call.PlayerId(), "goals", 20);
+                                              holding.count_down();
+                                              released.wait();
+                                              return Json();
+                                          }}}});
+    const auto writer = ServiceCaller::LoggedIn(held, "writer");
+    const auto reader = ServiceCaller::LoggedIn(held, "reader");
+    writer.Save("old");
+    writer.Call(UpdateStatistics{{{"goals", 10}}});
+    const auto board = [&] {
+        std::vector<int> values;
+        for (const auto& entry : reader.Call(GetLeaderboard{"goals"}).entries) values.push_back(entry.value);
+        return values;
+    };
+
+    std::future<HttpResponse> write =
+        std::async(std::launch::async, [&] { return writer.Send(ExecuteCloudFunction{"Hold"}); });
+    holding.wait();
+    std::future<std::pair<std::string, std::vector<int>>> reads =
+        std::async(std::launch::async, [&] { return std::pair(writer.Load(), board()); });
+    const bool answered = reads.wait_for(std::chrono::seconds(4)) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(answered) << "the reads waited for the write";
+    EXPECT_EQ(reads.get(), std::pair(std::string("old"), std::vector{10}));
+
+    EXPECT_TRUE(write.get().Ok());
+    EXPECT_EQ(writer.Load(), "new");
+    EXPECT_THAT(board(), testing::ElementsAre(20));
+}
+
+// A read sees each other call's writes whole or not at all, however they fall between its statements.
+TEST_F(GameServiceTest, AReadSeesASaveWholeOrNotAtAll) {
+    std::atomic<bool> saving = true;
+    std::thread saves([&] {
+        for (int n = 0; n < 200; ++n) {
+            const std::string value = std::to_string(n);
+            player.Send(UpdateUserData{.data = {{"a", value}, {"b", value}}});
+        }
+        saving = false;
+    });
+    int torn = 0, reads = 0;
+    for (; saving || reads == 0; ++reads) {
+        const auto data = player.Call(GetUserData{.keys = {"a", "b"}}).data;
+        const auto a = data.find("a"), b = data.find("b");
+        torn += (a == data.end()) != (b == data.end()) || (a != data.end() && a->second != b->second);
+    }
+    saves.join();
+    EXPECT_EQ(torn, 0) << "in " << reads << " reads";
 }
 
 TEST_F(GameServiceTest, OnlyAPlayersOldestSessionsEnd) {

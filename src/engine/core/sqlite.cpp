@@ -3,6 +3,10 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -50,8 +54,61 @@ bool SqliteError::IsFull() const {
     return code_ == SQLITE_FULL || (code_ == SQLITE_IOERR && (systemError_ == ENOSPC || systemError_ == EDQUOT));
 }
 
-void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+// ---- The statements that a connection has prepared, free to run again
+
+class StatementCache {
+public:
+    StatementCache() = default;
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+    ~StatementCache() {
+        for (auto& [sql, statements] : free_) {
+            for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+        }
+    }
+
+    /// A free statement of exactly this text, or null.
+    sqlite3_stmt* Take(std::string_view sql) {
+        const auto found = free_.find(sql);
+        if (found == free_.end() || found->second.empty()) return nullptr;
+        sqlite3_stmt* statement = found->second.back();
+        found->second.pop_back();
+        --count_;
+        return statement;
+    }
+
+    /// Keeps a statement for the next use of its text, or finalizes it past the bound.
+    void Give(sqlite3_stmt* statement) {
+        sqlite3_reset(statement);  // which ends the read that a statement left unfinished holds
+        sqlite3_clear_bindings(statement);
+        if (count_ >= kMostKept) {
+            sqlite3_finalize(statement);
+            return;
+        }
+        const std::string_view sql = sqlite3_sql(statement);
+        auto found = free_.find(sql);
+        if (found == free_.end()) found = free_.emplace(std::string(sql), std::vector<sqlite3_stmt*>()).first;
+        found->second.push_back(statement);
+        ++count_;
+    }
+
+private:
+    // More than the service and the game each run, so that only a text made up at run time is compiled again.
+    static constexpr int kMostKept = 128;
+
+    struct Hash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, Hash, std::equal_to<>> free_;
+    int count_ = 0;
+};
+
+void Statement::Release::operator()(sqlite3_stmt* statement) const {
+    if (cache) {
+        cache->Give(statement);
+    } else {
+        sqlite3_finalize(statement);
+    }
 }
 
 bool Statement::Step() {
@@ -114,7 +171,15 @@ void Database::Close::operator()(sqlite3* connection) const {
     sqlite3_close_v2(connection);
 }
 
-Database::Database(const std::string& path, Opening opening) {
+void Database::DropCache::operator()(StatementCache* cache) const {
+    delete cache;  // NOLINT(cppcoreguidelines-owning-memory): the deleter of the owning pointer
+}
+
+Database::Database(const std::string& path, Opening opening) : cache_(new StatementCache) {
+    // SQLite otherwise counts every allocation under one lock for the whole process, which connections on several
+    // threads would queue for. It can only be told before its first use.
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)configured;
     sqlite3* connection = nullptr;
     const int flags = opening == Opening::Writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                    : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
@@ -130,9 +195,12 @@ void Database::Execute(const std::string& script) {
 }
 
 Statement Database::Prepare(std::string_view sql) {
+    if (sqlite3_stmt* kept = cache_->Take(sql)) return {kept, cache_.get()};
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
-    return Statement(statement);
+    // Only a statement of the whole text can be found by it again.
+    const bool whole = statement != nullptr && std::string_view(sqlite3_sql(statement)) == sql;
+    return {statement, whole ? cache_.get() : nullptr};
 }
 
 std::int64_t Database::LastInsertId() const {
@@ -159,20 +227,25 @@ void Database::Check(int code) const {
 }
 
 Transaction::Transaction(Database& database) : database_(database), nested_(database.InTransaction()) {
-    database_.Execute(nested_ ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    database_.Run(nested_ ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
     if (committed_) return;
     try {
-        database_.Execute(nested_ ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
+        if (nested_) {
+            database_.Run("ROLLBACK TO nested");
+            database_.Run("RELEASE nested");
+        } else {
+            database_.Run("ROLLBACK");
+        }
     } catch (const SqliteError&) {  // NOLINT(bugprone-empty-catch)
         // After a full disk or an I/O error SQLite has already rolled back by itself.
     }
 }
 
 void Transaction::Commit() {
-    database_.Execute(nested_ ? "RELEASE nested" : "COMMIT");
+    database_.Run(nested_ ? "RELEASE nested" : "COMMIT");
     committed_ = true;
 }
 

@@ -13,6 +13,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class StatementCache;
+
 /// What every failing database call throws.
 class SqliteError : public std::runtime_error {
 public:
@@ -55,11 +57,13 @@ public:
 
 private:
     friend class Database;
-    struct Finalize {
+    /// Hands the statement back to its connection's cache, or finalizes it where there is none.
+    struct Release {
+        StatementCache* cache = nullptr;
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+    Statement(sqlite3_stmt* statement, StatementCache* cache) : statement_(statement, Release{cache}) {}
 
     void Rewind();
     void Check(int code) const;
@@ -73,7 +77,7 @@ private:
         value ? BindAt(index, *value) : BindAt(index, std::nullopt);
     }
 
-    std::unique_ptr<sqlite3_stmt, Finalize> statement_;
+    std::unique_ptr<sqlite3_stmt, Release> statement_;
 };
 
 /// How far a connection may change what is on the disk.
@@ -85,7 +89,8 @@ enum class Opening {
     Untouched,
 };
 
-/// One connection, for one thread at a time. Foreign keys are enforced; a locked file is waited for.
+/// One connection, for one thread at a time. Foreign keys are enforced; a locked file is waited for. It keeps the
+/// statements that it has prepared, so that running the same text again costs no second compiling.
 class Database {
 public:
     explicit Database(const std::string& path, Opening opening = Opening::Writable);
@@ -119,11 +124,15 @@ private:
     struct Close {
         void operator()(sqlite3* connection) const;
     };
+    struct DropCache {
+        void operator()(StatementCache* cache) const;
+    };
 
     int Finish(Statement statement);
     void Check(int code) const;
 
     std::unique_ptr<sqlite3, Close> connection_;
+    std::unique_ptr<StatementCache, DropCache> cache_;  // goes before the connection that its statements belong to
 };
 
 /// Undoes everything written during its life unless `Commit` is called. Transactions nest.

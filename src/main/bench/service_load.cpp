@@ -179,6 +179,8 @@ int MeasureService(const std::string& serverProgram) {
     const std::string save(kSaveBytes, 's');
     // Logins come last: each one retires one of the player's older tokens.
     const std::vector<Load> loads{
+        // What the connections and HTTPS cost without the database: the ceiling for the others.
+        {"health (GET /health)", [](const Player&) { return HttpRequest{.path = std::string(protocol::kHealthPath)}; }},
         {"save (UpdateUserData, 4 KiB)",
          [&](const Player& player) { return Post(protocol::UpdateUserData{.data = {{"save", save}}}, player.token); }},
         {"board read (GetLeaderboard goals)",

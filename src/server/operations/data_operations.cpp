@@ -89,10 +89,10 @@ Done OnUpdateUserData(Call& call, const UpdateUserData& request) {
 }  // namespace
 
 void AddDataOperations(Operations& operations) {
-    operations.Add(OnGetTime);
-    operations.Add(OnGetTitleData);
-    operations.Add(OnGetUserData);
-    operations.Add(OnUpdateUserData, Access::LoggedIn, {.bytes = protocol::kMaxRequestBytes});
+    operations.Add(OnGetTime, Access::LoggedIn, Effect::ReadsOnly);
+    operations.Add(OnGetTitleData, Access::LoggedIn, Effect::ReadsOnly);
+    operations.Add(OnGetUserData, Access::LoggedIn, Effect::ReadsOnly);
+    operations.Add(OnUpdateUserData, Access::LoggedIn, Effect::Writes, {.bytes = protocol::kMaxRequestBytes});
 }
 
 }  // namespace strivix::server

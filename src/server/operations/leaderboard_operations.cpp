@@ -56,10 +56,10 @@ LeaderboardResult OnGetLeaderboardAroundPlayer(Call& call, const GetLeaderboardA
 }  // namespace
 
 void AddLeaderboardOperations(Operations& operations) {
-    operations.Add(OnGetStatistics);
+    operations.Add(OnGetStatistics, Access::LoggedIn, Effect::ReadsOnly);
     operations.Add(OnUpdateStatistics);
-    operations.Add(OnGetLeaderboard);
-    operations.Add(OnGetLeaderboardAroundPlayer);
+    operations.Add(OnGetLeaderboard, Access::LoggedIn, Effect::ReadsOnly);
+    operations.Add(OnGetLeaderboardAroundPlayer, Access::LoggedIn, Effect::ReadsOnly);
 }
 
 }  // namespace strivix::server

@@ -161,7 +161,7 @@ void AddLoginOperations(Operations& operations) {
     operations.Add(OnLoginWithCustomId, Access::Anyone);
     operations.Add(OnLoginWithProvider, Access::Anyone);
     operations.Add(OnLoginWithEmail, Access::Anyone);
-    operations.Add(OnSendRecoveryEmail, Access::Anyone);
+    operations.Add(OnSendRecoveryEmail, Access::Anyone, Effect::ReadsOnly);
     operations.Add(OnLinkCustomId);
     operations.Add(OnLinkProvider);
     operations.Add(OnLinkEmail);

@@ -91,11 +91,11 @@ Done OnRegisterForPush(Call& call, const RegisterForPush& request) {
 }  // namespace
 
 void AddProfileOperations(Operations& operations) {
-    operations.Add(OnGetAccountInfo);
-    operations.Add(OnGetPlayerProfile);
+    operations.Add(OnGetAccountInfo, Access::LoggedIn, Effect::ReadsOnly);
+    operations.Add(OnGetPlayerProfile, Access::LoggedIn, Effect::ReadsOnly);
     operations.Add(OnUpdateDisplayName);
     operations.Add(OnSetProfileLanguage);
-    operations.Add(OnGetPlayerSegments);
+    operations.Add(OnGetPlayerSegments, Access::LoggedIn, Effect::ReadsOnly);
     operations.Add(OnRegisterForPush);
 }
 

@@ -15,7 +15,7 @@ protocol::RelayTicket OnGetRelayTicket(Call& call, const protocol::GetRelayTicke
 }  // namespace
 
 void AddRelayOperations(Operations& operations) {
-    operations.Add(OnGetRelayTicket);
+    operations.Add(OnGetRelayTicket, Access::LoggedIn, Effect::ReadsOnly);
 }
 
 }  // namespace strivix::server

@@ -40,6 +40,28 @@ TEST(SqliteTest, OnlyCommittedTransactionsLast) {
     EXPECT_EQ(sum.Int(0), 4);
 }
 
+// A connection keeps the statements that it ran for the next use of their text: two uses at once have cursors of
+// their own, and one given up halfway holds no read of the file, which would show the next one an older state.
+TEST(SqliteTest, AStatementRunAgainStartsAfresh) {
+    const TemporaryFolder folder;
+    const std::string file = folder / "goals.db";
+    Database database(file);
+    database.Execute("PRAGMA journal_mode = WAL; CREATE TABLE goals (minute)");
+    for (const int minute : {10, 20, 30}) database.Run("INSERT INTO goals VALUES (?)", minute);
+    constexpr std::string_view kAll = "SELECT minute FROM goals ORDER BY minute";
+    std::vector<int> sums;
+    for (Statement outer = database.Query(kAll); outer.Step();) {
+        for (Statement inner = database.Query(kAll); inner.Step();) sums.push_back(outer.Int(0) + inner.Int(0));
+    }
+    EXPECT_EQ(sums, (std::vector{20, 30, 40, 30, 40, 50, 40, 50, 60}));
+
+    ASSERT_TRUE(database.Query(kAll).Step());
+    Database(file).Run("INSERT INTO goals VALUES (40)");
+    Statement count = database.Query("SELECT count(*) FROM goals");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.Int(0), 4);
+}
+
 TEST(FilesTest, WritesReplaceTheFileAndLeaveNoDrafts) {
     const TemporaryFolder folder;
     EXPECT_TRUE(WriteFile(folder / "a/b.json", "first and longer"));
