@@ -2,6 +2,7 @@
 #include "main/bench/service_load.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "platform/client/http_connection.h"
 #include "protocol/accounts.h"
 #include "protocol/data.h"
@@ -67,6 +69,17 @@ public:
 
     const std::string& Url() const { return url_; }
 
+    /// The CPU that the service has spent so far, in seconds, on all its threads.
+    double CpuSeconds() const {
+        const std::string stat = engine::ReadFile(fmt::format("/proc/{}/stat", pid_)).value_or("");
+        // After the program's name, which ends at the last ')', utime and stime are the 12th and 13th fields.
+        const std::vector<std::string> fields =
+            engine::Split(stat.substr(stat.rfind(')') + 1), ' ', engine::EmptyPieces::Drop);
+        if (fields.size() < 13) return 0;
+        return static_cast<double>(std::stoll(fields[11]) + std::stoll(fields[12])) /
+               static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
 private:
     pid_t pid_ = 0;
     std::string url_;
@@ -92,9 +105,18 @@ struct Load {
 
 struct Figures {
     double perSecond = 0;
-    double p50 = 0, p99 = 0;  // milliseconds
+    double p50 = 0, p99 = 0;              // milliseconds
+    double serverCpu = 0, clientCpu = 0;  // milliseconds an answer
     int failures = 0;
 };
+
+/// The CPU that this process has spent so far, in seconds: the clients'.
+double OwnCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 class Bench {
 public:
@@ -120,11 +142,12 @@ public:
     }
 
     /// Every player sends the load's request, again and again, on one connection of its own, for a while.
-    Figures Measure(const std::vector<Player>& players, const Load& load) const {
+    Figures Measure(const std::vector<Player>& players, const Load& load, const ServiceProcess& service) const {
         std::vector<std::vector<double>> latencies(players.size());
         std::atomic<int> failures = 0;
         std::latch ready(std::ssize(players) + 1);
         std::atomic<Clock::time_point> end{Clock::time_point::max()};
+        double serverCpu = 0, clientCpu = 0;
         {
             std::vector<std::jthread> clients;
             for (std::size_t i = 0; i < players.size(); ++i) {
@@ -142,17 +165,24 @@ public:
                 });
             }
             ready.arrive_and_wait();
+            serverCpu = -service.CpuSeconds();
+            clientCpu = -OwnCpuSeconds();
             end = Clock::now() + kPhaseLength;
         }
+        serverCpu += service.CpuSeconds();
+        clientCpu += OwnCpuSeconds();
         std::vector<double> all;
         for (const auto& each : latencies) all.insert(all.end(), each.begin(), each.end());
         std::ranges::sort(all);
         const auto at = [&](double fraction) {
             return all.empty() ? 0 : all[std::size_t(fraction * (all.size() - 1))];
         };
+        const auto perAnswer = [&](double seconds) { return all.empty() ? 0 : 1000 * seconds / std::ssize(all); };
         return {.perSecond = static_cast<double>(all.size()) / std::chrono::duration<double>(kPhaseLength).count(),
                 .p50 = at(0.50),
                 .p99 = at(0.99),
+                .serverCpu = perAnswer(serverCpu),
+                .clientCpu = perAnswer(clientCpu),
                 .failures = failures.load()};
     }
 
@@ -194,12 +224,15 @@ int MeasureService(const std::string& serverProgram) {
     };
     fmt::print("{} clients over HTTPS on {}, {} s a load, each client on a connection of its own\n", kPlayers,
                service.Url(), kPhaseLength.count());
-    fmt::print("{:<36} {:>10} {:>8} {:>8} {:>7}\n", "load", "per second", "p50 ms", "p99 ms", "failed");
+    // The CPU that an answer cost the service and the clients tells apart what the machine has to spare and what the
+    // service asks of it.
+    fmt::print("{:<36} {:>10} {:>8} {:>8} {:>11} {:>11} {:>7}\n", "load", "per second", "p50 ms", "p99 ms",
+               "server CPU", "client CPU", "failed");
     int failures = 0;
     for (const Load& load : loads) {
-        const Figures figures = bench.Measure(players, load);
-        fmt::print("{:<36} {:>10.0f} {:>8.2f} {:>8.2f} {:>7}\n", load.name, figures.perSecond, figures.p50, figures.p99,
-                   figures.failures);
+        const Figures figures = bench.Measure(players, load, service);
+        fmt::print("{:<36} {:>10.0f} {:>8.2f} {:>8.2f} {:>8.3f} ms {:>8.3f} ms {:>7}\n", load.name, figures.perSecond,
+                   figures.p50, figures.p99, figures.serverCpu, figures.clientCpu, figures.failures);
         std::fflush(stdout);
         failures += figures.failures;
     }
