@@ -705,6 +705,28 @@ void ReadingTheRatingBoardWritesNothing(ServerHardeningTest& test) {
     EXPECT_NE(version(), before) << "the watch would see no write";
 }
 
+// Another program that holds the write lock, as an operator's SQL may for a while, holds up the writes and no read: a
+// board and a save are read at once, as they were last committed.
+void AWriteHeldOpenHoldsUpNoRead(ServerHardeningTest& test) {
+    const ServerProcess server({"--data", test.DataFolder()});
+    HttpConnection connection({server.Url()});
+    const auto player = ServiceCaller::LoggedIn(connection, "player");
+    player.Save("old");
+    player.Call(UpdateStatistics{{{"goals", 10}}});
+
+    engine::Database holder(test.DatabaseFile());
+    holder.Execute("BEGIN IMMEDIATE; UPDATE user_data SET value = 'held'; UPDATE statistics SET value = 20");
+    const auto start = Clock::now();
+    EXPECT_EQ(player.Load(), "old");
+    const auto board = player.Call(GetLeaderboard{"goals"}).entries;
+    EXPECT_LT(Clock::now() - start, kPromptAnswer) << "the reads waited for the write";
+    ASSERT_EQ(board.size(), 1U);
+    EXPECT_EQ(board[0].value, 10);
+    holder.Execute("ROLLBACK");
+    EXPECT_TRUE(player.Save("new").Ok());
+    EXPECT_EQ(player.Load(), "new");
+}
+
 void DeletingRankedPlayHandsBackNoTickets(ServerHardeningTest& test) {
     const ServerProcess server({"--data", test.DataFolder()});
     HttpConnection connection({server.Url()});
@@ -748,6 +770,7 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"LargeAnswersReadSlowly", LargeAnswersReadSlowly},
         Attack{"SixtyFourWrongPasswordsAtOnce", SixtyFourWrongPasswordsAtOnce},
         Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
+        Attack{"AWriteHeldOpenHoldsUpNoRead", AWriteHeldOpenHoldsUpNoRead},
         Attack{"DeletingRankedPlayHandsBackNoTickets", DeletingRankedPlayHandsBackNoTickets}),
     [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
 
