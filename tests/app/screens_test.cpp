@@ -265,6 +265,26 @@ TEST_F(Screens, GuidanceLiftsItsTargetAndRestoresItEvenIfItWasHiddenMeanwhile) {
     EXPECT_FALSE(target->Get<Canvas>()) << "the canvas that the guidance added stays";
 }
 
+// The next step comes within a frame, as after a tap, and the canvas that the last one added must stay for it.
+TEST_F(Screens, AGuidanceStepThatLiftsWhatTheLastOneDidKeepsItAboveTheBackdrop) {
+    Spawn(R"({"Canvas": {}, "children": [
+        {"name": "Target", "template": "kit/button"},
+        {"name": "Guidance", "template": "widgets/guidance", "TestGuidance": {"style": "guidance"}, "children": [
+            {"active": false, "CanvasReorder": {"shopFTUE": 2, "gameobjectPath": ["Target"]}},
+            {"active": false, "CanvasReorder": {"shopFTUE": 3, "gameobjectPath": ["Target"]}}]}]})");
+    const Ref<TestGuidance> guidance = Find("Guidance")->Get<TestGuidance>();
+    guidance->ShowStep(guidance->FindStep(2));
+    RunFor(0.2);
+    EXPECT_EQ(ObjectUnder(CentreOf("Target")), Find("Target"));
+    guidance->CallAfter(0, [guidance] { guidance->ShowStep(guidance->FindStep(3)); });
+    RunFor(0.2);
+    EXPECT_EQ(ObjectUnder(CentreOf("Target")), Find("Target"));
+
+    guidance->StopCurrentFTUE();
+    RunFrames(2);
+    EXPECT_FALSE(Find("Target")->Get<Canvas>());
+}
+
 TEST_F(Screens, AnOutlineThatIsSwitchedOffLosesItsWidthAndKeepsItsColour) {
     const Ref<Object> caption = Spawn(R"({"Canvas": {}, "Label": {"literal": "Go", "outline": {"color": "#00FF00",
         "width": 4}}, "TextScript": {"isOutline": false}})");

@@ -56,7 +56,8 @@ std::vector<Ref<Object>> CanvasReorder::Lifted() const {
 }
 
 // Both lists are undone last first, in case one lifted object lies within another. A canvas that a step added goes
-// at the next frame, unless the next step has lifted its object again meanwhile.
+// at the next frame, unless the next step has lifted its object again meanwhile: destroyed now, it would still be
+// there for that step to take, and gone at the end of the frame.
 void CanvasReorder::OnDisable() {
     for (; !lifts.empty(); lifts.pop_back()) {
         const Lift& lift = lifts.back();
