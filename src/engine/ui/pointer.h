@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 
 class Object;
+struct ScreenLayer;
 
 /// One finger. Positions are pixels from the bottom left.
 struct PointerEvent {
@@ -53,5 +56,7 @@ void SendMove(Ref<Object> object, Vec2 direction);
 
 /// The object whose listeners, or failing that whose graphic, a touch at this point would reach.
 Ref<Object> ObjectUnder(Vec2 screenPoint);
+/// The same among layers that CollectScreenLayers gave in this frame, for several points.
+Ref<Object> ObjectUnder(const std::vector<ScreenLayer>& layers, Vec2 screenPoint);
 
 }  // namespace engine

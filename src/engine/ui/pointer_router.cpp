@@ -51,7 +51,11 @@ void SendMove(Ref<Object> object, Vec2 direction) {
 }
 
 Ref<Object> ObjectUnder(Vec2 screenPoint) {
-    const Ref<Object> hit = HitAt(screenPoint);
+    return ObjectUnder(CollectScreenLayers(), screenPoint);
+}
+
+Ref<Object> ObjectUnder(const std::vector<ScreenLayer>& layers, Vec2 screenPoint) {
+    const Ref<Object> hit = HitTest(layers, screenPoint);
     const Ref<Object> listening = NearestListening<PointerListener>(hit);
     return listening ? listening : hit;
 }

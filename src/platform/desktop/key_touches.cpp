@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/screen_layers.h"
 #include "engine/ui/widget.h"
 
 namespace strivix::platform {
@@ -24,8 +25,8 @@ constexpr int kFirstFinger = 1000;
 /// finger would leave a rim.
 constexpr std::array kLandings{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
-bool Reaches(const Component& marker, Vec2 point) {
-    const Ref<Object> taker = ObjectUnder(point);
+bool Reaches(const Component& marker, const std::vector<ScreenLayer>& layers, Vec2 point) {
+    const Ref<Object> taker = ObjectUnder(layers, point);
     return taker && marker.Self()->IsWithin(taker);
 }
 
@@ -34,9 +35,10 @@ bool Reaches(const Component& marker, Vec2 point) {
 std::optional<Vec2> ReachablePoint(const Component& marker) {
     if (!marker.IsLive() || !IsOnScreen(marker.Self())) return std::nullopt;
     const Rect rect = marker.Self()->Get<Widget>()->ScreenRect();
+    const std::vector<ScreenLayer> layers = CollectScreenLayers();
     for (const float y : kLandings) {
         for (const float x : kLandings) {
-            if (const Vec2 point = rect.min + rect.Size() * Vec2(x, y); Reaches(marker, point)) return point;
+            if (const Vec2 point = rect.min + rect.Size() * Vec2(x, y); Reaches(marker, layers, point)) return point;
         }
     }
     return std::nullopt;
@@ -46,7 +48,7 @@ std::optional<Vec2> ReachablePoint(const Component& marker) {
 std::optional<Vec2> ReachableCentre(const Component& marker) {
     if (!marker.IsLive() || !IsOnScreen(marker.Self())) return std::nullopt;
     const Vec2 centre = marker.Self()->Get<Widget>()->ScreenRect().Center();
-    return Reaches(marker, centre) ? std::optional(centre) : std::nullopt;
+    return Reaches(marker, CollectScreenLayers(), centre) ? std::optional(centre) : std::nullopt;
 }
 
 Ref<KeyButton> ReachableButton(std::string_view key) {
