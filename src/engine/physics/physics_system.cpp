@@ -37,10 +37,12 @@ void PhysicsSystem::Run(Phase phase) {
 
 void PhysicsSystem::Add(RigidBody& body) {
     bodies_.push_back({&body, body.Self().Pointer()});
+    bodyIndex_.clear();
 }
 
 void PhysicsSystem::Remove(RigidBody& body) {
     std::erase_if(bodies_, [&body](const Entry& entry) { return entry.body == &body; });
+    bodyIndex_.clear();
 }
 
 void PhysicsSystem::Add(Collider& collider) {
@@ -53,9 +55,11 @@ void PhysicsSystem::Remove(Collider& collider) {
 }
 
 const PhysicsSystem::Entry* PhysicsSystem::EntryOver(const Object* object) const {
+    if (bodyIndex_.empty()) {
+        for (size_t i = 0; i < bodies_.size(); ++i) bodyIndex_.emplace(bodies_[i].object, i);
+    }
     for (; object != nullptr; object = object->Parent().Pointer()) {
-        const auto entry = std::ranges::find(bodies_, object, &Entry::object);
-        if (entry != bodies_.end()) return &*entry;
+        if (const auto entry = bodyIndex_.find(object); entry != bodyIndex_.end()) return &bodies_[entry->second];
     }
     return nullptr;
 }
@@ -70,7 +74,11 @@ void PhysicsSystem::AbsorbWrites() {
         entry.body->motion_.AbsorbWrites(*entry.object);
         Link(entry);
     }
-    std::ranges::sort(bodies_, {}, [](const Entry& entry) { return std::pair(entry.depth, entry.body->InstanceId()); });
+    // Each body has its own place in this order, so a sort would leave an ordered list as it is.
+    const auto order = [](const Entry& entry) { return std::pair(entry.depth, entry.body->InstanceId()); };
+    if (std::ranges::is_sorted(bodies_, {}, order)) return;
+    std::ranges::sort(bodies_, {}, order);
+    bodyIndex_.clear();
 }
 
 void PhysicsSystem::Link(Entry& entry) const {

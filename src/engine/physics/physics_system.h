@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/rigid_body.h"
@@ -41,6 +42,9 @@ private:
     Fixture FixtureOf(Collider& collider) const;
 
     std::vector<Entry> bodies_;  ///< Parents first.
+    /// Where in `bodies_` the first entry of each object that has a body is: each step asks for every collider what
+    /// body is above it, all the way up. Empty until asked after a change.
+    mutable std::unordered_map<const Object*, size_t> bodyIndex_;
     std::vector<Collider*> colliders_;
     std::vector<Motion*> movers_;
     std::vector<Fixture> fixtures_;
