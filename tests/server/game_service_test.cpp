@@ -230,7 +230,8 @@ TEST_F(GameServiceTest, RefusesABodyPastWhatItsOperationCanUse) {
     const std::string save = fmt::format(R"({{"data": {{"save": "{:s<1000000}"}}}})", "");
     EXPECT_EQ(post("LoginWithCustomId", fmt::format(R"({{"customId": "{:x<70000}"}})", "")),
               std::pair(kHttpTooLarge, std::string("The request is too large: this operation takes at most 64 KiB.")));
-    EXPECT_EQ(post("GetTitleData", fmt::format(R"({{"keys": {}]}})", zeros)).first, kHttpBadRequest);
+    EXPECT_THAT(post("GetTitleData", fmt::format(R"({{"keys": {}]}})", zeros)),
+                testing::Pair(kHttpBadRequest, testing::HasSubstr("more than 1024 values")));
     EXPECT_THAT(post("UpdateUserData", fmt::format(R"({{"data": {{"save": {:[<17}}}}})", "")).second,
                 testing::HasSubstr("nested too deeply, past 16 levels"));
     EXPECT_EQ(post("UpdateUserData", save).first, kHttpOk);
