@@ -67,6 +67,7 @@ class ServerHardeningTest : public testing::TestWithParam<Attack> {
 public:
     fs::path DataFolder() const { return dataFolder; }
     fs::path DatabaseFile() const { return dataFolder / "service.db"; }
+    fs::path ContentFolder() const { return content.Location(); }
     std::vector<std::string> Arguments() const { return {"--data", dataFolder, "--content", content.Location()}; }
 
     /// Puts the data folder on a filesystem of its own with room for `bytes`. False where nothing can be mounted.
@@ -331,13 +332,14 @@ void FullDisk(ServerHardeningTest& test) {
     EXPECT_EQ(LinesWith(log, "full"), 1) << log;
 }
 
-/// A socket connected from `from` to the server of `url`, or -1.
-int Connect(const std::string& url, std::string_view from) {
+/// A socket connected from `from` to the server of `url`, or -1; with `receiveBuffer`, a client on a slow link.
+int Connect(const std::string& url, std::string_view from, int receiveBuffer = 0) {
     const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
     sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
     inet_pton(AF_INET, std::string(from).c_str(), &source.sin_addr);
     const sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const bool connected = bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
                            connect(connection, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
     if (!connected) close(connection);
@@ -625,6 +627,30 @@ void LargeAnswersReadSlowly(ServerHardeningTest& test) {
     for (const int socket : kept) close(socket);
 }
 
+// The game reads its title data as it loads, in an answer larger than the small ones: players who load together
+// behind one address, each over a slow link, are all answered, many more than the few large answers that one address
+// may hold at once, since an answer that the system's buffers take whole holds its share no longer.
+void TitleDataReadSlowlyBehindOneAddress(ServerHardeningTest& test) {
+    constexpr int kPlayers = 32;
+    PutFile(test.ContentFolder() / "title_data/levels.json", fmt::format(R"({{"levels": "{:l<200000}"}})", ""));
+    const ServerProcess server(test.Arguments());
+    HttpConnection connection({server.Url()});
+    const std::string read =
+        Post("GetTitleData", ServiceCaller::LoggedIn(connection, "player").token, R"({"keys": ["levels"]})");
+    std::vector<int> slow;
+    for (int i = 0; i < kPlayers; ++i) {
+        slow.push_back(Connect(server.Url(), kAttackerAddress, 4096));
+        send(slow.back(), read.data(), read.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(1s);
+    for (int i = 0; i < kPlayers; ++i) {
+        const std::string answer = ReadAnswer(slow[i]);
+        EXPECT_EQ(answer.substr(0, answer.find("\r\n")), "HTTP/1.1 200 OK") << "player " << i;
+        EXPECT_GT(answer.size(), 200'000U) << "player " << i;
+        close(slow[i]);
+    }
+}
+
 void SixtyFourWrongPasswordsAtOnce(ServerHardeningTest& test) {
     constexpr int kAccounts = 4;
     constexpr int kGuesses = 64;
@@ -768,6 +794,7 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"AHundredThousandHeaderLines", HundredThousandHeaderLines},
         Attack{"HeavyBodiesFromEightAddresses", HeavyBodiesFromEightAddresses},
         Attack{"LargeAnswersReadSlowly", LargeAnswersReadSlowly},
+        Attack{"TitleDataReadSlowlyBehindOneAddress", TitleDataReadSlowlyBehindOneAddress},
         Attack{"SixtyFourWrongPasswordsAtOnce", SixtyFourWrongPasswordsAtOnce},
         Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
         Attack{"AWriteHeldOpenHoldsUpNoRead", AWriteHeldOpenHoldsUpNoRead},
