@@ -90,13 +90,20 @@ TEST_F(TutorialTest, ASprintHeldThroughTheRestartOfTheRaceSprintsAgainOnceItResu
     }
 }
 
+// Until the next try begins the banner also says that it comes by itself; then only why the last was lost.
 TEST_F(TutorialTest, WhyATryWasLostIsStillUpWellIntoTheNextTry) {
     Begin(Dribble);
-    Drive("key Right down\nuntil-true match /playing == false 5\nkey Right up");  // Into the cone ahead.
+    // Into the cone ahead.
+    Drive(R"(key Right down
+             until-true match /playing == false 5
+             key Right up
+             until Tips/Banner/Tip 1
+             expect screen /labels contains "Get ready, you go again in a moment.")");
     ExpectResetFor(HitCones);
     Drive("wait 1.5");
     EXPECT_TRUE(TipsView::IsTipsVisible());
-    Drive("expect screen /labels contains \"You touched a cone. Run round them!\"");
+    Drive(R"(expect screen /labels contains "You touched a cone. Run round them!"
+             expect screen /labels lacks "Get ready")");
 }
 
 TEST_F(TutorialTest, LeavingTheAreaResetsTheDrillAndKeepsItsSteps) {

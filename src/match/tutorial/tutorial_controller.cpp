@@ -23,6 +23,7 @@
 #include "match/tutorial/tutorial_manager.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
 #include "match_ui/game_play_ui_controller.h"
+#include "players/game_play_events.h"
 #include "services/analytics/analytics_data_controller.h"
 
 namespace strivix {
@@ -34,6 +35,14 @@ constexpr float kSecondsBeforeClosing = 2;
 constexpr float kFailureTipSeconds = 5;
 /// Canvas units, under the cause's 40.
 constexpr int kAgainTextSize = 30;
+
+std::string WhyLost(TutorialFailureCause cause) {
+    return Translate(fmt::format("tutorial.failed.{}", EnumName(cause)));
+}
+
+std::string WhyLostAndWhatNext(TutorialFailureCause cause) {
+    return fmt::format("{}\n<size={}>{}</size>", WhyLost(cause), kAgainTextSize, Translate("tutorial.failed.again"));
+}
 
 std::string FixTutorialIDForAnalytics(TutorialMode drill) {
     if (drill == TutorialMode::Dribble) return "Move";
@@ -78,6 +87,7 @@ void TutorialController::OnStart() {
     startedTutorialStepTime = Time::Now();
     developerControls->SetActive(World::Current().host.developer);
     ListenToButtons();
+    GamePlayEvents::startGame.Add(this, &TutorialController::OnTryBegins);
     InitializeTutorialElements();
     if (!Preferences::HasKey(ReportedKey(Mode()))) {
         Analytics()->LogGameplayTutorialStarted(FixTutorialIDForAnalytics(Mode()));
@@ -116,9 +126,15 @@ void TutorialController::Restart(bool shouldPerfromSwitch, std::optional<Tutoria
 /// that the still play while the drill restarts does not look like a game waiting to be told something.
 void TutorialController::Fail(TutorialFailureCause cause) {
     currentTutorialFailureCauses.push_back(cause);
-    const std::string why = Translate(fmt::format("tutorial.failed.{}", EnumName(cause)));
-    TipsView::ShowTip(fmt::format("{}\n<size={}>{}</size>", why, kAgainTextSize, Translate("tutorial.failed.again")),
-                      {}, kFailureTipSeconds);
+    TipsView::ShowTip(WhyLostAndWhatNext(cause), {}, kFailureTipSeconds);
+    announcedFailure = cause;
+}
+
+/// Once the next try is under way, the banner keeps only why the last one was lost.
+void TutorialController::OnTryBegins() {
+    if (const auto cause = std::exchange(announcedFailure, std::nullopt)) {
+        TipsView::RewordTip(WhyLostAndWhatNext(*cause), WhyLost(*cause));
+    }
 }
 
 /// Once for each drill on a device.

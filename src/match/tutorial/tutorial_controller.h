@@ -84,6 +84,7 @@ private:
     void ShowButtonHandCursor();
     void ShowNarrative(Action onComplete = {});
     void Fail(TutorialFailureCause cause);
+    void OnTryBegins();
 
     void SendAnalyticsEvents(TutorialMode drill, bool hasSkipped);
     void ConfirmSkip();
@@ -110,6 +111,7 @@ private:
     int currentTutorialPlayerStepsCompleted = 0;
     int currentTutorialRivalStepsCompleted = 0;
     std::vector<TutorialFailureCause> currentTutorialFailureCauses;  ///< Since the last report.
+    std::optional<TutorialFailureCause> announcedFailure;            ///< Whose banner says that the next try is coming.
     float startedTutorialStepTime = 0;
     bool isNarrativeInstantiated = false;
 };
