@@ -5,6 +5,7 @@
 #include "app/records/game_data.h"
 #include "app/records/notification_data.h"
 #include "app/records/strivix_player.h"
+#include "app/ui/alert_view.h"
 #include "app/ui/view_resource.h"
 #include "avatar/avatar_customization_view.h"
 #include "avatar/avatar_item.h"
@@ -404,6 +405,26 @@ TEST_F(AvatarTest, ALessonResumedWithoutTheStickersCanBeLeft) {
              tap AvatarBar/Back
              until Dashboard)");
     EXPECT_FALSE(Save().avatarftue);
+}
+
+// The lesson's confirmation may be answered after the list that it came from was rebuilt, which leaves the answer
+// moot; the next question still has its cancel.
+TEST_F(AvatarTest, AMootAnswerToTheLessonsUpgradeLeavesTheNextQuestionItsCancel) {
+    StartAtMenu();
+    Save().avatarftue = false;
+    Save().avatarftueIndex = 1;
+    Preferences::SetInt(EnumName(TutorialManager::TutorialIds::AVATAR_EQUIP), 1);
+    Give(501, 1, 2);
+    OpenScreen();
+    TapThrough(2);
+    Drive("tap FavTeam");
+    TapThrough(1);
+    Drive("tap Actions/Upgrade\nuntil \"OK\" 2");
+    Scenes::FindObject("FavTeam")->Destroy();
+    Drive("tap \"OK\"\nwait 1");
+    EXPECT_EQ(Provider().GetPlayerAvatarInventory(501)->currentLevel, 1);
+    AlertView::ShowPopupWithTwoOptions("Message", "Leave?", {}, {});
+    Drive("tap \"Cancel\"\nuntil-gone \"Leave?\" 2");
 }
 
 // What the screens, the bots' outfits, the clubs and the new player's guidance take for granted of the shipped items.

@@ -35,7 +35,7 @@ public:
                                           const std::vector<AlertOption>& buttonActions, const Picture& image = {});
     /// Closes all but the video offer and the delete confirmation, and runs no action.
     static void DismissPopups();
-    /// Locks or unlocks the cancel button of the two-option alert.
+    /// Locks or unlocks the cancel button of the two-option alert. Each new question starts with it unlocked.
     static void UpdateCancelButtonStatus(bool status);
 
     /// Covers the screen.

@@ -42,6 +42,8 @@ void AlertPanel::Display(const std::string& header, const std::string& message, 
     _message->SetText(message);
     UIHelper::ShowOrHide(_image, image);
     for (size_t i = 0; i < options.size(); ++i) Bind(buttons[i], options[i]);
+    // A question whose cancel was taken away, as during a lesson, may go without the answer that gives it back.
+    UpdateCancelButtonStatus(true);
     _activateContainer();
     UpdateLayouts();
 }
