@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/i_controller_manager.h"
+#include "app/localisation/i_localisation_provider.h"
 #include "app/localisation/translate.h"
 #include "app/records/find_by.h"
 #include "app/records/popup_panel_data.h"
@@ -22,6 +23,7 @@
 #include "economy/shop/store_view.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "liveops/ads/ads.h"
 #include "liveops/popups/i_popup_panel_controller.h"
@@ -88,6 +90,25 @@ TEST_F(ShopTest, OnAWideScreenARowThatFitsStandsInTheMiddle) {
     const float left = Scenes::FindObject("shop.coins.1")->Get<Widget>()->ScreenRect().min.x;
     const float right = Scenes::FindObject("shop.coins.4")->Get<Widget>()->ScreenRect().max.x;
     EXPECT_NEAR(left + right, 2520, 4);
+}
+
+/// On the narrowest screen the cards are narrowest: a caption such as the video's takes two lines rather than shrink
+/// below the smallest size that is read at arm's length.
+TEST_F(ShopTest, EveryCardsButtonIsReadableInEveryLanguage) {
+    constexpr float kSmallestReadable = 24;
+    options.screenSize = {1024, 768};
+    StartAtMenu();
+    for (const char* language : {"en-us", "fr-fr", "es-es", "ca-ca"}) {
+        Hub().getLocalisationProvider()->SetLanguage(language);
+        Drive("wait 1\ntap StoreButton\nwait 1.5\ncheck-texts");
+        const std::vector<Ref<Object>> cards = Scenes::FindObject("ChestsRow/Viewport/Content")->Children();
+        ASSERT_GE(cards.size(), 4u) << language;
+        for (const Ref<Object>& card : cards) {
+            const Ref<Label> caption = Scenes::FindObject(card->Path() + "/Buy/Face/Price")->Get<Label>();
+            EXPECT_GE(caption->ShownSize(), kSmallestReadable) << language << " " << caption->VisibleText();
+        }
+        Drive("tap Store/Bar/Back\nuntil Dashboard\nwait 1");
+    }
 }
 
 TEST_F(ShopTest, AFractionalPriceMustBeCoveredButIsChargedRoundedDown) {

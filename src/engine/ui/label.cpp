@@ -160,6 +160,10 @@ bool Label::IsClipped() const {
     return Arranged().Overflows();
 }
 
+float Label::ShownSize() const {
+    return Arranged().FittedSize();
+}
+
 Rect Label::TextRect() const {
     const Vec2 corner = GetWidget()->LocalRect().min;
     const Rect bounds = Arranged().Bounds();

@@ -60,6 +60,8 @@ public:
     Vec2 PreferredSize() const;
     /// Whether some of the text does not fit, even after shrinking.
     bool IsClipped() const;
+    /// The size that it is drawn at, once shrunk to fit its widget.
+    float ShownSize() const;
     /// What the letters take up, around the pivot.
     Rect TextRect() const;
 
