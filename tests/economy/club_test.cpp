@@ -6,6 +6,7 @@
 #include "economy/stars_test.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 #include "match/game_controller.h"
 
 namespace strivix {
@@ -144,6 +145,14 @@ TEST_F(ClubTest, ReleasingRemovesTheCardEvenIfItIsNoLongerSelected) {
     EXPECT_TRUE(IsShown("AddStar"));
     EXPECT_EQ(Save().inventoryStars.size(), 8u);
     EXPECT_EQ(Save().totalCoins, 175);
+}
+
+TEST_F(ClubTest, ABenchStarsNameStandsBelowItsFace) {
+    StartWith(R"("inventoryStars": [3])");
+    OpenClub();
+    const Rect face = Scenes::FindObject("Star3/Window/Portrait")->Get<Widget>()->ScreenRect();
+    const Rect name = Scenes::FindObject("Star3/Window/Name")->Get<Widget>()->ScreenRect();
+    EXPECT_LE(face.Intersection(name).Size().y, 1) << "the name lies over the face";
 }
 
 TEST_F(ClubTest, TheBenchSaysWhatItIsForOnlyWhileNoStarSitsOnIt) {
