@@ -13,6 +13,15 @@
 namespace strivix {
 namespace {
 
+/// That a check's answer names the fault, or, without one, that the check passed.
+void ExpectFault(const Json& answer, const char* fault, const char* what) {
+    if (fault) {
+        EXPECT_NE(answer["error"].AsString().find(fault), std::string::npos) << what << answer.Dump();
+    } else {
+        EXPECT_TRUE(answer["ok"].AsBool()) << what << answer.Dump();
+    }
+}
+
 using DriverTest = GameTest;
 
 TEST_F(DriverTest, CommandsThatShouldFailDo) {
@@ -181,12 +190,7 @@ TEST_F(DriverTest, TheControlCheckFindsWordsThatACalloutHides) {
         return canvas;
     };
     const auto check = [&](const char* fault, const char* what) {
-        const Json answer = driver->Execute("check-controls");
-        if (fault) {
-            EXPECT_NE(answer["error"].AsString().find(fault), std::string::npos) << what << answer.Dump();
-        } else {
-            EXPECT_TRUE(answer["ok"].AsBool()) << what << answer.Dump();
-        }
+        ExpectFault(driver->Execute("check-controls"), fault, what);
     };
 
     {
@@ -260,12 +264,7 @@ TEST_F(DriverTest, TheTextCheckFindsWordsThatSomethingCoversOrTheScreenCuts) {
     const Ref<Object> title = Scenes::FindObject("Login/Card/Title");
     const Rect words = ProjectBounds(title->LocalToWorld(), title->Get<Label>()->TextRect());
     const auto check = [&](const char* fault, const char* what) {
-        const Json answer = driver->Execute("check-texts");
-        if (fault) {
-            EXPECT_NE(answer["error"].AsString().find(fault), std::string::npos) << what << answer.Dump();
-        } else {
-            EXPECT_TRUE(answer["ok"].AsBool()) << what << answer.Dump();
-        }
+        ExpectFault(driver->Execute("check-texts"), fault, what);
     };
     const auto layOver = [&](const char* source, Vec2 corner, Vec2 size) {
         const Ref<Object> canvas = Instantiate("kit/canvas");
