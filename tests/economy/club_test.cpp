@@ -245,6 +245,45 @@ TEST_F(BenchStepTest, AClosedSaleLeavesTheStepAndItsCardAsTheyWere) {
     EXPECT_EQ(Save().selectedStars, Ids{3});
 }
 
+struct RestartAtTheBenchStep {
+    std::string before;  ///< What the player does at the bench step before the game is closed.
+    std::string after;   ///< How the introduction goes on once it is opened again at its first slot.
+};
+
+class BenchStepRestartTest : public BenchStepTest {
+protected:
+    static RestartAtTheBenchStep Way() { return GetParam() == "sale" ? kSaleOpen : kReleased; }
+
+    static inline const RestartAtTheBenchStep kSaleOpen{"tap Star3/Actions/Sell\nwait 0.5",
+                                                        R"(until "A star is waiting on the bench. Tap the card!" 2
+           tap Star3
+           wait 0.5
+           tap Star3/TeamUp
+           until "Your first teammate! The bars show speed, tackling and shooting." 2)"};
+    static inline const RestartAtTheBenchStep kReleased{
+        "tap Star3/Actions/Release\nwait 0.6\ntap DeleteData/Box/Buttons/Ok\nwait 0.6",
+        R"(until "We're still one short. Off to the market!" 2
+           tap Bench/BuyStars
+           until MenuUI/Market 2)"};
+};
+
+/// Closing the game with the sale box open, or after the release, must bring the introduction back to a step that a
+/// touch can answer.
+TEST_P(BenchStepRestartTest, ComesBackToAStepWithinReach) {
+    OpenAtTheBenchStep();
+    Drive(Way().before);
+    Restart();
+    OpenClub();
+    Drive(R"(until "This is your locker room! For three-a-side you need two stars beside you." 2
+             wait 1
+             drag 640 400 640 400 0.1
+             until "Tap this empty place in your team." 2
+             tap Team/FirstSlot)");
+    Drive(Way().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, BenchStepRestartTest, testing::Values("sale", "release"));
+
 TEST_F(ClubTest, WithoutACatalogueBothScreensLeadBackToTheMenu) {
     UseCatalogue(0);
     StartAtMenu();
