@@ -245,6 +245,16 @@ TEST_F(BenchStepTest, AClosedSaleLeavesTheStepAndItsCardAsTheyWere) {
     EXPECT_EQ(Save().selectedStars, Ids{3});
 }
 
+/// The hand of the bench step points at the card's way onto the team, also while the card's own buttons are open, and
+/// never at the button that releases the star.
+TEST_F(BenchStepTest, TheHandPointsAtTeamingUpRatherThanReleasing) {
+    OpenAtTheBenchStep();
+    const auto rectOf = [](std::string_view path) { return Scenes::FindObject(path)->Get<Widget>()->ScreenRect(); };
+    const Rect hand = rectOf("PickFirstStar/Hand");
+    EXPECT_LE(hand.Intersection(rectOf("Star3/Actions/Release")).Size().y, 1) << "the hand points at the release";
+    EXPECT_GT(hand.Intersection(rectOf("Star3/TeamUp")).Size().y, 1) << "the hand points away from teaming up";
+}
+
 struct RestartAtTheBenchStep {
     std::string before;  ///< What the player does at the bench step before the game is closed.
     std::string after;   ///< How the introduction goes on once it is opened again at its first slot.
