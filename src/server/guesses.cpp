@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t kForgetAbove = 1024;  ///< Keys kept before the rested ones are looked for.
 constexpr std::size_t kSubscriberBytes = 8;
+/// How long a wrong password keeps its account and its address behind those who have given none.
+constexpr double kFailuresRemembered = 15 * 60;
 
 }  // namespace
 
@@ -41,6 +43,23 @@ void GuessLimiter::Ledger::ForgetTheRested(double now) {
     sizeAfterForgetting_ = rested_.size();
 }
 
+int GuessLimiter::Failures::Recent(const std::string& key, double now) const {
+    const auto record = records_.find(key);
+    return record != records_.end() && now - record->second.last < kFailuresRemembered ? record->second.wrong : 0;
+}
+
+void GuessLimiter::Failures::Count(const std::string& key, double now) {
+    ForgetTheOld(now);
+    Record& record = records_[key];
+    record = {.wrong = (now - record.last < kFailuresRemembered ? record.wrong : 0) + 1, .last = now};
+}
+
+void GuessLimiter::Failures::ForgetTheOld(double now) {
+    if (records_.size() < std::max(kForgetAbove, 2 * sizeAfterForgetting_)) return;
+    std::erase_if(records_, [now](const auto& entry) { return now - entry.second.last >= kFailuresRemembered; });
+    sizeAfterForgetting_ = records_.size();
+}
+
 GuessLimiter::GuessLimiter(GuessLimits limits) : accounts_(limits.perAccount), addresses_(limits.perAddress) {}
 
 void GuessLimiter::Take(std::string_view account, std::string_view address, double now) {
@@ -62,6 +81,21 @@ void GuessLimiter::GiveBack(std::string_view account, std::string_view address) 
     const std::scoped_lock lock(mutex_);
     accounts_.Refund(std::string(account));
     if (!addressKey.empty()) addresses_.Refund(addressKey);
+}
+
+void GuessLimiter::Wrong(std::string_view account, std::string_view address, double now) {
+    const std::string addressKey = AddressKey(address);
+    const std::scoped_lock lock(mutex_);
+    accountFailures_.Count(std::string(account), now);
+    if (!addressKey.empty()) addressFailures_.Count(addressKey, now);
+}
+
+Asker GuessLimiter::AskerOf(std::string_view account, std::string_view address, double now) {
+    Asker asker{.address = AddressKey(address)};
+    const std::scoped_lock lock(mutex_);
+    asker.accountFailures = accountFailures_.Recent(std::string(account), now);
+    if (!asker.address.empty()) asker.addressFailures = addressFailures_.Recent(asker.address, now);
+    return asker;
 }
 
 std::string GuessLimiter::AddressKey(std::string_view address) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "server/passwords.h"
+
 namespace strivix::server {
 
 /// How fast one account, or one address, may guess: a few tries at once, and one more each so many seconds.
@@ -30,6 +32,11 @@ public:
     void Take(std::string_view account, std::string_view address, double now);
     /// Undoes a `Take` whose password was right, or which could not be checked.
     void GiveBack(std::string_view account, std::string_view address);
+    /// Remembers a `Take` whose password was wrong, which puts the account's and the address's next calls to the
+    /// hasher behind others' for a while.
+    void Wrong(std::string_view account, std::string_view address, double now);
+    /// The caller as the hasher ranks it: with the wrong passwords of its account, and of its address, of late.
+    Asker AskerOf(std::string_view account, std::string_view address, double now);
 
     /// What an address counts as: IPv6 addresses by their first 64 bits, which one subscriber holds as a whole.
     static std::string AddressKey(std::string_view address);
@@ -52,9 +59,28 @@ private:
         std::size_t sizeAfterForgetting_ = 0;
     };
 
+    /// For each key, its wrong passwords since it last went a quarter of an hour without one; then it is forgotten.
+    class Failures {
+    public:
+        int Recent(const std::string& key, double now) const;
+        void Count(const std::string& key, double now);
+
+    private:
+        struct Record {
+            int wrong = 0;
+            double last = 0;
+        };
+        void ForgetTheOld(double now);
+
+        std::unordered_map<std::string, Record> records_;
+        std::size_t sizeAfterForgetting_ = 0;
+    };
+
     std::mutex mutex_;
     Ledger accounts_;
     Ledger addresses_;
+    Failures accountFailures_;
+    Failures addressFailures_;
 };
 
 }  // namespace strivix::server

@@ -68,8 +68,9 @@ constexpr std::size_t kSmallAnswer = 128 << 10;
 constexpr int kMaxLargeAnswersPerAddress = 8;
 constexpr int kMaxLargeAnswers = 64;
 constexpr rlim_t kFilesInReserve = 64;  // for the database, the relay and the logs
-constexpr std::size_t kWorkerThreads = 32;
-constexpr std::size_t kMaxWaitingRequests = 1024;
+// The operations take the database in turn, so a client's second request beside its first would gain it little and
+// would race every other client's for the database: each client runs one at a time.
+constexpr WorkerPool::Limits kWorkers{.threads = 32, .runningPerClient = 1, .waiting = 1024};
 constexpr std::size_t kReadChunk = 16 << 10;
 constexpr std::size_t kBufferBytes = 64 << 10;
 constexpr auto kAcceptRetry = 100ms;  // after a failed accept, for instance when no file can be opened
@@ -193,10 +194,7 @@ public:
 class Connections {
 public:
     Connections(asio::io_context& io, protocol::Endpoint& endpoint)
-        : io(io),
-          endpoint(endpoint),
-          workers(kWorkerThreads, kMaxWaitingRequests),
-          connections_(kMaxConnectionsPerAddress, MostConnections()) {}
+        : io(io), endpoint(endpoint), workers(kWorkers), connections_(kMaxConnectionsPerAddress, MostConnections()) {}
 
     /// False if the client, or the server, has as many connections as it may.
     bool Admit(const std::string& client) {
@@ -372,8 +370,8 @@ private:
         const bool keepAlive = request.keep_alive();
         answering_ = true;
         // The guard keeps the threads of I/O running while the endpoint works.
-        const bool queued = connections_.workers.TryPost([self = Self(), keepAlive, request = Translate(request, peer_),
-                                                          guard = asio::make_work_guard(connections_.io)] {
+        auto run = [self = Self(), keepAlive, request = Translate(request, peer_),
+                    guard = asio::make_work_guard(connections_.io)] {
             protocol::HttpResponse response;
             try {
                 response = self->connections_.endpoint.Send(request);
@@ -384,8 +382,11 @@ private:
             asio::post(self->stream_.get_executor(), [self, keepAlive, response = std::move(response)]() mutable {
                 self->Answer(std::move(response), keepAlive);
             });
-        });
-        if (!queued) Answer(Busy(), false);
+        };
+        auto refuse = [self = Self()] {
+            asio::post(self->stream_.get_executor(), [self] { self->Answer(Busy(), false); });
+        };
+        connections_.workers.Post(client_, std::move(run), std::move(refuse));
     }
 
     // What the client sent cannot be read: it is answered if it can be, and the connection closes.

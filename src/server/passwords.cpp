@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <tuple>
 
 #include <sodium.h>
 
 #include "server/refusal.h"
+#include "server/worker_pool.h"
 
 namespace strivix::server {
 namespace {
@@ -23,7 +25,10 @@ Refusal Busy() {
 
 struct PasswordHasher::Job {
     std::function<void()> work;
+    Asker asker;
+    std::uint64_t arrival = 0;
     bool taken = false;
+    bool refused = false;  // its place was given to one who comes before it
     bool done = false;
     std::exception_ptr failure;
     std::condition_variable_any progressed;
@@ -47,43 +52,71 @@ PasswordHasher::~PasswordHasher() {
     threads_.clear();
 }
 
-std::string PasswordHasher::Hash(std::string_view password) {
+std::string PasswordHasher::Hash(std::string_view password, const Asker& asker) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    Run([&] {
-        if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-            throw std::runtime_error("no memory to hash a password");
-        }
-    });
+    Run(
+        [&] {
+            if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                  crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+                throw std::runtime_error("no memory to hash a password");
+            }
+        },
+        asker);
     return hash.data();
 }
 
-bool PasswordHasher::Verify(const std::string& hash, std::string_view password) {
+bool PasswordHasher::Verify(const std::string& hash, std::string_view password, const Asker& asker) {
     bool matches = false;
-    Run([&] { matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
+    Run([&] { matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; }, asker);
     return matches;
 }
 
-void PasswordHasher::Run(const std::function<void()>& work) {
+void PasswordHasher::Run(const std::function<void()>& work, const Asker& asker) {
+    const WorkerPool::StepAside aside;  // the caller's other requests need not wait for its password
     std::unique_lock lock(mutex_);
-    if (std::ssize(queue_) >= limits_.waiting) throw Busy();
     const auto job = std::make_shared<Job>();
     job->work = work;
+    job->asker = asker;
+    job->arrival = arrivals_++;
+    if (std::ssize(queue_) >= limits_.waiting) {
+        const auto last =
+            std::ranges::max_element(queue_, [&](const auto& a, const auto& b) { return Precedes(*a, *b); });
+        if (last == queue_.end() || !Precedes(*job, **last)) throw Busy();
+        (*last)->refused = true;
+        (*last)->progressed.notify_all();
+        queue_.erase(last);
+    }
     queue_.push_back(job);
     queued_.notify_one();
-    if (!job->progressed.wait_for(lock, limits_.patience, [&] { return job->taken; })) {
+    if (!job->progressed.wait_for(lock, limits_.patience, [&] { return job->taken || job->refused; })) {
         std::erase(queue_, job);
         throw Busy();
     }
+    if (job->refused) throw Busy();
     job->progressed.wait(lock, [&] { return job->done; });
     if (job->failure) std::rethrow_exception(job->failure);
+}
+
+bool PasswordHasher::Precedes(const Job& job, const Job& other) const {
+    const auto standing = [this](const Job& of) {
+        const Asker& asker = of.asker;
+        const int rank = (asker.addressFailures > 0) + (asker.accountFailures > 0);
+        // How many of the address's callers wait before this one.
+        const auto before = std::ranges::count_if(queue_, [&](const auto& waiting) {
+            return waiting->asker.address == asker.address && waiting->arrival < of.arrival;
+        });
+        return std::tuple(rank, asker.addressFailures, before, of.arrival);
+    };
+    return standing(job) < standing(other);
 }
 
 void PasswordHasher::Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (queued_.wait(lock, stop, [&] { return !queue_.empty(); })) {
-        const std::shared_ptr<Job> job = queue_.front();
-        queue_.pop_front();
+        const auto next =
+            std::ranges::min_element(queue_, [&](const auto& a, const auto& b) { return Precedes(*a, *b); });
+        const std::shared_ptr<Job> job = *next;
+        queue_.erase(next);
         job->taken = true;
         job->progressed.notify_all();
         lock.unlock();

@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,10 +23,21 @@ struct PasswordHashing {
     static int DefaultThreads();
 };
 
+/// Who wants a password hashed or checked, and how many wrong passwords they have given lately.
+struct Asker {
+    std::string address{};  ///< as guesses are counted by; empty for the game's own
+    int addressFailures = 0;
+    int accountFailures = 0;
+};
+
 /// Argon2id with a random salt, on threads of its own. Each hash takes tens of milliseconds and 64 MiB by design, so
-/// only a few run at a time. A caller who finds the waiting places taken is refused with `ServiceBusy` at once, and
-/// one whose patience runs out before a thread is free is refused then. Call it outside a transaction, so that the
-/// wait holds up no other call.
+/// only a few run at a time, and the callers who wait take turns so that guessing holds up nobody else: first those
+/// whose address and account have given no wrong password lately, then those of whom one has, then the rest; within
+/// each, the addresses with the fewest wrong passwords first, and one address's callers between other addresses'.
+/// A caller who finds the waiting places taken by callers who come before it, or no later, is refused with
+/// `ServiceBusy` at once; otherwise it takes the place of the one who comes last, who is refused instead. One whose
+/// patience runs out before a thread is free is refused then. Call it outside a transaction, so that the wait holds up
+/// no other call.
 class PasswordHasher {
 public:
     explicit PasswordHasher(PasswordHashing limits = {});
@@ -34,19 +45,22 @@ public:
     PasswordHasher(const PasswordHasher&) = delete;
     PasswordHasher& operator=(const PasswordHasher&) = delete;
 
-    std::string Hash(std::string_view password);
-    bool Verify(const std::string& hash, std::string_view password);
+    std::string Hash(std::string_view password, const Asker& asker = {});
+    bool Verify(const std::string& hash, std::string_view password, const Asker& asker = {});
 
 private:
     struct Job;
     /// Blocks until a thread has done the work, or throws the refusal.
-    void Run(const std::function<void()>& work);
+    void Run(const std::function<void()>& work, const Asker& asker);
+    /// Whether `job` is served before `other`, with the lock held.
+    bool Precedes(const Job& job, const Job& other) const;
     void Serve(const std::stop_token& stop);
 
     const PasswordHashing limits_;
     std::mutex mutex_;
     std::condition_variable_any queued_;
-    std::deque<std::shared_ptr<Job>> queue_;
+    std::vector<std::shared_ptr<Job>> queue_;  // in the order they came
+    std::uint64_t arrivals_ = 0;
     std::vector<std::jthread> threads_;  // last, so that they stop before the queue goes
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <latch>
 #include <thread>
 
@@ -58,6 +59,22 @@ TEST(GuessLimiterTest, AnIpv6SubscriberIsOneAddress) {
     EXPECT_EQ(GuessLimiter::AddressKey(""), "");
 }
 
+TEST(GuessLimiterTest, RemembersWrongPasswordsForAQuarterOfAnHour) {
+    GuessLimiter guesses;
+    guesses.Wrong("ana", "10.0.0.1", 0);
+    guesses.Wrong("ana", "10.0.0.1", 100);
+    guesses.Wrong("bea", "2001:db8:1:2::1", 100);
+    const auto failures = [&](std::string_view account, std::string_view address, double now) {
+        const Asker asker = guesses.AskerOf(account, address, now);
+        return std::pair(asker.accountFailures, asker.addressFailures);
+    };
+    EXPECT_EQ(failures("ana", "10.0.0.9", 200), std::pair(2, 0));
+    EXPECT_EQ(failures("cai", "10.0.0.1", 200), std::pair(0, 2));
+    EXPECT_EQ(failures("cai", "2001:db8:1:2::7", 200), std::pair(0, 1));
+    EXPECT_EQ(failures("ana", "", 200), std::pair(2, 0));
+    EXPECT_EQ(failures("ana", "10.0.0.1", 100 + 15 * 60), std::pair(0, 0));
+}
+
 TEST(PasswordHasherTest, HashesAFewAtATimeAndTurnsAwayTheRestAtOnce) {
     PasswordHasher hasher({.threads = 1, .waiting = 1, .patience = std::chrono::seconds(30)});
     const std::string hash = hasher.Hash("right");
@@ -86,6 +103,34 @@ TEST(PasswordHasherTest, HashesAFewAtATimeAndTurnsAwayTheRestAtOnce) {
     EXPECT_GE(checked, 1);
     EXPECT_GE(refused, 1);
     EXPECT_EQ(checked + refused, kCallers);
+}
+
+// Guessers who keep the only thread and every waiting place busy hold up nobody who has given no wrong password.
+TEST(PasswordHasherTest, GuessersWaitBehindEveryoneElse) {
+    PasswordHasher hasher({.threads = 1, .waiting = 2, .patience = std::chrono::seconds(60)});
+    const std::string hash = hasher.Hash("right");
+    std::atomic<bool> guessing = true;
+    std::atomic<int> checked = 0, refused = 0;
+    std::vector<std::jthread> guessers;
+    for (int i = 0; i < 6; ++i) {
+        guessers.emplace_back([&, i] {
+            const Asker guesser{.address = fmt::format("10.0.0.{}", i), .addressFailures = 9, .accountFailures = 9};
+            while (guessing) {
+                try {
+                    hasher.Verify(hash, "wrong", guesser);
+                    ++checked;
+                } catch (const Refusal&) {
+                    ++refused;
+                }
+            }
+        });
+    }
+    while (checked < 2 || refused < 2) std::this_thread::yield();
+    for (const Asker& owner : {Asker{.address = "10.0.1.1"}, Asker{.address = "10.0.1.2", .accountFailures = 9},
+                               Asker{.address = "10.0.1.3", .addressFailures = 9}}) {
+        EXPECT_TRUE(hasher.Verify(hash, "right", owner)) << owner.address;
+    }
+    guessing = false;
 }
 
 class PasswordLoginTest : public testing::Test {

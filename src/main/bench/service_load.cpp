@@ -141,7 +141,9 @@ public:
         return players;
     }
 
-    /// Every player sends the load's request, again and again, on one connection of its own, for a while.
+    /// Every player sends the load's request, again and again, on one connection of its own, for a while. Each comes
+    /// from a loopback address of its own, as players come from addresses of their own, which the service shares its
+    /// workers among.
     Figures Measure(const std::vector<Player>& players, const Load& load, const ServiceProcess& service) const {
         std::vector<std::vector<double>> latencies(players.size());
         std::atomic<int> failures = 0;
@@ -152,7 +154,7 @@ public:
             std::vector<std::jthread> clients;
             for (std::size_t i = 0; i < players.size(); ++i) {
                 clients.emplace_back([&, i] {
-                    platform::HttpConnection connection({url_, certificate_});
+                    platform::HttpConnection connection({url_, certificate_, SourceOf(i)});
                     const HttpRequest request = load.request(players[i]);
                     connection.Send({.path = std::string(protocol::kHealthPath)});  // opens the connection
                     ready.arrive_and_wait();
@@ -187,6 +189,10 @@ public:
     }
 
 private:
+    static std::string SourceOf(std::size_t player) {
+        return fmt::format("127.0.{}.{}", 1 + player / 250, 1 + player % 250);
+    }
+
     std::string url_;
     std::string certificate_;
 };
@@ -222,8 +228,8 @@ int MeasureService(const std::string& serverProgram) {
         {"login (LoginWithCustomId)",
          [](const Player& player) { return Post(protocol::LoginWithCustomId{player.customId, false}); }},
     };
-    fmt::print("{} clients over HTTPS on {}, {} s a load, each client on a connection of its own\n", kPlayers,
-               service.Url(), kPhaseLength.count());
+    fmt::print("{} clients over HTTPS on {}, {} s a load, each client on a connection and an address of its own\n",
+               kPlayers, service.Url(), kPhaseLength.count());
     // The CPU that an answer cost the service and the clients tells apart what the machine has to spare and what the
     // service asks of it.
     fmt::print("{:<36} {:>10} {:>8} {:>8} {:>11} {:>11} {:>7}\n", "load", "per second", "p50 ms", "p99 ms",

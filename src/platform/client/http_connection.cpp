@@ -56,6 +56,9 @@ void Configure(CURL* curl, const std::string& url, const HttpConnection::Options
     if (!options.trustedCertificates.empty()) {
         curl_easy_setopt(curl, CURLOPT_CAINFO, options.trustedCertificates.c_str());
     }
+    if (!options.sourceAddress.empty()) {
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, ("host!" + options.sourceAddress).c_str());
+    }
 }
 
 // A POST follows no redirect: it carries the session token.

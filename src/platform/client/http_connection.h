@@ -21,6 +21,7 @@ public:
     struct Options {
         std::string baseUrl{};                        // put before each request's path
         std::filesystem::path trustedCertificates{};  // PEM, in place of the system's
+        std::string sourceAddress{};                  // the local address to connect from, in place of the system's
     };
 
     explicit HttpConnection(Options options);

@@ -84,18 +84,25 @@ std::string PasswordHashOf(Call& call, const std::string& playerId) {
 }
 
 /// Counts the try against the account and the caller's address before the password is checked. A right password is
-/// not held against them, nor one that could not be checked.
+/// not held against them, nor one that could not be checked; a wrong one puts their next tries behind those of callers
+/// who have given none.
 bool IsRightPassword(Call& call, const std::string& playerId, const std::string& hash, std::string_view password) {
     GuessLimiter& guesses = call.Passwords().guesses;
-    guesses.Take(playerId, call.Peer(), call.Options().clock->Seconds());
+    const double now = call.Options().clock->Seconds();
+    const Asker asker = guesses.AskerOf(playerId, call.Peer(), now);
+    guesses.Take(playerId, call.Peer(), now);
     bool right = false;
     try {
-        right = call.Passwords().hasher.Verify(hash, password);
+        right = call.Passwords().hasher.Verify(hash, password, asker);
     } catch (...) {
         guesses.GiveBack(playerId, call.Peer());
         throw;
     }
-    if (right) guesses.GiveBack(playerId, call.Peer());
+    if (right) {
+        guesses.GiveBack(playerId, call.Peer());
+    } else {
+        guesses.Wrong(playerId, call.Peer(), now);
+    }
     return right;
 }
 
@@ -134,7 +141,9 @@ Done OnLinkEmail(Call& call, const LinkEmail& request) {
     const Identity identity = EmailIdentity(request.email);
     RequireText(request.password, "password", kMinPasswordLength, kMaxPasswordLength);
     RequireText(request.username, "username", 0, kMaxUsernameLength);
-    const std::string hash = call.Passwords().hasher.Hash(request.password);
+    PasswordGuard& passwords = call.Passwords();
+    const Asker asker = passwords.guesses.AskerOf(call.PlayerId(), call.Peer(), call.Options().clock->Seconds());
+    const std::string hash = passwords.hasher.Hash(request.password, asker);
     Link(call, identity, false, ErrorCode::LinkedIdentifierAlreadyClaimed);
     call.Records().Run("INSERT INTO passwords (player_id, email, username, hash) VALUES (?, ?, ?, ?)", call.PlayerId(),
                        request.email, request.username, hash);
