@@ -93,6 +93,17 @@ TEST_F(Screens, AJumpBackPanelSurvivesDoubleTaps) {
     }
 }
 
+TEST_F(Screens, AJumpBackPanelWithoutItsBoxStaysUsableWhenAskedToHide) {
+    const Ref<TestPanel> panel = SpawnPanel();
+    const Ref<CanvasGroup> group = Find("Panel")->Get<CanvasGroup>();
+    panel->initializeJumpBackView(group, nullptr, nullptr);
+    Find("Panel")->SetActive(true);
+    panel->DeactivateView();
+    RunFor(1);
+    EXPECT_TRUE(Find("Panel")->IsActive());
+    EXPECT_TRUE(group->BlocksTouches()) << "a panel that cannot hide takes no more touches";
+}
+
 TEST_F(Screens, TheLastRequestDecidesWhetherAFadingPanelShows) {
     const Ref<TestPanel> panel = SpawnPanel();
     panel->initializeView(Find("Panel")->Get<CanvasGroup>(), nullptr);

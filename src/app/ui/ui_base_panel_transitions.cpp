@@ -61,7 +61,7 @@ void UIBasePanel::JumpBackShow() {
 }
 
 void UIBasePanel::JumpBackHide() {
-    if (!HasChildPanel()) return;
+    if (!HasChildPanel()) return parentPanel->SetBlocksTouches(touchedBeforeHiding);  // It stays, and must stay usable.
     parentPanel->SetAlpha(1);
     RunStage(Tweens::Scale(childPanel->Self(), 0.0f, transitionTime), Ease::InBack, {this, &UIBasePanel::FadeOut});
 }
