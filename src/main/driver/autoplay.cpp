@@ -197,8 +197,9 @@ private:
         if (user->stamina > kFreshStamina) Press(kBoost, kSprint, kSprintEvery);
     }
 
-    /// A drill draws the zone that it must not leave, and it keeps a stride inside.
-    static Vec3 WithinTheZone(Vec3 point) {
+    /// A drill draws the zone that it must not leave, and it keeps a stride inside. Only drills have zones.
+    Vec3 WithinTheZone(Vec3 point) const {
+        if (match->currentLevel->levelMode != LevelMode::Tutorial) return point;
         for (const Ref<Object>& zone : Scenes::FindAllTagged(Constants::IT_ALLOWED_MOVEMENT_AREA_TAG)) {
             const Ref<BoxCollider> box = zone->Get<BoxCollider>();
             if (!box || !box->IsEnabled()) continue;
