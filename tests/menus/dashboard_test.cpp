@@ -1,3 +1,4 @@
+#include "app/constants.h"
 #include "app/records/game_data.h"
 #include "app/records/inbox.h"
 #include "app/records/stars.h"
@@ -151,6 +152,14 @@ TEST_F(DashboardTest, LogsOutOnlyWhileOnline) {
     Drive("network off\nwait 5\ntap TopBar/Logout");
     ExpectText("unable.to.logout.no.internet");
     Drive("wait 0.5\ntap \"OK\"\nnetwork on\nwait 5\ntap TopBar/Logout\nwait 1\ntap \"OK\"\nuntil Login/Card");
+}
+
+TEST_F(DashboardTest, LoggingOutWithProgressNotYetUploadedAsksInTheWarningColours) {
+    StartAtMenu();
+    Hub().getPlayfabDataProvider()->SetString(Constants::PLAYER_DATA_SAVE_KEY, "{}");
+    Drive("tap TopBar/Logout\nuntil DeleteData/Box/Buttons/Ok 1");
+    ExpectText("logging.out.now");
+    Drive("tap DeleteData/Box/Buttons/Cancel\nwait 1\nuntil-gone DeleteData/Box 2");
 }
 
 }  // namespace

@@ -206,9 +206,13 @@ void DashboardView::OnLogoutPressed() {
     if (!Hub().getInternetConnectionProvider()->IsOnline()) {
         return AlertView::ShowPopupWithOneOption(Translate("error"), Translate("unable.to.logout.no.internet"));
     }
-    const char* question = HasSaveToUpload(*Hub().getPlayfabDataProvider()) ? "logging.out.now" : "logout.permission";
-    AlertView::ShowPopupWithTwoOptions(Translate("alert"), Translate(question),
-                                       {this, [this] { dashboardController->Logout(); }});
+    const Action logout{this, [this] { dashboardController->Logout(); }};
+    // Progress that has not reached the service would be lost, so that question is asked in the warning colours.
+    if (HasSaveToUpload(*Hub().getPlayfabDataProvider())) {
+        AlertView::ShowDeletePopup(Translate("alert"), Translate("logging.out.now"), logout);
+    } else {
+        AlertView::ShowPopupWithTwoOptions(Translate("alert"), Translate("logout.permission"), logout);
+    }
     UIHelper::PlaySound(AudioSoundKey::MenuClick);
 }
 
