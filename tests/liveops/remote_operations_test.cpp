@@ -1,4 +1,6 @@
+#include "app/utilities/x_debug.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/scene/content.h"
 #include "liveops/ads/ads.h"
 #include "liveops/popups/i_popup_panel_controller.h"
@@ -73,6 +75,79 @@ TEST_F(RemoteOperationsTest, TheOneTimeRewardsAreMarkedTogetherWithTheirPay) {
     Reopen();
     Drive("tap MissionsButton");
 }
+
+/// How locating the device ends, and the log lines that say so: the last looks at the service's status come only
+/// once it has stopped starting.
+struct LocationCase {
+    const char* name;
+    float secondsToLocate;
+    bool hasPosition;
+    std::vector<std::string> lines;  ///< In this order, each after "[Location]: ".
+    std::vector<std::string> never;
+};
+
+void PrintTo(const LocationCase& outcome, std::ostream* out) {
+    *out << outcome.name;
+}
+
+class LocationTest : public ServicesTest, public testing::WithParamInterface<LocationCase> {};
+
+TEST_P(LocationTest, LeavesALineForEachLookAtTheService) {
+    const LocationCase& outcome = GetParam();
+    OverrideTitleData("game_data", R"({"locationData": {"latitude": 41, "longitude": 2, "radius": 200,
+        "rewardIds": [104], "startDateTime": "2026-01-01 00:00:00", "endDateTime": "2027-01-01 00:00:00"}})");
+    StartReturning();
+    Outside().Steer([&outcome](platform::Steering& outside) {
+        outside.grantedPermissions.emplace_back(platform::kFineLocationPermission);
+        outside.locationEnabled = true;
+        if (outcome.hasPosition) outside.position = {.latitude = 41.001f, .longitude = 2};
+        outside.secondsToLocate = outcome.secondsToLocate;
+    });
+    std::vector<std::string> lines;
+    {
+        const ScopedLogSink sink{[&lines](LogLevel, std::string_view line) {
+            if (const size_t start = line.find("[Location]: "); start != std::string_view::npos)
+                lines.emplace_back(line.substr(start + 12));
+        }};
+        XDebug::AddMask(Mask::Location);
+        RunThroughLoading();
+        Drive("wait 25");
+        XDebug::RemoveMask(Mask::Location);
+    }
+    auto next = lines.begin();
+    for (const std::string& expected : outcome.lines) {
+        next = std::find_if(next, lines.end(), [&expected](const std::string& line) { return line == expected; });
+        EXPECT_NE(next, lines.end()) << "no \"" << expected << "\" in order in " << testing::PrintToString(lines);
+        if (next == lines.end()) break;
+        ++next;
+    }
+    for (const std::string& absent : outcome.never) {
+        EXPECT_EQ(std::ranges::count(lines, absent), 0) << absent;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RemoteOperationsTest, LocationTest,
+    testing::Values(LocationCase{"Located",
+                                 3,
+                                 true,
+                                 {"Location enabled", "Starting location service... Stopped",
+                                  "Location service status Running", "Location service status 3 Running",
+                                  "Location service live. status Running"},
+                                 {"Location Timed out"}},
+                    LocationCase{"Failed",
+                                 3,
+                                 false,
+                                 {"Location service status Failed", "Location service status 3 Failed",
+                                  "Unable to determine device location. Failed with status Failed"},
+                                 {"Location Timed out", "Location service live. status Running"}},
+                    LocationCase{"TimedOut",
+                                 30,
+                                 true,
+                                 {"Location service status 1 Initializing", "Location service status Initializing",
+                                  "Location Timed out"},
+                                 {"Location service status 3 Initializing"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using RemoteMatchTest = MatchTest;
 

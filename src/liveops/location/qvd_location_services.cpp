@@ -104,6 +104,7 @@ Routine QVDLocationServices::Locate() {
     }
     Log("Location service status {0}", Service().Status());
     if (secondsLeft == 0) co_return Log("Location Timed out");
+    Log("Location service status 3 {0}", Service().Status());
     if (Service().Status() != platform::LocationStatus::Running) {
         co_return Log("Unable to determine device location. Failed with status {0}", Service().Status());
     }
