@@ -133,11 +133,20 @@ TEST_F(ShopTest, AnOfferBuysItsBoxButNotBeyondTheLimit) {
     EXPECT_EQ(Save().totalCoins, 90);
 }
 
-TEST_F(ShopTest, ABoxWithoutALimitIsLockedWithoutACountdown) {
+// A box that no open may ever be counted on stays locked, with nothing to count down to; one that would also never
+// reset is not offered at all.
+TEST_F(ShopTest, ABoxWithoutALimitIsLockedWithoutACountdownOrHiddenIfItNeverResets) {
     Sell(R"("CostToOpen": 10)");
     StartAtMenu(R"({"gameData": {"totalCoins": 100}})");
     OpenStore("box");
-    Drive("tap-if GOLD/Buy\nuntil-gone TimeLeft 1");
+    Drive("tap-if GOLD/Buy\nuntil-gone TimeLeft 1\nuntil GOLD 1");
+    EXPECT_EQ(Save().totalCoins, 100);
+
+    driver.reset();
+    Sell(R"("CostToOpen": 10, "FreeBoxRegenTimeInHour": -1)");
+    StartAtMenu(R"({"gameData": {"totalCoins": 100}})");
+    OpenStore("box");
+    Drive("until-gone GOLD 1");
     EXPECT_EQ(Save().totalCoins, 100);
 }
 

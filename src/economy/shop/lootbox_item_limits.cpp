@@ -75,8 +75,8 @@ void LootboxItem::SetLootBoxStatus() {
     if (purchaseButton) purchaseButton->SetInteractable(available);
     if (available) return HideCountdown();
 
-    if (lootBoxData->FreeBoxOpenLimit <= 0) return;  // No reset would ever unlock it.
     if (lootBoxData->FreeBoxRegenTimeInHour == kNeverResets) return Self()->SetActive(false);
+    if (lootBoxData->FreeBoxOpenLimit <= 0) return;  // No reset would ever unlock it.
     lootboxTimerCO.Stop();
     if (IsLive()) lootboxTimerCO = StartRoutine(LootBoxTimerCountDown());
 }
