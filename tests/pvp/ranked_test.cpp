@@ -1,4 +1,5 @@
 #include "app/i_scene_controller.h"
+#include "app/utilities/x_debug.h"
 #include "menus/menus_test.h"
 #include "platform/backend.h"
 #include "platform/services.h"
@@ -103,6 +104,17 @@ TEST_F(RankedTest, AMenuThatCannotReadTheTicketsSaysSoAndTakesThePlayerBack) {
     ExpectText("error.retreving.data");
     EXPECT_FALSE(IsShown("RankedUI/Ranked/Panels/Tickets"));
     Drive("wait 0.6\ntap OneOption/Box/Buttons/Ok\nuntil Dashboard");
+}
+
+// Their warnings and errors reach the device's log in every build, not only with --verbose.
+TEST_F(RankedTest, TheReminderServiceAndTheOnlineMenuOpenTheirLogChannels) {
+    XDebug::ClearMask();
+    StartAtMenu();
+    EXPECT_TRUE(XDebug::CanLog(Mask::Notifications));
+    constexpr Mask kOnlineChannels[] = {Mask::QA, Mask::Localization, Mask::Analytics, Mask::Resources, Mask::TestAB};
+    for (const Mask channel : kOnlineChannels) EXPECT_FALSE(XDebug::CanLog(channel)) << EnumName(channel);
+    Drive(kOpenRanked);
+    for (const Mask channel : kOnlineChannels) EXPECT_TRUE(XDebug::CanLog(channel)) << EnumName(channel);
 }
 
 TEST_F(RankedTest, TheSeasonBannerCountsItsLastDayInTheSingular) {

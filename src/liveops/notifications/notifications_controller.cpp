@@ -65,6 +65,7 @@ void NotificationsController::Initialize(Ref<ILoginController> loginController,
                                          Ref<IAnalyticsController> analyticsController,
                                          Ref<IPermissionsProvider> permissionsProvider,
                                          Ref<IPlayfabDataProvider> playfabDataProvider) {
+    XDebug::AddMask(Mask::Notifications);
     Log("Initializing notification controller");
     controllerManager = MainApplication::Hub();
     m_analyticsController = analyticsController;

@@ -101,6 +101,7 @@ void PVPMenu::OnCreate() {
 }
 
 void PVPMenu::OnStart() {
+    XDebug::AddMask(Mask::QA | Mask::Localization | Mask::Analytics | Mask::Resources | Mask::TestAB);
     _cm = MainApplication::Hub();
     if (!_cm) return XDebug::LogError("Controller Manager is null in MenuPVP", Mask::UI);
     SetupReferences();
