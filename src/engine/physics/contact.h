@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -19,17 +21,30 @@ struct Contact {
 };
 
 /// A component that derives from this hears, after each step, of the colliders on its object and of those that belong
-/// to a body on its object. It hears even while it is disabled.
+/// to a body on its object. It hears even while it is disabled. A handler that it leaves as it is here does nothing,
+/// and says so the first time it is called: the listener is then told no more of that kind of event, which spares a
+/// match the many stays that hardly any listener hears.
 class ContactListener {
 public:
+    enum class Heard : uint8_t { TriggerEnter, TriggerStay, TriggerExit, ContactEnter, ContactStay, ContactExit };
+
     virtual ~ContactListener() = default;
 
-    virtual void OnTriggerEnter(Ref<Collider> other) {}
-    virtual void OnTriggerStay(Ref<Collider> other) {}
-    virtual void OnTriggerExit(Ref<Collider> other) {}
-    virtual void OnContactEnter(const Contact& contact) {}
-    virtual void OnContactStay(const Contact& contact) {}
-    virtual void OnContactExit(const Contact& contact) {}
+    /// Whether calling its handler of such an event may do anything.
+    bool Hears(Heard event) const { return (unheard_ & Bit(event)) == 0; }
+
+    virtual void OnTriggerEnter(Ref<Collider> other) { Ignores(Heard::TriggerEnter); }
+    virtual void OnTriggerStay(Ref<Collider> other) { Ignores(Heard::TriggerStay); }
+    virtual void OnTriggerExit(Ref<Collider> other) { Ignores(Heard::TriggerExit); }
+    virtual void OnContactEnter(const Contact& contact) { Ignores(Heard::ContactEnter); }
+    virtual void OnContactStay(const Contact& contact) { Ignores(Heard::ContactStay); }
+    virtual void OnContactExit(const Contact& contact) { Ignores(Heard::ContactExit); }
+
+private:
+    static constexpr uint8_t Bit(Heard event) { return uint8_t(1u << static_cast<unsigned>(event)); }
+    void Ignores(Heard event) { unheard_ |= Bit(event); }
+
+    uint8_t unheard_ = 0;
 };
 
 }  // namespace engine

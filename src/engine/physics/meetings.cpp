@@ -52,10 +52,25 @@ void Meetings::TellBoth(const Meeting& meeting, Change change) const {
 void Meetings::TellFirst(const Meeting& meeting, Change change) const {
     if (!meeting.first.IsPresent() || !meeting.second.IsPresent()) return;
     const auto& listeners = meeting.first.collider->Listeners();
-    if (listeners.empty() || !filter_.Allows(*meeting.first.collider, *meeting.second.collider)) return;
-    for (const Ref<ContactListener>& listener : listeners) {
-        if (listener) Guarded("a physics event", [&] { Tell(*listener, meeting, change); });
+    const auto hears = [event = EventOf(change)](const Ref<ContactListener>& listener) {
+        return listener && listener->Hears(event);
+    };
+    if (std::ranges::none_of(listeners, hears) || !filter_.Allows(*meeting.first.collider, *meeting.second.collider)) {
+        return;
     }
+    for (const Ref<ContactListener>& listener : listeners) {
+        if (hears(listener)) Guarded("a physics event", [&] { Tell(*listener, meeting, change); });
+    }
+}
+
+ContactListener::Heard Meetings::EventOf(Change change) const {
+    using enum ContactListener::Heard;
+    switch (change) {
+        case Change::Enter: return kind_ == Kind::Trigger ? TriggerEnter : ContactEnter;
+        case Change::Stay: return kind_ == Kind::Trigger ? TriggerStay : ContactStay;
+        case Change::Exit: return kind_ == Kind::Trigger ? TriggerExit : ContactExit;
+    }
+    return {};
 }
 
 void Meetings::Tell(ContactListener& listener, const Meeting& meeting, Change change) const {

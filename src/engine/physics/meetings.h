@@ -47,6 +47,7 @@ private:
     void TellBoth(const Meeting& meeting, Change change) const;
     void TellFirst(const Meeting& meeting, Change change) const;
     void Tell(ContactListener& listener, const Meeting& meeting, Change change) const;
+    ContactListener::Heard EventOf(Change change) const;
 
     Kind kind_;
     const PairFilter& filter_;

@@ -80,6 +80,30 @@ TEST_F(TriggerTest, FollowsTheRules) {
     }
 }
 
+/// Hears stays of triggers, and nothing else.
+struct StayCounter final : Component, ContactListener {
+    void OnTriggerStay(Ref<Collider> other) override { ++stays; }
+    int stays = 0;
+};
+
+TEST_F(TriggerTest, AListenerIsToldNoMoreOfWhatItDoesNotHear) {
+    const Ref<SphereCollider> zone = AddTrigger(Object::Create("Zone"), {}, 1);
+    const Ref<Script> script = Listen(zone->Self(), 'z');
+    const Ref<StayCounter> counter = zone->Self()->Add<StayCounter>();
+    AddBall({})->SetUsesGravity(false);
+    RunSteps(4);
+    zone->SetRadius(2);
+    RunSteps(3);
+
+    EXPECT_EQ(heard, "+z+z") << "a listener that ignores stays still hears enters after them";
+    EXPECT_EQ(counter->stays, 5);
+    using enum ContactListener::Heard;
+    EXPECT_FALSE(script->Hears(TriggerStay));
+    EXPECT_TRUE(script->Hears(TriggerEnter));
+    EXPECT_TRUE(counter->Hears(TriggerStay));
+    EXPECT_FALSE(counter->Hears(TriggerEnter));
+}
+
 TEST_F(TriggerTest, ACarriedBallEntersTheGoalOnce) {
     AddFloor();
     const Ref<Object> goal = AddBox({0, 1, 5}, {4, 2, 2});
