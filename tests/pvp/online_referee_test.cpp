@@ -4,17 +4,20 @@
 
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
+#include "avatar/i_avatar_customization_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/json/reader.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "match/data/player_data.h"
 #include "match/pitch/ai_level_structure.h"
 #include "platform/network/network_statistics.h"
 #include "players/game_play_events.h"
 #include "players/game_timer.h"
 #include "players/player_base.h"
+#include "players/stat_impacts.h"
 #include "pvp/match/network_ball.h"
 #include "pvp/match/network_debug.h"
 #include "pvp/match/network_game_controller.h"
@@ -177,6 +180,23 @@ TEST_F(OnlineRefereeTest, GoalsCountForTheSidesInForceWhenPlayLastStarted) {
     const std::vector<Ref<Collider>> colliders = referee->getBall()->Self()->GetAll<Collider>();
     EXPECT_TRUE(
         std::ranges::any_of(colliders, [](const auto& each) { return !each->IsTrigger() && each->IsEnabled(); }));
+}
+
+/// The rival's copy of the same template is never tuned here, so it shows where the own character started.
+TEST_F(OnlineRefereeTest, TheOutfitRaisesTheOwnCharacterAsMuchAsOffline) {
+    KickOff();
+    const Ref<NetworkGameController> referee = Referee();
+    const Ref<IAvatarCustomizationController> avatar = Hub().getAvatarCustomizationController();
+    const StatImpacts impacts{avatar->DashImpact(), avatar->ShootImpact(), avatar->SpeedImpact()};
+    ASSERT_GT(impacts.dash * impacts.shoot * impacts.speed, 0) << "the outfit raises nothing";
+
+    PlayerData once;
+    once.UpdateData(*referee->getRemotePlayer()->m_PlayerData);
+    impacts.Raise(once);
+    const PlayerData& tuned = *referee->getLocalPlayer()->m_PlayerData;
+    EXPECT_FLOAT_EQ(tuned.dashRange, once.dashRange);
+    EXPECT_FLOAT_EQ(tuned.normalShootSpeed, once.normalShootSpeed);
+    EXPECT_FLOAT_EQ(tuned.velocityWithoutBall, once.velocityWithoutBall);
 }
 
 TEST_F(OnlineRefereeTest, AMatchEndsOnceWhateverEndsItAgain) {

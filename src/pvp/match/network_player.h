@@ -121,7 +121,7 @@ public:
     void ActivateShield();
     void ActivateGoalkeeper(IControllerManager* controllerManager, Ref<AI_Level_Structure> opponentStructure);
     bool IsShieldActivated() const;
-    /// Raises the tuning by the avatar's stats. Calls compound.
+    /// Raises the tuning by the avatar's stats, once: the outfit counts as much online as offline.
     void ApplyStats();
 
     void Describe(Description& description) override;
@@ -223,6 +223,7 @@ private:
     float delayFootCollisionEnable = 0;  ///< Seconds until the foot is back.
     Tween dashTween;
     bool isForceStoppingTackle = false;
+    bool hasStats = false;
     std::optional<netAvatarConfig> pendingAvatarConfig;
     std::string cachedAvatarConfig;  ///< The JSON of what a remote character wears.
 };

@@ -117,6 +117,7 @@ bool NetworkPlayer::IsShieldActivated() const {
 // ---- Stats
 
 void NetworkPlayer::ApplyStats() {
+    if (std::exchange(hasStats, true)) return;  // Each raise starts from where the last left off.
     const Ref<IAvatarCustomizationController> avatar = MainApplication::Hub()->getAvatarCustomizationController();
     const StatImpacts impacts{avatar->DashImpact(), avatar->ShootImpact(), avatar->SpeedImpact()};
     if (!GamePlayUIController::instance) XDebug::LogError(GetDebugTag() + " GamePlayUIController not found", Mask::PvP);
