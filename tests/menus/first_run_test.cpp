@@ -1,7 +1,9 @@
 #include <set>
 
 #include "app/localisation/profanity_controller.h"
+#include "app/utilities/x_debug.h"
 #include "avatar/avatar_inventory_data.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -75,6 +77,25 @@ TEST_F(FirstRunTest, AClubThatLeftTheLeagueIsChosenAgain) {
         "tap \"OK\"\nuntil Teams\nwait 1\ntap Row0/BRF\ntap Proceed\nuntil Dashboard\nwait 1\ntap Play\nuntil "
         "Gamemodes");
     EXPECT_EQ(Save().favoriteTeam, "2");
+}
+
+TEST_F(FirstRunTest, TheMenuAndTheClubScreenLogEachStageOfTheirWiring) {
+    StartAtMenu();
+    std::string log;
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    XDebug::AddMask(Mask::Game);
+    Reopen();
+    Dashboard().ActivateTeamsView();
+    XDebug::ClearMask();
+    const auto at = [&](std::string_view line) { return log.find(line); };
+    ASSERT_NE(at("Assigning listeners to buttons on dashboard screen"), std::string::npos);
+    EXPECT_LT(at("Assigning listeners to buttons on dashboard screen"),
+              at("Remove all listeners from buttons on dashboard screen"));
+    EXPECT_LT(at("Remove all listeners from buttons on dashboard screen"), at("Initializing teams view"));
+    EXPECT_LT(at("Initializing teams view"), at("Teams addition complete "));
+    EXPECT_LT(at("Teams addition complete "), at("Adding listener to proceed button "));
+    EXPECT_LT(at("Adding listener to proceed button "), at("Activating teams view "));
+    EXPECT_NE(at("Activating teams view "), std::string::npos);
 }
 
 TEST_F(FirstRunTest, AForbiddenNameIsNeverShownAndMustBeChanged) {

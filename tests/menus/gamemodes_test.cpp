@@ -1,3 +1,6 @@
+#include "app/utilities/x_debug.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "menus/menus_test.h"
 
@@ -35,6 +38,17 @@ TEST_F(GamemodesTest, EventsWaitForTheFirstCareerMatch) {
     Drive("double-tap Gamemodes/Bar/Back\nuntil Dashboard\nwait 1");
     OpenModes();
     EXPECT_TRUE(IsOpen("Events") && !IsShown("Events/Lock"));
+}
+
+TEST_F(GamemodesTest, ACareerPressLogsTheLevelThatItOpens) {
+    StartAtMenu(R"({"gameData": {"currentLevel": 4}})");
+    OpenModes();
+    std::string log;
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    XDebug::AddMask(Mask::UI);
+    Drive("tap Cards/Career\nwait 1");
+    XDebug::ClearMask();
+    EXPECT_TRUE(Contains(log, "Career pressed 4\n")) << log;
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ bool HasSaveToUpload(const IPlayfabDataProvider& provider) {
 
 void DashboardView::AssignEventsToDashboardButtons() {
     XDebug::Log("Assigning listeners to buttons on dashboard screen", Mask::Game);
+    // Each wiring below replaces what the button carried.
+    XDebug::Log("Remove all listeners from buttons on dashboard screen", Mask::Game);
     const auto wire = [this](Ref<Button> button, auto handler) { UIHelper::SetupButton(button, {this, handler}); };
     wire(logoutButton, &DashboardView::OnLogoutPressed);
     wire(avatarCustomizationButton, &DashboardView::OnAvatarCustomizationPressed);

@@ -85,15 +85,16 @@ void GamemodeView::ButtonsCheck() {
 
 // ---- Buttons
 
-bool GamemodeView::AcceptPress(const Component& button) const {
+bool GamemodeView::AcceptPress(const Component& button, std::optional<int> levelNo) const {
     if (IsClosing()) return false;
-    XDebug::Log(button.Self()->Name() + " pressed", Mask::UI);
+    const std::string& name = button.Self()->Name();
+    XDebug::Log(levelNo ? fmt::format("{} pressed {}", name, *levelNo) : name + " pressed", Mask::UI);
     UIHelper::PlaySound(AudioSoundKey::MenuClick);
     return true;
 }
 
 void GamemodeView::OnClickCarrerMode(int levelNo) {
-    if (!AcceptPress(*_careerModeButton)) return;
+    if (!AcceptPress(*_careerModeButton, levelNo)) return;
     const Shared<Level> level = FindBy(CareerLevels(controllerManager), &Level::levelNo, levelNo);
     if (!level) return XDebug::LogError(fmt::format("The career has no level {}", levelNo), Mask::UI);
 

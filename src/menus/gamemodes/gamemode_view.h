@@ -24,8 +24,9 @@ public:
 
 private:
     void ButtonsCheck();
-    /// False, and silent, once the screen has begun to close.
-    bool AcceptPress(const Component& button) const;
+    /// Logs the press, with the level that a career press opens; false, and silent, once the screen has begun to
+    /// close.
+    bool AcceptPress(const Component& button, std::optional<int> levelNo = std::nullopt) const;
 
     void ShowPlaypopup(Shared<Level> level);
     std::vector<std::string> DetailsOf(int levelNo) const;

@@ -45,8 +45,11 @@ void TeamsView::InitializeView(Ref<CanvasGroup> parentPanel, IControllerManager*
     AddButtons();
     ApplyStartRule();
     ShowSelected();
+    XDebug::Log("Teams addition complete ", Mask::Game);
     proceedButton->SetOnClick({this, &TeamsView::ClickProceedButton});
     backButton->SetOnClick({this, &TeamsView::ClickBackButton});
+    XDebug::Log("Adding listener to proceed button ", Mask::Game);
+    XDebug::Log("Activating teams view ", Mask::Game);
     ActivateView();
 }
 
@@ -72,10 +75,14 @@ void TeamsView::ApplyStartRule() {
     if (hasClub || teamKeyPair.empty()) return;
 
     parentToggleGroup->SetAllowAllOff(startTeamLogic == StartTeamLogic::NoTeamSelected);
-    if (startTeamLogic == StartTeamLogic::NoTeamSelected) return;
-    const bool isRandom = startTeamLogic == StartTeamLogic::RandomSelected;
-    teamKeyPair[isRandom ? Random().Range(0, static_cast<int>(teamKeyPair.size())) : 0].view->toggle->SetOnQuietly(
-        true);
+    switch (startTeamLogic) {
+        case StartTeamLogic::NoTeamSelected: return;
+        case StartTeamLogic::FirstSelected: return teamKeyPair.front().view->toggle->SetOnQuietly(true);
+        case StartTeamLogic::RandomSelected:
+            return teamKeyPair[Random().Range(0, static_cast<int>(teamKeyPair.size()))].view->toggle->SetOnQuietly(
+                true);
+    }
+    XDebug::LogError("No Start Team Logic Assigned", Mask::UI);
 }
 
 // ---- Choosing
