@@ -16,7 +16,9 @@ void Meetings::Note(const Touchpoint& touch) {
     Collider& first = *touch.first->collider;
     Collider& second = *touch.second->collider;
     const PairKey key = KeyOf(first, second);
-    const auto place = std::ranges::lower_bound(current_, key, {}, &Meeting::key);
+    // The overlap search finds pairs in the order of their keys, so most belong at the end.
+    const bool last = current_.empty() || current_.back().key < key;
+    const auto place = last ? current_.end() : std::ranges::lower_bound(current_, key, {}, &Meeting::key);
     if (place != current_.end() && place->key == key) return;
     current_.insert(place, {key,
                             {&first, first.session_},
@@ -28,20 +30,24 @@ void Meetings::Note(const Touchpoint& touch) {
 }
 
 void Meetings::Announce() {
+    // Both lists are by key, so one walk along the other finds what each meeting was or became.
+    const auto along = [](const std::vector<Meeting>& meetings) {
+        return [place = meetings.begin(), end = meetings.end()](PairKey key) mutable -> const Meeting* {
+            while (place != end && place->key < key) ++place;
+            return place != end && place->key == key ? &*place : nullptr;
+        };
+    };
+    auto after = along(current_);
     for (const Meeting& meeting : previous_) {
-        if (Find(current_, meeting.key) == nullptr) TellBoth(meeting, Change::Exit);
+        if (after(meeting.key) == nullptr) TellBoth(meeting, Change::Exit);
     }
+    auto before = along(previous_);
     for (const Meeting& meeting : current_) {
-        const Meeting* before = Find(previous_, meeting.key);
-        TellBoth(meeting, before != nullptr && before->revision == meeting.revision ? Change::Stay : Change::Enter);
+        const Meeting* was = before(meeting.key);
+        TellBoth(meeting, was != nullptr && was->revision == meeting.revision ? Change::Stay : Change::Enter);
     }
     std::swap(previous_, current_);
     current_.clear();
-}
-
-const Meetings::Meeting* Meetings::Find(const std::vector<Meeting>& meetings, PairKey key) {
-    const auto place = std::ranges::lower_bound(meetings, key, {}, &Meeting::key);
-    return place != meetings.end() && place->key == key ? &*place : nullptr;
 }
 
 void Meetings::TellBoth(const Meeting& meeting, Change change) const {

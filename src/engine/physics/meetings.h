@@ -43,7 +43,6 @@ private:
         Meeting Reversed() const { return {key, second, first, revision, point, -normal, -relativeVelocity}; }
     };
 
-    static const Meeting* Find(const std::vector<Meeting>& meetings, PairKey key);
     void TellBoth(const Meeting& meeting, Change change) const;
     void TellFirst(const Meeting& meeting, Change change) const;
     void Tell(ContactListener& listener, const Meeting& meeting, Change change) const;
