@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/render/assets.h"
 #include "engine/scene/content_library.h"
@@ -95,11 +96,13 @@ private:
     Graph::Clip ClipNamed(const std::string& name, float speed) {
         Graph::Clip clip;
         if (const ClipData* data = graph_.model->FindClip(name)) {
+            clip.data = data;
             clip.duration = std::max(data->duration, kShortestClip);
             for (const ClipChannel& keys : data->channels) clip.tracks.push_back({BoneNamed(keys.bone), &keys});
         } else if (!name.empty()) {
             reader_.Fail(fmt::format("there is no clip \"{}\" in \"{}\"", name, file_.clips.key));
         }
+        clip.firstTrack = std::exchange(graph_.trackCount, graph_.trackCount + static_cast<int>(clip.tracks.size()));
         if (speed <= 0) reader_.Fail("a speed must be above 0");
         clip.length = clip.duration / speed;
         return clip;

@@ -37,10 +37,12 @@ struct AnimatorGraph {
     };
 
     struct Clip {
-        float at = 0;        ///< Its place in a blend.
-        float duration = 1;  ///< Seconds, as it was made.
-        float length = 1;    ///< Seconds, as it is played.
+        float at = 0;                    ///< Its place in a blend.
+        float duration = 1;              ///< Seconds, as it was made.
+        float length = 1;                ///< Seconds, as it is played.
+        const ClipData* data = nullptr;  ///< Null for a clip that was not found.
         std::vector<Track> tracks;
+        int firstTrack = 0;  ///< Its tracks' place among all the graph's.
     };
 
     struct Event {
@@ -73,6 +75,7 @@ struct AnimatorGraph {
     int head = 0;
     int spine = 0;
     std::optional<int> root;
+    int trackCount = 0;  ///< Over all the states' clips.
 };
 
 }  // namespace engine

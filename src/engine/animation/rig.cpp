@@ -25,7 +25,8 @@ void TurnTowards(Object& bone, Vec3 direction, float weight, float maxDegrees) {
 
 }  // namespace
 
-Rig::Rig(const AnimatorGraph& graph) : graph_(graph), bones_(graph.bones.size()), rest_(graph.bones.size()) {}
+Rig::Rig(const AnimatorGraph& graph)
+    : graph_(graph), bones_(graph.bones.size()), rest_(graph.bones.size()), cursors_(graph.trackCount) {}
 
 void Rig::Bind(Ref<Object> owner) {
     if (anyBone_ && anyBone_->IsWithin(owner)) return;
@@ -45,9 +46,12 @@ void Rig::Release() {
 }
 
 void Rig::Pose(const StateMachine& machine) {
-    for (const StateMachine::Visit& visit : machine.Visits()) {
-        Sample(machine.MixOf(*visit.state), PhaseOf(*visit.state, visit.progress), visitPoses_);
-        Blend(result_, visitPoses_, visit.weight);
+    // The oldest visit has faded in fully, and the others blend over it.
+    const auto visits = machine.Visits();
+    for (size_t i = 0; i < visits.size(); ++i) {
+        const StateMachine::Visit& visit = visits[i];
+        Sample(machine.MixOf(*visit.state), PhaseOf(*visit.state, visit.progress), i == 0 ? result_ : visitPoses_);
+        if (i > 0) Blend(result_, visitPoses_, visit.weight);
     }
     if (graph_.root) {
         Vec3& position = result_[*graph_.root].position;
@@ -71,19 +75,26 @@ void Rig::Blend(Poses& poses, const Poses& towards, float weight) {
 void Rig::Sample(const StateMachine::Mix& mix, float phase, Poses& poses) {
     if (mix.towardsHigh < 1) Sample(*mix.low, phase, poses);
     if (mix.towardsHigh <= 0) return;
-    Sample(*mix.high, phase, clipPoses_);
+    // A blend may hold one clip at two places, and both give the same pose.
+    if (mix.towardsHigh < 1 && mix.high->data == mix.low->data) {
+        clipPoses_ = poses;
+    } else {
+        Sample(*mix.high, phase, clipPoses_);
+    }
     Blend(poses, clipPoses_, mix.towardsHigh);
 }
 
-void Rig::Sample(const AnimatorGraph::Clip& clip, float phase, Poses& poses) const {
+void Rig::Sample(const AnimatorGraph::Clip& clip, float phase, Poses& poses) {
     poses = rest_;
     const float time = phase * clip.duration;
+    ClipChannel::Cursor* cursor = cursors_.data() + clip.firstTrack;
     for (const auto& [bone, keys] : clip.tracks) {
         switch (keys->property) {
-            case ClipChannel::Property::Position: poses[bone].position = keys->SampleVector(time); break;
-            case ClipChannel::Property::Rotation: poses[bone].rotation = keys->SampleRotation(time); break;
-            case ClipChannel::Property::Scale: poses[bone].scale = keys->SampleVector(time); break;
+            case ClipChannel::Property::Position: poses[bone].position = keys->SampleVector(time, *cursor); break;
+            case ClipChannel::Property::Rotation: poses[bone].rotation = keys->SampleRotation(time, *cursor); break;
+            case ClipChannel::Property::Scale: poses[bone].scale = keys->SampleVector(time, *cursor); break;
         }
+        ++cursor;
     }
 }
 

@@ -35,7 +35,7 @@ private:
     using Poses = std::vector<BonePose>;
 
     static void Blend(Poses& poses, const Poses& towards, float weight);
-    void Sample(const AnimatorGraph::Clip& clip, float phase, Poses& poses) const;
+    void Sample(const AnimatorGraph::Clip& clip, float phase, Poses& poses);
     void Sample(const StateMachine::Mix& mix, float phase, Poses& poses);
     void Apply(const Poses& poses) const;
     Vec3 RootTravel(const AnimatorGraph::Clip& clip, const StateMachine::Visit& visit) const;
@@ -47,6 +47,7 @@ private:
     Poses result_;
     Poses visitPoses_;
     Poses clipPoses_;
+    std::vector<ClipChannel::Cursor> cursors_;  ///< One for each track of the graph.
 };
 
 }  // namespace engine

@@ -240,7 +240,7 @@ ClipChannel ReadChannel(const tinygltf::Model& file, const tinygltf::AnimationCh
     }
     const Numbers values(file, sampler.output);
     for (std::size_t i = 0; i < channel.times.size(); ++i) channel.values.push_back(values.Vector(i) * mirror);
-    channel.PrepareTurns();
+    channel.Prepare();
     return channel;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,14 +15,35 @@ struct KeySpan {
     const ClipChannel::Turn* turn = nullptr;  ///< Between two rotation keys.
 };
 
-KeySpan SpanAt(const ClipChannel& channel, float time) {
-    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(channel.times, time) - channel.times.begin());
+/// The first key after the time, as `std::upper_bound` finds it; the cursor's key, or the one after it, is tried first.
+std::size_t NextKey(const std::vector<float>& times, float time, ClipChannel::Cursor& cursor) {
+    const auto after = [&](std::size_t next) {
+        return next <= times.size() && (next == 0 || times[next - 1] <= time) &&
+               (next == times.size() || time < times[next]);
+    };
+    if (!after(cursor.next)) {
+        cursor.next = after(cursor.next + 1)
+                          ? cursor.next + 1
+                          : static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    }
+    return cursor.next;
+}
+
+KeySpan SpanAt(const ClipChannel& channel, float time, ClipChannel::Cursor& cursor) {
+    const std::size_t next = NextKey(channel.times, time, cursor);
     if (next == 0) return {channel.values.front(), channel.values.front()};
     const std::size_t key = next - 1;
     if (next == channel.times.size() || channel.stepped) return {channel.values[key], channel.values[key]};
     const float fraction = (time - channel.times[key]) / (channel.times[next] - channel.times[key]);
     const ClipChannel::Turn* turn = key < channel.turns.size() ? &channel.turns[key] : nullptr;
     return {channel.values[key], channel.values[next], fraction, turn};
+}
+
+/// Whether `x * (1 - f) + x * f` is `x` for every fraction f: it is for 0, and for a power of two, by which the two
+/// products scale exactly, since `(1 - f) + f` rounds to 1.
+bool BlendsBackExactly(float part) {
+    int exponent = 0;
+    return part == 0 || (std::frexp(part, &exponent) == std::copysign(0.5f, part) && std::abs(exponent) < 64);
 }
 
 Quat AsQuat(Vec4 value) {
@@ -37,27 +59,57 @@ const T* FindNamed(const std::vector<T>& items, std::string_view name) {
 }  // namespace
 
 Vec3 ClipChannel::SampleVector(float time) const {
-    const KeySpan span = SpanAt(*this, time);
+    Cursor cursor;
+    return SampleVector(time, cursor);
+}
+
+Vec3 ClipChannel::SampleVector(float time, Cursor& cursor) const {
+    if (held) return Vec3(*held);
+    const KeySpan span = SpanAt(*this, time, cursor);
     return Vec3(glm::mix(span.from, span.to, span.fraction));
 }
 
 // The steps of glm::slerp, in its order, so that a pose is the same to the last bit.
-void ClipChannel::PrepareTurns() {
+void ClipChannel::Prepare() {
     turns.clear();
-    if (property != Property::Rotation) return;
-    for (std::size_t key = 0; key + 1 < values.size(); ++key) {
-        float cosine = glm::dot(AsQuat(values[key]), AsQuat(values[key + 1]));
-        Turn& turn = turns.emplace_back();
-        turn.flipped = cosine < 0;
-        if (turn.flipped) cosine = -cosine;
-        turn.straight = cosine > 1 - glm::epsilon<float>();
-        turn.angle = std::acos(cosine);
-        turn.sine = std::sin(turn.angle);
+    held.reset();
+    if (property == Property::Rotation) {
+        for (std::size_t key = 0; key + 1 < values.size(); ++key) {
+            float cosine = glm::dot(AsQuat(values[key]), AsQuat(values[key + 1]));
+            Turn& turn = turns.emplace_back();
+            turn.flipped = cosine < 0;
+            if (turn.flipped) cosine = -cosine;
+            turn.straight = cosine > 1 - glm::epsilon<float>();
+            turn.angle = std::acos(cosine);
+            turn.sine = std::sin(turn.angle);
+        }
     }
+    if (values.empty()) return;
+    // The same bits in every key, not merely equal values: 0 and -0 blend to 0. A rotation must also blend straight
+    // with itself, as a unit quaternion does.
+    const Vec4 first = values.front();
+    const bool still =
+        std::ranges::all_of(values,
+                            [&](const Vec4& value) { return std::memcmp(&value, &first, sizeof(Vec4)) == 0; }) &&
+        std::ranges::all_of(std::array{first.x, first.y, first.z, first.w}, BlendsBackExactly) &&
+        (property != Property::Rotation || glm::dot(AsQuat(first), AsQuat(first)) > 1 - glm::epsilon<float>());
+    if (!still) return;
+    if (property != Property::Rotation) {
+        held = first;
+        return;
+    }
+    const Quat rotation = glm::normalize(AsQuat(first));
+    held = Vec4(rotation.x, rotation.y, rotation.z, rotation.w);
 }
 
 Quat ClipChannel::SampleRotation(float time) const {
-    const KeySpan span = SpanAt(*this, time);
+    Cursor cursor;
+    return SampleRotation(time, cursor);
+}
+
+Quat ClipChannel::SampleRotation(float time, Cursor& cursor) const {
+    if (held) return AsQuat(*held);
+    const KeySpan span = SpanAt(*this, time, cursor);
     const Quat from = AsQuat(span.from), to = AsQuat(span.to);
     const float fraction = span.fraction;
     if (!span.turn) return glm::normalize(glm::slerp(from, to, fraction));

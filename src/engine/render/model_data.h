@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -90,6 +91,12 @@ struct ClipChannel {
         float sine = 0;         ///< Of the angle.
     };
 
+    /// Where the last sample fell among the keys. A player keeps one for each channel that it plays, so that the
+    /// next sample, a frame later, finds its keys without searching.
+    struct Cursor {
+        std::size_t next = 0;  ///< The first key after the time.
+    };
+
     std::string bone;
     Property property = Property::Position;
     bool stepped = false;      ///< Holds each key until the next instead of interpolating.
@@ -98,13 +105,19 @@ struct ClipChannel {
     /// For each key of a rotation but the last, once the keys are in: each frame samples every bone's channels, and a
     /// blend's inverse cosine and one of its sines would otherwise be worked out again each time.
     std::vector<Turn> turns;
+    /// What every sample gives, to the bit, when all the keys hold one value that blending gives back unchanged at
+    /// any fraction (each part 0 or a power of two): a rotation normalised, a vector as it is. Many bones stand still
+    /// through a clip.
+    std::optional<Vec4> held;
 
-    /// Fills `turns`.
-    void PrepareTurns();
+    /// Fills `turns` and `held`.
+    void Prepare();
     /// Both hold the first and last keys outside the keys' range.
     Vec3 SampleVector(float time) const;
+    Vec3 SampleVector(float time, Cursor& cursor) const;
     /// Exactly as `glm::slerp` between the keys around the time, normalised.
     Quat SampleRotation(float time) const;
+    Quat SampleRotation(float time, Cursor& cursor) const;
 };
 
 struct ClipData {

@@ -129,6 +129,20 @@ TEST_F(AnimatorTest, BlendsPoseAndLengthAndKeepsToItsClock) {
     ExpectRootAt({0, 0.4f, 0.8f});
 }
 
+// A clip that a blend holds at two places is sampled once there, and blends with its neighbours as before.
+TEST_F(AnimatorTest, ABlendMayHoldOneClipTwice) {
+    AddVariant(R"({"states": {"Move": {"blend": [{"at": 0, "clip": "Far"}, {"at": 1, "clip": "Far"},
+                                                {"at": 2, "clip": "High"}]}}})");
+    animator->SetGraph("variant");
+    const std::pair<float, Vec3> cases[] = {{0.5f, {0, 0, 0.5f}}, {1.5f, {0, 0.125f, 0.25f}}, {1, {0, 0, 0.5f}}};
+    for (const auto& [pace, root] : cases) {
+        animator->Rebind();
+        animator->SetFloat("Pace", pace);
+        RunFor(0.25);
+        ExpectRootAt(root);
+    }
+}
+
 TEST_F(AnimatorTest, RootMotionMovesTheObjectOnlyWhileItIsOn) {
     AddVariant(R"({"root": "Root"})");
     animator->SetGraph("variant");
