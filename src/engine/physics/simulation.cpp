@@ -1,6 +1,7 @@
 #include "engine/physics/simulation.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/scene/time.h"
 
@@ -98,14 +99,28 @@ float Simulation::SliceLength(std::span<Motion* const> movers, float remaining) 
 }
 
 void Simulation::FindOverlaps(std::span<const Fixture> fixtures) {
-    for (size_t i = 0; i < fixtures.size(); ++i) {
+    FindCandidates(fixtures);
+    for (const auto [i, j] : candidates_) {
         const Fixture& first = fixtures[i];
-        for (const Fixture& second : fixtures.subspan(i + 1)) {
-            if (!(first.trigger || second.trigger) || first.body == second.body) continue;
-            if (!Near(first.bounds, second.bounds, 0)) continue;
-            if (Overlap(first.shape, second.shape) && filter_.Allows(*first.collider, *second.collider)) {
-                overlaps_.Note({{}, &first, &second});
-            }
+        const Fixture& second = fixtures[j];
+        if (!Near(first.bounds, second.bounds, 0)) continue;
+        if (Overlap(first.shape, second.shape) && filter_.Allows(*first.collider, *second.collider)) {
+            overlaps_.Note({{}, &first, &second});
+        }
+    }
+}
+
+void Simulation::FindCandidates(std::span<const Fixture> fixtures) {
+    const auto pairing = [](const Fixture& fixture) { return Pairing{fixture.body, fixture.trigger}; };
+    if (std::ranges::equal(fixtures, candidatesFor_, {}, pairing)) return;
+    candidatesFor_.clear();
+    std::ranges::transform(fixtures, std::back_inserter(candidatesFor_), pairing);
+    candidates_.clear();
+    for (uint32_t i = 0; i < fixtures.size(); ++i) {
+        for (uint32_t j = i + 1; j < fixtures.size(); ++j) {
+            const Fixture& first = fixtures[i];
+            const Fixture& second = fixtures[j];
+            if ((first.trigger || second.trigger) && first.body != second.body) candidates_.emplace_back(i, j);
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/contact_solver.h"
@@ -24,6 +26,7 @@ private:
     void DropSeams();
     float SliceLength(std::span<Motion* const> movers, float remaining) const;
     void FindOverlaps(std::span<const Fixture> fixtures);
+    void FindCandidates(std::span<const Fixture> fixtures);
 
     const PairFilter& filter_;
     ContactSolver solver_;
@@ -31,6 +34,17 @@ private:
     Meetings contacts_{Meetings::Kind::Contact, filter_};
     std::vector<Touchpoint> touches_;
     std::vector<Touchpoint> approaches_;  ///< Near, but not touching yet.
+
+    /// What decides whether two fixtures may overlap: one must be a trigger, and they must not share a body.
+    struct Pairing {
+        const Motion* body;
+        bool trigger;
+        bool operator==(const Pairing&) const = default;
+    };
+    /// The pairs of fixtures that may overlap, by their places, in the order of those places. They stand from step to
+    /// step while the fixtures in each place are of the same kind.
+    std::vector<std::pair<uint32_t, uint32_t>> candidates_;
+    std::vector<Pairing> candidatesFor_;
 };
 
 }  // namespace engine

@@ -104,6 +104,25 @@ TEST_F(TriggerTest, AListenerIsToldNoMoreOfWhatItDoesNotHear) {
     EXPECT_FALSE(counter->Hears(TriggerEnter));
 }
 
+TEST_F(TriggerTest, WhatCanMeetIsWorkedOutAgainWhenAColliderChangesKind) {
+    // Solids meet no solids, and scenery meets no scenery, until one of them changes.
+    const Ref<Object> zone = AddBox({}, {2, 2, 2});
+    const Ref<Object> post = AddBox({}, {0.2f, 2, 0.2f});
+    AddRunner({})->SetKinematic(true);
+    const Ref<RigidBody> carrier = AddRunner({5, 0, 0});
+    carrier->SetKinematic(true);
+    Listen(zone, 'z');
+    RunSteps(2);
+    ASSERT_EQ(heard, "");
+
+    zone->Get<Collider>()->SetTrigger(true);
+    RunSteps();
+    EXPECT_EQ(std::exchange(heard, ""), "+z") << "a solid that turns trigger meets the runner in it";
+    post->SetParent(carrier->Self());
+    RunSteps();
+    EXPECT_EQ(std::exchange(heard, ""), "+z") << "scenery that joins a body meets the scenery round it";
+}
+
 TEST_F(TriggerTest, ACarriedBallEntersTheGoalOnce) {
     AddFloor();
     const Ref<Object> goal = AddBox({0, 1, 5}, {4, 2, 2});
