@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/motion.h"
 #include "engine/physics/separation.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ struct Fixture {
     Motion* mover = nullptr;       ///< Its body, or the one that carries that.
     bool dynamic = false;
     bool trigger = false;
+    Layer layer;  ///< Its object's.
     Shape local;  ///< Relative to the mover.
     Shape shape;
     Bounds bounds;

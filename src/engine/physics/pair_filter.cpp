@@ -31,8 +31,11 @@ void PairFilter::Forget(const Collider& collider) {
 }
 
 bool PairFilter::Allows(const Collider& a, const Collider& b) const {
-    return layersMet_[a.Self()->GetLayer().Index()].Contains(b.Self()->GetLayer()) &&
-           !std::ranges::binary_search(pairs_, KeyOf(a, b));
+    return Allows(a, a.Self()->GetLayer(), b, b.Self()->GetLayer());
+}
+
+bool PairFilter::Allows(const Collider& a, Layer aLayer, const Collider& b, Layer bLayer) const {
+    return layersMet_[aLayer.Index()].Contains(bLayer) && !std::ranges::binary_search(pairs_, KeyOf(a, b));
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     void Ignore(Layer a, Layer b, bool ignore);
     void Forget(const Collider& collider);
     bool Allows(const Collider& a, const Collider& b) const;
+    /// For colliders whose objects' layers are known.
+    bool Allows(const Collider& a, Layer aLayer, const Collider& b, Layer bLayer) const;
 
 private:
     std::vector<PairKey> pairs_;  ///< Sorted: a step asks of every pair that meets, and there are few.

@@ -116,7 +116,10 @@ void PhysicsSystem::Step() {
 }
 
 Fixture PhysicsSystem::FixtureOf(Collider& collider) const {
-    Fixture fixture{.collider = &collider, .trigger = collider.IsTrigger(), .shape = collider.WorldShape()};
+    Fixture fixture{.collider = &collider,
+                    .trigger = collider.IsTrigger(),
+                    .layer = collider.Self()->GetLayer(),
+                    .shape = collider.WorldShape()};
     if (const Entry* entry = EntryOver(collider.Self().Pointer())) {
         fixture.body = &entry->body->motion_;
         fixture.mover = &entry->mover->motion_;

@@ -75,7 +75,7 @@ void Simulation::FindTouches(std::span<const Fixture> fixtures) {
 }
 
 void Simulation::AddTouches(const Fixture& first, const Fixture& second) {
-    if (!filter_.Allows(*first.collider, *second.collider)) return;
+    if (!Allows(first, second)) return;
     for (const Separation& separation : FindSeparations(first.shape, second.shape)) {
         (separation.gap <= kContactSkin ? touches_ : approaches_).push_back({separation, &first, &second});
     }
@@ -86,6 +86,10 @@ void Simulation::DropSeams() {
         const bool seam = std::ranges::any_of(touches_, [&](const Touchpoint& face) { return IsSeam(*edge, face); });
         edge = seam ? touches_.erase(edge) : edge + 1;
     }
+}
+
+bool Simulation::Allows(const Fixture& first, const Fixture& second) const {
+    return filter_.Allows(*first.collider, first.layer, *second.collider, second.layer);
 }
 
 float Simulation::SliceLength(std::span<Motion* const> movers, float remaining) const {
@@ -104,7 +108,7 @@ void Simulation::FindOverlaps(std::span<const Fixture> fixtures) {
         const Fixture& first = fixtures[i];
         const Fixture& second = fixtures[j];
         if (!Near(first.bounds, second.bounds, 0)) continue;
-        if (Overlap(first.shape, second.shape) && filter_.Allows(*first.collider, *second.collider)) {
+        if (Overlap(first.shape, second.shape) && Allows(first, second)) {
             overlaps_.Note({{}, &first, &second});
         }
     }

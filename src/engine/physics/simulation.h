@@ -24,6 +24,8 @@ private:
     void FindTouches(std::span<const Fixture> fixtures);
     void AddTouches(const Fixture& first, const Fixture& second);
     void DropSeams();
+    /// Within a step, where no layer changes.
+    bool Allows(const Fixture& first, const Fixture& second) const;
     float SliceLength(std::span<Motion* const> movers, float remaining) const;
     void FindOverlaps(std::span<const Fixture> fixtures);
     void FindCandidates(std::span<const Fixture> fixtures);
