@@ -255,6 +255,24 @@ TEST_F(BenchStepTest, TheHandPointsAtTeamingUpRatherThanReleasing) {
     EXPECT_GT(hand.Intersection(rectOf("Star3/TeamUp")).Size().y, 1) << "the hand points away from teaming up";
 }
 
+/// The coach's speech stands clear of the empty bench's words at the narrowest and the widest shape too.
+class BenchStepShapeTest : public BenchStepTest {};
+
+TEST_P(BenchStepShapeTest, LeavesTheEmptyBenchReadable) {
+    float width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(GetParam().c_str(), "%fx%f", &width, &height), 2);
+    options.screenSize = {width, height};
+    OpenAtTheBenchStep();
+    Drive(R"(tap Star3/Actions/Release
+             wait 0.6
+             tap DeleteData/Box/Buttons/Ok
+             until "We're still one short. Off to the market!" 2
+             check-texts
+             check-controls)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BenchStepShapeTest, testing::Values("1024x768", "2520x1080"));
+
 struct RestartAtTheBenchStep {
     std::string before;  ///< What the player does at the bench step before the game is closed.
     std::string after;   ///< How the introduction goes on once it is opened again at its first slot.

@@ -167,8 +167,8 @@ TEST_F(DriverTest, TheControlCheckFindsSmallAndHiddenControls) {
     }
 }
 
-// Words that a callout hides are found, on a locked button too, and on what a step lifts above its backdrop; those
-// that the backdrop itself covers are not.
+// Words that a callout hides are found, on a locked button too, on what a step lifts above its backdrop, and on what
+// the step's backdrop only dims; those that an opaque backdrop covers are not.
 TEST_F(DriverTest, TheControlCheckFindsWordsThatACalloutHides) {
     Start();
     Drive("until Login/Card/Device\nwait 1\ncheck-controls");
@@ -197,8 +197,12 @@ TEST_F(DriverTest, TheControlCheckFindsWordsThatACalloutHides) {
         const Ref<Object> speech = layOver("Login/Card/Title", "Speech", "kit/panel", 1001);
         check("Title (", "a title under a callout");
         const Ref<Object> backdrop = layOver("Login/Card/Title", "Backdrop", "kit/backdrop", 999);
-        check(nullptr, "a title behind a step's backdrop");
-        backdrop->GetInChildren<Image>()->SetColor(kClear);
+        check(nullptr, "a title behind an opaque backdrop");
+        const Ref<Image> dim = backdrop->GetInChildren<Image>();
+        dim->SetPicture({});
+        dim->SetColor({0, 0, 0, 0.75f});
+        check("Title (", "a title that a step's backdrop dims");
+        dim->SetColor(kClear);
         check("Title (", "a title behind a clear backdrop that only stops touches");
         const Ref<Canvas> lift = Scenes::FindObject("Login/Card/Title")->GetOrAdd<Canvas>();
         lift->SetSortsItself(true);

@@ -131,20 +131,8 @@ bool IsUsable(const Screen& screen, const Control& control) {
     return layer != screen.all.end() && layer->node->listens && layer->lockedBy == nullptr && layer->blocksTouches;
 }
 
-/// Whether something drawn in front of the words, and not part of what holds them, stops touches there.
-bool IsBehindACover(const Screen& screen, const ScreenItem& label) {
-    const auto own =
-        std::ranges::find(screen.beneath, label.object, [](const ScreenLayer& each) { return each.node->object; });
-    const Ref<Object> holder = label.object->Parent();
-    return own != screen.beneath.end() &&
-           std::any_of(std::next(own), screen.beneath.end(), [&](const ScreenLayer& layer) {
-               return Draws(layer) && layer.StopsTouchAt(label.rect.Center()) &&
-                      !(holder && layer.node->object->IsWithin(holder));
-           });
-}
-
-/// Words that a callout lies over, unless they are behind something that stops touches there anyway, such as the
-/// backdrop of a step that explains something else. Words that a step lifts above its backdrop are read.
+/// Words that a callout lies over. Words dimmed behind a step's backdrop are still read, as a dimmed face is still
+/// looked for; only those wholly behind an opaque panel or backdrop are not seen.
 std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& label) {
     if (IsCallout(*label.object)) return std::nullopt;
     // The words on a control that takes touches are checked with it; those on a locked one are still read.
@@ -152,7 +140,12 @@ std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& la
         return std::nullopt;
     }
     const ScreenLayer* over = screen.CalloutOver(label.rect);
-    if (!over || IsBehindACover(screen, label)) return std::nullopt;
+    if (!over) return std::nullopt;
+    // What covers the words is looked for among all but the callouts, which the check looks through.
+    const std::vector<ScreenLayer>& beneath = screen.beneath;
+    const auto own =
+        std::ranges::find(beneath, label.object, [](const ScreenLayer& each) { return each.node->object; });
+    if (own != beneath.end() && IsCoveredIn(beneath, static_cast<size_t>(own - beneath.begin()))) return std::nullopt;
     return fmt::format("{} (\"{}\") is hidden by {}", label.object->Path(), label.text, over->node->object->Path());
 }
 

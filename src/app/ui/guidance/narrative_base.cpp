@@ -172,8 +172,9 @@ std::vector<Part> PartsOnScreen(const std::vector<Ref<Object>>& speech, const Ca
             parts.push_back({rect, Kind::Control});
         } else if (const std::optional<Rect> picture = layer.PictureRect()) {
             parts.push_back({*picture, Kind::Picture});
-        } else if (label && !step.isTranslucent) {
-            // Words that no backdrop dims are read as they stand: the speech keeps off their letters as off a picture.
+        } else if (label) {
+            // Words are read as they stand, also where the step's backdrop dims them: the speech keeps off their
+            // letters as off a picture.
             const Rect letters = ProjectBounds(object.LocalToWorld(), label->TextRect()).Intersection(layer.clip);
             if (Area(letters) > 0) parts.push_back({letters, Kind::Picture});
         } else if (isWords) {

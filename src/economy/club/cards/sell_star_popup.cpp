@@ -48,8 +48,7 @@ void SellStarPopup::OnSellClicked() {
 
 void SellStarPopup::OnCloseBtn() {
     if (!std::exchange(playerData, nullptr)) return;
-    UIHelper::PopOut(parentCanvasGroup, box);
-    OnClosed.Raise();
+    UIHelper::PopOut(parentCanvasGroup, box, {this, [] { OnClosed.Raise(); }});
 }
 
 }  // namespace strivix

@@ -12,7 +12,7 @@ class SellStarPopup : public Component {
 public:
     /// The star has been paid for, and must leave the club.
     static inline Event<int /*starId*/> OnDeleteSelected;
-    /// It pops in, and it begins to close, after a sale or without one.
+    /// It pops in, and it has closed and left the screen, after a sale or without one.
     static inline Event<> OnOpened;
     static inline Event<> OnClosed;
 
