@@ -273,6 +273,29 @@ TEST_P(BenchStepShapeTest, LeavesTheEmptyBenchReadable) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BenchStepShapeTest, testing::Values("1024x768", "2520x1080"));
 
+class BenchStepReportTest : public BenchStepTest {
+protected:
+    static int TimesReported(std::string_view step) {
+        return static_cast<int>(std::ranges::count_if(Sender().PendingEvents(), [&](const auto& event) {
+            return event.eventName == "TutorialStepCompleted" &&
+                   std::ranges::any_of(event.eventParams, [&](const auto& parameter) {
+                       return parameter.name == "step_name" && parameter.value == step;
+                   });
+        }));
+    }
+};
+
+/// The bench step is done once, however it ends, also when the sale box that its card opens stood in its way.
+TEST_P(BenchStepReportTest, SendsItsCompletionOnce) {
+    OpenAtTheBenchStep();
+    Drive("tap Star3/Actions/Sell\nwait 0.5\n" + GetParam() + "\nwait 1");
+    EXPECT_EQ(TimesReported("club.guide.first_star"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, BenchStepReportTest,
+                         testing::Values("tap ConfirmSale", "double-tap ConfirmSale",
+                                         "tap Sale/Box/Close\nwait 0.5\ntap Star3/TeamUp"));
+
 struct RestartAtTheBenchStep {
     std::string before;  ///< What the player does at the bench step before the game is closed.
     std::string after;   ///< How the introduction goes on once it is opened again at its first slot.

@@ -63,11 +63,14 @@ bool ClubManagerNarrative::IsOnBenchStep() const {
 
 /// The box would open under the backdrop, out of reach.
 void ClubManagerNarrative::OnSaleOpened() {
-    if (IsOnBenchStep()) StopCurrentFTUE();
+    if (IsOnBenchStep()) StepAside();
 }
 
+/// A sale ends the bench step, which is then reported once; a box closed without one leaves the step to be done.
 void ClubManagerNarrative::OnSaleClosed() {
-    if (IsOnBenchStep() && !currentFtue->IsLive()) ShowFTUE(static_cast<ClubManagerFTUE>(StepNumber(*currentFtue)));
+    if (!IsOnBenchStep() || currentFtue->IsLive()) return;
+    if (IsBenchEmpty()) return ShowFTUE(CM_011);
+    Resume();
 }
 
 void ClubManagerNarrative::ShowFirstStep() {

@@ -15,6 +15,10 @@ protected:
     void Begin(Action showFirstStep);
     void Advance(Ref<CanvasReorder> step);
     void StopCurrentFTUE() override;
+    /// Hides the current step while something that the player opened from it is up. The step is not done, so it is
+    /// not reported; `Resume` shows it again.
+    void StepAside() { NarrativeBase::StopCurrentFTUE(); }
+    void Resume() { ShowStep(currentFtue, /*again=*/true); }
     /// Destroys the guidance.
     void Complete();
     /// The code of the current step, if the player has just tapped and that step waits for a tap; otherwise 0.

@@ -40,18 +40,20 @@ Ref<CanvasReorder> NarrativeBase::FindStepByCode(int code) const {
     return found == ftueSteps.end() ? nullptr : *found;
 }
 
-void NarrativeBase::ShowStep(Ref<CanvasReorder> step) {
+void NarrativeBase::ShowStep(Ref<CanvasReorder> step, bool again) {
     DropStep();
     bg->SetTakesTouches(true);
     currentFtue = step;
     if (!step) return;
     bg->SetColor(step->isTranslucent ? translucent : transparent);
-    co_message = StartRoutine(DisplayMessage());
+    co_message = StartRoutine(DisplayMessage(again));
 }
 
-Routine NarrativeBase::DisplayMessage() {
-    ++stepCounter;
-    stepStartTime = Time::Now();
+Routine NarrativeBase::DisplayMessage(bool again) {
+    if (!again) {
+        ++stepCounter;
+        stepStartTime = Time::Now();
+    }
     UIHelper::PlaySound(AudioSoundKey::NE_Opening);
 
     const Ref<CanvasReorder> step = currentFtue;

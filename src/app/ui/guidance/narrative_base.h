@@ -25,10 +25,11 @@ protected:
     }
     /// The number that this guidance's own field gives a step.
     virtual int StepNumber(const CanvasReorder& step) const = 0;
-    /// Drops the current step, blocks the screen, and shows this one. An empty one only does the first two.
-    void ShowStep(Ref<CanvasReorder> step);
+    /// Drops the current step, blocks the screen, and shows this one. An empty one only does the first two. A step
+    /// shown `again`, after it stood aside, is the same step still: it is not counted anew and keeps its start.
+    void ShowStep(Ref<CanvasReorder> step, bool again = false);
     /// Lifts the current step and types its message.
-    Routine DisplayMessage();
+    Routine DisplayMessage(bool again);
     /// Leaves the screen usable. An override reports the step first.
     virtual void StopCurrentFTUE();
 
