@@ -1,6 +1,7 @@
 #include "app/ui/overlay_view.h"
 #include "match_ui/audio/i_audio_controller.h"
 #include "menus/menus_test.h"
+#include "support/service_caller.h"
 
 namespace strivix {
 namespace {
@@ -39,6 +40,25 @@ TEST_F(SettingsTest, ACancelledLinkCanBeTriedAgainAndALinkedAccountIsNotAsked) {
     Dismiss();
     Drive("tap Settings/Box/Close\nwait 1\ntap SettingsButton\nwait 2");
     EXPECT_FALSE(IsShown("LinkGoogle") || IsShown("LinkWith"));
+}
+
+/// Linking a Google account that already opens another game leaves that game behind, so it is asked as the delete
+/// question is, and a yes links all the same.
+TEST_F(SettingsTest, LinkingAnAccountThatOpensAnotherGameAsksInTheWarningColours) {
+    StartAtMenu();
+    ServiceCaller{*Outside().EmbeddedService()}.Call(protocol::LoginWithProvider{
+        .code = std::string(protocol::kLocalCodePrefix) + "alex.rivera", .createAccount = true});
+    Drive(R"(steer {"signIn": "Accept"}
+             wait 1
+             tap SettingsButton
+             wait 1
+             tap LinkGoogle
+             wait 0.6
+             tap TwoOptions/Box/Buttons/Ok
+             until DeleteData/Box/Buttons/Ok 3)");
+    ExpectText("curret.id.already.exist");
+    Drive("wait 1\ncheck-texts\ncheck-controls\ntap DeleteData/Box/Buttons/Ok");
+    ExpectText("successfully.linked");
 }
 
 TEST_F(SettingsTest, AnAnswerWithoutTheAccountOffersNoLink) {

@@ -85,7 +85,9 @@ void SettingsView::OfferForcedLink(const LinkProvider& provider) {
     const std::string message = Translate("curret.id.already.exist");
     const Action proceed{this, [this, provider] { Link(provider, /*force=*/true); }};
     if (!controllerManager->getLoginController().As<LoginController>()->skipLogin) {
-        return AlertView::ShowPopupWithTwoOptions(header, message, proceed);
+        // The other game can no longer be opened with that account, so it is asked in the warning colours of the
+        // delete question, not with the way on.
+        return AlertView::ShowDeletePopup(header, message, proceed);
     }
     const Action relaunch{
         this, [this, provider] { controllerManager->getDashboardController()->Logout(provider.loginType); }};
