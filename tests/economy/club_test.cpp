@@ -163,6 +163,34 @@ TEST_F(ClubTest, TheBenchSaysWhatItIsForOnlyWhileNoStarSitsOnIt) {
     EXPECT_TRUE(IsShown("EmptyBench"));
 }
 
+/// The club is laid out for the shape of the screen, from 4:3 to 21:9: the team and its details span its width, and
+/// no wide band across it is left empty between the title bar, the team and the bench.
+class ClubShapeTest : public ClubTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ClubShapeTest, FillsTheScreen) {
+    Vec2 screen{0};
+    ASSERT_EQ(std::sscanf(GetParam().c_str(), "%fx%f", &screen.x, &screen.y), 2);
+    options.screenSize = screen;
+    StartWith(R"("inventoryStars": [3])");
+    OpenClub();
+    std::vector<Rect> parts;
+    for (const char* path : {"Club/TitleBar", "Team/FirstSlot", "Team/Captain", "Team/Details", "Club/BenchGround"}) {
+        parts.push_back(Scenes::FindObject(path)->Get<Widget>()->ScreenRect());
+    }
+    EXPECT_GE(parts[3].max.x - parts[1].min.x, 0.9f * screen.x) << "the team leaves the sides empty";
+
+    std::ranges::sort(parts, {}, [](const Rect& part) { return part.min.y; });
+    float covered = 0, widestGap = 0;
+    for (const Rect& part : parts) {
+        widestGap = std::max(widestGap, part.min.y - covered);
+        covered = std::max(covered, part.max.y);
+    }
+    widestGap = std::max(widestGap, screen.y - covered);
+    EXPECT_LE(widestGap, 0.13f * screen.y) << "a band across the screen is empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ClubShapeTest, testing::Values("1024x768", "1280x720", "2520x1080"));
+
 TEST_F(ClubTest, WithdrawnStarsArePaidForEvenIfTheAlertIsNeverAnswered) {
     StartWith(R"("totalCoins": 0, "selectedStars": [1, 98], "inventoryStars": [99, 3])");
     OpenClub();
@@ -250,7 +278,7 @@ TEST_F(BenchStepTest, AClosedSaleLeavesTheStepAndItsCardAsTheyWere) {
 TEST_F(BenchStepTest, TheHandPointsAtTeamingUpRatherThanReleasing) {
     OpenAtTheBenchStep();
     const auto rectOf = [](std::string_view path) { return Scenes::FindObject(path)->Get<Widget>()->ScreenRect(); };
-    const Rect hand = rectOf("PickFirstStar/Hand");
+    const Rect hand = rectOf("PickFirstStar/BenchRoom/Hand");
     EXPECT_LE(hand.Intersection(rectOf("Star3/Actions/Release")).Size().y, 1) << "the hand points at the release";
     EXPECT_GT(hand.Intersection(rectOf("Star3/TeamUp")).Size().y, 1) << "the hand points away from teaming up";
 }
