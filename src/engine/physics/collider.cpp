@@ -69,7 +69,8 @@ Shape Collider::WorldShape() const {
 }
 
 const std::vector<Ref<ContactListener>>& Collider::Listeners() {
-    if (std::exchange(listenersVersion_, Object::HierarchyVersion()) == Object::HierarchyVersion()) return listeners_;
+    const uint64_t version = Self()->LineVersion();
+    if (std::exchange(listenersVersion_, version) == version) return listeners_;
     listeners_.clear();
     AddListenersOn(*Self());
     if (const Ref<RigidBody> body = Body(); body && body->Self() != Self()) AddListenersOn(*body->Self());

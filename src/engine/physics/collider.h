@@ -67,7 +67,7 @@ private:
     int session_ = 0;   ///< Events of an earlier session are dropped.
     int revision_ = 0;  ///< What overlapped an earlier revision enters again.
     std::vector<Ref<ContactListener>> listeners_;
-    uint64_t listenersVersion_ = 0;  ///< Of the hierarchy.
+    uint64_t listenersVersion_ = 0;  ///< Of its object's line.
 };
 
 class BoxCollider final : public Collider {

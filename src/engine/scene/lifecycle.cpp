@@ -22,13 +22,14 @@ void RunGuarded(Component& component, Call call) {
 std::vector<Ref<Component>> Lifecycle::MarkActivity(Object& object) {
     std::vector<Ref<Component>> affected;
     MarkActivity(object, object.parent_ == nullptr || object.parent_->activeInScene_, affected);
-    Object::NoteHierarchyChange();
+    Object::NoteHierarchyChange(object);
     return affected;
 }
 
 void Lifecycle::MarkActivity(Object& object, bool parentActive, std::vector<Ref<Component>>& affected) {
     const bool active = parentActive && object.active_;
     if (std::exchange(object.activeInScene_, active) == active) return;
+    object.NoteSwitchFromAbove();
     for (const auto& component : object.components_) affected.emplace_back(component.get());
     for (const auto& child : object.children_) MarkActivity(*child, active, affected);
 }
@@ -48,7 +49,7 @@ void Lifecycle::Refresh(Component& component) {
     }
     const bool live = component.enabled_ && object.activeInScene_;
     if (std::exchange(component.live_, live) != live) {
-        Object::NoteHierarchyChange();
+        Object::NoteHierarchyChange(*component.object_);
         if (live) Enlist(component);
         RunGuarded(component, [&] { live ? component.OnEnable() : component.OnDisable(); });
     }
@@ -130,8 +131,9 @@ void Lifecycle::DestroyNow(Component& component) {
     RunDestroyStep(component);
     component.StopAllRoutines();
     component.EndLifetime();
-    std::erase_if(component.object_->components_, [&](const auto& owned) { return owned.get() == &component; });
-    Object::NoteHierarchyChange();
+    Object& object = *component.object_;
+    std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == &component; });
+    Object::NoteHierarchyChange(object);
 }
 
 void Lifecycle::DestroyDoomed() {

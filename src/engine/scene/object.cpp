@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-uint64_t hierarchyVersion = 0;
+uint64_t lastVersion = 0;
 
 }  // namespace
 
@@ -24,12 +24,21 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
 
 Object::~Object() = default;
 
-uint64_t Object::HierarchyVersion() {
-    return hierarchyVersion;
+uint64_t Object::LineVersion() const {
+    uint64_t newest = ownVersion_;
+    for (const Object* above = parent_; above != nullptr; above = above->parent_) {
+        newest = std::max(newest, above->ownVersion_);
+    }
+    return newest;
 }
 
-void Object::NoteHierarchyChange() {
-    ++hierarchyVersion;
+void Object::NoteHierarchyChange(Object& where) {
+    where.ownVersion_ = ++lastVersion;
+    for (Object* each = &where; each != nullptr; each = each->parent_) each->subtreeVersion_ = lastVersion;
+}
+
+void Object::NoteSwitchFromAbove() {
+    ownVersion_ = subtreeVersion_ = ++lastVersion;
 }
 
 void Object::SetLayerOfTree(Layer layer) {
@@ -131,7 +140,7 @@ void Object::SetSiblingIndex(int index) {
     const auto from = siblings.begin() + SiblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, parent_->ChildCount() - 1);
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-    NoteHierarchyChange();
+    NoteHierarchyChange(*this);
 }
 
 bool Object::Send(std::string_view method, const Json& argument) {
@@ -150,24 +159,25 @@ bool Object::Send(std::string_view method, const Json& argument) {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->parent_ = this;
     child->InvalidatePose();
-    NoteHierarchyChange();
-    return *children_.emplace_back(std::move(child));
+    Object& adopted = *children_.emplace_back(std::move(child));
+    NoteHierarchyChange(adopted);
+    return adopted;
 }
 
 std::unique_ptr<Object> Object::Detach() {
     auto& siblings = parent_->children_;
     const auto place = siblings.begin() + SiblingIndex();
+    NoteHierarchyChange(*this);
     std::unique_ptr<Object> self = std::move(*place);
     siblings.erase(place);
     parent_ = nullptr;
-    NoteHierarchyChange();
     return self;
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));
-    NoteHierarchyChange();
+    NoteHierarchyChange(*this);
 }
 
 void Object::Awaken(Component& component) {

@@ -170,9 +170,15 @@ public:
 
     std::span<const std::unique_ptr<Object>> OwnedChildren() const { return children_; }
     std::span<const std::unique_ptr<Component>> OwnedComponents() const { return components_; }
-    /// Changes whenever, anywhere, an object is added, moved in the hierarchy, switched on or off or removed, or a
-    /// component is added, enabled, disabled or removed.
-    static uint64_t HierarchyVersion();
+    /// Versions, for what is worked out from the hierarchy and kept until it changes. Each change takes a new value,
+    /// greater than all before it.
+    ///
+    /// Changes whenever, at this object or below it, an object is added, moved, switched on or off or removed, or a
+    /// component is added, enabled, disabled or removed; and when switching an object above it switches this one.
+    uint64_t SubtreeVersion() const { return subtreeVersion_; }
+    /// Changes whenever this object or one above it is moved, switched on or off, or gains, loses, enables or disables
+    /// a component; not when only the objects beside or below them change.
+    uint64_t LineVersion() const;
 
 private:
     friend class Lifecycle;
@@ -187,7 +193,10 @@ private:
 
     explicit Object(std::string name) : name_(std::move(name)) {}
 
-    static void NoteHierarchyChange();
+    /// Gives `where` a new version, and the same to the subtree of each object above it.
+    static void NoteHierarchyChange(Object& where);
+    /// For each object that a switch turns on or off in the scene: the switched one notes its change itself.
+    void NoteSwitchFromAbove();
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
     void Attach(std::unique_ptr<Component> component);
@@ -217,8 +226,10 @@ private:
     bool active_ = true;
     bool activeInScene_ = false;
     bool doomed_ = false;
-    bool retiring_ = false;  ///< Its destruction has begun, and it cannot be activated or moved any more.
-    bool isScene_ = false;   ///< A scene is a hidden object whose children are its top-level objects.
+    bool retiring_ = false;    ///< Its destruction has begun, and it cannot be activated or moved any more.
+    bool isScene_ = false;     ///< A scene is a hidden object whose children are its top-level objects.
+    uint64_t ownVersion_ = 0;  ///< Of the last change to this object alone.
+    uint64_t subtreeVersion_ = 0;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -66,14 +66,12 @@ void SceneManager::Activate(const std::vector<Ref<Object>>& objects, const Json&
 void SceneManager::Remove(Object& scene) {
     Lifecycle::Get().Retire(scene);
     std::erase_if(scenes_, [&](const auto& loaded) { return loaded.get() == &scene; });
-    Object::NoteHierarchyChange();
 }
 
 void SceneManager::ReplaceActiveScene(std::string name) {
     Lifecycle::Get().Retire(ActiveScene());
     while (scenes_.size() > kActive + 1) Remove(*scenes_.back());
     scenes_[kActive] = MakeScene(std::move(name));
-    Object::NoteHierarchyChange();
 }
 
 void SceneManager::UnloadRequested() {

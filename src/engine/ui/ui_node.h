@@ -19,7 +19,7 @@ class SizeFitter;
 class Widget;
 
 /// An active object's enabled UI components, sorted out once so that the passes over the tree need no look-ups.
-/// Void as soon as Object::HierarchyVersion changes.
+/// Void as soon as the version of its object's tree changes.
 struct UiNode {
     /// Gives a widget to every object that lacks one.
     static UiNode Build(Object& object);

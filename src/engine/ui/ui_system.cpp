@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -18,7 +20,7 @@ void UiSystem::Run(Phase phase) {
 }
 
 std::span<const UiNode> UiSystem::Roots() {
-    if (hierarchyVersion_ != Object::HierarchyVersion()) CollectRoots();
+    if (TreesChanged()) CollectRoots();
 
     const Host& host = World::Current().host;
     if (layoutIsStale_ || screenSize_ != host.screenSize || unsafeMargins_ != host.unsafeMargins) {
@@ -30,6 +32,12 @@ std::span<const UiNode> UiSystem::Roots() {
     return roots_;
 }
 
+bool UiSystem::TreesChanged() const {
+    return treesAreStale_ || std::ranges::any_of(watched_, [](const Watched& canvas) {
+               return !canvas.object || canvas.object->SubtreeVersion() != canvas.version;
+           });
+}
+
 void UiSystem::CollectRoots() {
     std::erase(canvases_, nullptr);
     roots_.clear();
@@ -38,7 +46,10 @@ void UiSystem::CollectRoots() {
         if (!object->IsActiveInScene() || object->GetOrAdd<Widget>()->RootCanvas() != canvas) continue;
         roots_.push_back(UiNode::Build(*object));
     }
-    hierarchyVersion_ = Object::HierarchyVersion();
+    // Building gives widgets to the objects that lack one, so the versions are taken after it.
+    watched_.clear();
+    for (const Ref<Canvas>& canvas : canvases_) watched_.push_back({canvas->Self(), canvas->Self()->SubtreeVersion()});
+    treesAreStale_ = false;
     layoutIsStale_ = true;
 }
 

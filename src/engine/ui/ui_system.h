@@ -16,7 +16,10 @@ class UiSystem final : public System {
 public:
     static UiSystem& Get() { return World::Use<UiSystem>(); }
 
-    void AddCanvas(Ref<Canvas> canvas) { canvases_.push_back(canvas); }
+    void AddCanvas(Ref<Canvas> canvas) {
+        canvases_.push_back(canvas);
+        treesAreStale_ = true;
+    }
     void InvalidateLayout() { layoutIsStale_ = true; }
     /// The trees of the outermost canvases, laid out, oldest first.
     std::span<const UiNode> Roots();
@@ -24,11 +27,21 @@ public:
     void Run(Phase phase) override;
 
 private:
+    /// A canvas's object, and the version of its subtree when the trees were last gathered.
+    struct Watched {
+        Ref<Object> object;
+        uint64_t version = 0;
+    };
+
+    bool TreesChanged() const;
     void CollectRoots();
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<UiNode> roots_;
-    std::optional<uint64_t> hierarchyVersion_;
+    /// One for each canvas, nested ones too, since a canvas above one can come and go: a change anywhere else, such as
+    /// in the pitch's scenery, leaves the gathered trees as they are.
+    std::vector<Watched> watched_;
+    bool treesAreStale_ = true;
     Vec2 screenSize_{0};
     Vec4 unsafeMargins_{0};
     bool layoutIsStale_ = true;

@@ -54,6 +54,10 @@ TEST_F(TriggerTest, FollowsTheRules) {
              toggle();
          }},
          "+r"},
+        {"a listener added since hears", {[&] { Listen(foot->Self(), 'g'); }, leave}, "-f-g-r-b"},
+        {"a trigger let go of by its body meets it, and tells it no more",
+         {[&] { foot->Self()->SetParent({}); }, leave},
+         "+r+f-f-b"},
         {"layers can be ignored", {[&] { Physics::IgnoreLayers({}, {}); }, toggle}, ""},
     };
     for (const auto& each : cases) {
@@ -74,6 +78,7 @@ TEST_F(TriggerTest, FollowsTheRules) {
             RunSteps();
         }
         EXPECT_EQ(std::exchange(heard, ""), each.heard) << each.rule;
+        foot->Self()->Destroy();
         runner->Self()->Destroy();
         ball->Self()->Destroy();
         RunSteps();

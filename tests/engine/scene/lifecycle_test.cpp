@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/service_channel.h"
@@ -114,6 +116,55 @@ TEST_F(Lifecycles, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
     parent->SetPosition({NAN, 0, 0});
     parent->SetPosition({});
     EXPECT_LT(glm::distance(child->Position(), Vec3(4, 0, 0)), 1e-5f);
+}
+
+TEST_F(Lifecycles, VersionsChangeWithTheirSubtreeOrTheirLineAlone) {
+    // top holds mid, which holds low and its sibling; other is another tree.
+    Ref<Object> top, mid, low, sibling, other;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<Ref<Object>*> newSubtree;
+        std::vector<Ref<Object>*> newLine;
+    } cases[] = {
+        {"an object added", [&] { Object::Create("new", low); }, {&top, &mid, &low}, {}},
+        {"a component added", [&] { mid->Add<Probe>(); }, {&top, &mid}, {&mid, &low, &sibling}},
+        {"a component disabled", [&] { low->Get<Probe>()->SetEnabled(false); }, {&top, &mid, &low}, {&low}},
+        {"a component destroyed", [&] { low->Get<Probe>()->Destroy(), RunFrames(); }, {&top, &mid, &low}, {&low}},
+        {"an object switched off",
+         [&] { mid->SetActive(false); },
+         {&top, &mid, &low, &sibling},
+         {&mid, &low, &sibling}},
+        {"an object destroyed", [&] { sibling->Destroy(), RunFrames(); }, {&top, &mid}, {}},
+        {"the order of siblings", [&] { sibling->SetSiblingIndex(0); }, {&top, &mid, &sibling}, {&sibling}},
+        {"an object moved into another tree", [&] { low->SetParent(other); }, {&top, &mid, &low, &other}, {&low}},
+        {"one moved to the top", [&] { mid->SetParent({}); }, {&top, &mid}, {&mid, &low, &sibling}},
+    };
+    for (const auto& each : cases) {
+        top = Spawn(
+            R"({"children": [{"name": "mid", "children": [{"name": "low", "Probe": {}}, {"name": "sibling"}]}]})");
+        mid = top->FindChild("mid");
+        low = mid->FindChild("low");
+        sibling = mid->FindChild("sibling");
+        other = Spawn("{}");
+        const std::vector<Ref<Object>*> all{&top, &mid, &low, &sibling, &other};
+        std::map<Ref<Object>*, std::pair<uint64_t, uint64_t>> before;
+        for (Ref<Object>* object : all) before[object] = {(*object)->SubtreeVersion(), (*object)->LineVersion()};
+
+        each.make();
+        for (Ref<Object>* object : all) {
+            if (!*object) continue;
+            const auto [subtree, line] = before[object];
+            EXPECT_EQ((*object)->SubtreeVersion() != subtree, std::ranges::count(each.newSubtree, object) == 1)
+                << each.change << ": the subtree of " << (*object)->Name();
+            EXPECT_EQ((*object)->LineVersion() != line, std::ranges::count(each.newLine, object) == 1)
+                << each.change << ": the line of " << (*object)->Name();
+        }
+        for (const Ref<Object>& object : {top, mid, other}) {
+            if (object) object->Destroy();
+        }
+        RunFrames();
+    }
 }
 
 TEST_F(Lifecycles, SceneLoadsQueueAndEndOnLaterFrames) {

@@ -96,6 +96,48 @@ TEST_F(Touches, ANestedCanvasLiftsAControlAboveACoverUntilItIsRemoved) {
     EXPECT_THAT(Heard(), ElementsAre("Play", "Cover"));
 }
 
+TEST_F(Touches, WhatIsReachableFollowsEveryChangeToATreeThatHoldsACanvas) {
+    Ref<Object> other, pitch;
+    const auto button = [](const char* name, const char* anchor) {
+        return fmt::format(R"({{"name": "{}", "template": "kit/button", "Widget": {{"anchor": "{}"}}}})", name, anchor);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> reachable;
+    } cases[] = {
+        {"none", [] {}, {"Play", "Quit"}},
+        {"a change in a tree without a canvas",
+         [&] { Object::Create("Dust", pitch)->SetActive(false); },
+         {"Play", "Quit"}},
+        {"a button added", [&] { Spawn(button("Late", "right"), canvas); }, {"Play", "Late", "Quit"}},
+        {"a button switched off", [&] { canvas->FindChild("Play")->SetActive(false); }, {"Quit"}},
+        {"a button moved to the other canvas", [&] { canvas->FindChild("Play")->SetParent(other); }, {"Quit", "Play"}},
+        {"a canvas moved into the other", [&] { other->SetParent(canvas); }, {"Play", "Quit"}},
+        {"a canvas destroyed", [&] { other->Destroy(); }, {"Play"}},
+        {"a canvas added in a tree that had none",
+         [&] { Spawn(R"({"Canvas": {}, "children": [)" + button("Kick", "right") + "]}", pitch); },
+         {"Play", "Quit", "Kick"}},
+    };
+    for (const auto& each : cases) {
+        Show(button("Play", "center"));
+        other = Spawn(R"({"Canvas": {}, "children": [)" + button("Quit", "left") + "]}");
+        pitch = Spawn(R"({"children": [{}]})");
+        RunFrames();
+        EXPECT_EQ(ReachableControls().size(), 2u);
+
+        each.make();
+        RunFrames();
+        std::vector<std::string> reachable;
+        for (const ScreenItem& item : ReachableControls()) reachable.push_back(item.object->Name());
+        EXPECT_EQ(reachable, each.reachable) << each.change;
+        for (const Ref<Object>& object : {canvas, other, pitch}) {
+            if (object) object->Destroy();
+        }
+        RunFrames();
+    }
+}
+
 TEST_F(Touches, TwoFingersWorkTwoControlsAtOnce) {
     Watch(R"({"name": "Aim", "template": "kit/slider"},
              {"name": "Shoot", "template": "kit/button", "Widget": {"anchor": "right"}})");
