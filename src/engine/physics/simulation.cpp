@@ -41,6 +41,7 @@ bool IsSeam(const Touchpoint& edge, const Touchpoint& face) {
 void Simulation::Step(std::span<Motion* const> movers, std::span<Fixture> fixtures) {
     for (Motion* mover : movers) mover->BeginStep();
     FollowMovers(fixtures);
+    PairUp(fixtures);
     for (float remaining = Time::kFixedDelta; remaining > 0;) {
         FindTouches(fixtures);
         for (const Touchpoint& touch : touches_) contacts_.Note(touch);
@@ -64,12 +65,8 @@ void Simulation::Announce() {
 void Simulation::FindTouches(std::span<const Fixture> fixtures) {
     touches_.clear();
     approaches_.clear();
-    for (const Fixture& first : fixtures) {
-        if (first.trigger || !first.dynamic) continue;
-        for (const Fixture& second : fixtures) {
-            if (second.trigger || second.mover == first.mover || (second.dynamic && &second < &first)) continue;
-            if (Near(first.bounds, second.bounds, 2 * kMaxTravel)) AddTouches(first, second);
-        }
+    for (const auto [i, j] : mayTouch_) {
+        if (Near(fixtures[i].bounds, fixtures[j].bounds, 2 * kMaxTravel)) AddTouches(fixtures[i], fixtures[j]);
     }
     DropSeams();
 }
@@ -103,8 +100,7 @@ float Simulation::SliceLength(std::span<Motion* const> movers, float remaining) 
 }
 
 void Simulation::FindOverlaps(std::span<const Fixture> fixtures) {
-    FindCandidates(fixtures);
-    for (const auto [i, j] : candidates_) {
+    for (const auto [i, j] : mayOverlap_) {
         const Fixture& first = fixtures[i];
         const Fixture& second = fixtures[j];
         if (!Near(first.bounds, second.bounds, 0)) continue;
@@ -114,17 +110,25 @@ void Simulation::FindOverlaps(std::span<const Fixture> fixtures) {
     }
 }
 
-void Simulation::FindCandidates(std::span<const Fixture> fixtures) {
-    const auto pairing = [](const Fixture& fixture) { return Pairing{fixture.body, fixture.trigger}; };
-    if (std::ranges::equal(fixtures, candidatesFor_, {}, pairing)) return;
-    candidatesFor_.clear();
-    std::ranges::transform(fixtures, std::back_inserter(candidatesFor_), pairing);
-    candidates_.clear();
+void Simulation::PairUp(std::span<const Fixture> fixtures) {
+    const auto pairing = [](const Fixture& fixture) {
+        return Pairing{fixture.body, fixture.mover, fixture.dynamic, fixture.trigger};
+    };
+    if (std::ranges::equal(fixtures, pairedAs_, {}, pairing)) return;
+    pairedAs_.clear();
+    std::ranges::transform(fixtures, std::back_inserter(pairedAs_), pairing);
+    mayTouch_.clear();
+    mayOverlap_.clear();
     for (uint32_t i = 0; i < fixtures.size(); ++i) {
-        for (uint32_t j = i + 1; j < fixtures.size(); ++j) {
-            const Fixture& first = fixtures[i];
+        const Fixture& first = fixtures[i];
+        for (uint32_t j = 0; j < fixtures.size(); ++j) {
             const Fixture& second = fixtures[j];
-            if ((first.trigger || second.trigger) && first.body != second.body) candidates_.emplace_back(i, j);
+            // A dynamic solid touches the solids that it does not move with, and another dynamic one only once.
+            if (!first.trigger && first.dynamic && !second.trigger && second.mover != first.mover &&
+                !(second.dynamic && j < i)) {
+                mayTouch_.emplace_back(i, j);
+            }
+            if (j > i && (first.trigger || second.trigger) && first.body != second.body) mayOverlap_.emplace_back(i, j);
         }
     }
 }

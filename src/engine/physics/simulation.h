@@ -28,7 +28,7 @@ private:
     bool Allows(const Fixture& first, const Fixture& second) const;
     float SliceLength(std::span<Motion* const> movers, float remaining) const;
     void FindOverlaps(std::span<const Fixture> fixtures);
-    void FindCandidates(std::span<const Fixture> fixtures);
+    void PairUp(std::span<const Fixture> fixtures);
 
     const PairFilter& filter_;
     ContactSolver solver_;
@@ -37,16 +37,19 @@ private:
     std::vector<Touchpoint> touches_;
     std::vector<Touchpoint> approaches_;  ///< Near, but not touching yet.
 
-    /// What decides whether two fixtures may overlap: one must be a trigger, and they must not share a body.
+    /// What decides whether two fixtures may touch or overlap.
     struct Pairing {
         const Motion* body;
+        const Motion* mover;
+        bool dynamic;
         bool trigger;
         bool operator==(const Pairing&) const = default;
     };
-    /// The pairs of fixtures that may overlap, by their places, in the order of those places. They stand from step to
-    /// step while the fixtures in each place are of the same kind.
-    std::vector<std::pair<uint32_t, uint32_t>> candidates_;
-    std::vector<Pairing> candidatesFor_;
+    /// The pairs of fixtures that may touch, and those that may overlap, by their places and in the order of those
+    /// places. They stand from step to step while the fixture in each place pairs as it did.
+    std::vector<std::pair<uint32_t, uint32_t>> mayTouch_;
+    std::vector<std::pair<uint32_t, uint32_t>> mayOverlap_;
+    std::vector<Pairing> pairedAs_;
 };
 
 }  // namespace engine

@@ -24,6 +24,26 @@ TEST_F(ContactTest, NoShotLeavesTheArena) {
     }
 }
 
+TEST_F(ContactTest, ABallThatComesToFeelTheFloorLiesOnIt) {
+    AddFloor();
+    const Ref<RigidBody> ball = AddBall({0, kBallRadius, 0});
+    const struct {
+        const char* change;
+        std::function<void(bool)> feels;
+    } cases[] = {
+        {"a held ball is let go", [&](bool feels) { ball->SetKinematic(!feels); }},
+        {"a ghost becomes solid", [&](bool feels) { ball->Self()->Get<Collider>()->SetTrigger(!feels); }},
+    };
+    for (const auto& each : cases) {
+        ball->Self()->SetPosition({0, kBallRadius, 0});
+        each.feels(false);
+        RunSteps(3);
+        each.feels(true);
+        RunFor(0.5);
+        EXPECT_NEAR(ball->Position().y, kBallRadius, 0.02f) << each.change;
+    }
+}
+
 TEST_F(ContactTest, ABallSqueezedIntoACornerStaysInside) {
     AddArena();
     const Ref<RigidBody> ball = AddBall({});
