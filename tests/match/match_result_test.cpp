@@ -98,7 +98,8 @@ TEST_F(MatchResultTest, ABotMatchIsLostOnceWithTheNetworkEvenByItsLeader) {
     PlayBot();
     EXPECT_EQ(Game().GetGamePlayRules()->totalGameTime, 180);
     Game().currentGame->playerGoals = 2;
-    Drive("network off\nwait 2\nnetwork on\ntap \"" + Translate("ok") + "\"\nuntil-true match /over == true 2");
+    Drive("network off\nwait 2\ncheck-texts\nnetwork on\ntap \"" + Translate("ok") +
+          "\"\nuntil-true match /over == true 2");
     EXPECT_EQ(endings, std::vector{false});
     EXPECT_EQ(Reports("Lost"), 1);
     EXPECT_FALSE(GameController::isPvpBotMode());
