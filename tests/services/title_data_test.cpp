@@ -145,6 +145,20 @@ TEST_F(TitleDataTest, ABotsHeadShowsItsRankAndNothingElseIsRarer) {
     }
     ASSERT_TRUE(Provider().SetAvatarInventoryData(ToJsonText(catalogue)));
 
+    // QA reads each pick on a line of its own, named as the outfit's parts are.
+    XDebug::AddMask(Mask::QA);
+    std::vector<std::string> lines;
+    {
+        const ScopedLogSink sink{[&](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+        Provider().GetBotRandomAvatarDataBasedOnBotLevel(30);
+    }
+    ASSERT_EQ(lines.size(), 5) << testing::PrintToString(lines);
+    const char* const picks[] = {"Loading bot with Head: ", "Upper Body: ", "Lower Body: ", "Shoes Body: "};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Contains(lines[i + 1], picks[i]) && Contains(lines[i + 1], " Rarity: ")) << lines[i + 1];
+    }
+    EXPECT_TRUE(Contains(lines[1], "Rarity: Legendary.")) << lines[1];
+
     using enum Rarity;
     for (const auto& [level, rank] :
          {std::pair{-5, Normal}, {9, Normal}, {10, Rare}, {19, Rare}, {20, Epic}, {30, Legendary}}) {

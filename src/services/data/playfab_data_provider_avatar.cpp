@@ -29,6 +29,16 @@ Shared<PlayerAvatarData> Outfit(const auto& pick) {
                                                   idFor(ViewSlot::LowerBody), idFor(ViewSlot::Shoes)});
 }
 
+/// What the QA channel says of each of a bot's picks.
+std::string_view PickLine(ViewSlot slot) {
+    switch (slot) {
+        case ViewSlot::Head: return "Loading bot with Head: {0} Rarity: {1}.";
+        case ViewSlot::UpperBody: return "Upper Body: {0} Rarity: {1}";
+        case ViewSlot::LowerBody: return "Lower Body: {0} Rarity: {1}";
+        default: return "Shoes Body: {0} Rarity: {1}";
+    }
+}
+
 Rarity RankOfBot(int level) {
     if (level >= Constants::BOT_PVP_LEVEL_LEGENDARY) return Rarity::Legendary;
     if (level >= Constants::BOT_PVP_LEVEL_EPIC) return Rarity::Epic;
@@ -95,10 +105,7 @@ Shared<PlayerAvatarData> PlayfabDataProvider::GetBotRandomAvatarDataBasedOnBotLe
     };
     return Outfit([&](ViewSlot slot) {
         const Shared<AvatarInventoryData> item = AnyOf(Where(GetAvatarInventoryData(slot), suitsRank));
-        if (item)
-            XDebug::Log(
-                Format("Loading bot with {0}: {1} Rarity: {2}.", slot, item->localizationNameKey, item->subCategory),
-                Mask::QA);
+        if (item) XDebug::Log(Format(PickLine(slot), item->localizationNameKey, item->subCategory), Mask::QA);
         return item;
     });
 }
