@@ -134,7 +134,7 @@ TEST_F(DriverTest, TheControlCheckFindsSmallAndHiddenControls) {
     const float scale = Canvas::ScaleFactor();
 
     for (const Overlay& overlay : {
-             Overlay{"Small", "kit/button", {-400, 0}, {200, 80}, "is 200x80, under 96 across"},
+             Overlay{"Small", "kit/button", {-400, 0}, {200, 80}, "is 200x80 px at 1080 lines, under 96 across"},
              Overlay{"Half", "kit/button", {-100, 0}, {354, 118}, "Device lies under"},
              Overlay{"Info", "kit/info_button", {8, 8}, {96, 96}, nullptr, true},
              Overlay{"Speech", "kit/panel", {0, 0}, {200, 60}, "Device is hidden by", false, kCalloutTag.data()},
@@ -315,6 +315,54 @@ TEST_F(DriverTest, TheTextCheckFindsWordsThatSomethingCoversOrTheScreenCuts) {
     const Ref<Widget> card = Scenes::FindObject("Login/Card")->Get<Widget>();
     card->SetAnchoredPosition(card->AnchoredPosition() - Vec2(words.Center().x / scale, 0));
     check("Title (\"Sign in\") runs off the screen's edge", "a title moved off the screen");
+}
+
+// A finger and an eye meet a screen in its pixels, not in the canvas's units: on a 4:3 screen the canvas is 1440 units
+// tall, so each unit is three quarters of a pixel at 1080 lines, and what is large enough at 16:9 may not be there.
+TEST_F(DriverTest, TheChecksMeasureSizesInPixelsAtTenEightyLines) {
+    options.screenSize = {1024, 768};
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    const auto mentions = [&](const char* command, const std::string& what) {
+        const Json answer = driver->Execute(command);
+        const std::string error = answer["error"].AsString();
+        const size_t at = error.find(what);
+        return at == std::string::npos ? std::string() : error.substr(at, error.find(';', at) - at);
+    };
+
+    for (const auto& [side, fault] :
+         {std::pair{120.f, "Laid is 90x90 px at 1080 lines, under 96 across"}, {128.f, ""}}) {
+        const Ref<Object> canvas = Instantiate("kit/canvas");
+        canvas->Get<Canvas>()->SetSortOrder(1000);
+        const Ref<Object> laid = Instantiate("kit/button", canvas);
+        laid->SetName("Laid");
+        const Ref<Widget> widget = laid->Get<Widget>();
+        widget->SetAnchors(Vec2(0), Vec2(0));
+        widget->SetPivot(Vec2(0));
+        widget->SetSize(Vec2(side));
+        widget->SetAnchoredPosition(Vec2(40));
+        EXPECT_EQ(mentions("check-controls", "Laid "), fault) << side;
+        canvas->Destroy();
+        driver->Execute("wait 0.1");
+    }
+
+    const Ref<Object> title = Scenes::FindObject("Login/Card/Title");
+    const struct {
+        float size;
+        float scale;  ///< Of the title's object, as a tween that settled small would leave it.
+        const char* fault;
+    } titles[] = {
+        {28, 1, "Title (\"Sign in\") is drawn at 21 px at 1080 lines, under 24"},
+        {32, 1, ""},
+        {64, 0.5f, ""},
+        {60, 0.5f, "Title (\"Sign in\") is drawn at 22 px at 1080 lines, under 24"},
+    };
+    for (const auto& [size, scale, fault] : titles) {
+        title->Get<Label>()->SetFontSize(size);
+        title->SetLocalScale(Vec3(scale, scale, 1));
+        driver->Execute("wait 0.1");
+        EXPECT_EQ(mentions("check-texts", "Title ("), fault) << size << " at " << scale;
+    }
 }
 
 }  // namespace

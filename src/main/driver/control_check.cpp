@@ -8,6 +8,7 @@
 
 #include "app/ui/guidance/narrative_base.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
@@ -23,7 +24,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSmallestSide = 96;  // Canvas units: a fingertip at arm's length.
+constexpr float kSmallestSide = 96;  // Pixels at 1080 lines: a fingertip at arm's length.
 constexpr float kFaintestVisible = 0.02f;
 /// Where a control is probed, as shares of its visible rectangle. The outer tenth is left alone, so that a shadow or
 /// a badge on a corner does not count as a cover.
@@ -109,9 +110,10 @@ std::optional<std::string> FaultOf(const Screen& screen, const ScreenLayer& laye
     }
 
     // Measured whole: one that a scroll view's edge cuts is scrolled into view, not shrunk.
-    const Vec2 size = ProjectBounds(control->LocalToWorld(), layer.node->Area()).Size() / Canvas::ScaleFactor();
+    const Vec2 pixels = ProjectBounds(control->LocalToWorld(), layer.node->Area()).Size();
+    const Vec2 size(AtTenEightyLines(pixels.x), AtTenEightyLines(pixels.y));
     if (std::min(size.x, size.y) < kSmallestSide - 0.5f) {
-        return fmt::format("is {:.0f}x{:.0f}, under {:.0f} across", size.x, size.y, kSmallestSide);
+        return fmt::format("is {:.0f}x{:.0f} px at 1080 lines, under {:.0f} across", size.x, size.y, kSmallestSide);
     }
     for (const Vec2 point : probes) {
         if (Object* hit = HitTest(around, point); hit && !isOwn(hit) && !LiesWithin(around, hit, layer)) {
@@ -171,6 +173,10 @@ std::optional<std::string> HiddenSight(const Screen& screen, const ScreenLayer& 
 }
 
 }  // namespace
+
+float AtTenEightyLines(float pixels) {
+    return pixels * Canvas::kReferenceSize.y / std::max(World::Current().host.screenSize.y, 1.0f);
+}
 
 std::vector<std::string> FaultyControls() {
     const Screen screen;

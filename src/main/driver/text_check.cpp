@@ -27,6 +27,8 @@ namespace {
 constexpr float kFaintestVisible = 0.02f;
 /// Canvas units that a neighbour may reach into words each way, as a letter's outline or a badge's rim does.
 constexpr float kTouchingWords = 6;
+/// The smallest letters that the kit sets, in pixels at 1080 lines: 16 at 720 lines.
+constexpr float kSmallestLetters = 24;
 /// A picture drawn clearer than this, such as a glow, rays or the veil of a locked card, is a light that words are
 /// read through.
 constexpr float kSeeThrough = 0.75f;
@@ -133,6 +135,12 @@ std::optional<std::string> EdgeBehind(const std::vector<ScreenLayer>& layers, co
     return std::nullopt;
 }
 
+/// How large the letters are drawn, once shrunk to fit, in pixels at 1080 lines.
+float LetterSize(const ScreenLayer& layer, const Label& label) {
+    const Vec2 up(layer.node->object->LocalToWorld()[1]);
+    return AtTenEightyLines(label.ShownSize() * glm::length(up));
+}
+
 /// Words that the screen's edge cuts, rather than a mask inside the screen, such as a scroll view's, which can be
 /// scrolled to show them.
 bool RunsOffTheScreen(const Words& words) {
@@ -177,6 +185,8 @@ std::vector<std::string> FaultyLabels() {
             fault = "is not translated";
         } else if (IsCoveredIn(layers, words.layer)) {
             continue;
+        } else if (const float size = LetterSize(layers[words.layer], *words.label); size < kSmallestLetters - 0.5f) {
+            fault = fmt::format("is drawn at {:.0f} px at 1080 lines, under {:.0f}", size, kSmallestLetters);
         } else if (RunsOffTheScreen(words)) {
             fault = "runs off the screen's edge";
         } else {
