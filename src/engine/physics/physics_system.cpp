@@ -37,21 +37,45 @@ void PhysicsSystem::Run(Phase phase) {
 
 void PhysicsSystem::Add(RigidBody& body) {
     bodies_.push_back({&body, body.Self().Pointer()});
-    bodyIndex_.clear();
+    ForgetBodies();
 }
 
 void PhysicsSystem::Remove(RigidBody& body) {
     std::erase_if(bodies_, [&body](const Entry& entry) { return entry.body == &body; });
-    bodyIndex_.clear();
+    ForgetBodies();
 }
 
 void PhysicsSystem::Add(Collider& collider) {
-    colliders_.insert(std::ranges::lower_bound(colliders_, collider.InstanceId(), {}, &Collider::InstanceId),
-                      &collider);
+    const auto place = std::ranges::lower_bound(colliders_, collider.InstanceId(), {}, &Collider::InstanceId);
+    colliderBodies_.emplace(colliderBodies_.begin() + (place - colliders_.begin()));
+    colliders_.insert(place, &collider);
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
-    std::erase(colliders_, &collider);
+    const auto place = std::ranges::find(colliders_, &collider);
+    if (place == colliders_.end()) return;
+    colliderBodies_.erase(colliderBodies_.begin() + (place - colliders_.begin()));
+    colliders_.erase(place);
+}
+
+void PhysicsSystem::ForgetBodies() {
+    bodyIndex_.clear();
+    ++bodiesRevision_;
+}
+
+const PhysicsSystem::Entry* PhysicsSystem::EntryOver(const Object& object, KnownBody& known) const {
+    const uint64_t line = object.LineVersion();
+    if (known.line != line || known.bodies != bodiesRevision_) known = {line, bodiesRevision_, EntryOver(&object)};
+    return known.entry;
+}
+
+const PhysicsSystem::Entry* PhysicsSystem::EntryAbove(const Entry& entry) const {
+    KnownBody& known = entry.above;
+    const uint64_t line = entry.object->LineVersion();
+    if (known.line != line || known.bodies != bodiesRevision_) {
+        known = {line, bodiesRevision_, EntryOver(entry.object->Parent().Pointer())};
+    }
+    return known.entry;
 }
 
 const PhysicsSystem::Entry* PhysicsSystem::EntryOver(const Object* object) const {
@@ -78,13 +102,13 @@ void PhysicsSystem::AbsorbWrites() {
     const auto order = [](const Entry& entry) { return std::pair(entry.depth, entry.body->InstanceId()); };
     if (std::ranges::is_sorted(bodies_, {}, order)) return;
     std::ranges::sort(bodies_, {}, order);
-    bodyIndex_.clear();
+    ForgetBodies();
 }
 
 void PhysicsSystem::Link(Entry& entry) const {
     entry.depth = 0;
     entry.mover = entry.body;
-    for (const Entry* above = &entry; (above = EntryOver(above->object->Parent().Pointer())) != nullptr;) {
+    for (const Entry* above = &entry; (above = EntryAbove(*above)) != nullptr;) {
         ++entry.depth;
         if (entry.mover->IsKinematic()) entry.mover = above->body;
     }
@@ -108,19 +132,19 @@ void PhysicsSystem::Step() {
         if (entry.mover == entry.body) movers_.push_back(&entry.body->motion_);
     }
     fixtures_.clear();
-    for (Collider* collider : colliders_) fixtures_.push_back(FixtureOf(*collider));
+    for (size_t i = 0; i < colliders_.size(); ++i) fixtures_.push_back(FixtureOf(*colliders_[i], colliderBodies_[i]));
     WeighBodies(fixtures_);
     simulation_.Step(movers_, fixtures_);
     Show(kSimulatedPose);
     simulation_.Announce();
 }
 
-Fixture PhysicsSystem::FixtureOf(Collider& collider) const {
+Fixture PhysicsSystem::FixtureOf(Collider& collider, KnownBody& known) const {
     Fixture fixture{.collider = &collider,
                     .trigger = collider.IsTrigger(),
                     .layer = collider.Self()->GetLayer(),
                     .shape = collider.WorldShape()};
-    if (const Entry* entry = EntryOver(collider.Self().Pointer())) {
+    if (const Entry* entry = EntryOver(*collider.Self(), known)) {
         fixture.body = &entry->body->motion_;
         fixture.mover = &entry->mover->motion_;
         fixture.dynamic = !entry->body->IsKinematic();

@@ -27,25 +27,41 @@ public:
     PairFilter filter;
 
 private:
+    struct Entry;
+
+    /// The body nearest above an object, or at it, as found when the object's line and the bodies were last as they
+    /// are: a step asks it for every collider and every body.
+    struct KnownBody {
+        uint64_t line = 0;    ///< The object's `LineVersion()` then.
+        uint64_t bodies = 0;  ///< `bodiesRevision_` then.
+        const Entry* entry = nullptr;
+    };
+
     struct Entry {
         RigidBody* body;
         Object* object;
         int depth = 0;               ///< How many bodies are above it.
         RigidBody* mover = nullptr;  ///< Itself, unless it is kinematic and has a body above to carry it.
+        mutable KnownBody above;     ///< Above its object.
     };
 
     const Entry* EntryOver(const Object* object) const;
+    const Entry* EntryOver(const Object& object, KnownBody& known) const;
+    const Entry* EntryAbove(const Entry& entry) const;
+    void ForgetBodies();
     void AbsorbWrites();
     void Link(Entry& entry) const;
     void Show(float fraction);
     void Step();
-    Fixture FixtureOf(Collider& collider) const;
+    Fixture FixtureOf(Collider& collider, KnownBody& known) const;
 
     std::vector<Entry> bodies_;  ///< Parents first.
     /// Where in `bodies_` the first entry of each object that has a body is: each step asks for every collider what
     /// body is above it, all the way up. Empty until asked after a change.
     mutable std::unordered_map<const Object*, size_t> bodyIndex_;
+    uint64_t bodiesRevision_ = 1;  ///< Grows whenever `bodies_` changes.
     std::vector<Collider*> colliders_;
+    std::vector<KnownBody> colliderBodies_;  ///< At or above each collider, in the order of `colliders_`.
     std::vector<Motion*> movers_;
     std::vector<Fixture> fixtures_;
     Simulation simulation_{filter};

@@ -149,6 +149,26 @@ TEST_F(TriggerTest, ACarriedBallEntersTheGoalOnce) {
     EXPECT_NEAR(ball->Self()->LocalPosition().z, 0.6f, 1e-5f);
 }
 
+TEST_F(TriggerTest, ABallPickedUpAfterItHasLainEntersTheGoalCarried) {
+    AddFloor();
+    const Ref<Object> goal = AddBox({0, 1, 5}, {4, 2, 2});
+    goal->Get<Collider>()->SetTrigger(true);
+    const Ref<RigidBody> runner = AddRunner({});
+    const Ref<RigidBody> ball = AddBall({0, 0.2f, 0.6f});
+    ball->SetKinematic(true);
+    std::vector<float> entries;
+    goal->Add<Script>()->triggerEnter = [&](Ref<Collider> other) {
+        if (other->Body() == ball) entries.push_back(ball->Position().z);
+    };
+    RunSteps(5);
+    ball->Self()->SetParent(runner->Self());
+    runner->Self()->Add<Script>()->fixedUpdate = [&] { runner->SetVelocity({0, 0, 2}); };
+
+    RunFor(2.4);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NEAR(entries[0], 4 - kBallRadius + 0.02f, 0.021f);
+}
+
 TEST_F(TriggerTest, AFastBallSkipsNoThinTrigger) {
     const Ref<Object> line = AddBox({5, 0, 0}, {0.01f, 50, 50});
     line->Get<Collider>()->SetTrigger(true);
