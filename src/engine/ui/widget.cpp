@@ -124,13 +124,18 @@ void Widget::RebuildLayout() {
 }
 
 void Widget::Refresh() const {
-    const Ref<Object> above = Self()->Parent();
-    if (Self()->Get<Canvas>() && RootCanvas()->Self() == Self()) return PlaceOverScreen();
-
-    Ref<Widget> parent = above ? above->Get<Widget>() : nullptr;
-    if (above && !parent && above->GetInParent<Canvas>()) parent = above->Add<Widget>();
-    if (parent) parent->Refresh();
-    PlaceIn(parent.Pointer());
+    if (lineVersion_ != Self()->LineVersion()) {
+        const Ref<Object> above = Self()->Parent();
+        isRootCanvas_ = Self()->Get<Canvas>() && RootCanvas()->Self() == Self();
+        parentWidget_ = above ? above->Get<Widget>() : nullptr;
+        if (!isRootCanvas_ && above && !parentWidget_ && above->GetInParent<Canvas>()) {
+            parentWidget_ = above->Add<Widget>();
+        }
+        lineVersion_ = Self()->LineVersion();  // Adding the parent's widget changed it.
+    }
+    if (isRootCanvas_) return PlaceOverScreen();
+    if (parentWidget_) parentWidget_->Refresh();
+    PlaceIn(parentWidget_.Pointer());
 }
 
 void Widget::PlaceIn(const Widget* parent) const {

@@ -97,6 +97,11 @@ private:
     mutable int parentId_ = 0;
     mutable bool placed_ = false;
     mutable bool coversScreen_ = false;
+
+    // Where it stands in the hierarchy, kept while the line of objects down to it is unchanged.
+    mutable uint64_t lineVersion_ = 0;
+    mutable Ref<Widget> parentWidget_;
+    mutable bool isRootCanvas_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "ui_test.h"
 
@@ -48,6 +49,22 @@ TEST_F(Layout, MovingTheObjectMovesTheWidgetForGood) {
     EXPECT_EQ(CentreOf("Coin"), Vec2(500, 400));
     The<Widget>("Left")->SetSize({500, 1080});
     EXPECT_EQ(coin->Self()->Position(), Vec3(600, 400, 0));
+}
+
+TEST_F(Layout, AWidgetFollowsEachChangeOfTheCanvasesAboveIt) {
+    Show(R"({"name": "Box", "Widget": {"anchor": "bottom-left", "size": 400}, "children": [
+             {"name": "Inner", "Canvas": {}, "children": [{"name": "Dot", "Widget": {"anchor": "top-right", "size": 10}}]}]})");
+    const Ref<Widget> dot = The<Widget>("Dot");
+    const auto dotRect = [&] { return Rect{glm::round(dot->ScreenRect().min), glm::round(dot->ScreenRect().max)}; };
+    EXPECT_EQ(dotRect(), (Rect{{390, 390}, {400, 400}}));
+
+    canvas->Get<Canvas>()->Destroy();
+    RunFrames();
+    EXPECT_EQ(dotRect(), (Rect{{1910, 1070}, {1920, 1080}})) << "the inner canvas is outermost now";
+    const Ref<Object> strip =
+        Spawn(R"({"Canvas": {}, "children": [{"name": "Strip", "Widget": {"anchor": "left-edge", "size": 100}}]})");
+    dot->Self()->Parent()->SetParent(strip->FindChild("Strip"));
+    EXPECT_EQ(dotRect(), (Rect{{90, 1070}, {100, 1080}})) << "and nested again in another";
 }
 
 TEST_F(Layout, ARowSharesOutItsRoomAndReflowsWhenAChildHides) {
