@@ -132,13 +132,21 @@ Viewpoint Camera::ViewpointFor(Vec2 pixels) const {
 }
 
 Mat4 Camera::Projection(float aspect) const {
+    const Lens lens{aspect, fieldOfView_, orthographicSize_, minAspect_, near_, far_};
+    if (projection_ && projection_->first == lens) return projection_->second;
+
     const float widening = std::max(minAspect_ / aspect, 1.0f);
+    Mat4 projection;
     if (orthographicSize_ > 0) {
         const float half = orthographicSize_ * widening;
-        return glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, near_, far_);
+        projection = glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, near_, far_);
+    } else {
+        const float slope =
+            std::tan(glm::radians(std::clamp(fieldOfView_, kNarrowestView, kWidestView)) / 2) * widening;
+        projection = glm::perspectiveLH_NO(2 * std::atan(slope), aspect, near_, far_);
     }
-    const float slope = std::tan(glm::radians(std::clamp(fieldOfView_, kNarrowestView, kWidestView)) / 2) * widening;
-    return glm::perspectiveLH_NO(2 * std::atan(slope), aspect, near_, far_);
+    projection_.emplace(lens, projection);
+    return projection;
 }
 
 void Camera::Paint(WorldPainter& painter, Vec2 pixels, bool overOthers) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -62,7 +63,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What a projection depends on.
+    struct Lens {
+        float aspect, fieldOfView, orthographicSize, minAspect, near, far;
+
+        bool operator==(const Lens&) const = default;
+    };
+
     Viewpoint ViewpointFor(Vec2 pixels) const;
+    /// Worked out again only when the lens or the screen has changed, since a frame asks for it many times.
     Mat4 Projection(float aspect) const;
     void Paint(WorldPainter& painter, Vec2 pixels, bool overOthers) const;
 
@@ -78,6 +87,7 @@ private:
     bool overlay_ = false;  ///< Draws over the cameras before it, without a background.
     bool toPicture_ = false;
     std::unique_ptr<PictureTarget> picture_;
+    mutable std::optional<std::pair<Lens, Mat4>> projection_;
 };
 
 /// Draws every live camera to the screen, which it leaves bound. Needs a current GL context.

@@ -24,6 +24,27 @@ TEST_F(WithoutDisplay, ARayThroughAPointsPixelPassesThroughThePoint) {
     }
 }
 
+TEST_F(WithoutDisplay, ACameraSeesAChangeOfItsLensOrOfTheScreenAtOnce) {
+    const Vec3 point(3, 0.5f, 2);
+    const auto spawn = [&](const std::string& fields) {
+        return Spawn(R"({"position": [0, 10, -10], "rotation": [40, 0, 0], "Camera": )" + fields + "}")->Get<Camera>();
+    };
+    const Ref<Camera> camera = spawn("{}");
+    const struct {
+        std::function<void()> change;
+        const char* asMade;
+    } cases[] = {
+        {[&] { camera->SetFieldOfView(24); }, R"({"fieldOfView": 24})"},
+        {[&] { world.host.screenSize = {600, 900}; }, R"({"fieldOfView": 24})"},
+    };
+    for (const auto& [change, asMade] : cases) {
+        const Vec3 before = camera->WorldToScreen(point);
+        change();
+        EXPECT_NE(camera->WorldToScreen(point), before) << asMade;
+        EXPECT_EQ(camera->WorldToScreen(point), spawn(asMade)->WorldToScreen(point)) << asMade;
+    }
+}
+
 TEST_F(WithoutDisplay, AnEmitterPlaysUntilItsLastParticleIsGoneAndCanPlayAgain) {
     const auto emitter = Spawn(R"({"ParticleEmitter": {"playOnEnable": false, "startDelay": 0.2, "duration": 0.5,
                                                        "burst": 3, "rate": 21, "lifetime": 1}})")
