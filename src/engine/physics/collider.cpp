@@ -69,6 +69,8 @@ Shape Collider::WorldShape() const {
 }
 
 const std::vector<Ref<ContactListener>>& Collider::Listeners() {
+    // Most frames change nothing anywhere; a change elsewhere leaves the line to this object as it was.
+    if (std::exchange(checkedAt_, Object::HierarchyVersion()) == Object::HierarchyVersion()) return listeners_;
     const uint64_t version = Self()->LineVersion();
     if (std::exchange(listenersVersion_, version) == version) return listeners_;
     listeners_.clear();

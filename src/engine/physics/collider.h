@@ -68,6 +68,7 @@ private:
     int revision_ = 0;  ///< What overlapped an earlier revision enters again.
     std::vector<Ref<ContactListener>> listeners_;
     uint64_t listenersVersion_ = 0;  ///< Of its object's line.
+    uint64_t checkedAt_ = 0;         ///< The hierarchy's version when that was last compared.
 };
 
 class BoxCollider final : public Collider {

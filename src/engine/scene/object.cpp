@@ -24,6 +24,10 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
 
 Object::~Object() = default;
 
+uint64_t Object::HierarchyVersion() {
+    return lastVersion;
+}
+
 uint64_t Object::LineVersion() const {
     uint64_t newest = ownVersion_;
     for (const Object* above = parent_; above != nullptr; above = above->parent_) {

@@ -179,6 +179,8 @@ public:
     /// Changes whenever this object or one above it is moved, switched on or off, or gains, loses, enables or disables
     /// a component; not when only the objects beside or below them change.
     uint64_t LineVersion() const;
+    /// The newest version of any object: while it stays, nothing anywhere has changed.
+    static uint64_t HierarchyVersion();
 
 private:
     friend class Lifecycle;

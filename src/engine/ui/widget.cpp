@@ -124,7 +124,8 @@ void Widget::RebuildLayout() {
 }
 
 void Widget::Refresh() const {
-    if (lineVersion_ != Self()->LineVersion()) {
+    if (std::exchange(checkedAt_, Object::HierarchyVersion()) != Object::HierarchyVersion() &&
+        lineVersion_ != Self()->LineVersion()) {
         const Ref<Object> above = Self()->Parent();
         isRootCanvas_ = Self()->Get<Canvas>() && RootCanvas()->Self() == Self();
         parentWidget_ = above ? above->Get<Widget>() : nullptr;
@@ -132,6 +133,7 @@ void Widget::Refresh() const {
             parentWidget_ = above->Add<Widget>();
         }
         lineVersion_ = Self()->LineVersion();  // Adding the parent's widget changed it.
+        checkedAt_ = Object::HierarchyVersion();
     }
     if (isRootCanvas_) return PlaceOverScreen();
     if (parentWidget_) parentWidget_->Refresh();

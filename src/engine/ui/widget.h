@@ -100,6 +100,7 @@ private:
 
     // Where it stands in the hierarchy, kept while the line of objects down to it is unchanged.
     mutable uint64_t lineVersion_ = 0;
+    mutable uint64_t checkedAt_ = 0;  ///< The hierarchy's version when that was last compared.
     mutable Ref<Widget> parentWidget_;
     mutable bool isRootCanvas_ = false;
 };
