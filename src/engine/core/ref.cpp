@@ -1,6 +1,8 @@
 #include "engine/core/ref.h"
 
 #include <deque>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,12 @@ Tracked::Tracked() : slot_(TakeSlot()), lifetime_(slot_, *slot_), instanceId_(++
 
 Tracked::~Tracked() {
     EndLifetime();
+}
+
+uint32_t Tracked::NumberClass() const {
+    static auto* numbers = new std::unordered_map<std::type_index, uint32_t>;  // Never destroyed, as the slots.
+    classNumber_ = numbers->try_emplace(typeid(*this), static_cast<uint32_t>(numbers->size() + 1)).first->second;
+    return classNumber_;
 }
 
 void Tracked::EndLifetime() {

@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/fault.h"
 
@@ -49,10 +53,44 @@ protected:
     void EndLifetime();
 
 private:
+    template <class T>
+    friend T* TrackedCast(Tracked* tracked);
+
+    /// A small number for its concrete class, the same for all of that class.
+    uint32_t ClassNumber() const { return classNumber_ != 0 ? classNumber_ : NumberClass(); }
+    uint32_t NumberClass() const;
+
     uint32_t* slot_;
     Lifetime lifetime_;
     int instanceId_;
+    mutable uint32_t classNumber_ = 0;  ///< 0 until first asked.
 };
+
+/// What `dynamic_cast<T*>` gives, worked out once for each concrete class and then read from a table. Finding a
+/// component goes through every component of an object, and a cast that fails searches the whole tree of the class,
+/// comparing names, each time; a frame asks the same few questions of the same few classes. The place of a base in a
+/// complete object is the same for every object of its class, so what is kept is how far it lies from the Tracked.
+/// A final class needs no table.
+template <class T>
+T* TrackedCast(Tracked* tracked) {
+    if constexpr (std::is_final_v<T>) {
+        return dynamic_cast<T*>(tracked);  // The compiler makes this one comparison of the class's table.
+    } else {
+        constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
+        constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+        static std::vector<std::ptrdiff_t> offsets;  // By class number. Main thread only, as Tracked is.
+        if (tracked == nullptr) return nullptr;
+        const uint32_t number = tracked->ClassNumber();
+        if (number >= offsets.size()) offsets.resize(number + 1, kUnknown);
+        std::ptrdiff_t& offset = offsets[number];
+        auto* bytes = reinterpret_cast<std::byte*>(tracked);
+        if (offset == kUnknown) {
+            T* cast = dynamic_cast<T*>(tracked);
+            offset = cast == nullptr ? kNotOne : reinterpret_cast<std::byte*>(cast) - bytes;
+        }
+        return offset == kNotOne ? nullptr : reinterpret_cast<T*>(bytes + offset);
+    }
+}
 
 /// A handle that tests false once its target is destroyed, and throws MissingReference if followed then.
 /// T may be incomplete, or an interface of the tracked class.
@@ -86,7 +124,11 @@ public:
     /// The same target as a U, or an empty handle if it is not one.
     template <class U>
     Ref<U> As() const {
-        return {dynamic_cast<U*>(Pointer()), lifetime_};
+        if constexpr (std::derived_from<T, Tracked>) {
+            return {TrackedCast<U>(Pointer()), lifetime_};
+        } else {
+            return {dynamic_cast<U*>(Pointer()), lifetime_};
+        }
     }
 
     /// All empty handles are equal.

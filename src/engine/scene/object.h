@@ -121,7 +121,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) return {match, component->GetLifetime()};
+            if (T* match = TrackedCast<T>(component.get())) return {match, component->GetLifetime()};
         }
         return {};
     }
@@ -210,7 +210,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, component->GetLifetime());
+            if (T* match = TrackedCast<T>(component.get())) found.emplace_back(match, component->GetLifetime());
         }
     }
 
