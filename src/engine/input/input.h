@@ -51,6 +51,8 @@ public:
     bool KeyHeld(std::string_view key) const;
     bool KeyWentDown(std::string_view key) const;
     bool KeyWentUp(std::string_view key) const;
+    /// Whether any key went down or up this frame.
+    bool AnyKeyChanged() const { return !keyChanges_.empty(); }
     /// -1 to 1. "Horizontal" is worked by Left and Right or A and D, "Vertical" by Down and Up or S and W; any other
     /// name reads 0.
     float Axis(std::string_view name) const;

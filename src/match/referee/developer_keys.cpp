@@ -47,6 +47,7 @@ void ReadButtonKeys(GamePlayUIButtons& buttons, bool hasTeam) {
 }  // namespace
 
 void SetUpEditorOrPCInputs(GameController& game) {
+    if (!Input::Get().AnyKeyChanged()) return;  // As in almost every frame.
     ReadCharacterKeys(*game.player, game.controllerManager);
     ReadButtonKeys(*game.GamePlayUIControl(), game.currentLevel->levelType != LevelType::ONE_VS_ONE);
     if (Pressed("P")) game.Play().ProcessPlayerPass();

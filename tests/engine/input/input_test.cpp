@@ -33,10 +33,14 @@ TEST_F(Inputs, OnlyADevelopersKeysArriveAndLosingFocusReleasesEverything) {
     RunFrames();
     EXPECT_FALSE(input.KeyHeld("A"));
     EXPECT_TRUE(input.KeyWentDown("B"));
+    EXPECT_TRUE(input.AnyKeyChanged());
+    RunFrames();
+    EXPECT_FALSE(input.AnyKeyChanged());
 
     input.ReleaseAll();
     RunFrames();
     EXPECT_TRUE(input.KeyWentUp("B"));
+    EXPECT_TRUE(input.AnyKeyChanged());
     EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Cancelled);
 }
 
