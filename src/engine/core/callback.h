@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstring>
 #include <functional>
@@ -74,15 +75,11 @@ public:
 
     template <class T, class Method>
         requires std::is_member_function_pointer_v<Method>
-    Callback(const Ref<T>& owner, Method method) : owner_(owner.GetLifetime()), method_(IdOfMethod(method)) {
-        function_ = [target = owner.Pointer(), method]([[maybe_unused]] Args... args) {
-            if constexpr (std::invocable<Method, T*, Args...>) {
-                (target->*method)(std::forward<Args>(args)...);
-            } else {
-                (target->*method)();
-            }
-        };
-    }
+    Callback(const Ref<T>& owner, Method method)
+        : owner_(owner.GetLifetime()),
+          method_(IdOfMethod(method)),
+          target_(owner.Pointer()),
+          callMethod_(&CallMethod<T, Method>) {}
 
     /// False when empty, and once the owner is gone.
     explicit operator bool() const { return owner_.Alive(); }
@@ -90,6 +87,8 @@ public:
     /// Does nothing when false. The function may replace or destroy this callback while it runs.
     void operator()(Args... args) const {
         if (!owner_.Alive()) return;
+        // Both ways take what they call by value, since the call may replace or destroy this callback.
+        if (callMethod_ != nullptr) return callMethod_(target_, method_, std::forward<Args>(args)...);
         const auto function = function_;
         function(std::forward<Args>(args)...);
     }
@@ -99,8 +98,21 @@ public:
     bool Is(Owner owner, const MethodId& method) const { return BelongsTo(owner) && method_ == method; }
 
 private:
+    template <class T, class Method>
+    static void CallMethod(void* target, MethodId id, [[maybe_unused]] Args... args) {
+        const auto method = std::bit_cast<Method>(id);
+        if constexpr (std::invocable<Method, T*, Args...>) {
+            (static_cast<T*>(target)->*method)(std::forward<Args>(args)...);
+        } else {
+            (static_cast<T*>(target)->*method)();
+        }
+    }
+
     Lifetime owner_;
     MethodId method_{};
+    // A method is called through these, which copy for nothing; any other function is copied for each call.
+    void* target_ = nullptr;
+    void (*callMethod_)(void* target, MethodId method, Args... args) = nullptr;
     std::function<void(Args...)> function_;
 };
 

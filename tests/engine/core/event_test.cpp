@@ -37,6 +37,30 @@ TEST(Callback, CannotCaptureWithoutAnOwner) {
     EXPECT_EQ(captured, 1);
 }
 
+struct Relay : Tracked {
+    virtual ~Relay() = default;
+    virtual void Hear(std::string text) {
+        held = {};  // The running callback goes.
+        heard += text;
+    }
+
+    Callback<std::string> held;
+    std::string heard;
+};
+
+struct LoudRelay : Relay {
+    void Hear(std::string text) override { Relay::Hear(text + "!"); }
+};
+
+TEST(Callback, AMethodMayDropItsOwnCallbackWhileItRunsAndIsCalledAsVirtual) {
+    LoudRelay relay;
+    relay.held = {Ref<Relay>(&relay), &Relay::Hear};
+    relay.held(std::string(40, 'x'));  // Too long to be kept inside the string itself.
+
+    EXPECT_EQ(relay.heard, std::string(40, 'x') + "!");
+    EXPECT_FALSE(relay.held);
+}
+
 TEST(Event, RunsDuplicatesInOrderAndRemovesTheLastEqualHandler) {
     std::string log;
     Listener listener(log);
