@@ -106,9 +106,16 @@ void ParticleCloud::Add(const ParticleSettings& settings, const Mat4& emitter, f
     if (particle.age < particle.lifetime) particles_.push_back(particle);
 }
 
+// One pass over the particles, which are many: each ages, and those still alive close up behind the gone.
 void ParticleCloud::Age(float seconds) {
-    for (Particle& particle : particles_) particle.age += seconds;
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    auto kept = particles_.begin();
+    for (auto particle = particles_.begin(); particle != particles_.end(); ++particle) {
+        particle->age += seconds;
+        if (particle->age >= particle->lifetime) continue;
+        if (kept != particle) *kept = *particle;
+        ++kept;
+    }
+    particles_.erase(kept, particles_.end());
 }
 
 std::vector<ParticleQuad> ParticleCloud::Quads(const ParticleSettings& settings, const Mat4& emitter,
