@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -39,12 +38,11 @@ KeySpan SpanAt(const ClipChannel& channel, float time, ClipChannel::Cursor& curs
     return {channel.values[key], channel.values[next], fraction, turn};
 }
 
-/// Whether `x * (1 - f) + x * f` is `x` for every fraction f: it is for 0, and for a power of two, by which the two
-/// products scale exactly, since `(1 - f) + f` rounds to 1.
-bool BlendsBackExactly(float part) {
-    int exponent = 0;
-    return part == 0 || (std::frexp(part, &exponent) == std::copysign(0.5f, part) && std::abs(exponent) < 64);
-}
+/// A straight blend of two unit quaternions, normalised, strays furthest from the spherical blend about a fifth of
+/// the way from either key (at the fraction (3 - √3) / 6), and there by close to √3 θ³ / 432 for keys θ apart: under
+/// 0.0098 degrees for keys up to 20 degrees apart, far below what anyone can see. The quaternions then lie half that
+/// angle apart, so their dot product is at least cos 10°. Wider turns blend spherically.
+constexpr float kStraightCosine = 0.98480775f;
 
 Quat AsQuat(Vec4 value) {
     return {value.w, value.x, value.y, value.z};
@@ -69,7 +67,6 @@ Vec3 ClipChannel::SampleVector(float time, Cursor& cursor) const {
     return Vec3(glm::mix(span.from, span.to, span.fraction));
 }
 
-// The steps of glm::slerp, in its order, so that a pose is the same to the last bit.
 void ClipChannel::Prepare() {
     turns.clear();
     held.reset();
@@ -79,21 +76,14 @@ void ClipChannel::Prepare() {
             Turn& turn = turns.emplace_back();
             turn.flipped = cosine < 0;
             if (turn.flipped) cosine = -cosine;
-            turn.straight = cosine > 1 - glm::epsilon<float>();
-            turn.angle = std::acos(cosine);
+            turn.straight = cosine >= kStraightCosine;
+            turn.angle = std::acos(std::min(cosine, 1.0f));
             turn.sine = std::sin(turn.angle);
         }
     }
     if (values.empty()) return;
-    // The same bits in every key, not merely equal values: 0 and -0 blend to 0. A rotation must also blend straight
-    // with itself, as a unit quaternion does.
     const Vec4 first = values.front();
-    const bool still =
-        std::ranges::all_of(values,
-                            [&](const Vec4& value) { return std::memcmp(&value, &first, sizeof(Vec4)) == 0; }) &&
-        std::ranges::all_of(std::array{first.x, first.y, first.z, first.w}, BlendsBackExactly) &&
-        (property != Property::Rotation || glm::dot(AsQuat(first), AsQuat(first)) > 1 - glm::epsilon<float>());
-    if (!still) return;
+    if (!std::ranges::all_of(values, [&](const Vec4& value) { return value == first; })) return;
     if (property != Property::Rotation) {
         held = first;
         return;

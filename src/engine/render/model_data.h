@@ -86,7 +86,7 @@ struct ClipChannel {
     /// What a spherical blend from one rotation key to the next needs of the two keys alone.
     struct Turn {
         bool flipped = false;   ///< The next key is negated, so that the blend takes the short way round.
-        bool straight = false;  ///< So close that a straight blend serves.
+        bool straight = false;  ///< So close that a straight blend, normalised, looks the same.
         float angle = 0;        ///< Radians.
         float sine = 0;         ///< Of the angle.
     };
@@ -105,9 +105,8 @@ struct ClipChannel {
     /// For each key of a rotation but the last, once the keys are in: each frame samples every bone's channels, and a
     /// blend's inverse cosine and one of its sines would otherwise be worked out again each time.
     std::vector<Turn> turns;
-    /// What every sample gives, to the bit, when all the keys hold one value that blending gives back unchanged at
-    /// any fraction (each part 0 or a power of two): a rotation normalised, a vector as it is. Many bones stand still
-    /// through a clip.
+    /// What every sample gives when all the keys hold one value: a rotation normalised, a vector as it is. Many bones
+    /// stand still through a clip.
     std::optional<Vec4> held;
 
     /// Fills `turns` and `held`.
@@ -115,7 +114,8 @@ struct ClipChannel {
     /// Both hold the first and last keys outside the keys' range.
     Vec3 SampleVector(float time) const;
     Vec3 SampleVector(float time, Cursor& cursor) const;
-    /// Exactly as `glm::slerp` between the keys around the time, normalised.
+    /// A spherical blend between the keys around the time, normalised; between keys near each other, a straight blend
+    /// that no eye could tell from it (within a hundredth of a degree).
     Quat SampleRotation(float time) const;
     Quat SampleRotation(float time, Cursor& cursor) const;
 };

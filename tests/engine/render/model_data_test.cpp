@@ -63,34 +63,65 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Poses are worked out from what the keys give once, and must not drift from the blend by a single bit, whether a
-// sample searches for its keys or starts from where the last one found them: onwards, round a loop, or back.
-TEST(ModelData, SamplesRotationsExactlyAsASphericalBlendOfTheirKeys) {
-    ClipChannel channel{.property = ClipChannel::Property::Rotation, .times = {0, 1, 2, 3, 4}};
-    // Near enough for a straight blend, then beyond half a turn (the short way is the other), then a small turn.
-    channel.values = {Key(10, kUp), Key(10.00001f, kUp), Key(250, kRight), Key(-70, Normalized(Vec3(1, 1, 0))),
-                      Key(-60, kUp)};
-    channel.Prepare();
-    ASSERT_EQ(channel.turns.size(), 4u);
-    EXPECT_TRUE(channel.turns[0].straight);
-    EXPECT_TRUE(channel.turns[1].flipped || channel.turns[2].flipped);
-    EXPECT_FALSE(channel.held);
-
-    std::vector<float> times;
-    for (float time = -0.5f; time <= 4.5f; time += 0.037f) times.push_back(time);
-    times.insert(times.end(), {0.2f, 3.9f, 3.95f, 1, 1, 1.5f, -1, 2.2f, 9, 0.1f});
-    ClipChannel::Cursor cursor;
-    for (const float time : times) {
-        EXPECT_TRUE(SameBits(channel.SampleRotation(time), Around(channel, time).Blended())) << "at " << time;
-        EXPECT_TRUE(SameBits(channel.SampleRotation(time, cursor), Around(channel, time).Blended())) << "at " << time;
-    }
-    cursor.next = 99;  // Even one that no sample could have left.
-    EXPECT_TRUE(SameBits(channel.SampleRotation(2.5f, cursor), Around(channel, 2.5f).Blended()));
+/// How far a sampled rotation lies from the spherical blend of the keys around its time, worked out in doubles, in
+/// degrees.
+double DegreesFromSphericalBlend(const ClipChannel& channel, float time, Quat sample) {
+    const Around around(channel, time);
+    const auto exact = [](Vec4 key) { return glm::dquat(key.w, key.x, key.y, key.z); };
+    const glm::dquat blend = glm::slerp(exact(around.from), exact(around.to), static_cast<double>(around.fraction));
+    const glm::dquat apart = glm::conjugate(glm::normalize(blend)) * glm::dquat(sample);
+    return glm::degrees(2 * std::atan2(glm::length(glm::dvec3(apart.x, apart.y, apart.z)), std::abs(apart.w)));
 }
 
-// A channel that stands still gives its one value without looking at its keys, but only where blending the keys would
-// give that value back to the bit at every fraction.
-TEST(ModelData, HoldsAStillChannelOnlyWhereEveryBlendGivesItBack) {
+// Keys near each other blend straight, which no eye tells from a spherical blend: the difference peaks at about a
+// fifth of the way between them, and grows with the cube of their angle, so that keys just beyond the threshold, and
+// wide turns, must blend spherically. The same holds whether a sample searches for its keys or starts from where the
+// last one found them: onwards, round a loop, or back.
+TEST(ModelData, SamplesRotationsWithinAHundredthOfADegreeOfASphericalBlend) {
+    const Vec3 tilted = Normalized(Vec3(1, 2, 3));
+    const struct {
+        Vec4 from, to;
+        bool straight;
+    } turns[] = {
+        {Key(10, kUp), Key(10.00001f, kUp), true},
+        {Key(-30, tilted), Key(-25, tilted), true},
+        {Key(40, kRight), Key(59.9f, kRight), true},  // Just inside the threshold, where a straight blend strays most.
+        {Key(40, kRight), Key(60.1f, kRight), false},
+        {Key(0, kUp), Key(21, kUp), false},
+        {Key(-50, tilted), Key(53, tilted), false},  // As far as a thigh swings in a shot.
+        {Key(250, kRight), Key(-70, Normalized(Vec3(1, 1, 0))), false},
+        {Key(-60, kUp), Key(118, kUp), false},  // Beyond half a turn: the short way is the other.
+    };
+    ClipChannel channel{.property = ClipChannel::Property::Rotation};
+    for (const auto& turn : turns) {
+        channel.times.insert(channel.times.end(),
+                             {static_cast<float>(channel.times.size()), static_cast<float>(channel.times.size() + 1)});
+        channel.values.insert(channel.values.end(), {turn.from, turn.to});
+    }
+    channel.Prepare();
+    ASSERT_EQ(channel.turns.size(), channel.values.size() - 1);
+    EXPECT_FALSE(channel.held);
+    for (std::size_t i = 0; i < std::size(turns); ++i) EXPECT_EQ(channel.turns[2 * i].straight, turns[i].straight) << i;
+
+    const auto end = static_cast<float>(channel.times.size());
+    std::vector<float> times;
+    for (float time = -0.5f; time <= end + 0.5f; time += 0.0037f) times.push_back(time);
+    times.insert(times.end(), {4.2113f, 4.7887f, 1, 1, 1.5f, -1, 6.2f, 99, 0.1f});
+    ClipChannel::Cursor cursor;
+    double furthest = 0;
+    for (const float time : times) {
+        const Quat sample = channel.SampleRotation(time);
+        EXPECT_TRUE(SameBits(channel.SampleRotation(time, cursor), sample)) << "at " << time;
+        furthest = std::max(furthest, DegreesFromSphericalBlend(channel, time, sample));
+    }
+    EXPECT_LT(furthest, 0.01);
+    EXPECT_GT(furthest, 0.005);  // The threshold lets keys well apart blend straight.
+    cursor.next = 99;            // Even one that no sample could have left.
+    EXPECT_TRUE(SameBits(channel.SampleRotation(2.5f, cursor), channel.SampleRotation(2.5f)));
+}
+
+// A channel whose keys all hold one value gives it without looking at its keys.
+TEST(ModelData, HoldsAStillChannel) {
     const Vec4 twisted = Key(37, Normalized(Vec3(1, 2, 3)));
     const struct {
         ClipChannel::Property property;
@@ -98,14 +129,12 @@ TEST(ModelData, HoldsAStillChannelOnlyWhereEveryBlendGivesItBack) {
         bool held;
     } cases[] = {
         {ClipChannel::Property::Rotation, {Vec4(0, 0, 0, 1), Vec4(0, 0, 0, 1), Vec4(0, 0, 0, 1)}, true},
-        {ClipChannel::Property::Rotation, {Vec4(0.5f, -0.5f, 0.5f, 0.5f), Vec4(0.5f, -0.5f, 0.5f, 0.5f)}, true},
         {ClipChannel::Property::Rotation, {Vec4(0, 0, 0, -1)}, true},
-        {ClipChannel::Property::Rotation, {twisted, twisted, twisted}, false},
-        {ClipChannel::Property::Rotation, {Vec4(0, 0, 0, 0.25f), Vec4(0, 0, 0, 0.25f)}, false},  // Blends round.
-        {ClipChannel::Property::Rotation, {Vec4(0, 0, 0, 1), Vec4(0, 0, 0.0001f, 1)}, false},
-        {ClipChannel::Property::Position, {Vec4(0, 2, -0.125f, 0), Vec4(0, 2, -0.125f, 0)}, true},
-        {ClipChannel::Property::Position, {Vec4(0, 0.3f, 0, 0), Vec4(0, 0.3f, 0, 0)}, false},
-        {ClipChannel::Property::Position, {Vec4(-0.0f, 1, 1, 0), Vec4(0, 1, 1, 0)}, false},  // Signed zeros blend to 0.
+        {ClipChannel::Property::Rotation, {twisted, twisted, twisted}, true},
+        {ClipChannel::Property::Rotation, {Vec4(0, 0, 0, 0.25f), Vec4(0, 0, 0, 0.25f)}, true},  // Normalised.
+        {ClipChannel::Property::Rotation, {twisted, twisted, Key(37.01f, Normalized(Vec3(1, 2, 3)))}, false},
+        {ClipChannel::Property::Position, {Vec4(0, 0.3f, 0, 0), Vec4(0, 0.3f, 0, 0)}, true},
+        {ClipChannel::Property::Position, {Vec4(0, 0.3f, 0, 0), Vec4(0, 0.3f, 0, 0), Vec4(0, 0.3f, 1e-6f, 0)}, false},
         {ClipChannel::Property::Scale, {Vec4(1, 1, 1, 0), Vec4(1, 1, 1, 0)}, true},
     };
     for (const auto& [property, values, held] : cases) {
@@ -114,11 +143,16 @@ TEST(ModelData, HoldsAStillChannelOnlyWhereEveryBlendGivesItBack) {
         channel.Prepare();
         EXPECT_EQ(channel.held.has_value(), held) << testing::PrintToString(values);
         for (float time = -0.1f; time < 0.6f; time += 0.0013f) {
-            const Around around(channel, time);
-            ASSERT_TRUE(property == ClipChannel::Property::Rotation
-                            ? SameBits(channel.SampleRotation(time), around.Blended())
-                            : SameBits(channel.SampleVector(time), around.Mixed()))
-                << testing::PrintToString(values) << " at " << time;
+            if (property == ClipChannel::Property::Rotation) {
+                const Quat sample = channel.SampleRotation(time);
+                ASSERT_NEAR(glm::length(sample), 1, 1e-6f) << testing::PrintToString(values) << " at " << time;
+                ASSERT_LT(DegreesFromSphericalBlend(channel, time, sample), 1e-3)
+                    << testing::PrintToString(values) << " at " << time;
+            } else {
+                const Vec3 sample = channel.SampleVector(time), mixed = Around(channel, time).Mixed();
+                ASSERT_LT(glm::distance(sample, mixed), 1e-6f) << testing::PrintToString(values) << " at " << time;
+                if (channel.held) ASSERT_EQ(sample, Vec3(values.front()));
+            }
         }
     }
 }
