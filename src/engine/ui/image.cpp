@@ -43,8 +43,8 @@ ENGINE_COMPONENT(Image);
 
 void Image::Describe(Description& description) {
     Graphic::Describe(description);
-    ENGINE_FIELDS(description, picture_, camera_, keepAspect_, cover_, tiled_, pictureScale_, gradient_, fillMethod_,
-                  fillAmount_, fillReversed_, fillStart_);
+    ENGINE_FIELDS(description, picture_, camera_, keepAspect_, cover_, tiled_, pictureScale_, drawnSize_, gradient_,
+                  fillMethod_, fillAmount_, fillReversed_, fillStart_);
 }
 
 void Image::SetPicture(Picture picture) {
@@ -151,8 +151,15 @@ void Image::BuildMesh(UiMesh& mesh, const PaintRequest& request) {
 }
 
 Rect Image::DrawnArea(const PaintRequest& request) const {
+    Rect area = request.area;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float spare = area.Size()[axis] - drawnSize_[axis];
+        if (drawnSize_[axis] <= 0 || spare <= 0) continue;
+        area.min[axis] += spare / 2;
+        area.max[axis] -= spare / 2;
+    }
     const Vec2 natural = keepAspect_ && !camera_ ? NaturalSize() : Vec2(0);
-    return natural == Vec2(0) ? request.area : FitInside(request.area, natural, Vec2(0.5f));
+    return natural == Vec2(0) ? area : FitInside(area, natural, Vec2(0.5f));
 }
 
 Rect Image::DrawnPart(const Rect& area) const {

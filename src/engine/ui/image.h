@@ -85,6 +85,9 @@ private:
     bool cover_ = false;
     bool tiled_ = false;
     float pictureScale_ = 1;  ///< Of slice borders and tiles.
+    /// The most it is drawn across, centred in its rectangle, which still takes the touches: a control's face can stay
+    /// small while a fingertip finds it. 0 along an axis does not limit it.
+    Vec2 drawnSize_{0};
     std::optional<ImageGradient> gradient_;
 
     FillMethod fillMethod_ = FillMethod::None;
