@@ -163,8 +163,9 @@ TEST_F(ClubTest, TheBenchSaysWhatItIsForOnlyWhileNoStarSitsOnIt) {
     EXPECT_TRUE(IsShown("EmptyBench"));
 }
 
-/// The club is laid out for the shape of the screen, from 4:3 to 21:9: the team and its details span its width, and
-/// no wide band across it is left empty between the title bar, the team and the bench.
+/// The club is laid out for the shape of the screen, from 4:3 to 21:9: the team and its details stand centred, the
+/// details no wider than suits their figures, and no wide band across the screen is left empty between the title bar,
+/// the team and the bench.
 class ClubShapeTest : public ClubTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(ClubShapeTest, FillsTheScreen) {
@@ -177,7 +178,10 @@ TEST_P(ClubShapeTest, FillsTheScreen) {
     for (const char* path : {"Club/TitleBar", "Team/FirstSlot", "Team/Captain", "Team/Details", "Club/BenchGround"}) {
         parts.push_back(Scenes::FindObject(path)->Get<Widget>()->ScreenRect());
     }
-    EXPECT_GE(parts[3].max.x - parts[1].min.x, 0.9f * screen.x) << "the team leaves the sides empty";
+    const float left = parts[1].min.x, right = screen.x - parts[3].max.x;
+    EXPECT_NEAR(left, right, 0.02f * screen.x) << "the team stands off centre";
+    EXPECT_LE(parts[3].Size().x, 1.75f * parts[2].Size().x) << "the details stretch past what their figures need";
+    EXPECT_GE(parts[3].Size().x, 0.9f * parts[2].Size().x) << "the details are squeezed";
 
     std::ranges::sort(parts, {}, [](const Rect& part) { return part.min.y; });
     float covered = 0, widestGap = 0;

@@ -114,6 +114,7 @@ void LinearLayout::ShareOut(std::span<LayoutCell> cells, Vec2 room) const {
     for (LayoutCell& cell : cells) {
         const float share = weights > 0 ? spare * weightOf(cell) / weights : 0;
         cell.length = std::max(0.0f, equal_ ? available / static_cast<float>(cells.size()) : Asked(cell) + share);
+        if (cell.most > 0) cell.length = std::min(cell.length, cell.most);
     }
 }
 
@@ -156,7 +157,7 @@ void GridLayout::ArrangeContent(int axis, std::span<LayoutCell> cells, Vec2 room
 }
 
 void LayoutItem::Describe(Description& description) {
-    ENGINE_FIELDS(description, ignore_, flexible_);
+    ENGINE_FIELDS(description, ignore_, flexible_, maxSize_);
 }
 
 void LayoutItem::SetIgnored(bool ignored) {

@@ -13,6 +13,7 @@ struct LayoutCell {
     float length = 0;        ///< Going in, what it asks for; coming out, what it gets.
     float start = 0;         ///< Coming out.
     float flexible = 0;      ///< Its share of the room that is left over.
+    float most = 0;          ///< The longest it grows, if above 0; what it would take past that is left spare.
     bool automatic = false;  ///< It has no length of its own, so it may be squeezed or stretched.
 };
 
@@ -103,12 +104,15 @@ public:
     bool IsIgnored() const { return ignore_; }
     void SetIgnored(bool ignored);
     float Flexible() const { return flexible_; }
+    /// The longest it grows along an axis; 0 leaves it unbounded.
+    float Most(int axis) const { return maxSize_[axis]; }
 
     void Describe(Description& description) override;
 
 private:
     bool ignore_ = false;
     float flexible_ = 0;
+    Vec2 maxSize_{0};
 };
 
 /// Makes its widget as large as the layout group, label or picture on the same object asks.

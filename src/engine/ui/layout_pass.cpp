@@ -33,11 +33,16 @@ std::optional<float> LayoutPass::FittedLength(const UiNode& node, int axis, floa
 
 LayoutCell LayoutPass::CellOf(const UiNode& node, int axis) {
     const float flexible = node.item ? node.item->Flexible() : 0;
+    const float most = node.item ? node.item->Most(axis) : 0;
     if (const std::optional<float> fitted = FittedLength(node, axis)) return {.length = *fitted};
-    if (const std::optional<float> own = node.widget->OwnLength(axis)) return {.length = *own, .flexible = flexible};
+    if (const std::optional<float> own = node.widget->OwnLength(axis))
+        return {.length = *own, .flexible = flexible, .most = most};
 
     const std::optional<float> preferred = PreferredLength(node, axis);
-    return {.length = preferred.value_or(0), .flexible = preferred || flexible > 0 ? flexible : 1, .automatic = true};
+    return {.length = preferred.value_or(0),
+            .flexible = preferred || flexible > 0 ? flexible : 1,
+            .most = most,
+            .automatic = true};
 }
 
 std::vector<LayoutCell> LayoutPass::CellsOf(const UiNode& group, int axis) {

@@ -83,6 +83,18 @@ TEST_F(Layout, ARowSharesOutItsRoomAndReflowsWhenAChildHides) {
     EXPECT_EQ(RectOf("Rest"), (Rect{{20, 20}, {980, 180}}));
 }
 
+TEST_F(Layout, ACappedCellStopsGrowingAndTheRowCentresWhatItHolds) {
+    Show(R"({"name": "Row", "Widget": {"anchor": "bottom-left", "size": [1000, 200]}, "RowLayout": {"align": "center"},
+             "children": [{"name": "Fixed", "Widget": {"size": 100}},
+                          {"name": "Capped", "Widget": {"size": [600, 0]}, "LayoutItem": {"flexible": 1, "maxSize": [300, 0]}}]})");
+    EXPECT_EQ(RectOf("Fixed"), (Rect{{300, 50}, {400, 150}}));
+    EXPECT_EQ(RectOf("Capped"), (Rect{{400, 0}, {700, 200}}));
+
+    The<Widget>("Row")->SetSize({350, 200});
+    RunFrames();
+    EXPECT_EQ(RectOf("Capped"), (Rect{{100, 0}, {350, 200}})) << "below its cap it still takes what is left";
+}
+
 TEST_F(Layout, FittersFollowWrappedTextThroughNestedGroupsAtOnce) {
     Show(R"({"name": "Card", "Widget": {"size": [300, 0]}, "SizeFitter": {"height": true},
              "ColumnLayout": {"padding": 10}, "children": [
