@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/plane.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "main/driver/control_check.h"
 #include "platform/desktop/key_touches.h"
@@ -315,6 +316,37 @@ TEST_F(DriverTest, TheTextCheckFindsWordsThatSomethingCoversOrTheScreenCuts) {
     const Ref<Widget> card = Scenes::FindObject("Login/Card")->Get<Widget>();
     card->SetAnchoredPosition(card->AnchoredPosition() - Vec2(words.Center().x / scale, 0));
     check("Title (\"Sign in\") runs off the screen's edge", "a title moved off the screen");
+}
+
+/// A scroll view's mask may cut words only along the axis that it scrolls: a row that scrolls sideways can show what
+/// its edge cuts at the sides, never what it cuts at its top.
+TEST_F(DriverTest, TheTextCheckForgivesAMaskCutOnlyAlongTheWayItScrolls) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    const struct {
+        Vec2 size;  ///< Of the row, round an amount 220 wide and 72 tall.
+        bool vertical;
+        const char* fault;
+    } rows[] = {
+        {{120, 300}, false, nullptr},
+        {{400, 36}, false, "Amount (\"9300\") is cut at its top or bottom by the mask of"},
+        {{400, 36}, true, nullptr},
+    };
+    for (const auto& [size, vertical, fault] : rows) {
+        const Ref<Object> canvas = Instantiate("kit/canvas");
+        canvas->Get<Canvas>()->SetSortOrder(1000);
+        const Ref<Object> row = Instantiate("kit/scroll_row", canvas);
+        const Ref<Widget> widget = row->Get<Widget>();
+        widget->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        widget->SetSize(size);
+        row->Get<ScrollView>()->SetVertical(vertical);
+        const Ref<Object> amount = Instantiate("kit/amount", row->FindChild("Viewport/Content"));
+        amount->FindChild("Amount")->Get<Label>()->SetText("9300");
+        driver->Execute("wait 0.1");
+        ExpectFault(driver->Execute("check-texts"), fault, "an amount in a scrolling row");
+        canvas->Destroy();
+        driver->Execute("wait 0.1");
+    }
 }
 
 // A finger and an eye meet a screen in its pixels, not in the canvas's units: on a 4:3 screen the canvas is 1440 units

@@ -13,9 +13,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/particle_image.h"
 #include "engine/ui/plane.h"
 #include "engine/ui/screen_layers.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "main/driver/control_check.h"
 
 namespace strivix {
@@ -32,6 +35,8 @@ constexpr float kSmallestLetters = 24;
 /// A picture drawn clearer than this, such as a glow, rays or the veil of a locked card, is a light that words are
 /// read through.
 constexpr float kSeeThrough = 0.75f;
+/// Pixels by which words may reach past an edge that cuts them, as rounding leaves them.
+constexpr float kRounding = 1;
 
 /// Words as the player sees them.
 struct Words {
@@ -144,7 +149,6 @@ float LetterSize(const ScreenLayer& layer, const Label& label) {
 /// Words that the screen's edge cuts, rather than a mask inside the screen, such as a scroll view's, which can be
 /// scrolled to show them.
 bool RunsOffTheScreen(const Words& words) {
-    constexpr float kRounding = 1;  // Pixels.
     const Vec2 screen = World::Current().host.screenSize;
     for (const int axis : {0, 1}) {
         if (words.whole.min[axis] < -kRounding && words.seen.min[axis] <= kRounding) return true;
@@ -152,6 +156,44 @@ bool RunsOffTheScreen(const Words& words) {
             return true;
     }
     return false;
+}
+
+/// Whether one of the scroll views above the words drags its content within this viewport along the axis.
+bool ScrollsWithin(const std::vector<const Object*>& above, const Object* viewport, int axis) {
+    for (const Object* object : above) {
+        const Ref<ScrollView> scroll = object->Get<ScrollView>();
+        if (!scroll || !scroll->IsEnabled() || !scroll->Content()) continue;
+        if (scroll->Content()->Self()->Parent() != viewport) continue;
+        if (axis == 0 ? scroll->ScrollsHorizontally() : scroll->ScrollsVertically()) return true;
+    }
+    return false;
+}
+
+/// Words that a mask inside the screen cuts where no scrolling can show the rest: a mask that no scroll view moves
+/// anything within, or a scroll view's cut across the axis that it scrolls, as a row that scrolls only sideways cuts
+/// a ribbon at its top.
+std::optional<std::string> MaskCut(const Words& words) {
+    std::vector<const Object*> above;
+    for (Ref<Object> object = words.label->Self()->Parent(); object; object = object->Parent()) {
+        above.push_back(object.Pointer());
+        // A canvas that sorts itself is drawn clear of the masks above it.
+        const Ref<Canvas> canvas = object->Get<Canvas>();
+        if (canvas && canvas->IsEnabled() && canvas->SortsItself()) break;
+    }
+    for (const Object* object : above) {
+        const Ref<Mask> mask = object->Get<Mask>();
+        if (!mask || !mask->IsEnabled()) continue;
+        const Rect bounds = ProjectBounds(object->LocalToWorld(), object->Get<Widget>()->LocalRect());
+        for (const int axis : {0, 1}) {
+            const bool cut = words.whole.min[axis] < bounds.min[axis] - kRounding ||
+                             words.whole.max[axis] > bounds.max[axis] + kRounding;
+            if (cut && !ScrollsWithin(above, object, axis)) {
+                return fmt::format("is cut {} by the mask of {}, which does not scroll that way",
+                                   axis == 0 ? "at its sides" : "at its top or bottom", object->Path());
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 /// A key in the copy that shows as itself, or in the red of a language that never loaded. A text that no language
@@ -189,6 +231,8 @@ std::vector<std::string> FaultyLabels() {
             fault = fmt::format("is drawn at {:.0f} px at 1080 lines, under {:.0f}", size, kSmallestLetters);
         } else if (RunsOffTheScreen(words)) {
             fault = "runs off the screen's edge";
+        } else if (const std::optional<std::string> cut = MaskCut(words)) {
+            fault = cut;
         } else {
             fault = Cover(layers, words);
             if (!fault) fault = EdgeBehind(layers, words);
