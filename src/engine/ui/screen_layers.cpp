@@ -72,20 +72,41 @@ void WalkCanvases(const Visit& visit) {
     for (const UiNode& root : UiSystem::Get().Roots()) Walk(root, AtRoot(root), visit);
 }
 
-/// The layer of the last object of `line`, which goes down from `root` one child at a time; none if it leaves the tree
-/// or a disabled canvas hides it.
-std::optional<ScreenLayer> FollowLine(const UiNode& root, std::span<const Object* const> line) {
-    ScreenLayer layer = AtRoot(root);
-    const UiNode* node = &root;
-    for (size_t depth = 1;; ++depth) {
-        if (node->canvas && !node->canvas->IsEnabled()) return std::nullopt;
-        Inherit(layer, *node);
-        if (depth == line.size()) return layer;
-        PassOnMask(layer, *node);
-        const auto child = std::ranges::find(node->children, line[depth], &UiNode::object);
-        if (child == node->children.end()) return std::nullopt;
-        node = &*child;
+/// Where a search down one line of the tree has got to: the node last reached, with all that it inherits.
+struct Descent {
+    const UiNode* node = nullptr;  ///< Null while no canvas's root has been met.
+    ScreenLayer layer;
+    bool lost = false;  ///< The line left the tree, or a disabled canvas hides it.
+};
+
+/// Goes down from the topmost object above `object` that roots a canvas, one child at a time, to `object` itself. It
+/// climbs by recursion rather than gathering the line, so that a frame that asks many times allocates nothing.
+void Descend(const Object& object, std::span<const UiNode> roots, Descent& descent) {
+    if (const Ref<Object> parent = object.Parent()) {
+        Descend(*parent, roots, descent);
+        if (descent.lost) return;
     }
+    const UiNode* node = nullptr;
+    if (descent.node) {
+        PassOnMask(descent.layer, *descent.node);
+        const auto child = std::ranges::find(descent.node->children, &object, &UiNode::object);
+        if (child == descent.node->children.end()) {
+            descent.lost = true;
+            return;
+        }
+        node = &*child;
+    } else {
+        const auto root = std::ranges::find(roots, &object, &UiNode::object);
+        if (root == roots.end()) return;
+        node = &*root;
+        descent.layer = AtRoot(*root);
+    }
+    if (node->canvas && !node->canvas->IsEnabled()) {
+        descent.lost = true;
+        return;
+    }
+    Inherit(descent.layer, *node);
+    descent.node = node;
 }
 
 }  // namespace
@@ -149,16 +170,10 @@ bool IsWithinTagged(const Object& object, std::string_view tag) {
 }
 
 std::optional<ScreenLayer> FindScreenLayer(const Object& object) {
-    // The object and all above it, from the top down: the search follows this line and leaves the rest of the tree.
-    std::vector<const Object*> line;
-    for (const Object* each = &object; each; each = each->Parent().Pointer()) line.push_back(each);
-    std::ranges::reverse(line);
-    const std::span<const UiNode> roots = UiSystem::Get().Roots();
-    for (size_t depth = 0; depth < line.size(); ++depth) {
-        const auto root = std::ranges::find(roots, line[depth], &UiNode::object);
-        if (root != roots.end()) return FollowLine(*root, std::span(line).subspan(depth));
-    }
-    return std::nullopt;
+    Descent descent;
+    Descend(object, UiSystem::Get().Roots(), descent);
+    if (descent.lost || !descent.node) return std::nullopt;
+    return descent.layer;
 }
 
 Object* HitTest(const std::vector<ScreenLayer>& layers, Vec2 screenPoint) {

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/screen_layers.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
@@ -162,6 +163,32 @@ TEST_F(Touches, AHandlerMayRemoveItsOwnScreen) {
     Tap("Close");
     Finger(TouchPhase::Ended, {960, 540}, 1);
     EXPECT_FALSE(canvas);
+}
+
+TEST_F(Touches, OneObjectsLayerIsTheOneTheWholeScreenGives) {
+    Show(R"({"name": "Faded", "CanvasGroup": {"alpha": 0.5, "blocksTouches": false}, "children": [
+              {"name": "Clip", "Widget": {"size": 200}, "Mask": {}, "children": [
+                {"name": "Pic", "Widget": {"size": 400}, "Image": {}},
+                {"name": "Front", "Canvas": {"sortOrder": 17, "sortsItself": true}, "children": [
+                  {"name": "Badge", "Widget": {"size": 50}, "Image": {}}]}]}]},
+            {"name": "Off", "Canvas": {}, "children": [{"name": "Hidden", "Image": {}}]})");
+    canvas->FindDescendant("Off")->Get<Canvas>()->SetEnabled(false);
+    const std::vector<ScreenLayer> layers = CollectScreenLayers();
+    ASSERT_GE(layers.size(), 2u);
+    for (const ScreenLayer& layer : layers) {
+        const std::optional<ScreenLayer> found = FindScreenLayer(*layer.node->object);
+        ASSERT_TRUE(found) << layer.node->object->Name();
+        EXPECT_EQ(found->node, layer.node);
+        EXPECT_EQ(found->sortOrder, layer.sortOrder);
+        EXPECT_EQ(found->alpha, layer.alpha);
+        EXPECT_EQ(found->blocksTouches, layer.blocksTouches);
+        EXPECT_EQ(found->clip, layer.clip) << layer.node->object->Name();
+        EXPECT_EQ(found->shapedMask, layer.shapedMask);
+    }
+    EXPECT_EQ(FindScreenLayer(*canvas->FindDescendant("Pic"))->alpha, 0.5f);
+    EXPECT_EQ(FindScreenLayer(*canvas->FindDescendant("Badge"))->sortOrder, 17);
+    EXPECT_FALSE(FindScreenLayer(*canvas->FindDescendant("Hidden")));
+    EXPECT_FALSE(FindScreenLayer(*Spawn(R"({"name": "Loose"})")));
 }
 
 TEST_F(Touches, ADragScrollsAListWithoutClickingItsRowsAndItCoastsToItsEnd) {
