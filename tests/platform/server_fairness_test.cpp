@@ -18,6 +18,7 @@
 #include "platform/client/http_connection.h"
 #include "processes/server_process.h"
 #include "protocol/leaderboards.h"
+#include "support/named_case.h"
 #include "support/service_caller.h"
 
 namespace strivix {
@@ -214,15 +215,7 @@ double Median(std::vector<double> values) {
 }
 
 class ServerFairnessTest;
-
-struct Flooding {
-    const char* name;
-    void (*run)(ServerFairnessTest& test);
-};
-
-void PrintTo(const Flooding& flooding, std::ostream* out) {
-    *out << flooding.name;
-}
+using Flooding = NamedCase<ServerFairnessTest>;
 
 class ServerFairnessTest : public testing::TestWithParam<Flooding> {
 public:
@@ -346,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Floods, ServerFairnessTest,
                          testing::Values(Flooding{"OneAddressReadingWithoutPause", OneAddressReadingWithoutPause},
                                          Flooding{"SixtyAddressesWithinTheirShare", SixtyAddressesWithinTheirShare},
                                          Flooding{"TwoHundredAddressesGuessing", TwoHundredAddressesGuessing}),
-                         [](const testing::TestParamInfo<Flooding>& info) { return info.param.name; });
+                         kNameOfCase);
 
 }  // namespace
 }  // namespace strivix

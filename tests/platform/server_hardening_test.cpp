@@ -23,6 +23,7 @@
 #include "processes/server_process.h"
 #include "protocol/cloud_functions.h"
 #include "protocol/leaderboards.h"
+#include "support/named_case.h"
 #include "support/service_caller.h"
 
 namespace strivix {
@@ -53,15 +54,7 @@ constexpr int kConnectionsPerAddress = 256;
 constexpr std::string_view kAttackerAddress = "127.0.0.2";
 
 class ServerHardeningTest;
-
-struct Attack {
-    const char* name;
-    void (*run)(ServerHardeningTest& test);
-};
-
-void PrintTo(const Attack& attack, std::ostream* out) {
-    *out << attack.name;
-}
+using Attack = NamedCase<ServerHardeningTest>;
 
 class ServerHardeningTest : public testing::TestWithParam<Attack> {
 public:
@@ -799,7 +792,7 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
         Attack{"AWriteHeldOpenHoldsUpNoRead", AWriteHeldOpenHoldsUpNoRead},
         Attack{"DeletingRankedPlayHandsBackNoTickets", DeletingRankedPlayHandsBackNoTickets}),
-    [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
+    kNameOfCase);
 
 }  // namespace
 }  // namespace strivix
