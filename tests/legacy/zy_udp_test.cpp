@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -50,15 +51,24 @@ TEST(ZyOscMessageTest, MessagesPackAsOscOnePointNought) {
     EXPECT_EQ(ZyOscMessage("/ping").ToOSC().TypeTags(), ",");
 }
 
-/// A port that nobody holds just now.
+/// Ports that nobody holds just now, each different.
+std::vector<int> FreePorts(size_t count) {
+    std::vector<int> probes, ports;
+    for (size_t i = 0; i < count; ++i) {
+        const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socklen_t size = sizeof(address);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        probes.push_back(probe);
+        ports.push_back(ntohs(address.sin_port));
+    }
+    for (const int probe : probes) close(probe);
+    return ports;
+}
+
 int FreePort() {
-    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t size = sizeof(address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
+    return FreePorts(1)[0];
 }
 
 class ZyUdpTest : public WorldTest {
@@ -244,6 +254,47 @@ TEST_F(ZyUdpTest, AFailedOpenLeavesTheWorkerClosed) {
     EXPECT_FALSE(second->Open(UdpEndPoint{"127.0.0.1", port}));
     EXPECT_FALSE(second->IsThreadOpen());
     EXPECT_FALSE(second->IsUdpStarted());
+}
+
+/// The sockets and other files that the process holds.
+size_t OpenFiles() {
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+TEST_F(ZyUdpTest, AnEndpointOpenedAgainLetsGoOfItsFirstSocket) {
+    const std::vector<int> ports = FreePorts(3);
+    const int listening = ports[0], first = ports[1], second = ports[2];
+    const Ref<ZyUdpServer> listener = SpawnServer(5);
+    listener->m_Port = listening;
+    listener->Open();
+
+    // Opened again, each end works on its new socket alone: the first is closed, and its port is free again.
+    const Ref<ZyUdpServer> server = SpawnServer(5);
+    const size_t before = OpenFiles();
+    server->m_Port = first;
+    server->Open();
+    server->m_Port = second;
+    server->Open();
+    EXPECT_EQ(OpenFiles(), before + 1);
+    EXPECT_EQ(server->ListenOn().port, second);
+    const Ref<ZyUdpServer> retaken = SpawnServer(5);
+    EXPECT_TRUE(retaken->Open(UdpEndPoint{"0.0.0.0", first})) << "the first socket still holds its port";
+
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", first));
+    ASSERT_TRUE(client->Open("127.0.0.1", listening));
+    EXPECT_EQ(OpenFiles(), before + 3);
+    EXPECT_EQ(client->Port(), listening);
+    client->Send(std::string("again"));
+    ASSERT_TRUE(AwaitReceived(1));
+    EXPECT_EQ(received[0].data, BytesOf("again"));
+    EXPECT_TRUE(client->IsThreadOpen() && client->IsUdpStarted());
+
+    client->Close();
+    server->Close();
+    retaken->Close();
+    EXPECT_EQ(OpenFiles(), before);
 }
 
 TEST_F(ZyUdpTest, AHandlerThatFailsEndsTheWorkerAndNothingElse) {

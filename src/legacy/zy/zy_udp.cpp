@@ -112,6 +112,10 @@ void ZyUdpBase::Close() {
     m_UdpStarted = false;
 }
 
+void ZyUdpBase::CloseIfOpen() {
+    if (m_Client >= 0 || IsThreadOpen()) Close();
+}
+
 void ZyUdpBase::ThreadBehaviour() {
     std::vector<std::uint8_t> buffer(65536);
     while (Sleep(m_ReadInterval)) {
@@ -142,6 +146,7 @@ std::vector<std::uint8_t> ZyUdpBase::AsciiBytes(const std::string& message) {
 // ---- Client
 
 bool ZyUdpClient::Open(const std::string& ipAddress, int port) {
+    CloseIfOpen();
     m_Port = port;
     const std::optional<sockaddr_in> host = Resolve(ipAddress, port);
     if (!host) {
@@ -175,6 +180,7 @@ void ZyUdpServer::Open() {
 }
 
 bool ZyUdpServer::Open(const UdpEndPoint& endPoint) {
+    CloseIfOpen();
     m_ListenOn = endPoint;
     const std::optional<sockaddr_in> local = Resolve(endPoint.address, endPoint.port);
     m_Client = local ? socket(AF_INET, SOCK_DGRAM, 0) : -1;
