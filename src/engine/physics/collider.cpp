@@ -69,13 +69,12 @@ Shape Collider::WorldShape() const {
 }
 
 const std::vector<Ref<ContactListener>>& Collider::Listeners() {
-    // Most frames change nothing anywhere; a change elsewhere leaves the line to this object as it was.
-    if (std::exchange(checkedAt_, Object::HierarchyVersion()) == Object::HierarchyVersion()) return listeners_;
-    const uint64_t version = Self()->LineVersion();
-    if (std::exchange(listenersVersion_, version) == version) return listeners_;
+    // A change elsewhere leaves the line to this object as it was.
+    if (!listenersLine_.Changed(*Self())) return listeners_;
     listeners_.clear();
     AddListenersOn(*Self());
     if (const Ref<RigidBody> body = Body(); body && body->Self() != Self()) AddListenersOn(*body->Self());
+    listenersLine_.Keep(*Self());
     return listeners_;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/json/record.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
+#include "engine/scene/version_watch.h"
 
 namespace engine {
 
@@ -67,8 +68,7 @@ private:
     int session_ = 0;   ///< Events of an earlier session are dropped.
     int revision_ = 0;  ///< What overlapped an earlier revision enters again.
     std::vector<Ref<ContactListener>> listeners_;
-    uint64_t listenersVersion_ = 0;  ///< Of its object's line.
-    uint64_t checkedAt_ = 0;         ///< The hierarchy's version when that was last compared.
+    LineWatch listenersLine_;
 };
 
 class BoxCollider final : public Collider {

@@ -32,9 +32,9 @@ std::span<const UiNode> UiSystem::Roots() {
     return roots_;
 }
 
-bool UiSystem::TreesChanged() const {
-    return treesAreStale_ || std::ranges::any_of(watched_, [](const Watched& canvas) {
-               return !canvas.object || canvas.object->SubtreeVersion() != canvas.version;
+bool UiSystem::TreesChanged() {
+    return treesAreStale_ || std::ranges::any_of(watched_, [](Watched& canvas) {
+               return !canvas.object || canvas.subtree.Changed(*canvas.object);
            });
 }
 
@@ -46,7 +46,7 @@ void UiSystem::CollectRoots() {
     const auto unchanged = [&](const Object& object) {
         const auto was =
             std::ranges::find(watched_, &object, [](const Watched& each) { return each.object.Pointer(); });
-        return was != watched_.end() && was->version == object.SubtreeVersion();
+        return was != watched_.end() && !was->subtree.Changed(object);
     };
     for (const Ref<Canvas>& canvas : canvases_) {
         const Ref<Object> object = canvas->Self();
@@ -56,7 +56,7 @@ void UiSystem::CollectRoots() {
     }
     // Building gives widgets to the objects that lack one, so the versions are taken after it.
     watched_.clear();
-    for (const Ref<Canvas>& canvas : canvases_) watched_.push_back({canvas->Self(), canvas->Self()->SubtreeVersion()});
+    for (const Ref<Canvas>& canvas : canvases_) watched_.emplace_back(canvas->Self()).subtree.Keep(*canvas->Self());
     treesAreStale_ = false;
     layoutIsStale_ = true;
 }

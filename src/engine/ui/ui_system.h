@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/scene/version_watch.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_node.h"
@@ -30,10 +31,10 @@ private:
     /// A canvas's object, and the version of its subtree when the trees were last gathered.
     struct Watched {
         Ref<Object> object;
-        uint64_t version = 0;
+        SubtreeWatch subtree;
     };
 
-    bool TreesChanged() const;
+    bool TreesChanged();
     void CollectRoots();
 
     std::vector<Ref<Canvas>> canvases_;

@@ -124,16 +124,14 @@ void Widget::RebuildLayout() {
 }
 
 void Widget::Refresh() const {
-    if (std::exchange(checkedAt_, Object::HierarchyVersion()) != Object::HierarchyVersion() &&
-        lineVersion_ != Self()->LineVersion()) {
+    if (line_.Changed(*Self())) {
         const Ref<Object> above = Self()->Parent();
         isRootCanvas_ = Self()->Get<Canvas>() && RootCanvas()->Self() == Self();
         parentWidget_ = above ? above->Get<Widget>() : nullptr;
         if (!isRootCanvas_ && above && !parentWidget_ && above->GetInParent<Canvas>()) {
             parentWidget_ = above->Add<Widget>();
         }
-        lineVersion_ = Self()->LineVersion();  // Adding the parent's widget changed it.
-        checkedAt_ = Object::HierarchyVersion();
+        line_.Keep(*Self());  // After adding the parent's widget, which changed it.
     }
     if (isRootCanvas_) return PlaceOverScreen();
     if (parentWidget_) parentWidget_->Refresh();

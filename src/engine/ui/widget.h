@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/version_watch.h"
 #include "engine/ui/placing.h"
 
 namespace engine {
@@ -99,8 +100,7 @@ private:
     mutable bool coversScreen_ = false;
 
     // Where it stands in the hierarchy, kept while the line of objects down to it is unchanged.
-    mutable uint64_t lineVersion_ = 0;
-    mutable uint64_t checkedAt_ = 0;  ///< The hierarchy's version when that was last compared.
+    mutable LineWatch line_;
     mutable Ref<Widget> parentWidget_;
     mutable bool isRootCanvas_ = false;
 };
