@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "menus/common/navigation.h"
 #include "menus/i_dashboard_controller.h"
@@ -114,6 +115,26 @@ TEST_F(MarketTest, ThePublishedStarsAndOddsFitTheScreens) {
         const int firstOffer = GetRandStarFromMarket(*Provider().getReRollStarData(), 0, {1});
         EXPECT_LE(stars->Find(firstOffer)->purchaseValue, Constants::STARTING_COIN);
     }
+}
+
+TEST_F(MarketTest, EveryStarsNameReadsOnOneLineOfEachCardThatShowsIt) {
+    StartAtMenu();
+    const auto readEveryName = [&](std::string_view path) {
+        const Ref<Object> object = Scenes::FindObject(path);
+        ASSERT_TRUE(object) << path;
+        const Ref<Label> name = object->Get<Label>();
+        for (const Shared<StarPlayerData>& star : Provider().getStarPlayersData()->starPlayersData) {
+            name->SetPlainText(star->playerName);
+            EXPECT_FALSE(name->IsClipped()) << star->playerName << " on " << path;
+            EXPECT_LT(name->TextRect().Size().y, 1.5f * name->ShownSize()) << star->playerName << " on " << path;
+        }
+    };
+    OpenMarket();
+    readEveryName("Slot0/Details/Facts/Plate/Name");
+    Drive("tap Market/TitleBar/Back\nuntil Dashboard\nwait 0.5");
+    Drive("tap ClubButton\nuntil MenuUI/Club\nwait 0.5");
+    readEveryName("FirstSlot/Name");
+    readEveryName("Team/Details/Facts/Plate/Name");
 }
 
 TEST_F(MarketTest, EachCardsPriceSitsClearOfItsContracts) {
