@@ -2,6 +2,7 @@
 #include "engine/render/display.h"
 #include "engine/render/gl.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/draw_screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
@@ -90,6 +91,36 @@ TEST_F(Painting, AnImageShowsItsCameraAfreshInEveryFrameAndTheRightWayUp) {
     camera->SetEnabled(false);
     Draw();
     EXPECT_EQ(At(0, 0), kBackground);
+}
+
+TEST_F(Painting, ADrawnSizeCentresTheFaceAndTheWholeRectangleStillTakesTouches) {
+    struct Case {
+        std::string drawnSize;
+        glm::ivec2 shown;
+        glm::ivec2 hidden;
+    };
+    // The rectangle is 100 pixels across; 0 along an axis, or more than the rectangle, draws all of it.
+    const Case cases[] = {
+        {"[300, 120]", {24, 9}, {26, 0}}, {"[300, 120]", {0, 9}, {0, 11}},  {"[0, 0]", {48, 48}, {52, 0}},
+        {"[0, 120]", {48, 0}, {0, 11}},   {"[900, 120]", {48, 0}, {0, 11}},
+    };
+    for (const auto& [drawnSize, shown, hidden] : cases) {
+        Show(R"({"Image": {"color": "#000"}}, {"name": "Face", "Widget": {"size": 600}, "Button": {},
+                 "Image": {"color": "#F00", "drawnSize": )" +
+             drawnSize + "}}");
+        Draw();
+        EXPECT_EQ(At(shown.x, shown.y), kRed) << drawnSize;
+        EXPECT_EQ(At(hidden.x, hidden.y), kBackground) << drawnSize;
+
+        int clicks = 0;
+        The<Button>("Face")->onClick.Add(canvas, [&clicks] { ++clicks; });
+        const Rect rect = RectOf("Face");
+        const Vec2 nearCorner = rect.min + rect.Size() * 0.05f;
+        Finger(TouchPhase::Began, nearCorner);
+        Finger(TouchPhase::Ended, nearCorner);
+        EXPECT_EQ(clicks, 1) << drawnSize;
+        canvas->Destroy();
+    }
 }
 
 TEST_F(Painting, AFullAtlasStartsAfreshAndResizingDoesNotFillIt) {
