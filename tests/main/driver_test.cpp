@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "app/ui/guidance/narrative_base.h"
+#include "app/utilities/x_debug.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -13,6 +17,10 @@
 
 namespace strivix {
 namespace {
+
+using testing::Ge;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 /// That a check's answer names the fault, or, without one, that the check passed.
 void ExpectFault(const Json& answer, const char* fault, const char* what) {
@@ -46,6 +54,31 @@ TEST_F(DriverTest, TheTextCheckTellsAKeyFromAPlayersName) {
          {std::pair{"Dani_07", true}, {"Noa_GK", true}, {"login.no.such.key", false}, {"Wins {0}", false}}) {
         label->SetText(text);
         EXPECT_EQ(driver->Execute("check-texts")["ok"].AsBool(), shown) << text;
+    }
+}
+
+// Words are looked up, to find a key shown as itself; a count or a sign, which holds no letter, is not.
+TEST_F(DriverTest, TheTextCheckLooksUpOnlyWords) {
+    StartAtMenu();
+    const Ref<Label> label = Scenes::FindObject("ProfileButton/PlayerName")->Get<Label>();
+    XDebug::AddMask(Mask::Localization);
+    std::vector<std::string> lookedUp;
+    const ScopedLogSink sink{[&lookedUp](LogLevel, std::string_view line) {
+        if (line.find("[Robin]") == std::string_view::npos) lookedUp.emplace_back(line);
+    }};
+    for (const char* text : {"!", "0", "-22%", "3 / 5", "\u00d72", "12:30"}) {
+        label->SetText(text);
+        EXPECT_TRUE(driver->Execute("check-texts")["ok"].AsBool()) << text;
+    }
+    const std::size_t others = lookedUp.size();
+    label->SetText("Noa_GK");
+    Drive("check-texts");
+    XDebug::RemoveMask(Mask::Localization);
+    ASSERT_GT(lookedUp.size(), others);
+    for (const std::string& line : lookedUp) {
+        for (const char* text : {"[!]", "[0]", "[-22%]", "[3 / 5]", "[\u00d72]", "[12:30]"}) {
+            EXPECT_EQ(line.find(text), std::string::npos) << line;
+        }
     }
 }
 

@@ -197,11 +197,13 @@ std::optional<std::string> MaskCut(const Words& words) {
 }
 
 /// A key in the copy that shows as itself, or in the red of a language that never loaded. A text that no language
-/// has is taken for a key only with a dot in it: players' names such as "Dani_07" look like keys too.
+/// has is taken for a key only with a dot in it: players' names such as "Dani_07" look like keys too. Only words
+/// are looked up: a count, a time or a sign such as "!" is no key, and the copy would log each as missing.
 bool ShowsAKey(const Words& words) {
     static const Pattern keyLike(R"(^[A-Za-z][A-Za-z0-9_]+(\.[A-Za-z0-9_]+)+ ?$|\{\d(:\d+)?\})");
     if (keyLike.IsMatch(words.text)) return true;
     if (words.label->Text().starts_with(kUnloadedCopyTag)) return true;
+    if (std::ranges::none_of(ToCodePoints(words.text), IsLetter)) return false;
     const Ref<ILocalisationProvider> provider = FindLocalisationProvider();
     if (!provider) return false;
     // A key whose text is blank comes back as itself, so English, which is loaded first, is asked too.
