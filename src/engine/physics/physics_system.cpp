@@ -64,17 +64,18 @@ void PhysicsSystem::ForgetBodies() {
 }
 
 const PhysicsSystem::Entry* PhysicsSystem::EntryOver(const Object& object, KnownBody& known) const {
-    const uint64_t line = object.LineVersion();
-    if (known.line != line || known.bodies != bodiesRevision_) known = {line, bodiesRevision_, EntryOver(&object)};
-    return known.entry;
+    return Recall(known, object, &object);
 }
 
 const PhysicsSystem::Entry* PhysicsSystem::EntryAbove(const Entry& entry) const {
-    KnownBody& known = entry.above;
-    const uint64_t line = entry.object->LineVersion();
-    if (known.line != line || known.bodies != bodiesRevision_) {
-        known = {line, bodiesRevision_, EntryOver(entry.object->Parent().Pointer())};
-    }
+    return Recall(entry.above, *entry.object, entry.object->Parent().Pointer());
+}
+
+const PhysicsSystem::Entry* PhysicsSystem::Recall(KnownBody& known, const Object& object, const Object* from) const {
+    if (known.bodies == bodiesRevision_ && !known.line.Changed(object)) return known.entry;
+    known.entry = EntryOver(from);
+    known.bodies = bodiesRevision_;
+    known.line.Keep(object);
     return known.entry;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation.h"
+#include "engine/scene/version_watch.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ private:
     /// The body nearest above an object, or at it, as found when the object's line and the bodies were last as they
     /// are: a step asks it for every collider and every body.
     struct KnownBody {
-        uint64_t line = 0;    ///< The object's `LineVersion()` then.
+        LineWatch line;
         uint64_t bodies = 0;  ///< `bodiesRevision_` then.
         const Entry* entry = nullptr;
     };
@@ -48,6 +49,8 @@ private:
     const Entry* EntryOver(const Object* object) const;
     const Entry* EntryOver(const Object& object, KnownBody& known) const;
     const Entry* EntryAbove(const Entry& entry) const;
+    /// The entry at or above `from`, as `known` has it while the line of `object` and the bodies stand.
+    const Entry* Recall(KnownBody& known, const Object& object, const Object* from) const;
     void ForgetBodies();
     void AbsorbWrites();
     void Link(Entry& entry) const;

@@ -153,20 +153,28 @@ TEST_F(TriggerTest, ABallPickedUpAfterItHasLainEntersTheGoalCarried) {
     AddFloor();
     const Ref<Object> goal = AddBox({0, 1, 5}, {4, 2, 2});
     goal->Get<Collider>()->SetTrigger(true);
-    const Ref<RigidBody> runner = AddRunner({});
-    const Ref<RigidBody> ball = AddBall({0, 0.2f, 0.6f});
-    ball->SetKinematic(true);
+    Ref<RigidBody> ball;
     std::vector<float> entries;
     goal->Add<Script>()->triggerEnter = [&](Ref<Collider> other) {
         if (other->Body() == ball) entries.push_back(ball->Position().z);
     };
-    RunSteps(5);
-    ball->Self()->SetParent(runner->Self());
-    runner->Self()->Add<Script>()->fixedUpdate = [&] { runner->SetVelocity({0, 0, 2}); };
+    // A ball made before the runner comes after it among the bodies once it is carried.
+    for (const bool ballFirst : {false, true}) {
+        if (ballFirst) ball = AddBall({0, 0.2f, 0.6f});
+        const Ref<RigidBody> runner = AddRunner({});
+        if (!ballFirst) ball = AddBall({0, 0.2f, 0.6f});
+        ball->SetKinematic(true);
+        RunSteps(5);
+        ball->Self()->SetParent(runner->Self());
+        runner->Self()->Add<Script>()->fixedUpdate = [&] { runner->SetVelocity({0, 0, 2}); };
 
-    RunFor(2.4);
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_NEAR(entries[0], 4 - kBallRadius + 0.02f, 0.021f);
+        RunFor(2.4);
+        ASSERT_EQ(entries.size(), 1u) << "made first: " << ballFirst;
+        EXPECT_NEAR(entries[0], 4 - kBallRadius + 0.02f, 0.021f) << "made first: " << ballFirst;
+        runner->Self()->Destroy();
+        RunSteps();
+        entries.clear();
+    }
 }
 
 TEST_F(TriggerTest, AFastBallSkipsNoThinTrigger) {
