@@ -102,7 +102,8 @@ private:
         } else if (!name.empty()) {
             reader_.Fail(fmt::format("there is no clip \"{}\" in \"{}\"", name, file_.clips.key));
         }
-        clip.firstTrack = std::exchange(graph_.trackCount, graph_.trackCount + static_cast<int>(clip.tracks.size()));
+        const auto timelines = static_cast<int>(clip.data ? clip.data->timelines.size() : 0);
+        clip.firstTimeline = std::exchange(graph_.timelineCount, graph_.timelineCount + timelines);
         if (speed <= 0) reader_.Fail("a speed must be above 0");
         clip.length = clip.duration / speed;
         return clip;

@@ -42,7 +42,7 @@ struct AnimatorGraph {
         float length = 1;                ///< Seconds, as it is played.
         const ClipData* data = nullptr;  ///< Null for a clip that was not found.
         std::vector<Track> tracks;
-        int firstTrack = 0;  ///< Its tracks' place among all the graph's.
+        int firstTimeline = 0;  ///< The place of its keys' timelines among all the graph's.
     };
 
     struct Event {
@@ -75,7 +75,7 @@ struct AnimatorGraph {
     int head = 0;
     int spine = 0;
     std::optional<int> root;
-    int trackCount = 0;  ///< Over all the states' clips.
+    int timelineCount = 0;  ///< Over all the states' clips.
 };
 
 }  // namespace engine

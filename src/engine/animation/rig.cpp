@@ -26,7 +26,7 @@ void TurnTowards(Object& bone, Vec3 direction, float weight, float maxDegrees) {
 }  // namespace
 
 Rig::Rig(const AnimatorGraph& graph)
-    : graph_(graph), bones_(graph.bones.size()), rest_(graph.bones.size()), cursors_(graph.trackCount) {}
+    : graph_(graph), bones_(graph.bones.size()), rest_(graph.bones.size()), cursors_(graph.timelineCount) {}
 
 void Rig::Bind(Ref<Object> owner) {
     if (anyBone_ && anyBone_->IsWithin(owner)) return;
@@ -86,15 +86,18 @@ void Rig::Sample(const StateMachine::Mix& mix, float phase, Poses& poses) {
 
 void Rig::Sample(const AnimatorGraph::Clip& clip, float phase, Poses& poses) {
     poses = rest_;
+    if (!clip.data) return;
     const float time = phase * clip.duration;
-    ClipChannel::Cursor* cursor = cursors_.data() + clip.firstTrack;
+    places_.clear();
+    ClipChannel::Cursor* cursor = cursors_.data() + clip.firstTimeline;
+    for (const size_t first : clip.data->timelines) places_.push_back(clip.data->channels[first].Find(time, *cursor++));
     for (const auto& [bone, keys] : clip.tracks) {
+        const ClipChannel::Place place = keys->held ? ClipChannel::Place{} : places_[keys->timeline];
         switch (keys->property) {
-            case ClipChannel::Property::Position: poses[bone].position = keys->SampleVector(time, *cursor); break;
-            case ClipChannel::Property::Rotation: poses[bone].rotation = keys->SampleRotation(time, *cursor); break;
-            case ClipChannel::Property::Scale: poses[bone].scale = keys->SampleVector(time, *cursor); break;
+            case ClipChannel::Property::Position: poses[bone].position = keys->SampleVector(place); break;
+            case ClipChannel::Property::Rotation: poses[bone].rotation = keys->SampleRotation(place); break;
+            case ClipChannel::Property::Scale: poses[bone].scale = keys->SampleVector(place); break;
         }
-        ++cursor;
     }
 }
 

@@ -47,7 +47,8 @@ private:
     Poses result_;
     Poses visitPoses_;
     Poses clipPoses_;
-    std::vector<ClipChannel::Cursor> cursors_;  ///< One for each track of the graph.
+    std::vector<ClipChannel::Cursor> cursors_;  ///< One for each timeline of the graph's clips.
+    std::vector<ClipChannel::Place> places_;    ///< In each timeline of the clip being sampled.
 };
 
 }  // namespace engine

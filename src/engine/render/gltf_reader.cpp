@@ -240,7 +240,6 @@ ClipChannel ReadChannel(const tinygltf::Model& file, const tinygltf::AnimationCh
     }
     const Numbers values(file, sampler.output);
     for (std::size_t i = 0; i < channel.times.size(); ++i) channel.values.push_back(values.Vector(i) * mirror);
-    channel.Prepare();
     return channel;
 }
 
@@ -253,6 +252,7 @@ ClipData ReadClip(const tinygltf::Model& file, const tinygltf::Animation& source
         clip.channels.push_back(ReadChannel(file, channel, At(source.samplers, channel.sampler, "sampler")));
         clip.duration = std::max(clip.duration, clip.channels.back().times.back());
     }
+    clip.Prepare();
     return clip;
 }
 

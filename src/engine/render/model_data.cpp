@@ -28,14 +28,13 @@ std::size_t NextKey(const std::vector<float>& times, float time, ClipChannel::Cu
     return cursor.next;
 }
 
-KeySpan SpanAt(const ClipChannel& channel, float time, ClipChannel::Cursor& cursor) {
-    const std::size_t next = NextKey(channel.times, time, cursor);
+KeySpan SpanAt(const ClipChannel& channel, ClipChannel::Place place) {
+    const std::size_t next = place.next;
     if (next == 0) return {channel.values.front(), channel.values.front()};
     const std::size_t key = next - 1;
     if (next == channel.times.size() || channel.stepped) return {channel.values[key], channel.values[key]};
-    const float fraction = (time - channel.times[key]) / (channel.times[next] - channel.times[key]);
     const ClipChannel::Turn* turn = key < channel.turns.size() ? &channel.turns[key] : nullptr;
-    return {channel.values[key], channel.values[next], fraction, turn};
+    return {channel.values[key], channel.values[next], place.fraction, turn};
 }
 
 /// A straight blend of two unit quaternions, normalised, strays furthest from the spherical blend about a fifth of
@@ -61,9 +60,15 @@ Vec3 ClipChannel::SampleVector(float time) const {
     return SampleVector(time, cursor);
 }
 
-Vec3 ClipChannel::SampleVector(float time, Cursor& cursor) const {
+ClipChannel::Place ClipChannel::Find(float time, Cursor& cursor) const {
+    const std::size_t next = NextKey(times, time, cursor);
+    if (next == 0 || next == times.size()) return {next};
+    return {next, (time - times[next - 1]) / (times[next] - times[next - 1])};
+}
+
+Vec3 ClipChannel::SampleVector(Place place) const {
     if (held) return Vec3(*held);
-    const KeySpan span = SpanAt(*this, time, cursor);
+    const KeySpan span = SpanAt(*this, place);
     return Vec3(glm::mix(span.from, span.to, span.fraction));
 }
 
@@ -97,9 +102,9 @@ Quat ClipChannel::SampleRotation(float time) const {
     return SampleRotation(time, cursor);
 }
 
-Quat ClipChannel::SampleRotation(float time, Cursor& cursor) const {
+Quat ClipChannel::SampleRotation(Place place) const {
     if (held) return AsQuat(*held);
-    const KeySpan span = SpanAt(*this, time, cursor);
+    const KeySpan span = SpanAt(*this, place);
     const Quat from = AsQuat(span.from), to = AsQuat(span.to);
     const float fraction = span.fraction;
     if (!span.turn) return glm::normalize(glm::slerp(from, to, fraction));
@@ -112,6 +117,18 @@ Quat ClipChannel::SampleRotation(float time, Cursor& cursor) const {
     }
     return glm::normalize((std::sin((1 - fraction) * turn.angle) * from + std::sin(fraction * turn.angle) * towards) /
                           turn.sine);
+}
+
+void ClipData::Prepare() {
+    timelines.clear();
+    for (ClipChannel& channel : channels) {
+        channel.Prepare();
+        if (channel.held) continue;
+        const auto shared =
+            std::ranges::find_if(timelines, [&](std::size_t first) { return channels[first].times == channel.times; });
+        channel.timeline = shared - timelines.begin();
+        if (shared == timelines.end()) timelines.push_back(&channel - channels.data());
+    }
 }
 
 const NodeData* ModelData::FindNode(std::string_view name) const {

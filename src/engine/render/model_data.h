@@ -97,6 +97,13 @@ struct ClipChannel {
         std::size_t next = 0;  ///< The first key after the time.
     };
 
+    /// Where a time falls among the keys. Channels with the same key times share it, so that a clip finds it once for
+    /// all of them.
+    struct Place {
+        std::size_t next = 0;  ///< The first key after the time.
+        float fraction = 0;    ///< How far the time lies from the key before it to that one, when both exist.
+    };
+
     std::string bone;
     Property property = Property::Position;
     bool stepped = false;      ///< Holds each key until the next instead of interpolating.
@@ -108,23 +115,33 @@ struct ClipChannel {
     /// What every sample gives when all the keys hold one value: a rotation normalised, a vector as it is. Many bones
     /// stand still through a clip.
     std::optional<Vec4> held;
+    std::size_t timeline = 0;  ///< Which of its clip's `timelines` its keys follow, unless it is held.
 
     /// Fills `turns` and `held`.
     void Prepare();
+    Place Find(float time, Cursor& cursor) const;
     /// Both hold the first and last keys outside the keys' range.
     Vec3 SampleVector(float time) const;
-    Vec3 SampleVector(float time, Cursor& cursor) const;
+    Vec3 SampleVector(float time, Cursor& cursor) const { return SampleVector(Find(time, cursor)); }
+    Vec3 SampleVector(Place place) const;
     /// A spherical blend between the keys around the time, normalised; between keys near each other, a straight blend
     /// that no eye could tell from it (within a hundredth of a degree).
     Quat SampleRotation(float time) const;
-    Quat SampleRotation(float time, Cursor& cursor) const;
+    Quat SampleRotation(float time, Cursor& cursor) const { return SampleRotation(Find(time, cursor)); }
+    Quat SampleRotation(Place place) const;
 };
 
 struct ClipData {
     std::string name;
     float duration = 0;  ///< Seconds.
     std::vector<ClipChannel> channels;
+    /// The different key times of the channels that move, each as the first channel that has them. A clip's channels
+    /// mostly share their key times, and a sample finds its place among them once for each of these.
+    std::vector<std::size_t> timelines;
     std::string extras;  ///< The animation's "extras" as JSON text; empty for none.
+
+    /// Prepares each channel, and finds the timelines.
+    void Prepare();
 };
 
 class ModelError : public std::runtime_error {

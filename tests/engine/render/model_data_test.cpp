@@ -157,6 +157,48 @@ TEST(ModelData, HoldsAStillChannel) {
     }
 }
 
+// A clip finds its place among the keys once for all the channels that share their key times, and only for those:
+// a channel whose times differ by one key keeps a timeline of its own.
+TEST(ModelData, ChannelsShareTheirPlaceOnlyWithTheSameKeyTimes) {
+    const std::vector<float> times{0, 0.1f, 0.25f, 0.5f};
+    std::vector<float> nudged = times;
+    nudged[2] = 0.3f;
+    const auto rotation = [](std::vector<float> keyTimes, float twist) {
+        ClipChannel channel{.property = ClipChannel::Property::Rotation, .times = std::move(keyTimes)};
+        for (size_t key = 0; key < channel.times.size(); ++key) {
+            channel.values.push_back(Key(twist * static_cast<float>(key * key), Normalized(Vec3(1, 2, 3))));
+        }
+        return channel;
+    };
+    ClipData clip{.channels = {rotation(times, 15), rotation({0, 0.5f}, 0), rotation(nudged, 40), rotation(times, 7)}};
+    clip.channels.push_back({.property = ClipChannel::Property::Position,
+                             .times = nudged,
+                             .values = {Vec4(0), Vec4(1, 0, 0, 0), Vec4(3, 0, 0, 0), Vec4(2, 0, 0, 0)}});
+    clip.Prepare();
+    ASSERT_TRUE(clip.channels[1].held);
+    EXPECT_EQ(clip.timelines, (std::vector<std::size_t>{0, 2}));
+    const std::size_t expected[] = {0, 0, 1, 0, 1};
+    for (std::size_t i = 0; i < clip.channels.size(); ++i) {
+        if (i != 1) EXPECT_EQ(clip.channels[i].timeline, expected[i]) << i;
+    }
+
+    std::vector<ClipChannel::Cursor> cursors(clip.timelines.size());
+    for (const float time : {-0.1f, 0.05f, 0.27f, 0.28f, 0.45f, 0.6f, 0.12f, 0.01f}) {
+        std::vector<ClipChannel::Place> places;
+        for (std::size_t i = 0; i < clip.timelines.size(); ++i) {
+            places.push_back(clip.channels[clip.timelines[i]].Find(time, cursors[i]));
+        }
+        for (const ClipChannel& channel : clip.channels) {
+            const ClipChannel::Place place = channel.held ? ClipChannel::Place{} : places[channel.timeline];
+            if (channel.property == ClipChannel::Property::Rotation) {
+                EXPECT_TRUE(SameBits(channel.SampleRotation(place), channel.SampleRotation(time))) << time;
+            } else {
+                EXPECT_TRUE(SameBits(channel.SampleVector(place), channel.SampleVector(time))) << time;
+            }
+        }
+    }
+}
+
 TEST(ModelData, RefusesBrokenFiles) {
     const std::pair<std::string, std::string> damages[] = {
         {R"("byteOffset": 352)", R"("byteOffset": 356)"},
