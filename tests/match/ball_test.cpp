@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/content.h"
 #include "match/match_test.h"
 
 namespace strivix {
@@ -31,6 +33,22 @@ TEST_F(BallTest, CarriedIntoTheBoardsItStaysOnThePitch) {
     EXPECT_FALSE(driver->RunUntil([] { return Ball().Position().z > 6.45f; }, 4));
     EXPECT_GT(Ball().Position().z, 6.3f);
     EXPECT_TRUE(Ball().IsAcquired());
+}
+
+TEST_F(BallTest, CarriedIntoAWallPutUpInPlayItStopsThereUntilTheWallGoes) {
+    Drive("key Right down");
+    ASSERT_TRUE(driver->RunUntil([] { return Ball().IsAcquired(); }, 3));
+    const float face = Ball().Position().x + 3;
+    Content::AddFile("templates/test_wall.json", R"({"WallBoundary": {"isNormalWall": true}})");
+    const Ref<Object> wall = Instantiate("test_wall", {face + 0.5f, 1, Ball().Position().z}, kNoRotation);
+    Drive("wait 0.1");
+    wall->Add<BoxCollider>()->SetSize({1, 2, 6});  // After the carried ball has asked the wall for its colliders.
+    const float radius = Ball().Self()->Get<SphereCollider>()->Radius();
+    EXPECT_FALSE(driver->RunUntil([&] { return Ball().Position().x > face - radius + 0.02f; }, 3));
+    EXPECT_GT(Ball().Position().x, face - radius - 0.2f);
+    EXPECT_TRUE(Ball().IsAcquired());
+    wall->SetActive(false);
+    EXPECT_TRUE(driver->RunUntil([&] { return Ball().Position().x > face + 0.5f; }, 3));
 }
 
 TEST_F(BallTest, ItSwingsOnlyWhileCarriedOnTheMove) {

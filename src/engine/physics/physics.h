@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -35,6 +36,9 @@ void IgnoreLayers(Layer a, Layer b, bool ignore = true);
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, QueryFilter filter = {});
 /// Nearest first.
 std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, QueryFilter filter = {});
+/// The same, among these colliders only: those that are not live are passed over.
+std::vector<RayHit> RaycastAll(std::span<const Ref<Collider>> among, const Ray& ray, float maxDistance,
+                               QueryFilter filter = {});
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {});
 
 }  // namespace Physics

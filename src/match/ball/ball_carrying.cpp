@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <iterator>
+
 #include "app/main_application.h"
 #include "app/utilities/scene_helpers.h"
 #include "app/utilities/x_debug.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/live_list.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
 #include "match/pitch/wall_boundary.h"
@@ -199,11 +203,15 @@ void BallControllerV2::KeepOutOfWalls() {
     const float radius = Self()->Get<SphereCollider>()->Radius();
     const Vec3 reach = Flat(Position() - GetBallAcquiredRoot()->Position());
     if (Normalized(reach) == Vec3()) return;
+    wallColliders.clear();
+    for (const Ref<WallBoundary>& wall : LiveList<WallBoundary>::All()) {
+        std::ranges::copy(wall->Colliders(), std::back_inserter(wallColliders));
+    }
     const Ray ray{Position() - reach, Normalized(reach)};
-    for (const RayHit& hit : Physics::RaycastAll(ray, glm::length(reach) + 2 * radius, {.triggers = false})) {
+    for (const RayHit& hit :
+         Physics::RaycastAll(wallColliders, ray, glm::length(reach) + 2 * radius, {.triggers = false})) {
         const float depth = radius - glm::dot(Position() - hit.point, hit.normal);
-        if (depth > 0 && hit.collider->Self()->Get<WallBoundary>())
-            Self()->SetPosition(Position() + hit.normal * depth);
+        if (depth > 0) Self()->SetPosition(Position() + hit.normal * depth);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/tween/tween.h"
 #include "match/data/ball_data.h"
 #include "players/game_play_events.h"
@@ -117,6 +119,7 @@ private:
     Ref<PlayerBase> lastPlayerWhoAcquiredBall;
     Ref<Collider> currentIgnoredCollider;
     Tween swing, spin;
+    std::vector<Ref<Collider>> wallColliders;  ///< Gathered each frame that it is carried; kept to reuse its room.
     bool hasGameStarted = false;
     bool isDribblePaused = false;
 

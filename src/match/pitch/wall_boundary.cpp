@@ -3,6 +3,7 @@
 #include "app/utilities/scene_helpers.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "players/player_base.h"
 
 namespace strivix {
@@ -11,6 +12,21 @@ ENGINE_COMPONENT(WallBoundary);
 
 void WallBoundary::Describe(Description& description) {
     ENGINE_FIELDS(description, isNormalWall);
+}
+
+void WallBoundary::OnEnable() {
+    LiveList<WallBoundary>::Add(this);
+}
+
+void WallBoundary::OnDisable() {
+    LiveList<WallBoundary>::Remove(this);
+}
+
+const std::vector<Ref<Collider>>& WallBoundary::Colliders() {
+    if (!collidersLine_.Changed(*Self())) return colliders_;
+    colliders_ = Self()->GetAll<Collider>();
+    collidersLine_.Keep(*Self());
+    return colliders_;
 }
 
 void WallBoundary::OnTriggerEnter(Ref<Collider> other) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/contact.h"
+#include "engine/scene/version_watch.h"
 #include "players/game_play_events.h"
 
 namespace strivix {
 
-/// A wall of the pitch. It reports the ball through its trigger and its solid collider alike.
+/// A wall of the pitch. It reports the ball through its trigger and its solid collider alike. The live walls are in
+/// `LiveList<WallBoundary>`.
 class WallBoundary final : public Component, public ContactListener {
 public:
     GameplayEventBoolean onWallCollidedWithBall;      ///< (isNormalWall)
@@ -16,11 +20,19 @@ public:
 
     void Describe(Description& description) override;
 
+    /// Its object's colliders, kept until the object gains, loses, enables or disables a component.
+    const std::vector<Ref<Collider>>& Colliders();
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerExit(Ref<Collider> other) override;
     void OnContactEnter(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override;
+
+    std::vector<Ref<Collider>> colliders_;
+    LineWatch collidersLine_;
 };
 
 }  // namespace strivix
