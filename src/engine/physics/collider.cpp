@@ -80,7 +80,7 @@ const std::vector<Ref<ContactListener>>& Collider::Listeners() {
 
 void Collider::AddListenersOn(const Object& object) {
     for (const auto& component : object.OwnedComponents()) {
-        if (auto* listener = dynamic_cast<ContactListener*>(component.get())) {
+        if (auto* listener = TrackedCast<ContactListener>(component.get())) {
             listeners_.emplace_back(listener, component->GetLifetime());
         }
     }

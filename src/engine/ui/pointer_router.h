@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "engine/scene/object.h"
@@ -30,19 +31,30 @@ private:
     std::map<int, Capture> captures_;
 };
 
+/// The component as a listener of this kind, if it is one and live.
+template <class Listener>
+Listener* AsLiveListener(Component& component) {
+    return component.IsLive() ? TrackedCast<Listener>(&component) : nullptr;
+}
+
 /// The live components of an object that are listeners of this kind.
 template <class Listener>
 std::vector<Ref<Listener>> LiveListeners(Ref<Object> object) {
-    std::vector<Ref<Listener>> listeners = object ? object->GetAll<Listener>() : std::vector<Ref<Listener>>();
-    std::erase_if(listeners,
-                  [](const Ref<Listener>& listener) { return !listener.template As<Component>()->IsLive(); });
+    std::vector<Ref<Listener>> listeners;
+    if (!object) return listeners;
+    for (const auto& component : object->OwnedComponents()) {
+        if (Listener* listener = AsLiveListener<Listener>(*component)) {
+            listeners.emplace_back(listener, component->GetLifetime());
+        }
+    }
     return listeners;
 }
 
 /// The object itself or the nearest above it that has such a listener.
 template <class Listener>
 Ref<Object> NearestListening(Ref<Object> object) {
-    while (object && LiveListeners<Listener>(object).empty()) object = object->Parent();
+    const auto listens = [](const auto& component) { return AsLiveListener<Listener>(*component) != nullptr; };
+    while (object && std::ranges::none_of(object->OwnedComponents(), listens)) object = object->Parent();
     return object;
 }
 

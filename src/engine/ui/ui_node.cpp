@@ -14,7 +14,7 @@ namespace {
 
 template <class T>
 bool Take(Component& component, T*& part) {
-    T* match = dynamic_cast<T*>(&component);
+    T* match = TrackedCast<std::remove_const_t<T>>(&component);
     if (match) part = match;
     return match != nullptr;
 }
@@ -44,7 +44,7 @@ void UiNode::Note(Component& component) {
     if (!graphic && Take(component, canvas)) return;
     if (!component.IsEnabled()) return;
 
-    listens |= dynamic_cast<PointerListener*>(&component) || dynamic_cast<DragListener*>(&component);
+    listens |= TrackedCast<PointerListener>(&component) || TrackedCast<DragListener>(&component);
     if (graphic) return graphics.push_back(graphic);
     std::ignore = Take(component, control) || Take(component, group) || Take(component, layout) ||
                   Take(component, item) || Take(component, fitter) || Take(component, mask);
