@@ -12,18 +12,29 @@ bool Passes(const Collider& collider, QueryFilter filter) {
     return (filter.triggers || !collider.IsTrigger()) && filter.layers.Contains(collider.Self()->GetLayer());
 }
 
-/// Nearest first, and of hits at one distance, in the order of `colliders`.
-std::vector<RayHit> Cast(std::span<Collider* const> colliders, const Ray& ray, float maxDistance, QueryFilter filter) {
-    const Ray unit{ray.origin, Normalized(ray.direction)};
-    std::vector<RayHit> hits;
-    for (Collider* collider : colliders) {
-        if (!Passes(*collider, filter)) continue;
-        const std::optional<Shape::Hit> hit = collider->WorldShape().Raycast(unit);
-        if (hit && hit->distance <= maxDistance) {
-            hits.push_back({collider, unit.PointAt(hit->distance), hit->normal, hit->distance});
-        }
+/// Whether some point of the shape may lie within `distance` of `point`, going by a sphere round it; with room to
+/// spare for rounding.
+bool MayReach(const Shape& shape, Vec3 point, float distance) {
+    const float reach = (glm::length(shape.halfCore) + shape.radius + distance) * 1.001f + 0.001f;
+    return glm::dot(shape.center - point, shape.center - point) <= reach * reach;
+}
+
+/// Adds where the ray meets the collider within `maxDistance`, if it does.
+void Cast(Collider& collider, const Ray& unit, float maxDistance, QueryFilter filter, std::vector<RayHit>& hits) {
+    if (!Passes(collider, filter)) return;
+    const Shape shape = collider.WorldShape();
+    if (!MayReach(shape, unit.origin, maxDistance)) return;
+    const std::optional<Shape::Hit> hit = shape.Raycast(unit);
+    if (hit && hit->distance <= maxDistance) {
+        hits.push_back({&collider, unit.PointAt(hit->distance), hit->normal, hit->distance});
     }
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+}
+
+/// Nearest first, and of hits at one distance, the collider made first, as the simulation keeps them.
+std::vector<RayHit> Nearest(std::vector<RayHit> hits) {
+    std::ranges::sort(hits, [](const RayHit& a, const RayHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider->InstanceId() < b.collider->InstanceId();
+    });
     return hits;
 }
 
@@ -43,17 +54,20 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, QueryFilter fil
 }
 
 std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, QueryFilter filter) {
-    return Cast(World::Use<PhysicsSystem>().Colliders(), ray, maxDistance, filter);
+    const Ray unit{ray.origin, Normalized(ray.direction)};
+    std::vector<RayHit> hits;
+    for (Collider* collider : World::Use<PhysicsSystem>().Colliders()) Cast(*collider, unit, maxDistance, filter, hits);
+    return Nearest(std::move(hits));
 }
 
 std::vector<RayHit> RaycastAll(std::span<const Ref<Collider>> among, const Ray& ray, float maxDistance,
                                QueryFilter filter) {
-    std::vector<Collider*> live;
+    const Ray unit{ray.origin, Normalized(ray.direction)};
+    std::vector<RayHit> hits;
     for (const Ref<Collider>& collider : among) {
-        if (collider && collider->IsLive()) live.push_back(collider.Pointer());
+        if (collider && collider->IsLive()) Cast(*collider, unit, maxDistance, filter, hits);
     }
-    std::ranges::sort(live, {}, &Collider::InstanceId);  // As the simulation keeps them.
-    return Cast(live, ray, maxDistance, filter);
+    return Nearest(std::move(hits));
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter filter) {

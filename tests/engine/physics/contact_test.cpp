@@ -174,5 +174,27 @@ TEST_F(ContactTest, RaysAndNearestPointsMeetEachShape) {
     EXPECT_EQ(Physics::OverlapSphere({4, 0.8f, 0}, 0.8f).size(), 1u);
 }
 
+TEST_F(ContactTest, AShortRayReachesTheNearEndOfALongBoxAndPutsTiesInTheOrderTheyWereMade) {
+    const Ref<Object> beam = AddBox({1.5f, 0, 9.8f}, {1, 1, 20});  // Its centre lies far beyond the ray's reach.
+    const Ref<Object> first = AddBox({3.5f, 0, 0.3f}, {1, 1, 1});
+    const Ref<Object> second = AddBox({3.5f, 0, -0.3f}, {1, 1, 1});
+    const Ray ray{{}, kRight};
+
+    const std::vector<RayHit> hits = Physics::RaycastAll(ray, 3.5f);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider->Self(), beam);
+    EXPECT_EQ(hits[1].collider->Self(), first);
+    EXPECT_EQ(hits[2].collider->Self(), second);
+
+    const std::vector<Ref<Collider>> among{second->Get<Collider>(), first->Get<Collider>()};
+    std::vector<RayHit> found = Physics::RaycastAll(among, ray, 3.5f);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].collider->Self(), first);
+    first->SetActive(false);
+    found = Physics::RaycastAll(among, ray, 3.5f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].collider->Self(), second);
+}
+
 }  // namespace
 }  // namespace engine
