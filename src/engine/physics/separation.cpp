@@ -25,16 +25,30 @@ float NearestBetweenLines(Vec3 first, Vec3 u, Vec3 second, Vec3 v) {
     return std::clamp(glm::dot(glm::cross(second - first, v), across) / squared, -1.0f, 1.0f);
 }
 
+/// The nearest points of two round shapes' cores.
+struct NearestOfCores {
+    Vec3 onFirst;
+    Vec3 onSecond;
+    float distance;
+
+    NearestOfCores(const Shape& first, const Shape& second) {
+        const Vec3 u = first.HalfAxis();
+        const Vec3 v = second.HalfAxis();
+        const Vec3 guess = first.center + u * NearestBetweenLines(first.center, u, second.center, v);
+        onSecond = second.center + v * NearestAlong(second.center, v, guess);
+        onFirst = first.center + u * NearestAlong(first.center, u, onSecond);
+        distance = glm::distance(onFirst, onSecond);
+    }
+
+    float Gap(const Shape& first, const Shape& second) const { return distance - first.radius - second.radius; }
+};
+
 Separation BetweenRounds(const Shape& first, const Shape& second) {
-    const Vec3 u = first.HalfAxis();
-    const Vec3 v = second.HalfAxis();
-    const Vec3 guess = first.center + u * NearestBetweenLines(first.center, u, second.center, v);
-    const Vec3 onSecond = second.center + v * NearestAlong(second.center, v, guess);
-    const Vec3 onFirst = first.center + u * NearestAlong(first.center, u, onSecond);
-    const float distance = glm::distance(onFirst, onSecond);
+    const NearestOfCores nearest(first, second);
+    const float distance = nearest.distance;
     // Two characters put on one spot must part sideways.
-    const Vec3 normal = distance * distance > kTiny ? (onFirst - onSecond) / distance : kRight;
-    return {onSecond + normal * second.radius, normal, distance - first.radius - second.radius};
+    const Vec3 normal = distance * distance > kTiny ? (nearest.onFirst - nearest.onSecond) / distance : kRight;
+    return {nearest.onSecond + normal * second.radius, normal, nearest.Gap(first, second)};
 }
 
 /// Of a point from a box round the origin. From inside, the way out is through the nearest face.
@@ -62,16 +76,11 @@ Separation LeastBetween(Vec3 low, Vec3 high, Vec3 half) {
     return middle;
 }
 
-Separations BetweenRoundAndBox(const Shape& round, const Shape& box) {
-    Separations found;
-    const auto add = [&](const Separation& local) {
-        found.Add({box.center + box.rotation * local.point, box.rotation * local.normal, local.gap - round.radius});
-    };
+/// Gives `add` each separation of a round shape's core from a box, in the box's frame.
+template <class Add>
+void FromBoxInItsFrame(const Shape& round, const Shape& box, Add add) {
     const Vec3 center = box.ToLocal(round.center);
-    if (round.halfCore.y == 0) {
-        add(FromBox(center, box.halfCore));
-        return found;
-    }
+    if (round.halfCore.y == 0) return add(FromBox(center, box.halfCore));
     const Vec3 axis = glm::conjugate(box.rotation) * round.HalfAxis();
     const Separation low = FromBox(center - axis, box.halfCore);
     const Separation high = FromBox(center + axis, box.halfCore);
@@ -80,7 +89,21 @@ Separations BetweenRoundAndBox(const Shape& round, const Shape& box) {
     if (glm::dot(low.normal, axis) < 0 && glm::dot(high.normal, axis) > 0) {
         add(LeastBetween(center - axis, center + axis, box.halfCore));
     }
+}
+
+Separations BetweenRoundAndBox(const Shape& round, const Shape& box) {
+    Separations found;
+    FromBoxInItsFrame(round, box, [&](const Separation& local) {
+        found.Add({box.center + box.rotation * local.point, box.rotation * local.normal, local.gap - round.radius});
+    });
     return found;
+}
+
+/// Only the gaps: an overlap needs neither points nor normals in the world.
+bool RoundOverlapsBox(const Shape& round, const Shape& box) {
+    bool overlaps = false;
+    FromBoxInItsFrame(round, box, [&](const Separation& local) { overlaps |= local.gap - round.radius < 0; });
+    return overlaps;
 }
 
 struct BoxContacts final : btDiscreteCollisionDetectorInterface::Result {
@@ -120,8 +143,10 @@ Separations FindSeparations(const Shape& first, const Shape& second) {
 }
 
 bool Overlap(const Shape& first, const Shape& second) {
-    if (!first.isBox && !second.isBox) return BetweenRounds(first, second).gap < 0;
-    Separations found = FindSeparations(first, second);
+    if (!first.isBox)
+        return second.isBox ? RoundOverlapsBox(first, second) : NearestOfCores(first, second).Gap(first, second) < 0;
+    if (!second.isBox) return RoundOverlapsBox(second, first);
+    Separations found = BetweenBoxes(first, second);
     return std::any_of(found.begin(), found.end(), [](const Separation& each) { return each.gap < 0; });
 }
 
