@@ -17,7 +17,7 @@ struct Fixture {
     Layer layer;  ///< Its object's.
     Shape local;  ///< Relative to the mover.
     Shape shape;
-    Bounds bounds;
+    Bounds bounds;  ///< Of `shape`, always.
 
     Vec3 VelocityAt(Vec3 point) const { return mover != nullptr ? mover->VelocityAt(point) : Vec3{}; }
 };

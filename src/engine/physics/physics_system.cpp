@@ -47,14 +47,18 @@ void PhysicsSystem::Remove(RigidBody& body) {
 
 void PhysicsSystem::Add(Collider& collider) {
     const auto place = std::ranges::lower_bound(colliders_, collider.InstanceId(), {}, &Collider::InstanceId);
-    colliderBodies_.emplace(colliderBodies_.begin() + (place - colliders_.begin()));
+    const auto index = place - colliders_.begin();
+    colliderBodies_.emplace(colliderBodies_.begin() + index);
+    fixtures_.emplace(fixtures_.begin() + index);
     colliders_.insert(place, &collider);
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
     const auto place = std::ranges::find(colliders_, &collider);
     if (place == colliders_.end()) return;
-    colliderBodies_.erase(colliderBodies_.begin() + (place - colliders_.begin()));
+    const auto index = place - colliders_.begin();
+    colliderBodies_.erase(colliderBodies_.begin() + index);
+    fixtures_.erase(fixtures_.begin() + index);
     colliders_.erase(place);
 }
 
@@ -132,28 +136,32 @@ void PhysicsSystem::Step() {
     for (const Entry& entry : bodies_) {
         if (entry.mover == entry.body) movers_.push_back(&entry.body->motion_);
     }
-    fixtures_.clear();
-    for (size_t i = 0; i < colliders_.size(); ++i) fixtures_.push_back(FixtureOf(*colliders_[i], colliderBodies_[i]));
+    for (size_t i = 0; i < colliders_.size(); ++i) Refresh(fixtures_[i], *colliders_[i], colliderBodies_[i]);
     WeighBodies(fixtures_);
     simulation_.Step(movers_, fixtures_);
     Show(kSimulatedPose);
     simulation_.Announce();
 }
 
-Fixture PhysicsSystem::FixtureOf(Collider& collider, KnownBody& known) const {
-    Fixture fixture{.collider = &collider,
-                    .trigger = collider.IsTrigger(),
-                    .layer = collider.Self()->GetLayer(),
-                    .shape = collider.WorldShape()};
+void PhysicsSystem::Refresh(Fixture& fixture, Collider& collider, KnownBody& known) const {
+    const Shape shape = collider.WorldShape();
+    const bool moved = shape != fixture.shape;
+    fixture.collider = &collider;
+    fixture.trigger = collider.IsTrigger();
+    fixture.layer = collider.Self()->GetLayer();
+    fixture.shape = shape;
     if (const Entry* entry = EntryOver(*collider.Self(), known)) {
         fixture.body = &entry->body->motion_;
         fixture.mover = &entry->mover->motion_;
         fixture.dynamic = !entry->body->IsKinematic();
-        fixture.local = fixture.shape.RelativeTo(fixture.mover->pose);
+        fixture.local = shape.RelativeTo(fixture.mover->pose);
     } else {
-        fixture.bounds = fixture.shape.GetBounds();
+        fixture.body = fixture.mover = nullptr;
+        fixture.dynamic = false;
+        fixture.local = {};
+        // Most scenery never moves, and keeps the bounds of the shape that it had.
+        if (moved) fixture.bounds = shape.GetBounds();
     }
-    return fixture;
 }
 
 }  // namespace engine

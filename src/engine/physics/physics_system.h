@@ -56,7 +56,8 @@ private:
     void Link(Entry& entry) const;
     void Show(float fraction);
     void Step();
-    Fixture FixtureOf(Collider& collider, KnownBody& known) const;
+    /// Brings a collider's fixture up to where it stands now.
+    void Refresh(Fixture& fixture, Collider& collider, KnownBody& known) const;
 
     std::vector<Entry> bodies_;  ///< Parents first.
     /// Where in `bodies_` the first entry of each object that has a body is: each step asks for every collider what
@@ -66,7 +67,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<KnownBody> colliderBodies_;  ///< At or above each collider, in the order of `colliders_`.
     std::vector<Motion*> movers_;
-    std::vector<Fixture> fixtures_;
+    std::vector<Fixture> fixtures_;  ///< Of each collider, in the order of `colliders_`, kept from step to step.
     Simulation simulation_{filter};
 };
 

@@ -28,6 +28,8 @@ struct Shape {
     Vec3 HalfAxis() const { return rotation * Vec3(0, halfCore.y, 0); }
     Vec3 ToLocal(Vec3 point) const { return glm::conjugate(rotation) * (point - center); }
 
+    bool operator==(const Shape&) const = default;
+
     Shape RelativeTo(const Placement& frame) const;
     Shape PlacedAt(const Placement& frame) const;
 

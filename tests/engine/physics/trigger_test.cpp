@@ -128,6 +128,36 @@ TEST_F(TriggerTest, WhatCanMeetIsWorkedOutAgainWhenAColliderChangesKind) {
     EXPECT_EQ(std::exchange(heard, ""), "+z") << "scenery that joins a body meets the scenery round it";
 }
 
+TEST_F(TriggerTest, SceneryMeetsWhatItIsMovedOrResizedOnto) {
+    AddBall({})->SetUsesGravity(false);
+    const Ref<Object> stand = Object::Create("Stand");
+    const Ref<Object> zone = AddBox({3, 0, 0}, {1, 1, 1});
+    zone->SetParent(stand);
+    const Ref<BoxCollider> box = zone->Get<BoxCollider>();
+    box->SetTrigger(true);
+    Listen(zone, 'z');
+    const auto moveStand = [&](float x) { return [&, x] { stand->SetPosition({x, 0, 0}); }; };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* heard;
+    } changes[] = {
+        {"standing apart", [] {}, ""},
+        {"moved onto it by its parent", moveStand(-3), "+z"},
+        {"and away", moveStand(0), "-z"},
+        {"grown to reach it", [&] { box->SetSize({7, 1, 1}); }, "+z"},
+        {"shrunk away", [&] { box->SetSize({1, 1, 1}); }, "-z"},
+        {"switched off", [&] { box->SetEnabled(false); }, ""},
+        {"moved onto it while off", moveStand(-3), ""},
+        {"switched on there", [&] { box->SetEnabled(true); }, "+z"},
+    };
+    for (const auto& [change, make, expected] : changes) {
+        make();
+        RunSteps();
+        EXPECT_EQ(std::exchange(heard, ""), expected) << change;
+    }
+}
+
 TEST_F(TriggerTest, ACarriedBallEntersTheGoalOnce) {
     AddFloor();
     const Ref<Object> goal = AddBox({0, 1, 5}, {4, 2, 2});
