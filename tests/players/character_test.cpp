@@ -1,4 +1,6 @@
+#include "app/utilities/x_debug.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +11,7 @@
 #include "match/pitch/trigger_broadcast.h"
 #include "match_ui/effects/vfx_controller.h"
 #include "players/ai/ally_behaviour.h"
+#include "players/celebration_animation_data.h"
 #include "players/player_controller_v3.h"
 #include "support/world_test.h"
 
@@ -337,6 +340,52 @@ TEST_F(CharacterTest, APassGoesToAFreeTeammate) {
     addAlly({9, 0.5f, 1});
     const auto wide = addAlly({4, 0.5f, -5});
     EXPECT_EQ(user->getBestAllyPositionForPass(rival, true), wide);
+}
+
+TEST_F(CharacterTest, ItsActionsWriteTheirLinesOnTheGameChannel) {
+    const auto mate = AddCharacter("Mate", {9, 0.5f, 3});
+    user->RegisterAlly(mate->Self()->Get<AllyBehaviour>());
+    const auto celebrations = New<CelebrationAnimationData>();
+    celebrations->data = {{"Aeroplane", 1}};
+    struct Case {
+        std::string_view action;
+        std::function<void()> begin;
+        std::vector<std::string_view> lines;  ///< In this order.
+    };
+    const Case cases[] = {
+        {"dash", [&] { user->PerformDash(nullptr); }, {"STOP DASH"}},
+        {"pass",
+         [&] {
+             GiveBall();
+             user->PerformPass(mate);
+         },
+         {"User: Processing pass callback as true status..", "User: Starting to wait for pass to finish animation",
+          "User: Pass is completed. Now firing pass complete"}},
+        {"block during a teleport",
+         [&] {
+             user->mPlayerState = POWERUP;
+             user->PerformBlock(true);
+         },
+         {"Performing Block for "}},
+        {"celebration",
+         [&] { user->StartRandomWinCelebration(celebrations); },
+         {"User: Sending win celebration signal to allies"}},
+    };
+    XDebug::AddMask(Mask::Game);
+    for (const Case& test : cases) {
+        std::string log;
+        const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+        test.begin();
+        RunFor(1.5);
+        size_t from = 0;
+        for (const std::string_view line : test.lines) {
+            from = log.find(line, from);
+            EXPECT_NE(from, std::string::npos) << test.action << ": " << line;
+        }
+        user->ResetPlayerState();
+        GamePlayEvents::startGame.Raise();
+    }
+    XDebug::ClearMask();
 }
 
 TEST_F(CharacterTest, StatsRaiseACopyOfTheTuningWithinItsLimits) {

@@ -31,6 +31,7 @@ void PlayerBase::StartRandomWinCelebration(Shared<CelebrationAnimationData> cele
     const CelebrationData& choice = choices.at(Random().Range(0, static_cast<int>(choices.size())));
     Celebrate(choice.motionEndSample, choice.transitionName);
     if (!filterAllies) return;
+    XDebug::Log(Name() + ": Sending win celebration signal to allies", Mask::Game);
     for (const Ref<AllyBehaviour>& ally : DismissAllies()) ally->StartRandomWinCelebration(celebrationData, false);
 }
 

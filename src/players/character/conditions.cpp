@@ -63,9 +63,9 @@ void PlayerBase::EndStun() {
 }
 
 void PlayerBase::PerformBlock(bool isPower) {
+    if (m_Animator) XDebug::Log(Format("Performing Block for {0} seconds", m_Animator->StateLength()), Mask::Game);
     if (IsPerformingPowerup()) return;
     const float seconds = isPower ? m_PowerBlockDuration : m_NormalBlockDuration;
-    XDebug::Log(Format("Performing Block for {0} seconds", seconds), Mask::Game);
     if (IsBoosting()) ForceStopBoost();
     ChangePlayerState(BLOCK);
     m_Animator->SetTrigger(isPower ? powerBlockState : normalBlockState);

@@ -1,6 +1,7 @@
 #include "app/utilities/delays.h"
 #include "app/utilities/x_debug.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "match/ball/ball_controller_v2.h"
@@ -43,7 +44,11 @@ void PlayerBase::PerformDash(IControllerManager*, bool isPerformingTackle, bool 
                     .SetEase(m_PlayerData->DashMotionEase)
                     .SetId(dashTweenId())
                     .OnComplete({this, [this, isPerformingTackle] { EndDash(isPerformingTackle); }});
-    GeneralUtilities::setDelay(seconds * kCutAt, {this, [this] { Tweens::Complete(dashTweenId()); }});
+    const auto cut = [this] {
+        LogInfo("STOP DASH");
+        Tweens::Complete(dashTweenId());
+    };
+    GeneralUtilities::setDelay(seconds * kCutAt, {this, cut});
 }
 
 /// Where the move ends: towards the ball if that lies near enough to straight ahead, and then it turns that way too.

@@ -113,8 +113,14 @@ void PlayerBase::ReleasePass() {
     GamePlayEvents::onShoot.Raise(heading * speed * m_PlayerData->passCallibrationFactor, true, m_isPlayer);
     TurnTowards(heading, kPassTurnSeconds);
     const float clipSeconds = m_Animator->StateLength();
+    XDebug::Log(Name() + ": Processing pass callback as true status..", Mask::Game);
     pass.callback(true);
-    GeneralUtilities::setDelay(clipSeconds, {this, &PlayerBase::OnPassCompleted}, passTweenId());
+    XDebug::Log(Name() + ": Starting to wait for pass to finish animation", Mask::Game);
+    const auto complete = [this] {
+        XDebug::Log(Name() + ": Pass is completed. Now firing pass complete", Mask::Game);
+        OnPassCompleted();
+    };
+    GeneralUtilities::setDelay(clipSeconds, {this, complete}, passTweenId());
 }
 
 void PlayerBase::OnPassCompleted() {
