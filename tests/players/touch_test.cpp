@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/widget.h"
 #include "players/game_play_events.h"
@@ -73,6 +74,14 @@ TEST_F(JoystickTest, MovingSticksComeToTheFingerOnEitherSideAndGoHome) {
             EXPECT_AT(Centre(), side(home));
         }
     }
+}
+
+TEST_F(JoystickTest, SwappingSidesLogsTheSticksNewHome) {
+    std::string log;
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    stick->SetInverted(true);
+    stick->SetInverted(false);
+    EXPECT_EQ(log, "fixed pos (-230, 210)\nfixed pos (230, 210)\n");
 }
 
 TEST_F(TouchTest, TappingARecoveringButtonRestartsItsRecovery) {

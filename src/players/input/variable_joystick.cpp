@@ -1,5 +1,6 @@
 #include "players/input/variable_joystick.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/description.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
@@ -62,6 +63,7 @@ void VariableJoystick::SetInverted(bool isInverted) {
     area->SetAnchoredPosition(areaPosition);
     background->SetAnchors(corner, corner);
     background->SetAnchoredPosition({-position.x, position.y});
+    LogInfo("fixed pos ({}, {})", Home().x, Home().y);
 }
 
 /// Mode and side can be set while the stick is still hidden, so whatever comes first reads the layout.
