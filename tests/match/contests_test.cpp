@@ -1,3 +1,5 @@
+#include "app/utilities/x_debug.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "match/contests/match_play.h"
@@ -226,6 +228,69 @@ TEST_F(Contests, EachSideSwitchesToItsCharacterNearestTheBall) {
     Rules().possession.OnBallReleased(false);
     EXPECT_EQ(User().Self(), mate->Self());
     EXPECT_EQ(AI().Self(), rival->Self());
+}
+
+TEST_F(Contests, TheOpponentWritesWhatItDoesToTheLog) {
+    KickOff();
+    std::string log;
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    XDebug::AddMask(Mask::AI | Mask::Game);
+    AIData& tuning = *AI().aiData();
+    tuning.powerupUsageInterval = 0;
+    tuning.boostTime = 0.5f;
+    const std::string name = AI().Name();
+    const Ref<Object> besideIt = Object::Create("Spot");
+    struct Case {
+        std::function<void()> begin;
+        std::vector<std::string> lines;  ///< In this order.
+    };
+    const Case cases[] = {
+        {[&] {
+             Put(User(), -3);
+             GiveBallTo(User());
+             Put(AI(), 12);
+             AI().BeginImmediate();
+         },
+         {name + ": Corrected TargetPoint  ("}},
+        {[&] {
+             besideIt->SetPosition(AI().Position());
+             AI().ForceMovePlayerAwayFromObject(User().Self(), 1, {besideIt}, Game().ball->Self());
+         },
+         {"[AI]: Setting final target to "}},
+        {[&] { AI().PerformTackle(nullptr); },
+         {"Motion routine stopped", "Parallel attack ended", "Booster step check done  with state RUNNING",
+          "[AI]: After ended tackle, AI doesnt have the ball to follow current target ",
+          "[AI]: After ended tackle, the target set to "}},
+        {[&] {
+             AI().Teleport(Game().player, true);
+             User().Teleport(Game().ai, false);
+         },
+         {"<color=yellow>[AI]: Activating power up by disabling agent</color>"}},
+        {[&] {
+             GiveBallTo(AI());
+             AI().PerformPass(Game().player, {}, true);
+         },
+         {name + ": Pass is complete. OnPassComplete called", name + ": State changed after pass compete",
+          name + ": Enabling AI check"}},
+        {[&] {
+             GiveBallTo(AI());
+             AI().Shoot(ShotType::NormalShot, {}, true, kForward);
+         },
+         {"<color=yellow>Disabling agent during shoot pre process</color>"}},
+        {[&] { AI().ApplyBoost(true, false); },
+         {name + ": Applying Boost..", name + ": Staring Boost..", "<color=pink>Update Speed to "}},
+    };
+    for (const Case& test : cases) {
+        log.clear();
+        test.begin();
+        Drive("wait 1.5");
+        size_t from = 0;
+        for (const std::string& line : test.lines) {
+            from = log.find(line, from);
+            EXPECT_NE(from, std::string::npos) << line << "\n" << log;
+        }
+    }
+    XDebug::ClearMask();
 }
 
 TEST_F(Contests, TheOpponentsAimFollowsItsLevelTheScoreAndTheClock) {

@@ -49,7 +49,7 @@ bool AIBehaviourV3::MayLunge() const {
 void AIBehaviourV3::PerformDash(IControllerManager* controllerManager, bool isPerformingTackle,
                                 bool forceSuccessfulDash) {
     if (!MayLunge()) return;
-    StopMotion(isPerformingTackle ? "perform tackle" : "perform dash");
+    StopMotion("perform dash");
     XDebug::Log("AI perfroming dash..", Mask::AI);
     CancelBoost();
     timeSinceLastDash = Time::Now();
@@ -58,7 +58,12 @@ void AIBehaviourV3::PerformDash(IControllerManager* controllerManager, bool isPe
 
 void AIBehaviourV3::PerformTackle(IControllerManager* controllerManager) {
     if (!MayLunge()) return;
+    StopMotion("perform tackle");
+    XDebug::Log("Motion routine stopped", Mask::AI);
     StopParallelAttack();
+    XDebug::Log("Parallel attack ended", Mask::AI);
+    CancelBoost();
+    XDebug::Log(Format("Booster step check done  with state {0}", mPlayerState), Mask::AI);
     PlayerBase::PerformTackle(controllerManager);
     XDebug::Log(Format("Tackle done.. now state  {0}", mPlayerState), Mask::AI);
 }
@@ -77,11 +82,25 @@ void AIBehaviourV3::OnDashComplete() {
 void AIBehaviourV3::OnTackleEnded() {
     PlayerBase::OnTackleEnded();
     XDebug::Log("[AI]: tackle ended.. Now checking what is the state of the AI", Mask::AI);
-    if (!HasBall()) return ResumeChase();
-    EnableAiAgentExplicitly();
-    GamePlayEvents::onDribble.Raise(true, m_FootPos);
-    const Ref<Object> node = DodgeNode();
-    SetTarget(node ? node : currentLevelStructure->getNearestLevel1Node(Self()));
+    if (!HasBall()) {
+        if (currentTarget) {
+            XDebug::Log(Format("[AI]: After ended tackle, AI doesnt have the ball to follow current target {0}",
+                               currentTarget->Name()),
+                        Mask::AI);
+        }
+        ResumeChase();
+    } else {
+        EnableAiAgentExplicitly();
+        GamePlayEvents::onDribble.Raise(true, m_FootPos);
+        const Ref<Object> node = DodgeNode();
+        SetTarget(node ? node : currentLevelStructure->getNearestLevel1Node(Self()));
+        if (currentTarget) {
+            XDebug::Log(Format("[AI]: on ended Tackle AI  has the ball to follow updated current target {0}",
+                               currentTarget->Name()),
+                        Mask::AI);
+        }
+    }
+    if (currentTarget) XDebug::Log("[AI]: After ended tackle, the target set to " + currentTarget->Name(), Mask::AI);
 }
 
 void AIBehaviourV3::ResumeChase() {
@@ -146,15 +165,19 @@ bool AIBehaviourV3::IsBoosterTimeRecovered() const {
 }
 
 void AIBehaviourV3::ApplyBoost(bool status, bool completed) {
+    const auto isRefused = [this] {
+        const bool isFirstLevel = currentLevel && currentLevel->levelNo == 0;
+        return !hasGameStarted || !IsFreeToRun() || IsBoosterApplied() || !IsBoosterTimeRecovered() || isFirstLevel;
+    };
+    if (status && isRefused()) return;
+    XDebug::Log(Name() + ": Applying Boost..", Mask::Game);
     if (!status) return PlayerBase::ApplyBoost(false, completed);
-    const bool isFirstLevel = currentLevel && currentLevel->levelNo == 0;
-    if (!hasGameStarted || !IsFreeToRun() || IsBoosterApplied() || !IsBoosterTimeRecovered() || isFirstLevel) return;
 
-    XDebug::Log(Name() + ": Staring Boost..", Mask::Game);
     // The base applies the multiplier too, so it counts twice.
     aiAgent->SetSpeed(aiAgent->Speed() * m_PlayerData->boostSpeedMultiplier);
     PlayerBase::ApplyBoost(true, completed);
     ChangeAlertState(AlertState::BOOST);
+    XDebug::Log(Name() + ": Staring Boost..", Mask::Game);
     m_boosterStartTime = Time::Now();
     Tweens::Kill(boosterTweenId());
     GeneralUtilities::setDelay(aiData()->boostTime, {this, &AIBehaviourV3::EndBoost}, boosterTweenId());
@@ -216,7 +239,9 @@ void AIBehaviourV3::ActivatePowerup(PowerupType powerupType, bool isAttacking) {
 
 void AIBehaviourV3::OnPowerupActivated(PowerupType powerupType) {
     if (powerupType == PowerupType::TELEPORT) {
-        StopMotion("teleport");
+        XDebug::Log("<color=yellow>[AI]: Activating power up by disabling agent</color>", Mask::AI);
+        aiAgent->SetEnabled(false);
+        Forget(motionRoutine);
         currentTarget = {};
         timeSinceLastPowerupUse = Time::Now();
     }

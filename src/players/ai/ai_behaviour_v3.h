@@ -200,7 +200,7 @@ private:
     std::string boosterTweenId() const { return TimerId("booster"); }
 
     void PrepareToKick(std::string_view action);
-    void RecoverFromKick();
+    void RecoverFromKick(bool afterPass = false);
 
     Shared<AIData> tuning;               ///< Until the match assigns another.
     Ref<TriggerBroadcast> alertTrigger;  ///< The sphere within which it notices others.

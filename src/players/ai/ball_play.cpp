@@ -2,6 +2,7 @@
 
 #include "app/utilities/delays.h"
 #include "app/utilities/x_debug.h"
+#include "engine/navigation/nav_agent.h"
 #include "match/pitch/ai_level_structure.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/player_controller_v3.h"
@@ -60,7 +61,10 @@ void AIBehaviourV3::Shoot(ShotType type, Action onComplete, bool shouldAlignToTa
 }
 
 void AIBehaviourV3::OnShootPreProcess(float shootProcessTime) {
-    if (m_Direction) TurnTowards(*m_Direction, shootProcessTime * kTurnShare);
+    if (!m_Direction) return;
+    XDebug::Log("<color=yellow>Disabling agent during shoot pre process</color>", Mask::AI);
+    aiAgent->SetEnabled(false);
+    TurnTowards(*m_Direction, shootProcessTime * kTurnShare);
 }
 
 void AIBehaviourV3::OnShootComplete() {
@@ -88,7 +92,7 @@ void AIBehaviourV3::PrepareForPass() {
 void AIBehaviourV3::OnPassCompleted() {
     XDebug::Log(Name() + ": Pass is complete. OnPassComplete called", Mask::Game);
     PlayerBase::OnPassCompleted();
-    RecoverFromKick();
+    RecoverFromKick(true);
 }
 
 // ---- Both
@@ -101,12 +105,14 @@ void AIBehaviourV3::PrepareToKick(std::string_view action) {
     StopWithoutBallCheckRoutine();
 }
 
-void AIBehaviourV3::RecoverFromKick() {
+void AIBehaviourV3::RecoverFromKick(bool afterPass) {
     if (!IsIn(SHOOTING, PASS) || !IsLive()) return;  // Something else has taken over: a switch, a block, a goal.
     ChangePlayerState(IDLE);
     ChangeAlertState(AlertState::NONE);
+    if (afterPass) XDebug::Log(Name() + ": State changed after pass compete", Mask::Game);
     UpdateSpeedValues(false);
     EnableAiAgentExplicitly();
+    if (afterPass) XDebug::Log(Name() + ": Enabling AI check", Mask::Game);
     EnableAIForWithoutBallCheck();
 }
 

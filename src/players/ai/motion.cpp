@@ -87,6 +87,11 @@ bool AIBehaviourV3::CalculatePath(Vec3 target) {
 
 Routine AIBehaviourV3::processMotion(Ref<Object> t, Action onReachedCallback, Vec3 offset) {
     co_await Seconds(kShortestRun);
+    if (t) {
+        XDebug::Log(Format("{0}: Corrected TargetPoint  {1}", Name(),
+                           PlayerCurrentState::ConvertVectorToString(GroundPoint(t, offset))),
+                    Mask::AI);
+    }
     while (t) {
         const Vec3 point = GroundPoint(t, offset);
         if (glm::distance(Position(), point) <= aiAgent->StoppingDistance() + kArrivalRadius) break;
@@ -111,6 +116,7 @@ void AIBehaviourV3::EnableAiAgentExplicitly() {
 }
 
 void AIBehaviourV3::UpdateSpeedValues(bool withBall) {
+    XDebug::Log(Format("<color=pink>Update Speed to {0}</color>", m_PlayerData->velocityWithoutBall), Mask::AI);
     aiAgent->SetSpeed(withBall ? m_PlayerData->velocityWithBall : m_PlayerData->velocityWithoutBall);
 }
 
@@ -163,6 +169,9 @@ void AIBehaviourV3::ForceMovePlayerAwayFromObject(Ref<Object>, float maxDistance
 
     const auto goOn = [this, returnTarget = endTarget ? endTarget : currentTarget] {
         ChangeAlertState(AlertState::NONE);
+        if (!returnTarget) return;
+        const Ref<Object> group = returnTarget->Parent() ? returnTarget->Parent() : returnTarget;
+        XDebug::Log("[AI]: Setting final target to " + group->Name(), Mask::AI);
         SetTarget(returnTarget);
     };
     ChangeAlertState(AlertState::ALERT_MOVING_AWAY);
