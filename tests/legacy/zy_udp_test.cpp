@@ -181,6 +181,22 @@ TEST_F(ZyUdpTest, TheWorkerPollsByTheGamesTimeNotTheMachines) {
     EXPECT_LT(RealClock::now() - start, std::chrono::milliseconds(900));
 }
 
+TEST_F(ZyUdpTest, ARunOfTheGameHearsEachDatagramAtThePollAfterItHoweverFastItRuns) {
+    const auto [server, client] = OpenPair(20);
+    ASSERT_TRUE(client->IsUdpStarted());
+    std::vector<double> sent;
+    for (int second = 0; second < 5; ++second) {
+        sent.push_back(clock.Seconds());
+        client->Send(fmt::format("second {}", second));
+        RunFor(1);
+    }
+    ASSERT_EQ(ReceivedCount(), 5u) << "each datagram is heard within the second that it was sent in";
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(received[i].data, BytesOf(fmt::format("second {}", i)));
+        EXPECT_LE(received[i].when - sent[i], 0.021) << "heard at the first poll after it";
+    }
+}
+
 TEST_F(ZyUdpTest, NothingIsHandedOverOnceCloseHasReturned) {
     const auto [server, client] = OpenPair(1);
     ASSERT_TRUE(client->IsUdpStarted());

@@ -4,6 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -48,7 +52,8 @@ double SystemClock::Seconds() const {
     return SecondsSinceBoot() - startSeconds_;
 }
 
-bool SystemClock::SleepUntil(double seconds, std::stop_token stop) const {
+bool SystemClock::SleepUntil(double seconds, std::stop_token stop, const std::function<void()>& asleep) const {
+    if (asleep) asleep();
     std::mutex mutex;
     std::condition_variable_any stopped;
     std::unique_lock lock(mutex);
@@ -57,8 +62,50 @@ bool SystemClock::SleepUntil(double seconds, std::stop_token stop) const {
     return !stop.stop_requested();
 }
 
+/// The threads asleep on a virtual clock, and those that it has woken and waits for.
+struct VirtualClockSleepers {
+    std::mutex mutex;
+    std::condition_variable_any advanced;
+    std::condition_variable_any settled;
+    /// Each sleeper by its number, with the tick that it sleeps until.
+    std::map<std::uint64_t, std::int64_t> waiting;
+    std::set<std::uint64_t> woken;
+    std::uint64_t nextSleeper = 0;
+    /// Woken sleepers that have not yet slept again nor ended. A clock that stops waiting for them starts a new
+    /// round, and what those owed of the round before no longer counts.
+    int owed = 0;
+    std::uint64_t round = 0;
+};
+
+namespace {
+
+constexpr auto kSleeperPatience = std::chrono::milliseconds(250);
+
+/// The turn that this thread was given and has not ended yet: it ends when the thread sleeps again, or ends.
+struct Turn {
+    std::weak_ptr<VirtualClockSleepers> clock;
+    std::uint64_t round = 0;
+
+    void End() {
+        const std::shared_ptr<VirtualClockSleepers> sleepers = std::exchange(clock, {}).lock();
+        if (!sleepers) return;
+        const std::scoped_lock lock(sleepers->mutex);
+        if (sleepers->round != round || sleepers->owed == 0) return;
+        --sleepers->owed;
+        sleepers->settled.notify_all();
+    }
+
+    ~Turn() { End(); }
+};
+
+thread_local Turn turn;
+
+}  // namespace
+
 VirtualClock::VirtualClock(DateTime utcStart, TimeSpan localOffset)
-    : startTicks_(utcStart.Ticks()), offsetTicks_(localOffset.Ticks()) {}
+    : startTicks_(utcStart.Ticks()),
+      offsetTicks_(localOffset.Ticks()),
+      sleepers_(std::make_shared<VirtualClockSleepers>()) {}
 
 DateTime VirtualClock::UtcNow() const {
     return DateTime::FromTicks(startTicks_ + elapsedTicks_, DateTimeKind::Utc);
@@ -72,19 +119,50 @@ double VirtualClock::Seconds() const {
     return TimeSpan::FromTicks(elapsedTicks_).TotalSeconds();
 }
 
-bool VirtualClock::SleepUntil(double seconds, std::stop_token stop) const {
-    std::unique_lock lock(sleepers_);
-    return advanced_.wait(lock, stop, [&] { return Seconds() >= seconds; });
+bool VirtualClock::SleepUntil(double seconds, std::stop_token stop, const std::function<void()>& asleep) const {
+    turn.End();
+    const std::int64_t until = std::llround(seconds * TimeSpan::kTicksPerSecond);
+    VirtualClockSleepers& sleepers = *sleepers_;
+    std::unique_lock lock(sleepers.mutex);
+    if (elapsedTicks_ >= until) {
+        if (asleep) asleep();
+        return true;
+    }
+    const std::uint64_t sleeper = sleepers.nextSleeper++;
+    sleepers.waiting.emplace(sleeper, until);
+    if (asleep) asleep();
+    const bool woken = sleepers.advanced.wait(lock, stop, [&] { return sleepers.woken.contains(sleeper); });
+    sleepers.waiting.erase(sleeper);
+    if (woken) {
+        sleepers.woken.erase(sleeper);
+        turn.clock = sleepers_;
+        turn.round = sleepers.round;
+    }
+    return woken;
 }
 
 void VirtualClock::Advance(double seconds) {
     if (seconds <= 0) return;
-    elapsedTicks_ += std::llround(seconds * TimeSpan::kTicksPerSecond);
-    // Taking the lock orders the change before any sleeper's next look at the clock, so that none misses it.
-    {
-        const std::scoped_lock lock(sleepers_);
+    VirtualClockSleepers& sleepers = *sleepers_;
+    std::unique_lock lock(sleepers.mutex);
+    const std::int64_t target = elapsedTicks_ + std::llround(seconds * TimeSpan::kTicksPerSecond);
+    for (;;) {
+        std::optional<std::int64_t> next;
+        for (const auto& [sleeper, until] : sleepers.waiting) {
+            if (until <= target && !sleepers.woken.contains(sleeper) && (!next || until < *next)) next = until;
+        }
+        if (!next) break;
+        elapsedTicks_ = std::max(elapsedTicks_.load(), *next);
+        for (const auto& [sleeper, until] : sleepers.waiting) {
+            if (until <= *next && sleepers.woken.insert(sleeper).second) ++sleepers.owed;
+        }
+        sleepers.advanced.notify_all();
+        if (!sleepers.settled.wait_for(lock, kSleeperPatience, [&] { return sleepers.owed == 0; })) {
+            ++sleepers.round;
+            sleepers.owed = 0;
+        }
     }
-    advanced_.notify_all();
+    elapsedTicks_ = target;
 }
 
 void VirtualClock::SetUtcNow(DateTime utc) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 
@@ -24,7 +26,10 @@ public:
 
     /// Holds the calling thread until `Seconds()` reaches `seconds`, or until `stop` is asked for, and answers
     /// false in the second case. A worker thread that waits this way keeps to the game's time, virtual or not.
-    virtual bool SleepUntil(double seconds, std::stop_token stop) const = 0;
+    bool SleepUntil(double seconds, std::stop_token stop) const { return SleepUntil(seconds, stop, {}); }
+    /// The same, calling `asleep` once the clock counts the thread among its sleepers (or at once, when there is no
+    /// need to wait): a thread that starts a worker can so wait until the clock knows of it.
+    virtual bool SleepUntil(double seconds, std::stop_token stop, const std::function<void()>& asleep) const = 0;
 
     TimeSpan LocalOffset() const { return LocalOffsetAt(UtcNow()); }
 
@@ -39,13 +44,18 @@ public:
     DateTime UtcNow() const override;
     TimeSpan LocalOffsetAt(DateTime utc) const override;
     double Seconds() const override;
-    bool SleepUntil(double seconds, std::stop_token stop) const override;
+    using Clock::SleepUntil;
+    bool SleepUntil(double seconds, std::stop_token stop, const std::function<void()>& asleep) const override;
 
 private:
     double startSeconds_;
 };
 
-/// A clock that moves only when it is told to.
+struct VirtualClockSleepers;
+
+/// A clock that moves only when it is told to. Its sleepers keep step with it: `Advance` stops the clock at each
+/// sleeper's time, wakes it, and goes on only once that sleeper sleeps again or ends, so that a worker on it takes
+/// every turn that the passing time gives it, in the same order against the game, however fast the game runs.
 class VirtualClock final : public Clock {
 public:
     /// Noon on Wednesday, 4 March 2026.
@@ -56,10 +66,13 @@ public:
     DateTime UtcNow() const override;
     TimeSpan LocalOffsetAt(DateTime utc) const override;
     double Seconds() const override;
-    /// Wakes as `Advance` takes the clock past `seconds`.
-    bool SleepUntil(double seconds, std::stop_token stop) const override;
+    using Clock::SleepUntil;
+    /// Wakes as `Advance` takes the clock to `seconds`.
+    bool SleepUntil(double seconds, std::stop_token stop, const std::function<void()>& asleep) const override;
 
-    /// Lets time pass, and wakes the threads that sleep until then. A negative amount is ignored.
+    /// Lets time pass, and gives each thread that sleeps until then its turn, in the order of their times. A sleeper
+    /// that has not come back after a quarter of a second of real time (one that waits on the caller, say) is no
+    /// longer waited for. A negative amount is ignored.
     void Advance(double seconds);
     /// Sets the calendar as a device's owner would: `Seconds` does not move.
     void SetUtcNow(DateTime utc);
@@ -69,8 +82,8 @@ private:
     std::atomic<std::int64_t> startTicks_;
     std::atomic<std::int64_t> offsetTicks_;
     std::atomic<std::int64_t> elapsedTicks_ = 0;
-    mutable std::mutex sleepers_;
-    mutable std::condition_variable_any advanced_;
+    /// Shared with the threads that owe the clock the end of a turn, which may outlive it.
+    std::shared_ptr<VirtualClockSleepers> sleepers_;
 };
 
 /// Makes a clock the current one of the whole process, for the life of the scope.

@@ -9,6 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -37,6 +39,13 @@ std::optional<sockaddr_in> Resolve(const std::string& address, int port) {
 /// What ends the worker that runs on this thread. Each worker keeps the token that it was started with, so that a
 /// worker that Close let go on (from its own handler) ends, however soon the endpoint opens again.
 thread_local std::stop_token workerStop;
+/// When the worker last woke, by the game's clock: its next poll is a read interval after it.
+thread_local double workerWoke = 0;
+/// Told once the worker first sleeps, so that Open returns with the clock counting it among its sleepers.
+thread_local std::function<void()> workerAsleep;
+
+/// How long Open waits for a worker to reach its first sleep: one that never sleeps is not waited for longer.
+constexpr auto kWorkerStartPatience = std::chrono::seconds(1);
 
 UdpEndPoint EndPointOf(const sockaddr_in& address) {
     std::array<char, INET_ADDRSTRLEN> text{};
@@ -55,9 +64,15 @@ void ZyThread::Open() {
     if (m_IsThreadOpen) return;
     m_IsThreadOpen = true;
     closing = std::stop_source();
+    auto asleep = std::make_shared<std::promise<void>>();
+    std::future<void> started = asleep->get_future();
     try {
-        m_Thread = std::thread([this, stop = closing.get_token()] {
+        // The first poll counts from the open, however late the worker starts.
+        m_Thread = std::thread([this, stop = closing.get_token(), opened = engine::Clock::Current().Seconds(),
+                                asleep = std::move(asleep)] {
             workerStop = stop;
+            workerWoke = opened;
+            workerAsleep = [asleep] { asleep->set_value(); };
             // A failure on the worker ends the worker, never the game.
             try {
                 ThreadBehaviour();
@@ -69,8 +84,10 @@ void ZyThread::Open() {
         });
     } catch (const std::exception& error) {
         m_IsThreadOpen = false;
-        LogError("Error 3: {}", error.what());
+        return LogError("Error 3: {}", error.what());
     }
+    // A worker that ends first breaks the promise, which ends the wait as well.
+    started.wait_for(kWorkerStartPatience);
 }
 
 void ZyThread::Close() {
@@ -89,7 +106,10 @@ void ZyThread::Close() {
 
 bool ZyThread::Sleep(int milliseconds) {
     const engine::Clock& clock = engine::Clock::Current();
-    return clock.SleepUntil(clock.Seconds() + milliseconds / 1000.0, workerStop) && !workerStop.stop_requested();
+    const bool woken =
+        clock.SleepUntil(workerWoke + milliseconds / 1000.0, workerStop, std::exchange(workerAsleep, {}));
+    workerWoke = clock.Seconds();
+    return woken && !workerStop.stop_requested();
 }
 
 // ---- Both ends

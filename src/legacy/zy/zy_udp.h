@@ -28,9 +28,9 @@ public:
 protected:
     /// The worker's body. It ends when `Sleep` answers false.
     virtual void ThreadBehaviour() = 0;
-    /// Waits on the worker for that much of the game's time, and answers false at once when Close has been asked
-    /// for this worker. On the driver's virtual clock the worker so polls as often as the game's time says, however
-    /// fast the machine runs the game.
+    /// Waits on the worker for that much of the game's time since it last woke (or since Open), and answers false
+    /// at once when Close has been asked for this worker. On the driver's virtual clock, which keeps step with its
+    /// sleepers, the worker so polls as often as the game's time says, however fast the machine runs the game.
     bool Sleep(int milliseconds);
 
     void OnDestroy() override { Close(); }
