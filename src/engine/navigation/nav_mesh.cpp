@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace engine {
@@ -16,13 +17,42 @@ constexpr int kMaxPathLength = 256;
 constexpr int kLastFlag = 15;
 /// How far past a blocked ray's end the ground beyond it is looked at.
 constexpr float kBeyond = 0.05f;
+/// `Nearest` keeps 2 to this power of its latest answers.
+constexpr int kAnswerBits = 7;
+
+/// A point and a reach, to the bit.
+using Question = std::array<uint32_t, 6>;
+
+size_t SlotOf(const Question& question) {
+    uint64_t hash = 0;
+    for (const uint32_t word : question) hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    return hash >> (64 - kAnswerBits);
+}
 
 }  // namespace
 
 struct NavMesh::Detour {
+    struct Answer {
+        Question question{};
+        std::optional<Spot> spot;
+        bool known = false;
+    };
+
     std::unique_ptr<dtNavMesh> mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
+    /// The latest answers to `Nearest`, by the exact question (an agent asks where it stands several times a frame);
+    /// assembling the mesh again ends them.
+    std::array<Answer, 1 << kAnswerBits> answers;
+
+    std::optional<Spot> Nearest(Vec3 point, Vec3 reach) {
+        Spot spot;
+        query.findNearestPoly(&point.x, &reach.x, &filter, &spot.polygon, &spot.position.x);
+        unsigned char area = 0;
+        if (dtStatusFailed(mesh->getPolyArea(spot.polygon, &area))) return std::nullopt;
+        spot.area = area;
+        return spot;
+    }
 };
 
 /// The links, as the parallel arrays that Detour takes.
@@ -101,15 +131,14 @@ void NavMesh::Assemble(const Connections& connections) {
     }
     detour_->query.init(mesh.get(), kMaxSearchNodes);
     detour_->mesh = std::move(mesh);
+    detour_->answers = {};
 }
 
 std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, Vec3 reach) const {
-    Spot spot;
-    detour_->query.findNearestPoly(&point.x, &reach.x, &detour_->filter, &spot.polygon, &spot.position.x);
-    unsigned char area = 0;
-    if (dtStatusFailed(detour_->mesh->getPolyArea(spot.polygon, &area))) return std::nullopt;
-    spot.area = area;
-    return spot;
+    const auto question = std::bit_cast<Question>(std::array{point, reach});
+    Detour::Answer& answer = detour_->answers[SlotOf(question)];
+    if (!answer.known || answer.question != question) answer = {question, detour_->Nearest(point, reach), true};
+    return answer.spot;
 }
 
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_link.h"
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/physics/rigid_body.h"
 #include "support/world_test.h"
 
@@ -104,6 +105,17 @@ TEST_F(NavigationTest, SamplesAndRaysKnowTheEdges) {
     EXPECT_FALSE(Navigation::Sample(Vec3(NAN), 1));
     EXPECT_NEAR(Navigation::Raycast(-kFarSide, kFarSide)->x, -2.4f, 0.2f);
     EXPECT_FALSE(Navigation::Raycast({-8, 0, 5}, {8, 0, 5}));
+}
+
+TEST_F(NavigationTest, AQuestionAskedAgainAfterABakeIsAnsweredFromTheNewScenery) {
+    const Ref<Object> surface = Spawn(R"({"NavSurface": {"size": [24, 14]}, "children": [
+        {"BoxCollider": {"size": [60, 1, 60], "center": [0, -0.5, 0]}}]})");
+    const Vec3 spot{0.3f, 0, -0.2f};
+    ASSERT_TRUE(Navigation::Sample(spot, 0.1f));
+    EXPECT_TRUE(Navigation::Sample(spot, 0.1f)) << "asked twice";
+    Spawn(R"({"BoxCollider": {"size": [2, 3, 2], "center": [0, 1.5, 0]}})", surface);
+    surface->Get<NavSurface>()->Bake();
+    EXPECT_FALSE(Navigation::Sample(spot, 0.1f));
 }
 
 TEST_F(NavigationTest, PathsAvoidACostlyArea) {
