@@ -1,5 +1,10 @@
 #include "engine/navigation/navigation_system.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <span>
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_link.h"
 #include "engine/navigation/nav_obstacle.h"
@@ -8,6 +13,15 @@
 
 namespace engine {
 namespace {
+
+constexpr size_t kKeptPlans = 16;
+
+/// To the bit: -0 is not 0, and a NaN is itself.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    using Bits = std::array<uint32_t, sizeof(T) / sizeof(uint32_t)>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
 
 Shape FootprintOf(const NavObstacle& obstacle, float agentRadius) {
     const Object& object = *obstacle.Self();
@@ -18,6 +32,32 @@ Shape FootprintOf(const NavObstacle& obstacle, float agentRadius) {
 }
 
 }  // namespace
+
+struct NavigationSystem::Plan {
+    Vec3 from{};
+    Vec3 to{};
+    std::vector<Shape> footprints;
+    NavPath path;
+
+    bool IsFor(Vec3 start, Vec3 goal, std::span<const Shape> obstacles) const {
+        return SameBits(from, start) && SameBits(to, goal) &&
+               std::ranges::equal(footprints, obstacles, [](const Shape& a, const Shape& b) {
+                   return SameBits(a.center, b.center) && SameBits(a.rotation, b.rotation) &&
+                          SameBits(a.halfCore, b.halfCore);
+               });
+    }
+};
+
+NavigationSystem::NavigationSystem() {
+    areaCosts_.fill(1);
+}
+
+NavigationSystem::~NavigationSystem() = default;
+
+void NavigationSystem::NoteChange() {
+    meshStale_ = pathsStale_ = true;
+    plans_.clear();
+}
 
 void NavigationSystem::Run(Phase phase) {
     if (phase != Phase::Navigation) return;
@@ -59,7 +99,17 @@ NavPath NavigationSystem::FindPath(Vec3 from, Vec3 to) {
     if (mesh == nullptr) return {};
     std::vector<Shape> footprints;
     for (const NavObstacle* obstacle : obstacles) footprints.push_back(FootprintOf(*obstacle, mesh->AgentRadius()));
-    return ObstacleRouter(*mesh, footprints).Route(mesh->FindPath(from, to));
+    const auto kept = std::ranges::find_if(plans_, [&](const Plan& plan) { return plan.IsFor(from, to, footprints); });
+    if (kept != plans_.end()) return kept->path;
+
+    NavPath path = ObstacleRouter(*mesh, footprints).Route(mesh->FindPath(from, to));
+    Plan plan{from, to, std::move(footprints), path};
+    if (plans_.size() < kKeptPlans) {
+        plans_.push_back(std::move(plan));
+    } else {
+        plans_[nextPlan_++ % kKeptPlans] = std::move(plan);
+    }
+    return path;
 }
 
 void NavigationSystem::SetAreaCost(int area, float cost) {

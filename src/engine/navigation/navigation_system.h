@@ -16,7 +16,8 @@ class NavObstacle;
 /// The live surfaces, obstacles, links and agents.
 class NavigationSystem final : public System {
 public:
-    NavigationSystem() { areaCosts_.fill(1); }
+    NavigationSystem();
+    ~NavigationSystem() override;
     static NavigationSystem& Get() { return World::Use<NavigationSystem>(); }
 
     void Run(Phase phase) override;
@@ -30,16 +31,22 @@ public:
     float AreaCost(int area) const { return areaCosts_.at(area); }
     void SetAreaCost(int area, float cost);
     /// A link or a cost is no longer what the mesh was told.
-    void NoteChange() { meshStale_ = pathsStale_ = true; }
+    void NoteChange();
 
     std::vector<NavAgent*> agents;
     std::vector<const NavObstacle*> obstacles;
     std::vector<const NavLink*> links;
 
 private:
+    struct Plan;
+
     void Refresh(NavMesh& mesh) const;
 
     std::vector<std::pair<const NavSurface*, std::unique_ptr<NavMesh>>> meshes_;
+    /// The latest paths planned, with the ends and the obstacles that they were planned for: agents plan the same way
+    /// again while they and their goals stand still. A change of mesh, link or cost ends them.
+    std::vector<Plan> plans_;
+    size_t nextPlan_ = 0;
     std::array<float, Navigation::kAreaCount> areaCosts_;
     bool meshStale_ = false;
     bool pathsStale_ = false;

@@ -77,6 +77,26 @@ TEST_F(NavigationTest, AnObstacleCountsWhereItIsAndWhileItIsOn) {
     EXPECT_EQ(agent->CalculatePath(-kFarSide).corners.size(), 2u);
 }
 
+TEST_F(NavigationTest, AWayAskedForAgainGoesRoundWhatAnObstacleDidSince) {
+    AddOpenPitch();
+    const Ref<NavObstacle> obstacle = Spawn(R"({"position": [0, 0, 5], "NavObstacle": {}})")->Get<NavObstacle>();
+    obstacle->SetSize({1, 1, 3});
+    const auto bends = [] { return Navigation::FindPath(-kFarSide, kFarSide).corners.size() > 2; };
+    EXPECT_FALSE(bends());
+    obstacle->Self()->SetPosition({0, 0, 3});
+    EXPECT_FALSE(bends()) << "still clear of the way";
+    obstacle->Self()->SetPosition({0, 0, 1});
+    EXPECT_TRUE(bends()) << "moved into the way";
+    obstacle->Self()->SetRotation(FromEuler({0, 90, 0}));
+    EXPECT_FALSE(bends()) << "turned along it, clear";
+    obstacle->SetSize({3, 1, 3});
+    EXPECT_TRUE(bends()) << "grown into it";
+    obstacle->SetEnabled(false);
+    EXPECT_FALSE(bends()) << "off";
+    EXPECT_NEAR(Navigation::FindPath(-kFarSide, {8, 0, 3}).corners.back().z, 3, 0.01f) << "another goal";
+    EXPECT_NEAR(Navigation::FindPath({-8, 0, 3}, kFarSide).corners.front().z, 3, 0.01f) << "another start";
+}
+
 TEST_F(NavigationTest, ALinkCompletesAPartialPathAndAnAgentWalksIt) {
     AddPitch("[2, 3, 20]");
     const Ref<NavAgent> agent = Spawn(R"({"position": [-8, 0, 0], "NavAgent": {"turnSpeed": 720}})")->Get<NavAgent>();
