@@ -64,6 +64,14 @@ TEST_F(Text, LinesBreakWhereAReaderExpects) {
     EXPECT_EQ(Set("wwwwwwwwww", {}, box), "wwwwwww|www");
 }
 
+TEST_F(Text, TheSpaceWhereALineBreaksHangsOutsideTheLetters) {
+    Set("wwww", {}, Vec2(9000));
+    const float word = layout.Bounds().Size().x;
+    EXPECT_EQ(Set("wwww wwww", {}, {word, 900}), "wwww|wwww");
+    EXPECT_LE(layout.Bounds().max.x, word + 0.01f);
+    EXPECT_FALSE(layout.Overflows());
+}
+
 TEST_F(Text, ItShrinksRatherThanSplitAWordAndIsCutOnlyAtItsSmallest) {
     const TextFormat format{.size = 60, .minSize = 24, .ellipsis = true};
     EXPECT_EQ(Set("Classificació", format, {200, 900}), "Classificació");

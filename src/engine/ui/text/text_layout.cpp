@@ -209,11 +209,14 @@ void TextLayout::Arrange(const TextFormat& format, Vec2 box) {
 }
 
 Rect TextLayout::Bounds() const {
-    Rect bounds = placed_.empty() ? emptyCaret_ : placed_.front().cell;
+    // A space shows nothing, and the one where a line breaks hangs past the box.
+    std::optional<Rect> bounds;
     for (const PlacedGlyph& glyph : placed_) {
-        bounds = {glm::min(bounds.min, glyph.cell.min), glm::max(bounds.max, glyph.cell.max)};
+        if (IsBlank(text_.characters[glyph.character])) continue;
+        bounds =
+            bounds ? Rect{glm::min(bounds->min, glyph.cell.min), glm::max(bounds->max, glyph.cell.max)} : glyph.cell;
     }
-    return bounds;
+    return bounds.value_or(emptyCaret_);
 }
 
 std::optional<int> TextLayout::LinkAt(Vec2 point) const {
