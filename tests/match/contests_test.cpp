@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -121,6 +123,16 @@ TEST_F(Contests, OnlyAPartOfTheUserSetsOffTheOpponentsAlert) {
     EXPECT_EQ(alerts, 0);
     touch(User().Self()->FindChild("DashTrigger"));
     EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(Contests, TheOpponentsAlertPulsesSoThatWhoStaysNearIsNoticedAgain) {
+    KickOff();
+    Drive("wait 1.2");
+    const auto sphere = AI().Self()->FindChild("AlertTrigger")->Get<SphereCollider>();
+    std::set<float> radii;
+    driver->RunUntil([&] { return radii.insert(sphere->Radius()), radii.size() == 2; }, 1);
+    EXPECT_EQ(radii, (std::set<float>{0.1f, AI().aiData()->PlayerDetectionRadius}));
     EXPECT_EQ(TakeFaults(), 0);
 }
 

@@ -42,6 +42,7 @@ void AIBehaviourV3::OnCreate() {
     PlayerBase::OnCreate();
     if (!m_PlayerData) m_PlayerData = tuning;
     aiAgent = Self()->Get<NavAgent>();
+    if (alertTrigger) alertSphere = alertTrigger->Self()->Get<SphereCollider>();
     anchors = Scenes::FindAllTagged("Anchor");
 }
 
@@ -192,8 +193,7 @@ void AIBehaviourV3::DisableAlertTrigger(bool disable) {
 void AIBehaviourV3::PulseAlertTrigger() {
     const bool collapsed = Repeat(Time::Now(), kPulseSeconds) < kCollapsedSeconds;
     const float radius = collapsed ? kCollapsedRadius : aiData()->PlayerDetectionRadius;
-    const auto sphere = alertTrigger->Self()->Get<SphereCollider>();
-    if (sphere->Radius() != radius) sphere->SetRadius(radius);
+    if (alertSphere->Radius() != radius) alertSphere->SetRadius(radius);
 }
 
 void AIBehaviourV3::AIBehaviour_OnAlertTriggerEnter(Ref<Collider>, Ref<Collider> other) {

@@ -204,6 +204,7 @@ private:
 
     Shared<AIData> tuning;               ///< Until the match assigns another.
     Ref<TriggerBroadcast> alertTrigger;  ///< The sphere within which it notices others.
+    Ref<SphereCollider> alertSphere;     ///< The alert trigger's shape, which it pulses.
     float passThreshold = 4;             ///< Seconds.
 
     Ref<PlayerControllerV3> player;
