@@ -72,43 +72,6 @@ void WalkCanvases(const Visit& visit) {
     for (const UiNode& root : UiSystem::Get().Roots()) Walk(root, AtRoot(root), visit);
 }
 
-/// Where a search down one line of the tree has got to: the node last reached, with all that it inherits.
-struct Descent {
-    const UiNode* node = nullptr;  ///< Null while no canvas's root has been met.
-    ScreenLayer layer;
-    bool lost = false;  ///< The line left the tree, or a disabled canvas hides it.
-};
-
-/// Goes down from the topmost object above `object` that roots a canvas, one child at a time, to `object` itself. It
-/// climbs by recursion rather than gathering the line, so that a frame that asks many times allocates nothing.
-void Descend(const Object& object, std::span<const UiNode> roots, Descent& descent) {
-    if (const Ref<Object> parent = object.Parent()) {
-        Descend(*parent, roots, descent);
-        if (descent.lost) return;
-    }
-    const UiNode* node = nullptr;
-    if (descent.node) {
-        PassOnMask(descent.layer, *descent.node);
-        const auto child = std::ranges::find(descent.node->children, &object, &UiNode::object);
-        if (child == descent.node->children.end()) {
-            descent.lost = true;
-            return;
-        }
-        node = &*child;
-    } else {
-        const auto root = std::ranges::find(roots, &object, &UiNode::object);
-        if (root == roots.end()) return;
-        node = &*root;
-        descent.layer = AtRoot(*root);
-    }
-    if (node->canvas && !node->canvas->IsEnabled()) {
-        descent.lost = true;
-        return;
-    }
-    Inherit(descent.layer, *node);
-    descent.node = node;
-}
-
 }  // namespace
 
 Rect ScreenLayer::VisibleRect() const {
@@ -170,10 +133,15 @@ bool IsWithinTagged(const Object& object, std::string_view tag) {
 }
 
 std::optional<ScreenLayer> FindScreenLayer(const Object& object) {
-    Descent descent;
-    Descend(object, UiSystem::Get().Roots(), descent);
-    if (descent.lost || !descent.node) return std::nullopt;
-    return descent.layer;
+    const std::span<const UiNode* const> line = UiSystem::Get().LineTo(object);
+    if (line.empty()) return std::nullopt;
+    ScreenLayer layer = AtRoot(*line.front());
+    for (size_t at = 0; at < line.size(); ++at) {
+        if (at > 0) PassOnMask(layer, *line[at - 1]);
+        if (line[at]->canvas && !line[at]->canvas->IsEnabled()) return std::nullopt;
+        Inherit(layer, *line[at]);
+    }
+    return layer;
 }
 
 Object* HitTest(const std::vector<ScreenLayer>& layers, Vec2 screenPoint) {

@@ -9,6 +9,19 @@
 #include "engine/ui/widget.h"
 
 namespace engine {
+namespace {
+
+/// Adds the nodes down to the object, from the root above it; false if the line leaves the tree below the root.
+bool Trace(const Object& object, std::span<const UiNode> roots, std::vector<const UiNode*>& line) {
+    if (const Ref<Object> parent = object.Parent(); parent && !Trace(*parent, roots, line)) return false;
+    const std::span<const UiNode> among = line.empty() ? roots : std::span(line.back()->children);
+    const auto node = std::ranges::find(among, &object, &UiNode::object);
+    if (node == among.end()) return line.empty();  // Above the root it is still to come.
+    line.push_back(&*node);
+    return true;
+}
+
+}  // namespace
 
 void UpdateLayouts() {
     UiSystem::Get().Roots();
@@ -32,6 +45,13 @@ std::span<const UiNode> UiSystem::Roots() {
     return roots_;
 }
 
+std::span<const UiNode* const> UiSystem::LineTo(const Object& object) {
+    const std::span<const UiNode> roots = Roots();
+    const auto [kept, isNew] = lines_.try_emplace(&object);
+    if (isNew && !Trace(object, roots, kept->second)) kept->second.clear();
+    return kept->second;
+}
+
 bool UiSystem::TreesChanged() {
     return treesAreStale_ || std::ranges::any_of(watched_, [](Watched& canvas) {
                return !canvas.object || canvas.subtree.Changed(*canvas.object);
@@ -40,6 +60,7 @@ bool UiSystem::TreesChanged() {
 
 void UiSystem::CollectRoots() {
     std::erase(canvases_, nullptr);
+    lines_.clear();
     // A tree that has not changed since it was last gathered keeps its nodes, such as the match's controls when an
     // alert comes up on its own canvas.
     std::vector<UiNode> gathered = std::exchange(roots_, {});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/version_watch.h"
@@ -24,6 +25,8 @@ public:
     void InvalidateLayout() { layoutIsStale_ = true; }
     /// The trees of the outermost canvases, laid out, oldest first.
     std::span<const UiNode> Roots();
+    /// The nodes from the root of the tree that holds the object down to its own; none if it is in no tree.
+    std::span<const UiNode* const> LineTo(const Object& object);
 
     void Run(Phase phase) override;
 
@@ -43,6 +46,9 @@ private:
     /// in the pitch's scenery, leaves the gathered trees as they are.
     std::vector<Watched> watched_;
     bool treesAreStale_ = true;
+    /// The lines asked for, kept until the trees are gathered again: every move, switch or change of components below
+    /// a canvas gathers its tree again, so a line kept in the same trees is the line that a search would find.
+    std::unordered_map<const Object*, std::vector<const UiNode*>> lines_;
     Vec2 screenSize_{0};
     Vec4 unsafeMargins_{0};
     bool layoutIsStale_ = true;

@@ -191,6 +191,39 @@ TEST_F(Touches, OneObjectsLayerIsTheOneTheWholeScreenGives) {
     EXPECT_FALSE(FindScreenLayer(*Spawn(R"({"name": "Loose"})")));
 }
 
+// Asked again within the frame, as a game's update asks after its own change.
+TEST_F(Touches, WhetherAnObjectIsOnScreenFollowsEveryChangeAboveIt) {
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool shown;
+    } cases[] = {
+        {"none", [] {}, true},
+        {"its group faded out", [this] { The<CanvasGroup>("Panel")->SetAlpha(0); }, false},
+        {"its panel moved off screen", [this] { canvas->FindChild("Panel")->SetLocalPosition({-2000, 0, 0}); }, false},
+        {"its panel switched off", [this] { canvas->FindChild("Panel")->SetActive(false); }, false},
+        {"its canvas switched off", [this] { canvas->Get<Canvas>()->SetEnabled(false); }, false},
+        {"moved into a small mask", [this] { canvas->FindDescendant("Badge")->SetParent(canvas->FindChild("Slot")); },
+         false},
+        {"moved to another canvas",
+         [this] { canvas->FindDescendant("Badge")->SetParent(Spawn(R"({"Canvas": {}})"), Keep::LocalPose); }, true},
+    };
+    for (const auto& each : cases) {
+        Show(
+            R"({"name": "Panel", "CanvasGroup": {}, "children": [{"name": "Badge", "Widget": {"size": 50}, "Image": {}}]},
+                {"name": "Slot", "Widget": {"size": 10, "position": [500, 0]}, "Mask": {}})");
+        const Ref<Object> badge = canvas->FindDescendant("Badge");
+        ASSERT_TRUE(IsOnScreen(badge));
+        each.make();
+        EXPECT_EQ(IsOnScreen(badge), each.shown) << each.change;
+        RunFrames();
+        EXPECT_EQ(IsOnScreen(badge), each.shown) << each.change;
+        badge->Destroy();
+        canvas->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(Touches, ADragScrollsAListWithoutClickingItsRowsAndItCoastsToItsEnd) {
     WatchList();
     const Ref<ScrollView> list = The<ScrollView>("List");
