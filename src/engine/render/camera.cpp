@@ -19,6 +19,11 @@ constexpr Color kNoCamera{0.07f, 0.09f, 0.22f};
 constexpr float kNarrowestView = 0.1f;  // degrees
 constexpr float kWidestView = 179;
 
+/// What takes the world into the space of a camera on this object.
+Mat4 ViewFrom(const Object& object) {
+    return glm::translate(glm::mat4_cast(glm::inverse(object.Rotation())), -object.Position());
+}
+
 // What the cameras share on the GPU. None of it exists until something is drawn.
 struct Painters final : System {
     WorldPainter& GetWorldPainter() { return world ? *world : world.emplace(); }
@@ -69,22 +74,20 @@ void Camera::SetBackground(Color top, std::optional<Color> bottom) {
     backgroundBottom_ = bottom;
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const {
-    return WorldToScreen(std::span(&point, 1)).front();
+Vec3 ScreenProjection::operator()(Vec3 point) const {
+    const Vec4 seen = view * Vec4(point, 1);
+    const Vec4 clip = projection * seen;
+    const Vec2 fromCenter = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w;
+    return {(fromCenter + 1.0f) / 2.0f * screen, seen.z};
 }
 
-std::vector<Vec3> Camera::WorldToScreen(std::span<const Vec3> points) const {
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    return Projector()(point);
+}
+
+ScreenProjection Camera::Projector() const {
     const Vec2 screen = ScreenSize();
-    const Viewpoint viewpoint = ViewpointFor(screen);
-    std::vector<Vec3> seenPoints;
-    seenPoints.reserve(points.size());
-    for (const Vec3 point : points) {
-        const Vec4 seen = viewpoint.view * Vec4(point, 1);
-        const Vec4 clip = viewpoint.projection * seen;
-        const Vec2 fromCenter = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w;
-        seenPoints.emplace_back((fromCenter + 1.0f) / 2.0f * screen, seen.z);
-    }
-    return seenPoints;
+    return {ViewFrom(*Self()), Projection(screen.x / screen.y), screen};
 }
 
 Ray Camera::ScreenToRay(Vec2 screenPoint) const {
@@ -122,7 +125,7 @@ void Camera::OnDisable() {
 
 Viewpoint Camera::ViewpointFor(Vec2 pixels) const {
     const Object& object = *Self();
-    return {.view = glm::translate(glm::mat4_cast(glm::inverse(object.Rotation())), -object.Position()),
+    return {.view = ViewFrom(object),
             .projection = Projection(pixels.x / pixels.y),
             .position = object.Position(),
             .right = object.Right(),

@@ -21,6 +21,16 @@ class PictureTarget;
 class WorldPainter;
 struct Viewpoint;
 
+/// Where the points of the world fall on the screen, while the camera and the screen stay as they are.
+struct ScreenProjection {
+    Mat4 view;
+    Mat4 projection;
+    Vec2 screen;
+
+    /// Pixels from the bottom left, with the distance in front of the camera as z.
+    Vec3 operator()(Vec3 point) const;
+};
+
 /// Draws the world along its object's +z, to the screen or to a picture that an Image shows.
 class Camera final : public Component {
 public:
@@ -48,7 +58,7 @@ public:
     /// Pixels from the bottom left, with the distance in front of the camera as z.
     Vec3 WorldToScreen(Vec3 point) const;
     /// The same for many points, with the camera's matrices worked out once.
-    std::vector<Vec3> WorldToScreen(std::span<const Vec3> points) const;
+    ScreenProjection Projector() const;
     Ray ScreenToRay(Vec2 screenPoint) const;
 
     /// Draws what it sees now into a texture with premultiplied alpha and its bottom row at v = 0, and binds the

@@ -37,7 +37,7 @@ Json Outfit(const PlayerBase& character) {
 /// The box on screen that holds the character's body.
 std::optional<Rect> BoxOnScreen(const PlayerBase& character) {
     const Ref<Camera> camera = Camera::Main();
-    return camera ? BodyOnScreen(*camera, character.Position()) : std::nullopt;
+    return camera ? BodyOnScreen(camera->Projector(), character.Position()) : std::nullopt;
 }
 
 /// Pixels from the top left, as the screen report gives them.

@@ -1,7 +1,5 @@
 #include "match_ui/camera/controls_clearance.h"
 
-#include <array>
-
 #include "app/utilities/scene_helpers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/description.h"
@@ -46,19 +44,17 @@ std::optional<float> DistanceOff(const Rect& box, const std::vector<Rect>& contr
 
 }  // namespace
 
-std::optional<Rect> BodyOnScreen(const Camera& camera, Vec3 feet, Vec3 away) {
-    std::array<Vec3, 8> corners;
-    auto corner = corners.begin();
+std::optional<Rect> BodyOnScreen(const ScreenProjection& seen, Vec3 feet, Vec3 away) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const float x : {-kBodyHalfWidth, kBodyHalfWidth}) {
         for (const float y : {0.0f, kBodyHeight}) {
-            for (const float z : {-kBodyHalfWidth, kBodyHalfWidth}) *corner++ = feet + Vec3(x, y, z) - away;
+            for (const float z : {-kBodyHalfWidth, kBodyHalfWidth}) {
+                const Vec3 corner = seen(feet + Vec3(x, y, z) - away);
+                if (corner.z <= 0) return std::nullopt;
+                box.min = glm::min(box.min, Vec2(corner));
+                box.max = glm::max(box.max, Vec2(corner));
+            }
         }
-    }
-    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3 seen : camera.WorldToScreen(corners)) {
-        if (seen.z <= 0) return std::nullopt;
-        box.min = glm::min(box.min, Vec2(seen));
-        box.max = glm::max(box.max, Vec2(seen));
     }
     return box;
 }
@@ -111,19 +107,22 @@ void ControlsClearance::Clear() {
     }
     steered = player->Self();
     steeredWas = player->Position();
-    // The stick and the buttons stay where they are while the lens slides: they are found once a frame.
+    // The stick and the buttons stay where they are while the lens slides, and so does the lens until it is set: they
+    // are found once a frame.
     for (const Ref<Widget>& control : controls) {
         if (control && IsOnScreen(control->Self())) shownControls.push_back(control->ScreenRect());
     }
+    ControlRects(kPixel, touchedControls);
+    const ScreenProjection seen = lens->Projector();
 
-    const Vec3 wanted = ClearingShift(*player, velocity);
+    const Vec3 wanted = ClearingShift(*player, velocity, seen);
     Vec3 eased = Lerp(shift, wanted, ease);
     // The ease trails a character that turns onto a control, or that control has just moved to: then the lens goes on
     // towards where it is wanted just as far as the body needs, and the ease carries on from there.
-    if (UnderAControl(*player, eased)) {
+    if (UnderAControl(*player, eased, seen)) {
         constexpr int kSteps = 16;
         const Vec3 from = eased;
-        for (int step = 1; step <= kSteps && UnderAControl(*player, eased); ++step) {
+        for (int step = 1; step <= kSteps && UnderAControl(*player, eased, seen); ++step) {
             eased = Lerp(from, wanted, static_cast<float>(step) / kSteps);
         }
     }
@@ -131,33 +130,32 @@ void ControlsClearance::Clear() {
     Self()->SetPosition(rig->Position() + shift);
 }
 
-std::vector<Rect> ControlsClearance::ControlRects(float gap) const {
+void ControlsClearance::ControlRects(float gap, std::vector<Rect>& rects) const {
     // Beyond the screen's sides too: on a narrow screen a character can run out of a view that follows the ball.
     const Vec2 screen = World::Current().host.screenSize;
     constexpr float kFar = 1e6f;
-    std::vector<Rect> rects{{Vec2(-kFar), Vec2(gap, kFar)}, {Vec2(screen.x - gap, -kFar), Vec2(kFar)}};
+    rects.assign({{Vec2(-kFar), Vec2(gap, kFar)}, {Vec2(screen.x - gap, -kFar), Vec2(kFar)}});
     for (const Rect& rect : shownControls) rects.push_back({rect.min - gap, rect.max + gap});
-    return rects;
 }
 
-bool ControlsClearance::UnderAControl(const PlayerBase& player, Vec3 at) const {
-    const std::optional<Rect> body = BodyOnScreen(*lens, player.Position(), at - shift);
+bool ControlsClearance::UnderAControl(const PlayerBase& player, Vec3 at, const ScreenProjection& seen) const {
+    const std::optional<Rect> body = BodyOnScreen(seen, player.Position(), at - shift);
     if (!body) return false;
-    return std::ranges::any_of(ControlRects(kPixel),
-                               [&](const Rect& rect) { return !body->Intersection(rect).Empty(); });
+    return std::ranges::any_of(touchedControls, [&](const Rect& rect) { return !body->Intersection(rect).Empty(); });
 }
 
-Vec3 ControlsClearance::ClearingShift(const PlayerBase& player, Vec3 velocity) const {
+Vec3 ControlsClearance::ClearingShift(const PlayerBase& player, Vec3 velocity, const ScreenProjection& seen) const {
     // The body as the rig sees it: the lens is `shift` away, so it sees there what the rig sees here. The ease takes
     // about a second over `smoothing` to get where it is sent, so it is sent where a running body is about to be.
-    const std::optional<Rect> now = BodyOnScreen(*lens, player.Position(), -shift);
+    const std::optional<Rect> now = BodyOnScreen(seen, player.Position(), -shift);
     if (!now) return {};
     Rect box = *now;
-    if (const std::optional<Rect> soon = BodyOnScreen(*lens, player.Position() + velocity / smoothing, -shift)) {
+    if (const std::optional<Rect> soon = BodyOnScreen(seen, player.Position() + velocity / smoothing, -shift)) {
         box = {glm::min(box.min, soon->min), glm::max(box.max, soon->max)};
     }
-    const Vec2 feet = Vec2(lens->WorldToScreen(player.Position() + shift));
-    const std::vector<Rect> keptOff = ControlRects(margin * Canvas::ScaleFactor());
+    const Vec2 feet = Vec2(seen(player.Position() + shift));
+    std::vector<Rect> keptOff;
+    ControlRects(margin * Canvas::ScaleFactor(), keptOff);
     if (std::ranges::all_of(keptOff, [&](const Rect& rect) { return box.Intersection(rect).Empty(); })) return {};
 
     // Moving the lens by the difference of two ground points moves what is at the one to where the other was.

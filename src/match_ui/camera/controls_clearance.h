@@ -2,6 +2,10 @@
 
 #include "app/common.h"
 
+namespace engine {
+struct ScreenProjection;
+}
+
 namespace strivix {
 
 class CameraFollow;
@@ -9,7 +13,7 @@ class PlayerBase;
 
 /// The box on screen, in pixels from the bottom left, that holds the body of a character standing at `feet`, as the
 /// camera would see it from `away` metres further on; none if the body is not in front of it.
-std::optional<Rect> BodyOnScreen(const Camera& camera, Vec3 feet, Vec3 away = {});
+std::optional<Rect> BodyOnScreen(const ScreenProjection& seen, Vec3 feet, Vec3 away = {});
 
 /// Slides the match camera's lens away from its rig, just enough that the character the user steers is never under
 /// the stick or a button, nor beyond a side of the screen: the pitch's near corners lie under the thumbs, and so does a
@@ -27,11 +31,12 @@ private:
 
     /// How far the lens must be from the rig, along the ground, for the body to be clear now and a little ahead on its
     /// run.
-    Vec3 ClearingShift(const PlayerBase& player, Vec3 velocity) const;
+    Vec3 ClearingShift(const PlayerBase& player, Vec3 velocity, const ScreenProjection& seen) const;
     /// Whether the body lies on a control, nothing spared, when the lens is `at` from the rig.
-    bool UnderAControl(const PlayerBase& player, Vec3 at) const;
-    /// The controls on screen, each grown by `gap` pixels, and what lies beyond the screen's sides, `gap` pixels in.
-    std::vector<Rect> ControlRects(float gap) const;
+    bool UnderAControl(const PlayerBase& player, Vec3 at, const ScreenProjection& seen) const;
+    /// Sets `rects` to the controls on screen, each grown by `gap` pixels, and what lies beyond the screen's sides,
+    /// `gap` pixels in.
+    void ControlRects(float gap, std::vector<Rect>& rects) const;
     /// Where the ray through a point of the screen meets the level ground at that height.
     Vec3 OnGround(Vec2 pixel, float height) const;
 
@@ -46,8 +51,8 @@ private:
     /// Where the steered character stood at the last frame, to tell where it runs.
     Ref<Object> steered;
     Vec3 steeredWas{};
-    /// Where the controls on screen lie in this frame, in pixels.
-    std::vector<Rect> shownControls;
+    /// Where the controls on screen lie in this frame, in pixels, and what the body must not touch.
+    std::vector<Rect> shownControls, touchedControls;
 };
 
 }  // namespace strivix
