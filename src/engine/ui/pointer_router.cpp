@@ -17,10 +17,6 @@ void Tell(Ref<Object> object, void (Listener::*method)(Parameter), const Argumen
     }
 }
 
-Ref<Object> HitAt(Vec2 screenPoint) {
-    return HitTest(CollectScreenLayers(), screenPoint);
-}
-
 /// The nearest listener that wants a drag in this direction, or failing that the nearest of all.
 Ref<Object> ChooseDragged(Ref<Object> hit, Vec2 travel) {
     const Ref<Object> nearest = NearestListening<DragListener>(hit);
@@ -30,6 +26,12 @@ Ref<Object> ChooseDragged(Ref<Object> hit, Vec2 travel) {
         }
     }
     return nearest;
+}
+
+/// What a touch on what it hit reaches: the nearest listener at or above it, or failing that the hit itself.
+Ref<Object> ListenerOver(Ref<Object> hit) {
+    const Ref<Object> listening = NearestListening<PointerListener>(hit);
+    return listening ? listening : hit;
 }
 
 }  // namespace
@@ -51,13 +53,11 @@ void SendMove(Ref<Object> object, Vec2 direction) {
 }
 
 Ref<Object> ObjectUnder(Vec2 screenPoint) {
-    return ObjectUnder(CollectScreenLayers(), screenPoint);
+    return ListenerOver(HitTest(screenPoint));
 }
 
 Ref<Object> ObjectUnder(const std::vector<ScreenLayer>& layers, Vec2 screenPoint) {
-    const Ref<Object> hit = HitTest(layers, screenPoint);
-    const Ref<Object> listening = NearestListening<PointerListener>(hit);
-    return listening ? listening : hit;
+    return ListenerOver(HitTest(layers, screenPoint));
 }
 
 void PointerRouter::Route() {
@@ -75,12 +75,12 @@ void PointerRouter::Route() {
             Release(captures_.extract(touch.finger).mapped(), pointer, touch.phase == TouchPhase::Ended);
     }
     if (input.Wheel() != 0) {
-        Tell(NearestListening<DragListener>(HitAt(input.WheelPosition())), &DragListener::OnWheel, input.Wheel());
+        Tell(NearestListening<DragListener>(HitTest(input.WheelPosition())), &DragListener::OnWheel, input.Wheel());
     }
 }
 
 void PointerRouter::Press(Capture& capture, const PointerEvent& pointer) {
-    capture.hit = HitAt(pointer.position);
+    capture.hit = HitTest(pointer.position);
     capture.pressed = NearestListening<PointerListener>(capture.hit);
     Tell(NearestListening<DragListener>(capture.hit), &DragListener::OnDragPossible, pointer);
     SendPointerDown(capture.pressed, pointer);

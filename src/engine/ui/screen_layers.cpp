@@ -54,6 +54,11 @@ void PassOnMask(ScreenLayer& layer, const UiNode& node) {
     if (!node.mask->IsRectangle()) layer.shapedMask = &node;
 }
 
+/// Whether it is one of the screen's layers: the rest neither draw nor stop a touch.
+bool DrawsOrListens(const UiNode& node) {
+    return node.listens || !node.graphics.empty();
+}
+
 ScreenLayer AtRoot(const UiNode& root) {
     return {.sortOrder = root.canvas->SortOrder(), .clip = WholeScreen()};
 }
@@ -70,6 +75,17 @@ void Walk(const UiNode& node, ScreenLayer layer, const Visit& visit) {
 template <class Visit>
 void WalkCanvases(const Visit& visit) {
     for (const UiNode& root : UiSystem::Get().Roots()) Walk(root, AtRoot(root), visit);
+}
+
+/// The walk in reverse: each node after all that it holds, the last child first.
+template <class Visit>
+void WalkBack(const UiNode& node, ScreenLayer layer, const Visit& visit) {
+    if (node.canvas && !node.canvas->IsEnabled()) return;
+    Inherit(layer, node);
+    ScreenLayer below = layer;
+    PassOnMask(below, node);
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) WalkBack(*child, below, visit);
+    visit(layer);
 }
 
 }  // namespace
@@ -117,7 +133,7 @@ bool IsCoveredIn(const std::vector<ScreenLayer>& layers, size_t index) {
 std::vector<ScreenLayer> CollectScreenLayers() {
     std::vector<ScreenLayer> layers;
     WalkCanvases([&](const ScreenLayer& layer) {
-        if (layer.node->listens || !layer.node->graphics.empty()) layers.push_back(layer);
+        if (DrawsOrListens(*layer.node)) layers.push_back(layer);
     });
     if (!std::ranges::is_sorted(layers, {}, &ScreenLayer::sortOrder)) {
         std::ranges::stable_sort(layers, {}, &ScreenLayer::sortOrder);
@@ -142,6 +158,22 @@ std::optional<ScreenLayer> FindScreenLayer(const Object& object) {
         Inherit(layer, *line[at]);
     }
     return layer;
+}
+
+// The layers in front are those of a higher sort order and, within one, those that come later in the walk: the first
+// that the walk in reverse meets is in front of all others of its order.
+Object* HitTest(Vec2 screenPoint) {
+    Object* hit = nullptr;
+    int hitOrder = 0;
+    const auto consider = [&](const ScreenLayer& layer) {
+        if ((!hit || layer.sortOrder > hitOrder) && DrawsOrListens(*layer.node) && layer.StopsTouchAt(screenPoint)) {
+            hit = layer.node->object;
+            hitOrder = layer.sortOrder;
+        }
+    };
+    const std::span<const UiNode> roots = UiSystem::Get().Roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) WalkBack(*root, AtRoot(*root), consider);
+    return hit;
 }
 
 Object* HitTest(const std::vector<ScreenLayer>& layers, Vec2 screenPoint) {

@@ -41,5 +41,7 @@ bool IsWithinTagged(const Object& object, std::string_view tag);
 bool IsCoveredIn(const std::vector<ScreenLayer>& layers, size_t index);
 /// The frontmost object that stops a touch there, or null.
 Object* HitTest(const std::vector<ScreenLayer>& layers, Vec2 screenPoint);
+/// The same among all the layers on screen, for one point, without gathering them.
+Object* HitTest(Vec2 screenPoint);
 
 }  // namespace engine

@@ -25,8 +25,8 @@ constexpr int kFirstFinger = 1000;
 /// finger would leave a rim.
 constexpr std::array kLandings{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
-bool Reaches(const Component& marker, const std::vector<ScreenLayer>& layers, Vec2 point) {
-    const Ref<Object> taker = ObjectUnder(layers, point);
+/// Whether a touch that `taker` takes reaches the marker's control.
+bool Reaches(const Component& marker, const Ref<Object>& taker) {
     return taker && marker.Self()->IsWithin(taker);
 }
 
@@ -38,7 +38,8 @@ std::optional<Vec2> ReachablePoint(const Component& marker) {
     const std::vector<ScreenLayer> layers = CollectScreenLayers();
     for (const float y : kLandings) {
         for (const float x : kLandings) {
-            if (const Vec2 point = rect.min + rect.Size() * Vec2(x, y); Reaches(marker, layers, point)) return point;
+            const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
+            if (Reaches(marker, ObjectUnder(layers, point))) return point;
         }
     }
     return std::nullopt;
@@ -48,7 +49,7 @@ std::optional<Vec2> ReachablePoint(const Component& marker) {
 std::optional<Vec2> ReachableCentre(const Component& marker) {
     if (!marker.IsLive() || !IsOnScreen(marker.Self())) return std::nullopt;
     const Vec2 centre = marker.Self()->Get<Widget>()->ScreenRect().Center();
-    return Reaches(marker, CollectScreenLayers(), centre) ? std::optional(centre) : std::nullopt;
+    return Reaches(marker, ObjectUnder(centre)) ? std::optional(centre) : std::nullopt;
 }
 
 Ref<KeyButton> ReachableButton(std::string_view key) {

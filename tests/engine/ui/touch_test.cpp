@@ -191,6 +191,35 @@ TEST_F(Touches, OneObjectsLayerIsTheOneTheWholeScreenGives) {
     EXPECT_FALSE(FindScreenLayer(*Spawn(R"({"name": "Loose"})")));
 }
 
+TEST_F(Touches, WhatATouchHitsIsTheFrontmostOfAllTheLayers) {
+    Show(R"({"name": "Back", "Widget": {"size": 800}, "Image": {"takesTouches": true}, "children": [
+              {"name": "Raised", "Canvas": {"sortOrder": 5, "sortsItself": true}, "children": [
+                {"name": "High", "Widget": {"size": 300, "position": [-200, 0]}, "Image": {"takesTouches": true}}]},
+              {"name": "Sunk", "Canvas": {"sortOrder": -5, "sortsItself": true}, "children": [
+                {"name": "Low", "Widget": {"size": 300, "position": [200, 0]}, "Image": {"takesTouches": true}}]},
+              {"name": "Clip", "Widget": {"size": 200, "position": [0, 250]}, "Mask": {}, "children": [
+                {"name": "Wide", "Widget": {"size": [700, 100]}, "Button": {}}]},
+              {"name": "Ghost", "CanvasGroup": {"blocksTouches": false}, "children": [
+                {"name": "Veil", "Widget": {"size": 400}, "Image": {"takesTouches": true}}]},
+              {"name": "Later", "Widget": {"size": 300, "position": [-100, -250]}, "Button": {}}]})");
+    Spawn(R"({"Canvas": {"sortOrder": 1}, "children": [
+               {"name": "Over", "Widget": {"size": 200, "position": [150, -150]}, "Button": {}},
+               {"name": "Off", "Canvas": {}, "children": [{"Widget": {"size": 1000}, "Image": {"takesTouches": true}}]}]})")
+        ->FindDescendant("Off")
+        ->Get<Canvas>()
+        ->SetEnabled(false);
+    RunFrames();
+    std::set<std::string> hits;
+    for (float x = 500; x <= 1420; x += 20) {
+        for (float y = 80; y <= 1000; y += 20) {
+            Object* const hit = HitTest({x, y});
+            ASSERT_EQ(hit, HitTest(CollectScreenLayers(), {x, y})) << x << ", " << y;
+            hits.insert(hit ? hit->Name() : "");
+        }
+    }
+    EXPECT_EQ(hits, (std::set<std::string>{"", "Back", "High", "Wide", "Later", "Over"}));
+}
+
 // Asked again within the frame, as a game's update asks after its own change.
 TEST_F(Touches, WhetherAnObjectIsOnScreenFollowsEveryChangeAboveIt) {
     const struct {
