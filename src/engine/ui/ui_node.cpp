@@ -22,6 +22,12 @@ bool Take(Component& component, T*& part) {
 }  // namespace
 
 UiNode UiNode::Build(Object& object) {
+    return Build(object, {});
+}
+
+// Versions only grow, so an object made since, even where an old one was, does not match a node of the old one.
+UiNode UiNode::Build(Object& object, UiNode&& old) {
+    if (old.object == &object && old.builtAt == object.SubtreeVersion()) return std::move(old);
     UiNode node;
     node.object = &object;
     node.widget = object.GetOrAdd<Widget>().Pointer();
@@ -29,8 +35,12 @@ UiNode UiNode::Build(Object& object) {
         if (component.get() != node.widget) node.Note(*component);
     }
     for (const auto& child : object.OwnedChildren()) {
-        if (child->IsActive()) node.children.push_back(Build(*child));
+        if (!child->IsActive()) continue;
+        const auto was = std::ranges::find(old.children, child.get(), &UiNode::object);
+        node.children.push_back(Build(*child, was != old.children.end() ? std::move(*was) : UiNode{}));
     }
+    // Giving the objects below their widgets changed the version.
+    node.builtAt = object.SubtreeVersion();
     return node;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,6 +24,8 @@ class Widget;
 struct UiNode {
     /// Gives a widget to every object that lacks one.
     static UiNode Build(Object& object);
+    /// The same, keeping as they are the nodes of `old` whose objects have not changed at or below them since.
+    static UiNode Build(Object& object, UiNode&& old);
 
     /// The widget's rectangle as the last layout left it.
     const Rect& Area() const;
@@ -40,6 +43,7 @@ struct UiNode {
     bool hasAnyGraphic = false;  ///< Disabled ones count.
     bool listens = false;        ///< To pointers or drags.
     std::vector<UiNode> children;
+    uint64_t builtAt = 0;  ///< The version of its object's subtree once it was built.
 
 private:
     void Note(Component& component);

@@ -61,19 +61,14 @@ bool UiSystem::TreesChanged() {
 void UiSystem::CollectRoots() {
     std::erase(canvases_, nullptr);
     lines_.clear();
-    // A tree that has not changed since it was last gathered keeps its nodes, such as the match's controls when an
-    // alert comes up on its own canvas.
+    // What has not changed since it was last gathered keeps its nodes, such as the match's controls when an alert
+    // comes up on its own canvas, or the other buttons when one of them changes its face.
     std::vector<UiNode> gathered = std::exchange(roots_, {});
-    const auto unchanged = [&](const Object& object) {
-        const auto was =
-            std::ranges::find(watched_, &object, [](const Watched& each) { return each.object.Pointer(); });
-        return was != watched_.end() && !was->subtree.Changed(object);
-    };
     for (const Ref<Canvas>& canvas : canvases_) {
         const Ref<Object> object = canvas->Self();
         if (!object->IsActiveInScene() || object->GetOrAdd<Widget>()->RootCanvas() != canvas) continue;
         const auto kept = std::ranges::find(gathered, object.Pointer(), &UiNode::object);
-        roots_.push_back(kept != gathered.end() && unchanged(*object) ? std::move(*kept) : UiNode::Build(*object));
+        roots_.push_back(UiNode::Build(*object, kept != gathered.end() ? std::move(*kept) : UiNode{}));
     }
     // Building gives widgets to the objects that lack one, so the versions are taken after it.
     watched_.clear();

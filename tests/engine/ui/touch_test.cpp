@@ -34,6 +34,19 @@ protected:
 
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
 
+    /// A change to the screen, and the names of the controls that a touch reaches after it.
+    struct Change {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> reachable;
+    };
+
+    static std::vector<std::string> ReachableNames() {
+        std::vector<std::string> names;
+        for (const ScreenItem& item : ReachableControls()) names.push_back(item.object->Name());
+        return names;
+    }
+
     void WatchList() {
         Watch(
             R"({"name": "List", "template": "kit/scroll_column", "with": {"spacing": 0}, "Widget": {"size": [600, 400]},
@@ -102,11 +115,7 @@ TEST_F(Touches, WhatIsReachableFollowsEveryChangeToATreeThatHoldsACanvas) {
     const auto button = [](const char* name, const char* anchor) {
         return fmt::format(R"({{"name": "{}", "template": "kit/button", "Widget": {{"anchor": "{}"}}}})", name, anchor);
     };
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        std::vector<std::string> reachable;
-    } cases[] = {
+    const Change cases[] = {
         {"none", [] {}, {"Play", "Quit"}},
         {"a change in a tree without a canvas",
          [&] { Object::Create("Dust", pitch)->SetActive(false); },
@@ -133,12 +142,42 @@ TEST_F(Touches, WhatIsReachableFollowsEveryChangeToATreeThatHoldsACanvas) {
 
         each.make();
         RunFrames();
-        std::vector<std::string> reachable;
-        for (const ScreenItem& item : ReachableControls()) reachable.push_back(item.object->Name());
-        EXPECT_EQ(reachable, each.reachable) << each.change;
+        EXPECT_EQ(ReachableNames(), each.reachable) << each.change;
         for (const Ref<Object>& object : {canvas, other, pitch}) {
             if (object) object->Destroy();
         }
+        RunFrames();
+    }
+}
+
+// Deep in a tree, where gathering it again keeps what did not change.
+TEST_F(Touches, WhatIsReachableFollowsEveryChangeDeepInATree) {
+    const Change cases[] = {
+        {"none", [] {}, {"A", "B", "C"}},
+        {"a button in a row switched off", [this] { canvas->FindDescendant("B")->SetActive(false); }, {"A", "C"}},
+        {"a button's listener switched off",
+         [this] { canvas->FindDescendant("B")->Get<Button>()->SetEnabled(false); },
+         {"A", "C"}},
+        {"a button added to a row",
+         [this] {
+             Spawn(R"({"name": "D", "template": "kit/button", "Widget": {"anchor": "bottom"}})",
+                   canvas->FindDescendant("Row"));
+         },
+         {"A", "B", "D", "C"}},
+        {"a row moved aside",
+         [this] { canvas->FindDescendant("Row")->SetParent(canvas->FindChild("Side")); },
+         {"C", "A", "B"}},
+    };
+    for (const auto& each : cases) {
+        Show(R"({"name": "Panel", "children": [{"name": "Row", "children": [
+                  {"name": "A", "template": "kit/button", "Widget": {"anchor": "left"}},
+                  {"name": "B", "template": "kit/button", "Widget": {"anchor": "right"}}]}]},
+                {"name": "Side", "children": [{"name": "C", "template": "kit/button", "Widget": {"anchor": "top"}}]})");
+        ASSERT_EQ(ReachableControls().size(), 3u);
+        each.make();
+        RunFrames();
+        EXPECT_EQ(ReachableNames(), each.reachable) << each.change;
+        canvas->Destroy();
         RunFrames();
     }
 }
