@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/constants.h"
 #include "app/ui/guidance/narrative_base.h"
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "main/driver/control_check.h"
+#include "match/game_controller.h"
 #include "platform/desktop/key_touches.h"
 #include "support/game_test.h"
 
@@ -44,6 +46,15 @@ TEST_F(DriverTest, CommandsThatShouldFailDo) {
           "steer {\"weather\": 1}", "shot /no/such/folder/shot.png"}) {
         EXPECT_FALSE(driver->Execute(command)["ok"].AsBool()) << command;
     }
+}
+
+TEST_F(DriverTest, ALevelAskedForBeforeTheDashboardIsInLoadsOnceItIs) {
+    options.save = Json::Parse("{}");  // A returning player, whose menu comes in without a tap.
+    Start();
+    const Json answer = driver->Execute("play-level 12");
+    ASSERT_TRUE(answer["ok"].AsBool()) << answer.Dump();
+    Drive("until-true match /playing == true");
+    EXPECT_EQ(GameController::loadedlevel, 12);
 }
 
 TEST_F(DriverTest, TheTextCheckTellsAKeyFromAPlayersName) {

@@ -175,7 +175,14 @@ public:
     }
 
     void PlayLevel() {
-        GameController::loadedlevel = static_cast<int>(arguments_.Number());
+        const int level = static_cast<int>(arguments_.Number());
+        // A script may ask for a level before the dashboard, whose pre-match popup would load it, has come in; during
+        // a match it loads at once, as a restart would.
+        const auto ready = [] {
+            return Scenes::ActiveName() == Constants::SCENE_GAME || IsVisible(Target{.name = "Dashboard"});
+        };
+        if (!driver_.RunUntil(ready, kDefaultPatience)) throw CommandFailure("the dashboard never came in");
+        GameController::loadedlevel = level;
         const Ref<GameController> previous = GameController::instance;
         MainApplication::Hub()->getSceneController()->LoadScene(Constants::SCENE_GAME);
         Await([&] { return GameController::instance && GameController::instance != previous; }, "no match began");
