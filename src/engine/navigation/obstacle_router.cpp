@@ -58,11 +58,17 @@ const Shape* ObstacleRouter::ObstacleAt(Vec3 point) const {
 }
 
 bool ObstacleRouter::IsBlocked(Vec3 from, Vec3 to) const {
+    return ObstacleAt(from) != nullptr || Crosses(from, to);
+}
+
+bool ObstacleRouter::Crosses(Vec3 from, Vec3 to) const {
     const Vec3 way = Flat(to - from);
-    return ObstacleAt(from) != nullptr || std::ranges::any_of(obstacles_, [&](const Shape& obstacle) {
-               const std::optional<Shape::Hit> hit = obstacle.Raycast({LevelWith(obstacle, from), Normalized(way)});
-               return hit && hit->distance <= glm::length(way);
-           });
+    const Vec3 heading = Normalized(way);
+    const float length = glm::length(way);
+    return std::ranges::any_of(obstacles_, [&](const Shape& obstacle) {
+        const std::optional<Shape::Hit> hit = obstacle.Raycast({LevelWith(obstacle, from), heading});
+        return hit && hit->distance <= length;
+    });
 }
 
 std::optional<Vec3> ObstacleRouter::Footing(Vec3 point) const {
@@ -99,9 +105,10 @@ std::vector<int> ObstacleRouter::Search(std::span<const Vec3> stops, int goal) c
     for (int at = 0; at != goal && open[at] != kFar; at = std::ranges::min_element(open) - open.begin()) {
         const float walked = std::exchange(open[at], kFar);
         settled[at] = true;
+        if (ObstacleAt(stops[at]) != nullptr) continue;  // Every way out of it is blocked.
         for (int next = 0; next < std::ssize(stops); ++next) {
             const float length = walked + glm::distance(stops[at], stops[next]);
-            if (settled[next] || length >= open[next] || IsBlocked(stops[at], stops[next])) continue;
+            if (settled[next] || length >= open[next] || Crosses(stops[at], stops[next])) continue;
             const bool planned = next == at + 1 && next <= goal;
             if (!planned && mesh_.Raycast(stops[at], stops[next])) continue;
             open[next] = length;

@@ -21,6 +21,8 @@ public:
 private:
     const Shape* ObstacleAt(Vec3 point) const;
     bool IsBlocked(Vec3 from, Vec3 to) const;
+    /// Whether the way passes through an obstacle, wherever it starts.
+    bool Crosses(Vec3 from, Vec3 to) const;
     /// The point on the mesh, if it is there and in no obstacle.
     std::optional<Vec3> Footing(Vec3 point) const;
     /// The point itself, or the nearest place beside the obstacle that it is in.
