@@ -46,12 +46,15 @@ void Rig::Release() {
 }
 
 void Rig::Pose(const StateMachine& machine) {
-    // The oldest visit has faded in fully, and the others blend over it.
+    // Each visit blends over what those before it give, the first over the rest pose, by how far it has faded in; one
+    // that has faded in fully hides them.
     const auto visits = machine.Visits();
-    for (size_t i = 0; i < visits.size(); ++i) {
-        const StateMachine::Visit& visit = visits[i];
-        Sample(machine.MixOf(*visit.state), PhaseOf(*visit.state, visit.progress), i == 0 ? result_ : visitPoses_);
-        if (i > 0) Blend(result_, visitPoses_, visit.weight);
+    if (visits.front().weight < 1) result_ = rest_;
+    for (const StateMachine::Visit& visit : visits) {
+        const bool hidesThoseBefore = visit.weight >= 1;
+        Sample(machine.MixOf(*visit.state), PhaseOf(*visit.state, visit.progress),
+               hidesThoseBefore ? result_ : visitPoses_);
+        if (!hidesThoseBefore) Blend(result_, visitPoses_, visit.weight);
     }
     if (graph_.root) {
         Vec3& position = result_[*graph_.root].position;
