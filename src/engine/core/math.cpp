@@ -104,10 +104,6 @@ Vec3 ClampLength(Vec3 vector, float maxLength) {
     return Shortened(vector, maxLength);
 }
 
-bool IsFinite(Vec3 vector) {
-    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
-}
-
 float Angle(Vec3 from, Vec3 to) {
     const float lengths = glm::length(from) * glm::length(to);
     return lengths > 1e-15f ? DegreesOfCosine(glm::dot(from, to) / lengths) : 0;

@@ -100,7 +100,9 @@ Vec3 ClampLength(Vec3 vector, float maxLength);
 inline Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
-bool IsFinite(Vec3 vector);
+inline bool IsFinite(Vec3 vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
 
 /// 0..180; 0 if either vector is zero.
 float Angle(Vec3 from, Vec3 to);

@@ -102,7 +102,11 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
 }
 
 bool Object::IsWithin(Ref<Object> ancestor) const {
-    return ancestor == this || (parent_ != nullptr && parent_->IsWithin(ancestor));
+    const Object* const wanted = ancestor.Pointer();
+    for (const Object* each = this; each != nullptr; each = each->parent_) {
+        if (each == wanted) return true;
+    }
+    return false;
 }
 
 Ref<Object> Object::Child(int index) const {

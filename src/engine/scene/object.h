@@ -204,8 +204,13 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void Awaken(Component& component);
     bool Matches(Search search) const { return active_ || search == Search::All; }
-    const Pose& WorldPose() const;
-    void InvalidatePose();
+    const Pose& WorldPose() const { return poseStale_ ? WorkOutWorldPose() : worldPose_; }
+    const Pose& WorkOutWorldPose() const;
+    /// Everything below a stale object is stale too, so the walk stops there.
+    void InvalidatePose() {
+        if (!poseStale_) InvalidateFreshPose();
+    }
+    void InvalidateFreshPose();
 
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {

@@ -1,5 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 
@@ -9,6 +11,11 @@ namespace {
 bool IsUsable(Quat rotation) {
     const float lengthSquared = glm::dot(rotation, rotation);
     return std::isfinite(lengthSquared) && lengthSquared > 0;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -26,6 +33,10 @@ void Object::SetLocalScale(Vec3 scale) {
 }
 
 void Object::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
+    // Its own pose again leaves the world poses worked out below it as they are.
+    const bool same =
+        SameBits(position, localPosition_) && SameBits(rotation, localRotation_) && SameBits(scale, localScale_);
+    if (same) return;
     if (!IsFinite(position) || !IsUsable(rotation) || !IsFinite(scale)) {
         return LogError("Refused a pose that is not finite for {}", Path());
     }
@@ -63,20 +74,18 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 }
 
 // Scales multiply axis by axis, so a turned child of a stretched parent is never sheared.
-const Object::Pose& Object::WorldPose() const {
-    if (!poseStale_) return worldPose_;
-    worldPose_ = {localPosition_, localRotation_, localScale_};
+const Object::Pose& Object::WorkOutWorldPose() const {
     if (parent_ != nullptr && !parent_->isScene_) {
         const Pose& above = parent_->WorldPose();
         worldPose_ = {parent_->ToWorld(localPosition_), above.rotation * localRotation_, above.scale * localScale_};
+    } else {
+        worldPose_ = {localPosition_, localRotation_, localScale_};
     }
     poseStale_ = false;
     return worldPose_;
 }
 
-// Everything below a stale object is stale too, so the walk can stop there.
-void Object::InvalidatePose() {
-    if (poseStale_) return;
+void Object::InvalidateFreshPose() {
     poseStale_ = true;
     for (const auto& child : children_) child->InvalidatePose();
 }

@@ -118,6 +118,43 @@ TEST_F(Lifecycles, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
     EXPECT_LT(glm::distance(child->Position(), Vec3(4, 0, 0)), 1e-5f);
 }
 
+// A world pose is kept until a change above it: each part of a pose counts, and a pose set again as it is changes
+// nothing.
+TEST_F(Lifecycles, AWorldPoseFollowsEveryChangeAboveIt) {
+    const auto top = Spawn(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 1, 1]})");
+    const auto mid = Spawn(R"({"position": [0, 1, 0], "rotation": [30, 0, 0]})", top);
+    const auto low = Spawn(R"({"position": [0.5, 0, 2], "rotation": [0, 0, 45]})", mid);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"the same pose", [&] { mid->SetLocalPose(mid->LocalPosition(), mid->LocalRotation(), mid->LocalScale()); }},
+        {"a position", [&] { mid->SetLocalPosition({0, 1, 0.25f}); }},
+        {"a rotation", [&] { mid->SetLocalRotation(AngleAxis(10, kRight)); }},
+        {"a scale", [&] { mid->SetLocalScale({1, 1, 3}); }},
+        {"a place in the world", [&] { mid->SetPosition(Vec3(4, 0, 1)); }},
+        {"a turn above", [&] { top->SetRotation(AngleAxis(60, kUp)); }},
+    };
+    // The same chain built afresh, with nothing kept.
+    const auto copy = [&] {
+        Ref<Object> above;
+        for (const Ref<Object>& each : {top, mid, low}) {
+            above = Object::Create("copy", above);
+            above->SetLocalPose(each->LocalPosition(), each->LocalRotation(), each->LocalScale());
+        }
+        return above;
+    };
+    for (const auto& [change, make] : cases) {
+        const Vec3 before = low->Position();
+        make();
+        const Ref<Object> fresh = copy();
+        EXPECT_EQ(low->Position(), fresh->Position()) << change;
+        EXPECT_EQ(low->Rotation(), fresh->Rotation()) << change;
+        EXPECT_EQ(low->Scale(), fresh->Scale()) << change;
+        if (std::string_view(change) != "the same pose") EXPECT_NE(low->Position(), before) << change;
+    }
+}
+
 TEST_F(Lifecycles, VersionsChangeWithTheirSubtreeOrTheirLineAlone) {
     // top holds mid, which holds low and its sibling; other is another tree.
     Ref<Object> top, mid, low, sibling, other;
