@@ -60,8 +60,11 @@ void Motion::Show(Object& object, float fraction) {
         wanted.position = Lerp(previous_.position, pose.position, fraction);
         if (previous_.rotation != pose.rotation) wanted.rotation = Slerp(previous_.rotation, pose.rotation, fraction);
     }
-    if (object.Position() != wanted.position) object.SetPosition(wanted.position);
-    if (object.Rotation() != wanted.rotation) object.SetRotation(wanted.rotation);
+    // Moving and turning in one change marks what lies below it stale once.
+    const auto changed = [](auto now, auto wanted) { return now != wanted ? std::optional(wanted) : std::nullopt; };
+    const auto position = changed(object.Position(), wanted.position);
+    const auto rotation = changed(object.Rotation(), wanted.rotation);
+    if (position || rotation) object.SetPositionAndRotation(position, rotation);
     shown_ = PlacementOf(object);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,8 +89,10 @@ public:
     Vec3 Position() const { return WorldPose().position; }
     Quat Rotation() const { return WorldPose().rotation; }
     Vec3 Scale() const { return WorldPose().scale; }
-    void SetPosition(Vec3 position);
-    void SetRotation(Quat rotation);
+    void SetPosition(Vec3 position) { SetPositionAndRotation(position, std::nullopt); }
+    void SetRotation(Quat rotation) { SetPositionAndRotation(std::nullopt, rotation); }
+    /// Either or both, in one change.
+    void SetPositionAndRotation(std::optional<Vec3> position, std::optional<Quat> rotation);
     void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
     Vec3 Forward() const { return Rotation() * kForward; }
     Vec3 Right() const { return Rotation() * kRight; }

@@ -46,12 +46,13 @@ void Object::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
     InvalidatePose();
 }
 
-void Object::SetPosition(Vec3 position) {
-    SetLocalPosition(Parent() ? parent_->ToLocal(position) : position);
-}
-
-void Object::SetRotation(Quat rotation) {
-    SetLocalRotation(Parent() ? glm::normalize(glm::conjugate(parent_->Rotation()) * rotation) : rotation);
+void Object::SetPositionAndRotation(std::optional<Vec3> position, std::optional<Quat> rotation) {
+    const bool placed = parent_ != nullptr && !parent_->isScene_;
+    Vec3 localPosition = localPosition_;
+    Quat localRotation = localRotation_;
+    if (position) localPosition = placed ? parent_->ToLocal(*position) : *position;
+    if (rotation) localRotation = placed ? glm::normalize(glm::conjugate(parent_->Rotation()) * *rotation) : *rotation;
+    SetLocalPose(localPosition, localRotation, localScale_);
 }
 
 Mat4 Object::LocalToWorld() const {

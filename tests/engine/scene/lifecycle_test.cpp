@@ -119,7 +119,7 @@ TEST_F(Lifecycles, ReparentingKeepsTheWorldPoseAndRefusesALoop) {
 }
 
 // A world pose is kept until a change above it: each part of a pose counts, and a pose set again as it is changes
-// nothing.
+// nothing. Moving and turning at once is the same, to the bit, as moving and then turning.
 TEST_F(Lifecycles, AWorldPoseFollowsEveryChangeAboveIt) {
     const auto top = Spawn(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 1, 1]})");
     const auto mid = Spawn(R"({"position": [0, 1, 0], "rotation": [30, 0, 0]})", top);
@@ -133,6 +133,7 @@ TEST_F(Lifecycles, AWorldPoseFollowsEveryChangeAboveIt) {
         {"a rotation", [&] { mid->SetLocalRotation(AngleAxis(10, kRight)); }},
         {"a scale", [&] { mid->SetLocalScale({1, 1, 3}); }},
         {"a place in the world", [&] { mid->SetPosition(Vec3(4, 0, 1)); }},
+        {"a place and a turn", [&] { mid->SetPositionAndRotation(Vec3(4, 0, 2), AngleAxis(-20, kUp)); }},
         {"a turn above", [&] { top->SetRotation(AngleAxis(60, kUp)); }},
     };
     // The same chain built afresh, with nothing kept.
@@ -153,6 +154,18 @@ TEST_F(Lifecycles, AWorldPoseFollowsEveryChangeAboveIt) {
         EXPECT_EQ(low->Scale(), fresh->Scale()) << change;
         if (std::string_view(change) != "the same pose") EXPECT_NE(low->Position(), before) << change;
     }
+
+    const auto twin = Spawn(R"({"position": [0.5, 0, 2], "rotation": [0, 0, 45]})", mid);
+    const Vec3 place(3, -1, 2);
+    const Quat turn = AngleAxis(33, Normalized(Vec3(1, 2, 3)));
+    low->SetPositionAndRotation(place, turn);
+    twin->SetPosition(place);
+    twin->SetRotation(turn);
+    EXPECT_EQ(low->LocalPosition(), twin->LocalPosition());
+    EXPECT_EQ(low->LocalRotation(), twin->LocalRotation());
+    const Vec3 kept = low->LocalPosition();
+    low->SetPositionAndRotation(std::nullopt, kNoRotation);
+    EXPECT_EQ(low->LocalPosition(), kept);  // Not taken through the world and back.
 }
 
 TEST_F(Lifecycles, VersionsChangeWithTheirSubtreeOrTheirLineAlone) {
