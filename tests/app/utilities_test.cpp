@@ -36,6 +36,17 @@ TEST_F(UtilitiesTest, TheLoggerWritesOnlyChannelsThatAreOn) {
     EXPECT_THAT(log, ElementsAre("<color=red>[UI]</color> always", "<color=yellow>[Game, Player]</color> 42"));
 }
 
+TEST_F(UtilitiesTest, ALineMadeByAFunctionIsMadeOnlyWhenItsChannelIsOn) {
+    int made = 0;
+    const auto line = [&] { return "made " + std::to_string(++made); };
+    XDebug::Log(line, Mask::AI);
+    XDebug::AddMask(Mask::AI);
+    XDebug::LogWarning(line, Mask::AI);
+
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(log, ElementsAre("<color=red>[AI]</color> made 1"));
+}
+
 TEST_F(UtilitiesTest, ADelayCountsGameTimeAndCanBeKilledByItsId) {
     std::string ran;
     setDelay(1, {&owner, [&] { ran += "default"; }});

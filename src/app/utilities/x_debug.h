@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -32,15 +34,16 @@ public:
     static void ClearMask() { mDebugMask = 0; }
     static bool CanLog(Mask inMask) { return (mDebugMask & static_cast<int>(inMask)) != 0; }
 
-    // `log` is a text, or anything else that engine::ToText can write.
+    // `log` is a text, anything else that engine::ToText can write, or a function that makes one: a line written
+    // every frame on a channel that is usually off passes a function, so that it costs nothing while the channel is.
     static void Log(const auto& log, Mask inMask = Mask::None) {
-        if (CanLog(inMask)) Write(engine::LogLevel::Info, "white", inMask, engine::ToText(log));
+        if (CanLog(inMask)) Write(engine::LogLevel::Info, "white", inMask, TextOf(log));
     }
     static void LogWarning(const auto& log, Mask inMask = Mask::None) {
-        if (CanLog(inMask)) Write(engine::LogLevel::Warning, "red", inMask, engine::ToText(log));
+        if (CanLog(inMask)) Write(engine::LogLevel::Warning, "red", inMask, TextOf(log));
     }
     static void LogError(const auto& log, Mask inMask = Mask::None) {
-        if (CanLog(inMask)) Write(engine::LogLevel::Error, "yellow", inMask, engine::ToText(log));
+        if (CanLog(inMask)) Write(engine::LogLevel::Error, "yellow", inMask, TextOf(log));
     }
     /// Written whatever the mask.
     static void FatalError(const auto& log, Mask inMask = Mask::None) {
@@ -51,6 +54,13 @@ public:
     static void Break();
 
 private:
+    static std::string TextOf(const auto& log) {
+        if constexpr (std::is_invocable_v<decltype(log)>) {
+            return engine::ToText(log());
+        } else {
+            return engine::ToText(log);
+        }
+    }
     static void Write(engine::LogLevel level, std::string_view color, Mask channels, std::string_view text);
 
     static inline int mDebugMask = 0;

@@ -63,9 +63,9 @@ void AIBehaviourV3::PerformTackle(IControllerManager* controllerManager) {
     StopParallelAttack();
     XDebug::Log("Parallel attack ended", Mask::AI);
     CancelBoost();
-    XDebug::Log(Format("Booster step check done  with state {0}", mPlayerState), Mask::AI);
+    XDebug::Log([&] { return Format("Booster step check done  with state {0}", mPlayerState); }, Mask::AI);
     PlayerBase::PerformTackle(controllerManager);
-    XDebug::Log(Format("Tackle done.. now state  {0}", mPlayerState), Mask::AI);
+    XDebug::Log([&] { return Format("Tackle done.. now state  {0}", mPlayerState); }, Mask::AI);
 }
 
 void AIBehaviourV3::ForceStopDash() {

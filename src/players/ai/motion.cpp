@@ -38,9 +38,12 @@ bool AIBehaviourV3::SetTarget(Ref<Object> target, Action onReachedCallback, floa
     const Vec3 offset = randomOffst > kLeastOffset ? GeneralUtilities::GetRandomPointInCircle({}, randomOffst) : Vec3{};
     if (!CalculatePath(GroundPoint(target, offset))) return false;
 
-    XDebug::Log(Format("{0}: Setting target position to {1} with target {2}", Name(),
-                       PlayerCurrentState::ConvertVectorToString(m_TargetPoint), target->Name()),
-                Mask::AI);
+    XDebug::Log(
+        [&] {
+            return Format("{0}: Setting target position to {1} with target {2}", Name(),
+                          PlayerCurrentState::ConvertVectorToString(m_TargetPoint), target->Name());
+        },
+        Mask::AI);
     Forget(motionRoutine);
     motionRoutine = StartRoutine(processMotion(target, std::move(onReachedCallback), isAlly ? offset : Vec3{}));
     if (!IsAIAlertAndMovingAway()) currentTarget = target;
@@ -88,9 +91,12 @@ bool AIBehaviourV3::CalculatePath(Vec3 target) {
 Routine AIBehaviourV3::processMotion(Ref<Object> t, Action onReachedCallback, Vec3 offset) {
     co_await Seconds(kShortestRun);
     if (t) {
-        XDebug::Log(Format("{0}: Corrected TargetPoint  {1}", Name(),
-                           PlayerCurrentState::ConvertVectorToString(GroundPoint(t, offset))),
-                    Mask::AI);
+        XDebug::Log(
+            [&] {
+                return Format("{0}: Corrected TargetPoint  {1}", Name(),
+                              PlayerCurrentState::ConvertVectorToString(GroundPoint(t, offset)));
+            },
+            Mask::AI);
     }
     while (t) {
         const Vec3 point = GroundPoint(t, offset);
@@ -116,7 +122,8 @@ void AIBehaviourV3::EnableAiAgentExplicitly() {
 }
 
 void AIBehaviourV3::UpdateSpeedValues(bool withBall) {
-    XDebug::Log(Format("<color=pink>Update Speed to {0}</color>", m_PlayerData->velocityWithoutBall), Mask::AI);
+    XDebug::Log([&] { return Format("<color=pink>Update Speed to {0}</color>", m_PlayerData->velocityWithoutBall); },
+                Mask::AI);
     aiAgent->SetSpeed(withBall ? m_PlayerData->velocityWithBall : m_PlayerData->velocityWithoutBall);
 }
 
@@ -171,7 +178,7 @@ void AIBehaviourV3::ForceMovePlayerAwayFromObject(Ref<Object>, float maxDistance
         ChangeAlertState(AlertState::NONE);
         if (!returnTarget) return;
         const Ref<Object> group = returnTarget->Parent() ? returnTarget->Parent() : returnTarget;
-        XDebug::Log("[AI]: Setting final target to " + group->Name(), Mask::AI);
+        XDebug::Log([&] { return "[AI]: Setting final target to " + group->Name(); }, Mask::AI);
         SetTarget(returnTarget);
     };
     ChangeAlertState(AlertState::ALERT_MOVING_AWAY);
