@@ -97,18 +97,18 @@ void NavigationSystem::Refresh(NavMesh& mesh) const {
 NavPath NavigationSystem::FindPath(Vec3 from, Vec3 to) {
     const NavMesh* mesh = Mesh();
     if (mesh == nullptr) return {};
-    std::vector<Shape> footprints;
-    for (const NavObstacle* obstacle : obstacles) footprints.push_back(FootprintOf(*obstacle, mesh->AgentRadius()));
-    const auto kept = std::ranges::find_if(plans_, [&](const Plan& plan) { return plan.IsFor(from, to, footprints); });
+    footprints_.clear();
+    for (const NavObstacle* obstacle : obstacles) footprints_.push_back(FootprintOf(*obstacle, mesh->AgentRadius()));
+    const auto kept = std::ranges::find_if(plans_, [&](const Plan& plan) { return plan.IsFor(from, to, footprints_); });
     if (kept != plans_.end()) return kept->path;
 
-    NavPath path = ObstacleRouter(*mesh, footprints).Route(mesh->FindPath(from, to));
-    Plan plan{from, to, std::move(footprints), path};
-    if (plans_.size() < kKeptPlans) {
-        plans_.push_back(std::move(plan));
-    } else {
-        plans_[nextPlan_++ % kKeptPlans] = std::move(plan);
-    }
+    NavPath path = ObstacleRouter(*mesh, footprints_).Route(mesh->FindPath(from, to));
+    // In place, so that a plan's vectors keep the room that they have.
+    Plan& plan = plans_.size() < kKeptPlans ? plans_.emplace_back() : plans_[nextPlan_++ % kKeptPlans];
+    plan.from = from;
+    plan.to = to;
+    plan.footprints.assign(footprints_.begin(), footprints_.end());
+    plan.path = path;
     return path;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ private:
     /// again while they and their goals stand still. A change of mesh, link or cost ends them.
     std::vector<Plan> plans_;
     size_t nextPlan_ = 0;
+    std::vector<Shape> footprints_;  ///< Of the obstacles, as the latest `FindPath` found them.
     std::array<float, Navigation::kAreaCount> areaCosts_;
     bool meshStale_ = false;
     bool pathsStale_ = false;
