@@ -1,10 +1,9 @@
 #include "engine/navigation/navigation_system.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <span>
 
+#include "engine/core/same_bits.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_link.h"
 #include "engine/navigation/nav_obstacle.h"
@@ -15,13 +14,6 @@ namespace engine {
 namespace {
 
 constexpr size_t kKeptPlans = 16;
-
-/// To the bit: -0 is not 0, and a NaN is itself.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    using Bits = std::array<uint32_t, sizeof(T) / sizeof(uint32_t)>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
-}
 
 Shape FootprintOf(const NavObstacle& obstacle, float agentRadius) {
     const Object& object = *obstacle.Self();

@@ -1,8 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <cstring>
-
 #include "engine/core/log.h"
+#include "engine/core/same_bits.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -11,11 +10,6 @@ namespace {
 bool IsUsable(Quat rotation) {
     const float lengthSquared = glm::dot(rotation, rotation);
     return std::isfinite(lengthSquared) && lengthSquared > 0;
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace

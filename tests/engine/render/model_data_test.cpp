@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
+#include "engine/core/same_bits.h"
 #include "model_fixture.h"
 
 namespace engine {
@@ -57,11 +57,6 @@ struct Around {
     Vec4 from, to;
     float fraction = 0;
 };
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 /// How far a sampled rotation lies from the spherical blend of the keys around its time, worked out in doubles, in
 /// degrees.
