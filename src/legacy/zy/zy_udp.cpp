@@ -132,10 +132,6 @@ void ZyUdpBase::Close() {
     m_UdpStarted = false;
 }
 
-void ZyUdpBase::CloseIfOpen() {
-    if (m_Client >= 0 || IsThreadOpen()) Close();
-}
-
 void ZyUdpBase::ThreadBehaviour() {
     std::vector<std::uint8_t> buffer(65536);
     while (Sleep(m_ReadInterval)) {
@@ -166,7 +162,7 @@ std::vector<std::uint8_t> ZyUdpBase::AsciiBytes(const std::string& message) {
 // ---- Client
 
 bool ZyUdpClient::Open(const std::string& ipAddress, int port) {
-    CloseIfOpen();
+    Close();
     m_Port = port;
     const std::optional<sockaddr_in> host = Resolve(ipAddress, port);
     if (!host) {
@@ -200,7 +196,7 @@ void ZyUdpServer::Open() {
 }
 
 bool ZyUdpServer::Open(const UdpEndPoint& endPoint) {
-    CloseIfOpen();
+    Close();
     m_ListenOn = endPoint;
     const std::optional<sockaddr_in> local = Resolve(endPoint.address, endPoint.port);
     m_Client = local ? socket(AF_INET, SOCK_DGRAM, 0) : -1;

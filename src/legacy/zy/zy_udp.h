@@ -58,6 +58,8 @@ public:
     ~ZyUdpBase() override { ZyUdpBase::Close(); }
 
     void Describe(Description& description) override;
+    /// Also what opening again does first: the worker and the socket of before go, so that neither the old socket nor
+    /// its port is left held, and the worker never reads the socket as it changes. Closing what is closed does nothing.
     void Close() override;
 
     int Port() const { return m_Port; }
@@ -72,9 +74,6 @@ protected:
     void ThreadBehaviour() override;
     /// Characters beyond ASCII become "?".
     static std::vector<std::uint8_t> AsciiBytes(const std::string& message);
-    /// An endpoint opened again moves to its new socket: the worker and the socket of before go first, so that
-    /// neither the old socket nor its port is left held, and the worker never reads the socket as it changes.
-    void CloseIfOpen();
 
     bool m_UdpStarted = false;
     int m_Client = -1;  ///< The socket, or -1.
