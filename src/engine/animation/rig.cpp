@@ -29,7 +29,8 @@ Rig::Rig(const AnimatorGraph& graph)
     : graph_(graph), bones_(graph.bones.size()), rest_(graph.bones.size()), cursors_(graph.timelineCount) {}
 
 void Rig::Bind(Ref<Object> owner) {
-    if (anyBone_ && anyBone_->IsWithin(owner)) return;
+    if (anyBone_ && !found_.Changed(*owner)) return;
+    if (anyBone_ && anyBone_->IsWithin(owner)) return found_.Keep(*owner);
     Release();
     for (size_t i = 0; i < bones_.size(); ++i) {
         bones_[i] = owner->FindDescendant(graph_.bones[i]);
@@ -37,6 +38,7 @@ void Rig::Bind(Ref<Object> owner) {
         anyBone_ = bones_[i];
         rest_[i] = {anyBone_->LocalPosition(), anyBone_->LocalRotation(), anyBone_->LocalScale()};
     }
+    found_.Keep(*owner);
 }
 
 void Rig::Release() {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/state_machine.h"
 #include "engine/core/ref.h"
+#include "engine/scene/version_watch.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ private:
     const AnimatorGraph& graph_;
     std::vector<Ref<Object>> bones_;
     Ref<Object> anyBone_;  ///< Stands for all: a model goes as a whole.
+    SubtreeWatch found_;   ///< The owner's subtree as it stood when the bones were last found under it.
     Poses rest_;
     Poses result_;
     Poses visitPoses_;

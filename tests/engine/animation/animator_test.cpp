@@ -129,6 +129,16 @@ TEST_F(AnimatorTest, BlendsPoseAndLengthAndKeepsToItsClock) {
     ExpectRootAt({0, 0.4f, 0.8f});
 }
 
+// A model replaced is posed in the next frame, while the old one's bones still live beside it.
+TEST_F(AnimatorTest, PosesAReplacedModelAtOnce) {
+    animator->SetFloat("Pace", 1);
+    RunFor(0.3);
+    Time::SetScale(0);
+    animator->Self()->Get<Model>()->SetModel("clips");
+    RunFrames(1);
+    ExpectRootAt({0, 0.2f, 0.4f});
+}
+
 // A clip that a blend holds at two places is sampled once there, and blends with its neighbours as before.
 TEST_F(AnimatorTest, ABlendMayHoldOneClipTwice) {
     AddVariant(R"({"states": {"Move": {"blend": [{"at": 0, "clip": "Far"}, {"at": 1, "clip": "Far"},
