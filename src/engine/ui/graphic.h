@@ -36,6 +36,8 @@ public:
     /// Whether it stops a touch, which then goes to the nearest listener at or above it. Unless told otherwise, it
     /// does so when its own object has a listener.
     bool TakesTouches() const;
+    /// The same, where whether its object has a listener, enabled or not, is known.
+    bool TakesTouches(bool objectHasListener) const { return takesTouches_.value_or(objectHasListener); }
     void SetTakesTouches(bool takes) { takesTouches_ = takes; }
 
     /// The length that its content asks for along an axis (0 is x, 1 y), given the widget's width.

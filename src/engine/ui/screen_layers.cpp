@@ -96,8 +96,10 @@ Rect ScreenLayer::VisibleRect() const {
 
 bool ScreenLayer::StopsTouchAt(Vec2 screenPoint) const {
     if (!blocksTouches || !clip.Contains(screenPoint)) return false;
-    if (!node->Area().Contains(Project(InverseProjection(node->object->LocalToWorld()), screenPoint))) return false;
-    return node->hasAnyGraphic ? std::ranges::any_of(node->graphics, &Graphic::TakesTouches) : node->listens;
+    // Most layers, such as labels and pictures, stop no touch anywhere: that is asked before where the touch lands.
+    const auto takes = [this](const Graphic* graphic) { return graphic->TakesTouches(node->hasListener); };
+    const bool stops = node->hasAnyGraphic ? std::ranges::any_of(node->graphics, takes) : node->listens;
+    return stops && node->Area().Contains(Project(InverseProjection(node->object->LocalToWorld()), screenPoint));
 }
 
 std::optional<Rect> ScreenLayer::PictureRect() const {

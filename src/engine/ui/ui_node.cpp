@@ -52,9 +52,11 @@ void UiNode::Note(Component& component) {
     Graphic* graphic = nullptr;
     hasAnyGraphic |= Take(component, graphic);
     if (!graphic && Take(component, canvas)) return;
+    const bool listener = TrackedCast<PointerListener>(&component) || TrackedCast<DragListener>(&component);
+    hasListener |= listener;
     if (!component.IsEnabled()) return;
 
-    listens |= TrackedCast<PointerListener>(&component) || TrackedCast<DragListener>(&component);
+    listens |= listener;
     if (graphic) return graphics.push_back(graphic);
     std::ignore = Take(component, control) || Take(component, group) || Take(component, layout) ||
                   Take(component, item) || Take(component, fitter) || Take(component, mask);

@@ -42,6 +42,7 @@ struct UiNode {
     std::vector<Graphic*> graphics;
     bool hasAnyGraphic = false;  ///< Disabled ones count.
     bool listens = false;        ///< To pointers or drags.
+    bool hasListener = false;    ///< Of either kind, disabled ones too, as its graphics ask.
     std::vector<UiNode> children;
     uint64_t builtAt = 0;  ///< The version of its object's subtree once it was built.
 
