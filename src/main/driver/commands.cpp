@@ -176,10 +176,13 @@ public:
 
     void PlayLevel() {
         const int level = static_cast<int>(arguments_.Number());
-        // A script may ask for a level before the dashboard, whose pre-match popup would load it, has come in; during
-        // a match it loads at once, as a restart would.
+        // A script may ask for a level before the dashboard, whose pre-match popup would load it, has come in; from
+        // any scene past the menu, such as a match or a drill, it loads at once, as a restart would.
         const auto ready = [] {
-            return Scenes::ActiveName() == Constants::SCENE_GAME || IsVisible(Target{.name = "Dashboard"});
+            const std::string scene = Scenes::ActiveName();
+            if (scene == Constants::SCENE_MENU) return IsVisible(Target{.name = "Dashboard"});
+            const IControllerManager* hub = MainApplication::Hub();
+            return scene != Constants::SCENE_BOOT && hub && hub->getSceneController();
         };
         if (!driver_.RunUntil(ready, kDefaultPatience)) throw CommandFailure("the dashboard never came in");
         GameController::loadedlevel = level;
