@@ -1,20 +1,17 @@
 #include "server/guesses.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "server/address_shares.h"
 #include "server/refusal.h"
 
 namespace strivix::server {
 namespace {
 
 constexpr std::size_t kForgetAbove = 1024;  ///< Keys kept before the rested ones are looked for.
-constexpr std::size_t kSubscriberBytes = 8;
 /// How long a wrong password keeps its account and its address behind those who have given none.
 constexpr double kFailuresRemembered = 15 * 60;
 
@@ -99,13 +96,7 @@ Asker GuessLimiter::AskerOf(std::string_view account, std::string_view address, 
 }
 
 std::string GuessLimiter::AddressKey(std::string_view address) {
-    in6_addr ip6{};
-    const std::string text(address);
-    if (inet_pton(AF_INET6, text.c_str(), &ip6) != 1 || IN6_IS_ADDR_V4MAPPED(&ip6)) return text;
-    std::array<char, INET6_ADDRSTRLEN> prefix{};
-    std::fill(ip6.s6_addr + kSubscriberBytes, ip6.s6_addr + sizeof ip6.s6_addr, 0);
-    inet_ntop(AF_INET6, &ip6, prefix.data(), prefix.size());
-    return fmt::format("{}/64", prefix.data());
+    return server::AddressKey(address);
 }
 
 }  // namespace strivix::server

@@ -38,7 +38,7 @@ public:
     /// The caller as the hasher ranks it: with the wrong passwords of its account, and of its address, of late.
     Asker AskerOf(std::string_view account, std::string_view address, double now);
 
-    /// What an address counts as: IPv6 addresses by their first 64 bits, which one subscriber holds as a whole.
+    /// What an address counts as: the service's `AddressKey`.
     static std::string AddressKey(std::string_view address);
 
 private:

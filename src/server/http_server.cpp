@@ -6,7 +6,6 @@
 #include <array>
 #include <cctype>
 #include <chrono>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +29,7 @@
 #include <boost/beast/ssl.hpp>
 
 #include "engine/core/log.h"
+#include "server/address_shares.h"
 #include "server/refusal.h"
 #include "server/worker_pool.h"
 
@@ -87,16 +87,6 @@ protocol::HttpResponse Busy() {
     protocol::HttpResponse response = Refused(protocol::ErrorCode::ServiceFailure, "The service is busy; try again.");
     response.status = protocol::kHttpUnavailable;
     return response;
-}
-
-/// Addresses that count as one client: each IPv4 address, and each /64 of IPv6, which is one host's share.
-std::string ClientOf(const asio::ip::address& address) {
-    if (address.is_v6() && !address.to_v6().is_v4_mapped()) {
-        const auto bytes = address.to_v6().to_bytes();
-        return {bytes.begin(), bytes.begin() + 8};
-    }
-    const auto bytes = (address.is_v4() ? address.to_v4() : address.to_v6().to_v4()).to_bytes();
-    return {bytes.begin(), bytes.end()};
 }
 
 /// Each connection takes a file. The soft limit, often 1,024, is raised as far as the connections need and the hard
@@ -194,7 +184,10 @@ public:
 class Connections {
 public:
     Connections(asio::io_context& io, protocol::Endpoint& endpoint)
-        : io(io), endpoint(endpoint), workers(kWorkers), connections_(kMaxConnectionsPerAddress, MostConnections()) {}
+        : io(io),
+          endpoint(endpoint),
+          workers(kWorkers),
+          connections_({.perAddress = kMaxConnectionsPerAddress, .total = MostConnections()}) {}
 
     /// False if the client, or the server, has as many connections as it may.
     bool Admit(const std::string& client) {
@@ -252,39 +245,12 @@ public:
     WorkerPool workers;
 
 private:
-    /// Places of one kind, of which each client may take a few and all of them together a bounded number.
-    class Shares {
-    public:
-        Shares(int perClient, int most) : perClient_(perClient), most_(most) {}
-
-        bool Take(const std::string& client) {
-            int& count = byClient_[client];
-            if (count >= perClient_ || total_ >= most_) {
-                if (count == 0) byClient_.erase(client);
-                return false;
-            }
-            ++count;
-            ++total_;
-            return true;
-        }
-
-        void GiveBack(const std::string& client) {
-            if (--byClient_[client] == 0) byClient_.erase(client);
-            --total_;
-        }
-
-    private:
-        const int perClient_, most_;
-        std::map<std::string, int> byClient_;
-        int total_ = 0;
-    };
-
-    Shares& SharesOf(Large kind) { return kind == Large::Body ? largeBodies_ : largeAnswers_; }
+    AddressShares& SharesOf(Large kind) { return kind == Large::Body ? largeBodies_ : largeAnswers_; }
 
     std::mutex mutex_;
-    Shares connections_;
-    Shares largeBodies_{kMaxLargeBodiesPerAddress, kMaxLargeBodies};
-    Shares largeAnswers_{kMaxLargeAnswersPerAddress, kMaxLargeAnswers};
+    AddressShares connections_;
+    AddressShares largeBodies_{{.perAddress = kMaxLargeBodiesPerAddress, .total = kMaxLargeBodies}};
+    AddressShares largeAnswers_{{.perAddress = kMaxLargeAnswersPerAddress, .total = kMaxLargeAnswers}};
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> open_;
     bool stopping_ = false;
 };
@@ -564,8 +530,8 @@ private:
         ErrorCode failure;
         const tcp::endpoint remote = socket.remote_endpoint(failure);
         if (failure) return;
-        std::string client = ClientOf(remote.address());
         std::string peer = PeerOf(remote.address());
+        std::string client = AddressKey(peer);
         if (!connections_.Admit(client)) return;  // the socket closes as it goes
         socket.set_option(tcp::no_delay(true), failure);
         beast::tcp_stream stream(std::move(socket));

@@ -51,14 +51,6 @@ TEST(GuessLimiterTest, EachAccountAndEachAddressGuessesAtItsOwnPace) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(refusal(std::to_string(i), "", 0), "");
 }
 
-TEST(GuessLimiterTest, AnIpv6SubscriberIsOneAddress) {
-    EXPECT_EQ(GuessLimiter::AddressKey("2001:db8:1:2:aaaa::1"), GuessLimiter::AddressKey("2001:db8:1:2:bbbb::9"));
-    EXPECT_NE(GuessLimiter::AddressKey("2001:db8:1:2::1"), GuessLimiter::AddressKey("2001:db8:1:3::1"));
-    EXPECT_NE(GuessLimiter::AddressKey("::ffff:10.0.0.1"), GuessLimiter::AddressKey("::ffff:10.0.0.2"));
-    EXPECT_EQ(GuessLimiter::AddressKey("10.0.0.1"), "10.0.0.1");
-    EXPECT_EQ(GuessLimiter::AddressKey(""), "");
-}
-
 TEST(GuessLimiterTest, RemembersWrongPasswordsForAQuarterOfAnHour) {
     GuessLimiter guesses;
     guesses.Wrong("ana", "10.0.0.1", 0);
