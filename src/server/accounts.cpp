@@ -11,6 +11,15 @@ namespace {
 constexpr std::size_t kPlayerIdDigits = 16;
 constexpr std::size_t kTokenBytes = 32;
 constexpr int kSessionsPerPlayer = 20;
+/// How long a login from an address keeps it known to the account, and how many addresses each account keeps.
+constexpr std::int64_t kAddressKnownSeconds = 60 * 24 * 60 * 60;
+constexpr int kKnownAddressesPerPlayer = 16;
+/// A known address's login is written down again only once this is past, so that logins seldom write for it.
+constexpr std::int64_t kAddressNotedSeconds = 24 * 60 * 60;
+
+std::string AddressHash(std::string_view playerId, std::string_view addressKey) {
+    return engine::HashToHex(fmt::format("{}\n{}", playerId, addressKey));
+}
 
 std::optional<std::string> FirstText(engine::Statement rows) {
     return rows.Step() ? std::optional(rows.Text(0)) : std::nullopt;
@@ -50,6 +59,29 @@ void Accounts::Link(std::string_view playerId, const Identity& identity) {
 void Accounts::Unlink(std::string_view playerId, protocol::IdentityKind kind) {
     database_.Run("DELETE FROM identities WHERE player_id = ? AND kind = ?", playerId, static_cast<int>(kind));
     if (kind == protocol::IdentityKind::Email) database_.Run("DELETE FROM passwords WHERE player_id = ?", playerId);
+}
+
+void Accounts::NoteAddress(std::string_view playerId, std::string_view addressKey, engine::DateTime now) {
+    if (addressKey.empty()) return;
+    const std::string hash = AddressHash(playerId, addressKey);
+    const std::int64_t seconds = now.ToUnixSeconds();
+    auto noted = database_.Query("SELECT last_login_at FROM known_addresses WHERE player_id = ? AND address_hash = ?",
+                                 playerId, hash);
+    if (noted.Step() && seconds - noted.Int64(0) < kAddressNotedSeconds) return;
+    database_.Run("REPLACE INTO known_addresses (player_id, address_hash, last_login_at) VALUES (?, ?, ?)", playerId,
+                  hash, seconds);
+    database_.Run(
+        "DELETE FROM known_addresses WHERE player_id = ?1 AND (last_login_at < ?2 OR address_hash NOT IN "
+        "(SELECT address_hash FROM known_addresses WHERE player_id = ?1 ORDER BY last_login_at DESC LIMIT ?3))",
+        playerId, seconds - kAddressKnownSeconds, kKnownAddressesPerPlayer);
+}
+
+bool Accounts::HasLoggedInFrom(std::string_view playerId, std::string_view addressKey, engine::DateTime now) const {
+    if (addressKey.empty()) return false;
+    return database_
+        .Query("SELECT 1 FROM known_addresses WHERE player_id = ? AND address_hash = ? AND last_login_at >= ?",
+               playerId, AddressHash(playerId, addressKey), now.ToUnixSeconds() - kAddressKnownSeconds)
+        .Step();
 }
 
 std::string Accounts::OpenSession(std::string_view playerId) {

@@ -33,6 +33,12 @@ public:
     void Link(std::string_view playerId, const Identity& identity);
     void Unlink(std::string_view playerId, protocol::IdentityKind kind);
 
+    /// Notes that the player has just logged in from the address (as guesses count it), which is remembered for a
+    /// while. The game's own calls have no address and are not noted.
+    void NoteAddress(std::string_view playerId, std::string_view addressKey, engine::DateTime now);
+    /// Whether the player has logged in from the address lately.
+    bool HasLoggedInFrom(std::string_view playerId, std::string_view addressKey, engine::DateTime now) const;
+
     /// Returns the session's token. A player's oldest sessions end as new ones open.
     std::string OpenSession(std::string_view playerId);
     std::optional<std::string> PlayerOfSession(std::string_view token) const;

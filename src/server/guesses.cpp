@@ -12,7 +12,7 @@ namespace strivix::server {
 namespace {
 
 constexpr std::size_t kForgetAbove = 1024;  ///< Keys kept before the rested ones are looked for.
-/// How long a wrong password keeps its account and its address behind those who have given none.
+/// How long a wrong password keeps its address behind those who have given none.
 constexpr double kFailuresRemembered = 15 * 60;
 
 }  // namespace
@@ -57,40 +57,50 @@ void GuessLimiter::Failures::ForgetTheOld(double now) {
     sizeAfterForgetting_ = records_.size();
 }
 
-GuessLimiter::GuessLimiter(GuessLimits limits) : accounts_(limits.perAccount), addresses_(limits.perAddress) {}
+GuessLimiter::GuessLimiter(GuessLimits limits)
+    : pairs_(limits.perAccountAndAddress), addresses_(limits.perAddress), accounts_(limits.perAccount) {}
 
-void GuessLimiter::Take(std::string_view account, std::string_view address, double now) {
+std::string GuessLimiter::PairKey(std::string_view account, const std::string& addressKey) {
+    return fmt::format("{}\n{}", account, addressKey);
+}
+
+void GuessLimiter::Take(std::string_view account, std::string_view address, bool known, double now) {
     const std::string accountKey(account);
     const std::string addressKey = AddressKey(address);
+    const std::string pairKey = PairKey(account, addressKey);
     const std::scoped_lock lock(mutex_);
-    const double wait =
-        std::max(accounts_.Wait(accountKey, now), addressKey.empty() ? 0.0 : addresses_.Wait(addressKey, now));
+    double wait = pairs_.Wait(pairKey, now);
+    if (!addressKey.empty()) wait = std::max(wait, addresses_.Wait(addressKey, now));
+    if (!known) wait = std::max(wait, accounts_.Wait(accountKey, now));
     if (wait > 0) {
         throw Refusal(protocol::ErrorCode::TooManyAttempts,
                       fmt::format("Too many wrong passwords. Try again in {} seconds.", std::ceil(wait)));
     }
-    accounts_.Charge(accountKey, now);
+    pairs_.Charge(pairKey, now);
     if (!addressKey.empty()) addresses_.Charge(addressKey, now);
+    accounts_.Charge(accountKey, now);
 }
 
 void GuessLimiter::GiveBack(std::string_view account, std::string_view address) {
     const std::string addressKey = AddressKey(address);
     const std::scoped_lock lock(mutex_);
-    accounts_.Refund(std::string(account));
+    pairs_.Refund(PairKey(account, addressKey));
     if (!addressKey.empty()) addresses_.Refund(addressKey);
+    accounts_.Refund(std::string(account));
 }
 
 void GuessLimiter::Wrong(std::string_view account, std::string_view address, double now) {
     const std::string addressKey = AddressKey(address);
     const std::scoped_lock lock(mutex_);
-    accountFailures_.Count(std::string(account), now);
+    pairFailures_.Count(PairKey(account, addressKey), now);
     if (!addressKey.empty()) addressFailures_.Count(addressKey, now);
 }
 
 Asker GuessLimiter::AskerOf(std::string_view account, std::string_view address, double now) {
     Asker asker{.address = AddressKey(address)};
+    const std::string pairKey = PairKey(account, asker.address);
     const std::scoped_lock lock(mutex_);
-    asker.accountFailures = accountFailures_.Recent(std::string(account), now);
+    asker.accountFailures = pairFailures_.Recent(pairKey, now);
     if (!asker.address.empty()) asker.addressFailures = addressFailures_.Recent(asker.address, now);
     return asker;
 }

@@ -25,16 +25,16 @@ struct PasswordHashing {
 
 /// Who wants a password hashed or checked, and how many wrong passwords they have given lately.
 struct Asker {
-    std::string address{};  ///< as guesses are counted by; empty for the game's own
-    int addressFailures = 0;
-    int accountFailures = 0;
+    std::string address{};    ///< as guesses are counted by; empty for the game's own
+    int addressFailures = 0;  ///< at any account
+    int accountFailures = 0;  ///< by this address at this account
 };
 
 /// Argon2id with a random salt, on threads of its own. Each hash takes tens of milliseconds and 64 MiB by design, so
 /// only a few run at a time, and the callers who wait take turns so that guessing holds up nobody else: first those
-/// whose address and account have given no wrong password lately, then those of whom one has, then the rest; within
-/// each, the addresses with the fewest wrong passwords first, and one address's callers between other addresses'.
-/// A caller who finds the waiting places taken by callers who come before it, or no later, is refused with
+/// whose address has given no wrong password lately, then those whose address has but not for this account, then the
+/// rest; within each, the addresses with the fewest wrong passwords first, and one address's callers between other
+/// addresses'. A caller who finds the waiting places taken by callers who come before it, or no later, is refused with
 /// `ServiceBusy` at once; otherwise it takes the place of the one who comes last, who is refused instead. One whose
 /// patience runs out before a thread is free is refused then. Call it outside a transaction, so that the wait holds up
 /// no other call.

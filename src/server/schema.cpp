@@ -72,6 +72,16 @@ constexpr std::array kMigrations{R"sql(
     DELETE FROM statistics WHERE player_id IN (SELECT id FROM players WHERE rival = 1);
     DELETE FROM players WHERE rival = 1;
     ALTER TABLE players DROP COLUMN rival;
+)sql",
+                                 // The addresses that each player has logged in from lately, each hashed with the
+                                 // player's id, so that guessing at an account from elsewhere does not slow them.
+                                 R"sql(
+    CREATE TABLE known_addresses (
+        player_id TEXT NOT NULL REFERENCES players,
+        address_hash TEXT NOT NULL,
+        last_login_at INTEGER NOT NULL,
+        PRIMARY KEY (player_id, address_hash)
+    ) WITHOUT ROWID;
 )sql"};
 
 // Past a checkpoint the write-ahead log is cut back to this size, so that a burst of writes holds no room for long.

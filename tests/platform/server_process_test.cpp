@@ -97,18 +97,12 @@ TEST_F(ServerProcessTest, AnswersEveryRequestOfAKeptConnection) {
 }
 
 TEST_F(ServerProcessTest, HttpsWorksOnlyWithATrustedCertificate) {
-    const std::string certificate = folder / "cert.pem";
-    const std::string key = folder / "key.pem";
-    const std::string command = fmt::format(
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 "
-        "-out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const TestCertificate certificate(folder.Location());
     std::vector<std::string> arguments = Arguments();
-    arguments.insert(arguments.end(), {"--cert", certificate, "--key", key});
+    std::ranges::copy(certificate.Arguments(), std::back_inserter(arguments));
     const ServerProcess server(arguments);
 
-    HttpConnection trusting({server.Url(), certificate});
+    HttpConnection trusting({server.Url(), certificate.certificate});
     EXPECT_TRUE(ServiceCaller::LoggedIn(trusting, "device").Save("1").Ok());
     EXPECT_EQ(HttpConnection({server.Url()}).Send({.path = "/health"}).status, kHttpNoAnswer);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace strivix {
@@ -14,6 +17,15 @@ std::vector<std::string> OnAFreePort(std::vector<std::string> arguments) {
 }
 
 }  // namespace
+
+TestCertificate::TestCertificate(const std::filesystem::path& folder)
+    : certificate(folder / "cert.pem"), key(folder / "key.pem") {
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 "
+        "-out '{}' -keyout '{}' 2>/dev/null",
+        certificate, key);
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+}
 
 ServerProcess::ServerProcess(std::vector<std::string> arguments, Errors errors)
     : ChildProcess("strivix-server", OnAFreePort(std::move(arguments)), errors) {

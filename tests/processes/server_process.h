@@ -1,8 +1,20 @@
 #pragma once
 
+#include <filesystem>
+
 #include "processes/child_process.h"
 
 namespace strivix {
+
+/// A certificate for 127.0.0.1 and its key, made in `folder`, for a server's `--cert` and `--key`.
+struct TestCertificate {
+    std::string certificate;
+    std::string key;
+
+    explicit TestCertificate(const std::filesystem::path& folder);
+    /// The arguments that serve it.
+    std::vector<std::string> Arguments() const { return {"--cert", certificate, "--key", key}; }
+};
 
 /// A real strivix-server on a free port.
 class ServerProcess : public ChildProcess {

@@ -19,12 +19,14 @@ ErrorCode CodeOf(const Refusal& refusal) {
     return refusal.GetError().code;
 }
 
-TEST(GuessLimiterTest, EachAccountAndEachAddressGuessesAtItsOwnPace) {
-    GuessLimiter guesses(
-        {.perAccount = {.burst = 2, .secondsPerGuess = 10}, .perAddress = {.burst = 3, .secondsPerGuess = 5}});
-    const auto refusal = [&](std::string_view account, std::string_view address, double now) -> std::string {
+TEST(GuessLimiterTest, EachAddressGuessesAtItsOwnPaceAtEachAccountAndAtAll) {
+    GuessLimiter guesses({.perAccountAndAddress = {.burst = 2, .secondsPerGuess = 10},
+                          .perAddress = {.burst = 3, .secondsPerGuess = 5},
+                          .perAccount = {.burst = 4, .secondsPerGuess = 30}});
+    const auto refusal = [&](std::string_view account, std::string_view address, double now,
+                             bool known = false) -> std::string {
         try {
-            guesses.Take(account, address, now);
+            guesses.Take(account, address, known, now);
             return "";
         } catch (const Refusal& refused) {
             EXPECT_EQ(CodeOf(refused), ErrorCode::TooManyAttempts);
@@ -32,10 +34,15 @@ TEST(GuessLimiterTest, EachAccountAndEachAddressGuessesAtItsOwnPace) {
         }
     };
     EXPECT_EQ(refusal("ana", "10.0.0.1", 0), "");
+    EXPECT_EQ(refusal("ana", "10.0.0.1", 0), "");
+    EXPECT_EQ(refusal("ana", "10.0.0.1", 0), "Too many wrong passwords. Try again in 10 seconds.");
+    // The stranger's guesses hold back no other address.
     EXPECT_EQ(refusal("ana", "10.0.0.2", 0), "");
-    EXPECT_EQ(refusal("ana", "10.0.0.3", 0), "Too many wrong passwords. Try again in 10 seconds.");
-    EXPECT_EQ(refusal("ana", "", 9), "Too many wrong passwords. Try again in 1 seconds.");
-    EXPECT_EQ(refusal("ana", "", 10), "");
+    EXPECT_EQ(refusal("ana", "10.0.0.2", 0), "");
+    // So many at one account slow every address that has not logged in to it, and none that has.
+    EXPECT_EQ(refusal("ana", "10.0.0.3", 0), "Too many wrong passwords. Try again in 30 seconds.");
+    EXPECT_EQ(refusal("ana", "10.0.0.3", 0, /*known=*/true), "");
+    EXPECT_EQ(refusal("ana", "10.0.0.1", 10, /*known=*/true), "");
 
     // One address guessing at many accounts.
     EXPECT_EQ(refusal("bea", "10.0.0.9", 0), "");
@@ -47,8 +54,10 @@ TEST(GuessLimiterTest, EachAccountAndEachAddressGuessesAtItsOwnPace) {
     guesses.GiveBack("dan", "10.0.0.9");
     EXPECT_EQ(refusal("fay", "10.0.0.9", 0), "");
 
-    // The game's own calls have no address, and any number of accounts.
+    // The game's own calls have no address, and any number of accounts, each at the pace of one address.
     for (int i = 0; i < 10; ++i) EXPECT_EQ(refusal(std::to_string(i), "", 0), "");
+    EXPECT_EQ(refusal("0", "", 0), "");
+    EXPECT_EQ(refusal("0", "", 0), "Too many wrong passwords. Try again in 10 seconds.");
 }
 
 TEST(GuessLimiterTest, RemembersWrongPasswordsForAQuarterOfAnHour) {
@@ -60,10 +69,12 @@ TEST(GuessLimiterTest, RemembersWrongPasswordsForAQuarterOfAnHour) {
         const Asker asker = guesses.AskerOf(account, address, now);
         return std::pair(asker.accountFailures, asker.addressFailures);
     };
-    EXPECT_EQ(failures("ana", "10.0.0.9", 200), std::pair(2, 0));
+    // Another address's wrong passwords at the account are not held against this one.
+    EXPECT_EQ(failures("ana", "10.0.0.9", 200), std::pair(0, 0));
+    EXPECT_EQ(failures("ana", "10.0.0.1", 200), std::pair(2, 2));
     EXPECT_EQ(failures("cai", "10.0.0.1", 200), std::pair(0, 2));
     EXPECT_EQ(failures("cai", "2001:db8:1:2::7", 200), std::pair(0, 1));
-    EXPECT_EQ(failures("ana", "", 200), std::pair(2, 0));
+    EXPECT_EQ(failures("ana", "", 200), std::pair(0, 0));
     EXPECT_EQ(failures("ana", "10.0.0.1", 100 + 15 * 60), std::pair(0, 0));
 }
 
@@ -147,8 +158,9 @@ protected:
     engine::VirtualClock clock;
     GameService service{{.dataFolder = folder / "data",
                          .clock = &clock,
-                         .guesses = {.perAccount = {.burst = 2, .secondsPerGuess = 60},
-                                     .perAddress = {.burst = 2, .secondsPerGuess = 60}}}};
+                         .guesses = {.perAccountAndAddress = {.burst = 2, .secondsPerGuess = 60},
+                                     .perAddress = {.burst = 2, .secondsPerGuess = 60},
+                                     .perAccount = {.burst = 4, .secondsPerGuess = 60}}}};
 };
 
 TEST_F(PasswordLoginTest, GuessesAreSlowedButTheAnswersStayDistinct) {
@@ -159,16 +171,25 @@ TEST_F(PasswordLoginTest, GuessesAreSlowedButTheAnswersStayDistinct) {
     EXPECT_EQ(CodeOf(LogIn("bea@example.org", "guess 1", "10.0.0.1")), ErrorCode::TooManyAttempts);
     EXPECT_EQ(CodeOf(LogIn("bea@example.org", "guess 1", "10.0.0.2")), ErrorCode::WrongPassword);
 
-    // Past the account's pace, even the right password waits, from any address, and with the retryable answer.
-    const HttpResponse slowed = LogIn("ana@example.org", "right-password", "10.0.0.3");
+    // Past its pace at the account, even the guesser's right password waits, with the retryable answer; the owner's,
+    // from anywhere else, does not.
+    const HttpResponse slowed = LogIn("ana@example.org", "right-password", "10.0.0.1");
     EXPECT_EQ(CodeOf(slowed), ErrorCode::TooManyAttempts);
     EXPECT_EQ(slowed.status, kHttpTooManyRequests);
     EXPECT_THAT(slowed.body, testing::HasSubstr("Try again in 60 seconds."));
+    EXPECT_TRUE(LogIn("ana@example.org", "right-password", "10.0.0.3").Ok());
     // An unknown address still says so: the game asks whether an account exists that way.
     EXPECT_EQ(CodeOf(LogIn("nobody@example.org", "guess", "10.0.0.1")), ErrorCode::AccountNotFound);
 
-    clock.Advance(60);
+    // Guesses from many addresses at one account slow it for every address but those that have logged in to it.
+    EXPECT_EQ(CodeOf(LogIn("ana@example.org", "guess 3", "10.0.0.4")), ErrorCode::WrongPassword);
+    EXPECT_EQ(CodeOf(LogIn("ana@example.org", "guess 4", "10.0.0.5")), ErrorCode::WrongPassword);
+    EXPECT_EQ(CodeOf(LogIn("ana@example.org", "right-password", "10.0.0.6")), ErrorCode::TooManyAttempts);
     EXPECT_TRUE(LogIn("ana@example.org", "right-password", "10.0.0.3").Ok());
+
+    clock.Advance(60);
+    EXPECT_TRUE(LogIn("ana@example.org", "right-password", "10.0.0.1").Ok());
+    EXPECT_TRUE(LogIn("ana@example.org", "right-password", "10.0.0.6").Ok());
 }
 
 }  // namespace

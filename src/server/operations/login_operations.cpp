@@ -51,6 +51,7 @@ void RecordLocation(Call& call, const std::string& playerId, const std::string& 
 LoginResult Admit(Call& call, const std::string& playerId, const std::string& countryCode) {
     Accounts accounts(call.Records());
     RecordLocation(call, playerId, countryCode);
+    accounts.NoteAddress(playerId, GuessLimiter::AddressKey(call.Peer()), call.Now());
     return {.playerId = playerId,
             .sessionToken = accounts.OpenSession(playerId),
             .displayName = accounts.DisplayName(playerId).value_or("")};
@@ -85,12 +86,13 @@ std::string PasswordHashOf(Call& call, const std::string& playerId) {
 
 /// Counts the try against the account and the caller's address before the password is checked. A right password is
 /// not held against them, nor one that could not be checked; a wrong one puts their next tries behind those of callers
-/// who have given none.
-bool IsRightPassword(Call& call, const std::string& playerId, const std::string& hash, std::string_view password) {
+/// who have given none. `known` says that the address has logged in to the account before.
+bool IsRightPassword(Call& call, const std::string& playerId, const std::string& hash, std::string_view password,
+                     bool known) {
     GuessLimiter& guesses = call.Passwords().guesses;
     const double now = call.Options().clock->Seconds();
     const Asker asker = guesses.AskerOf(playerId, call.Peer(), now);
-    guesses.Take(playerId, call.Peer(), now);
+    guesses.Take(playerId, call.Peer(), known, now);
     bool right = false;
     try {
         right = call.Passwords().hasher.Verify(hash, password, asker);
@@ -117,11 +119,13 @@ LoginResult OnLoginWithProvider(Call& call, const LoginWithProvider& request) {
 
 LoginResult OnLoginWithEmail(Call& call, const LoginWithEmail& request) {
     RequireText(request.password, "password", 1, kMaxPasswordLength);
-    const std::optional<std::string> owner = Accounts(call.Records()).OwnerOf(EmailIdentity(request.email));
+    const Accounts accounts(call.Records());
+    const std::optional<std::string> owner = accounts.OwnerOf(EmailIdentity(request.email));
     if (!owner) throw NoSuchAccount();
     const std::string hash = PasswordHashOf(call, *owner);
+    const bool known = accounts.HasLoggedInFrom(*owner, GuessLimiter::AddressKey(call.Peer()), call.Now());
     call.Commit();
-    if (!IsRightPassword(call, *owner, hash, request.password)) {
+    if (!IsRightPassword(call, *owner, hash, request.password, known)) {
         throw Refusal(ErrorCode::WrongPassword, "The password is wrong.");
     }
     return Admit(call, *owner, request.countryCode);

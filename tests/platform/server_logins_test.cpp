@@ -1,0 +1,111 @@
+// What strangers do to players' logins and sessions on a public strivix-server over TLS. Loopback is all of 127/8, so
+// each address of 127.0.x.y plays a machine of its own; the players set up their accounts from 127.0.0.1.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/client/http_connection.h"
+#include "processes/server_process.h"
+#include "support/service_caller.h"
+
+namespace strivix {
+namespace {
+
+using namespace protocol;
+using platform::HttpConnection;
+using namespace std::chrono_literals;
+
+constexpr std::string_view kOwnerEmail = "owner@example.org";
+constexpr std::string_view kOwnerPassword = "the owner's own";
+
+ErrorCode CodeOf(const HttpResponse& response) {
+    return engine::FromJsonText<Error>(response.body).value_or(Error()).code;
+}
+
+class ServerLoginsTest : public testing::Test {
+protected:
+    ServerLoginsTest() : certificate(folder.Location()), server(Arguments()), home(From("127.0.0.1")) {}
+
+    std::vector<std::string> Arguments() const {
+        std::vector<std::string> arguments{"--data", folder / "data"};
+        std::ranges::copy(certificate.Arguments(), std::back_inserter(arguments));
+        return arguments;
+    }
+
+    /// A machine of its own at `address`, which stays connected between its requests.
+    HttpConnection From(const std::string& address) const {
+        return HttpConnection({server.Url(), certificate.certificate, address});
+    }
+
+    /// The owner's account, with a password, made from 127.0.0.1.
+    ServiceCaller MakeOwner() {
+        const ServiceCaller owner = ServiceCaller::LoggedIn(home, "owner's device");
+        owner.Call(LinkEmail{std::string(kOwnerEmail), std::string(kOwnerPassword)});
+        return owner;
+    }
+
+    /// A login with the owner's e-mail, refused or not, but never put off because the passwords' threads are busy.
+    static HttpResponse LogInAsOwner(HttpConnection& machine, std::string_view password) {
+        for (const auto until = std::chrono::steady_clock::now() + 20s;; std::this_thread::sleep_for(50ms)) {
+            HttpResponse response =
+                ServiceCaller{machine}.Send(LoginWithEmail{std::string(kOwnerEmail), std::string(password)});
+            if (CodeOf(response) != ErrorCode::ServiceBusy || std::chrono::steady_clock::now() > until) return response;
+        }
+    }
+
+    engine::TemporaryFolder folder;
+    TestCertificate certificate;
+    ServerProcess server;
+    HttpConnection home;
+};
+
+// A stranger guesses past the pace of one address at an account and goes on guessing; the owner, from a machine of
+// their own that has never logged in before, is let in every time.
+TEST_F(ServerLoginsTest, AGuesserAtOneAddressKeepsNoOwnerOutAtAnother) {
+    MakeOwner();
+    HttpConnection stranger = From("127.0.3.1");
+    HttpConnection owner = From("127.0.3.2");
+    std::vector<ErrorCode> guesses;
+    for (int guess = 0; guess < 8; ++guess) guesses.push_back(CodeOf(LogInAsOwner(stranger, "a guess")));
+    EXPECT_EQ(guesses.back(), ErrorCode::TooManyAttempts) << "the stranger was never slowed";
+    for (int login = 0; login < 3; ++login) {
+        const HttpResponse answer = LogInAsOwner(owner, kOwnerPassword);
+        EXPECT_TRUE(answer.Ok()) << answer.body;
+        EXPECT_EQ(CodeOf(LogInAsOwner(stranger, "a guess")), ErrorCode::TooManyAttempts);
+    }
+}
+
+// Very many addresses guess at one account, each within its own pace: the account then slows every address but those
+// that its owner has logged in from before.
+TEST_F(ServerLoginsTest, VeryManyGuessersSlowAnAccountForAllButItsOwnersMachines) {
+    constexpr int kGuessers = 30;
+    constexpr int kGuessesEach = 5;
+    constexpr int kThreads = 3;
+    MakeOwner();
+    HttpConnection usual = From("127.0.3.2");
+    ASSERT_TRUE(LogInAsOwner(usual, kOwnerPassword).Ok());
+
+    std::atomic<int> wrong = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int guesser = thread; guesser < kGuessers; guesser += kThreads) {
+                    HttpConnection machine = From(fmt::format("127.0.4.{}", 1 + guesser));
+                    for (int guess = 0; guess < kGuessesEach; ++guess) {
+                        wrong += CodeOf(LogInAsOwner(machine, "a guess")) == ErrorCode::WrongPassword;
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_GE(wrong, 100) << "the guessers were slowed as one address would be";
+    HttpConnection elsewhere = From("127.0.3.3");
+    EXPECT_EQ(CodeOf(LogInAsOwner(elsewhere, kOwnerPassword)), ErrorCode::TooManyAttempts);
+    const HttpResponse answer = LogInAsOwner(usual, kOwnerPassword);
+    EXPECT_TRUE(answer.Ok()) << answer.body;
+}
+
+}  // namespace
+}  // namespace strivix
