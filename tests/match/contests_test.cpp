@@ -2,6 +2,7 @@
 
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "match/contests/match_play.h"
@@ -240,6 +241,30 @@ TEST_F(Contests, EachSideSwitchesToItsCharacterNearestTheBall) {
     Rules().possession.OnBallReleased(false);
     EXPECT_EQ(User().Self(), mate->Self());
     EXPECT_EQ(AI().Self(), rival->Self());
+}
+
+TEST_F(Contests, ADefensiveOpponentHoldsItsLineWhileTheUserIsFarAlongThePitch) {
+    KickOff();
+    AI().isDefensive = true;
+    std::string log;
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    XDebug::AddMask(Mask::AI);
+    const struct {
+        bool carried;
+        float apart;  ///< Along the pitch.
+        bool holds;
+    } cases[] = {{true, 5, true}, {false, 5, true}, {false, 2, false}, {true, 2, false}};
+    for (const auto& [carried, apart, holds] : cases) {
+        SCOPED_TRACE(testing::Message() << (carried ? "carried, " : "free, ") << apart << " apart");
+        Game().ResetGame(true, true);
+        AwaitKickOff();
+        Put(AI(), 4, 2);
+        Put(User(), 4 - apart, -2);
+        if (carried) GiveBallTo(User());
+        log.clear();
+        Rules().director.ProcessAIDecisionWhenAIReachedDestinationWithoutBall();
+        EXPECT_EQ(Contains(log, "AI is predicting player position in defense line"), holds) << log;
+    }
 }
 
 TEST_F(Contests, TheOpponentWritesWhatItDoesToTheLog) {

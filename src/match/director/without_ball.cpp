@@ -38,9 +38,9 @@ void AIDirector::ProcessAIDecisionWhenAIReachedDestinationWithoutBall() {
     MoveTo(match.ball->Self());
 }
 
-/// Not while the ball lies free: it would stand and watch it for ever.
+/// Wherever the ball is: a free one is left to the user while the user is far away.
 bool AIDirector::ShouldHoldDefenceLine() const {
-    return AI()->isDefensive && match.currentLevel->levelType == LevelType::ONE_VS_ONE && match.ball->IsAcquired() &&
+    return AI()->isDefensive && match.currentLevel->levelType == LevelType::ONE_VS_ONE &&
            std::abs(AI()->Position().x - User()->Position().x) > kEngageDistance;
 }
 
