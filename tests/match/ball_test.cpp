@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/content.h"
+#include "match/contests/match_play.h"
 #include "match/match_test.h"
 
 namespace strivix {
@@ -70,6 +71,28 @@ TEST_F(BallTest, APowerShotReboundsAndKeepsItsPowerUntilItLiesStill) {
     EXPECT_TRUE(driver->RunUntil([] { return !Ball().IsBallShotWithPower(); }, 15));
     EXPECT_EQ(Ball().getBallSpeed(), 0);
     EXPECT_LT(std::abs(Ball().Position().z), 6.45f);
+}
+
+TEST_F(BallTest, ACarrierThatCannotBeIgnoredIsReportedAndThePlayGoesOn) {
+    const Ref<Object> orphan = Object::Create("footPos"), bare = Object::Create("footPos");
+    bare->SetParent(Object::Create("Carrier"));
+    const struct {
+        const char* name;
+        Ref<Object> root;
+        const char* reported;
+    } cases[] = {{"no root", nullptr, "No root"}, {"no parent", orphan, "footPos"}, {"no collider", bare, "footPos"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const size_t before = Outside().reports.crashes.Read().size();
+        Ball().SetDribbleRoot(test.root);
+        Ball().IgnoreCollision(true);
+        const auto reports = Outside().reports.crashes.Read();
+        ASSERT_EQ(reports.size(), before + 1);
+        EXPECT_EQ(reports.back()["keys"]["DribbleRoot"].AsString(), test.reported);
+    }
+    Ball().SetDribbleRoot(nullptr);
+    Drive("wait 0.5");
+    EXPECT_TRUE(Game().Play().IsRunning());
 }
 
 }  // namespace

@@ -58,8 +58,11 @@ void BallControllerV2::FixCorrectRootReferences() {
 
 void BallControllerV2::IgnoreCollision(bool ignore) {
     if (ignore) {
+        // Without a carrier behind the root there is nobody to ignore: that is reported, and nothing changes.
         const Ref<Object> carrier = GetBallAcquiredRoot();
-        Note(" Ignoring Collision for " + (carrier ? carrier->Name() : std::string("NULL")));
+        if (!carrier)
+            return ReportBrokenFoot(dribbleRoot ? "The dribble root has no parent" : "There is no dribble root");
+        Note(" Ignoring Collision for " + carrier->Name());
     }
     if (ignore && currentIgnoredCollider) {
         Note(" UnIgnoring Collision for " + currentIgnoredCollider->Self()->Name());
@@ -67,7 +70,7 @@ void BallControllerV2::IgnoreCollision(bool ignore) {
     }
     if (!IsAcquired()) return;
     const Ref<Collider> foot = dribbleRoot->Get<Collider>();
-    if (!foot) return ReportBrokenFoot();
+    if (!foot) return ReportBrokenFoot("The dribble root has no collider");
     IgnoreCollision(foot, ignore);
     if (ignore) currentIgnoredCollider = foot;
 }
@@ -77,12 +80,12 @@ void BallControllerV2::IgnoreCollision(Ref<Collider> target, bool ignore) {
     for (const Ref<Collider>& own : Self()->GetAll<Collider>()) Physics::IgnorePair(own, target, ignore);
 }
 
-void BallControllerV2::ReportBrokenFoot() const {
+void BallControllerV2::ReportBrokenFoot(const std::string& fault) const {
     if (IControllerManager* hub = MainApplication::Hub()) {
         hub->getAnalyticsController()->LogCustomException(
             {{"Stacktrace", "BallControllerV2::IgnoreCollision"},
              {"DribbleRoot", dribbleRoot ? dribbleRoot->Name() : "No root"}},
-            "The dribble root has no collider");
+            fault);
     }
 }
 

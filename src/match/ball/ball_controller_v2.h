@@ -103,7 +103,7 @@ private:
     Routine WatchShotDieDown();
 
     Ref<PlayerBase> Carrier() const;
-    void ReportBrokenFoot() const;
+    void ReportBrokenFoot(const std::string& fault) const;
     void StickTo(Ref<Object> footPos);
     void OnRelease(bool forceRelease);
     void LetGo();
