@@ -1,8 +1,11 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "liveops/calendars/i_qvd_daily_rewards_controller.h"
 #include "liveops/calendars/i_watch_and_gain_controller.h"
+#include "liveops/calendars/qvd_daily_rewards_item.h"
 #include "services/services_test.h"
 
 namespace strivix {
@@ -75,6 +78,32 @@ TEST_F(CalendarsTest, TheGridKeepsTheSizeItWasLeftAndOnlyAnAutomaticOpeningScrol
     openByItself();
     Drive("tap ShowMore\ntap \"Day 01\"\nwait 1");
     EXPECT_FALSE(scrolls());
+}
+
+TEST_F(CalendarsTest, TodaySelectsItselfWithThePictureItWasGivenAndATapWithTheOneItShows) {
+    StartLoaded();
+    const Ref<QVDDailyRewardsItem> day =
+        Instantiate<QVDDailyRewardsItem>("calendars/day", Scenes::FindObject("MenuUI"));
+    std::vector<bool> pictured;  ///< Whether each selection came with a picture.
+    QVDDailyRewardsItem::OnrewardsSelected.Add(
+        day, [&](const Picture& sprite, int, Action) { pictured.push_back(bool(sprite)); });
+    day->Init(&Hub(), 0, /*availableRewardId=*/0, true, false, Picture());
+    Drive("wait 0.2");
+    day->Self()->Get<Button>()->onClick.Raise();
+    EXPECT_EQ(pictured, (std::vector{false, true}));
+}
+
+TEST_F(CalendarsTest, TheVideoLaddersCountdownOpensEmptyRatherThanWithTheLastOnesTime) {
+    StartLoaded();
+    const auto timeLeft = [] {
+        return Scenes::FindObject("WatchAndGain")->FindDescendant("TimeLeft")->Get<Label>()->Text();
+    };
+    Drive("tap VideosButton\nwait 1.5");
+    EXPECT_NE(timeLeft(), "");
+    Drive("tap WatchAndGain/Box/Close\nwait 1\ntap VideosButton");
+    EXPECT_EQ(timeLeft(), "");
+    Drive("wait 1.5");
+    EXPECT_NE(timeLeft(), "");
 }
 
 TEST_F(CalendarsTest, TheLastDayOfACalendarIsCountedInTheSingular) {

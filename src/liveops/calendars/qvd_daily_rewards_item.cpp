@@ -52,11 +52,16 @@ void QVDDailyRewardsItem::Init(IControllerManager* controllerManager, int dailyR
     holderGear->SetColor(missed ? uncollectedColor : normalColor);
     if (missed) ShowMark(kMissedMark);
     if (isClaimed && !claimable) ShowMark(kCollectedMark);
-    if (today) GeneralUtilities::setDelay(kSecondsUntilSelected, {this, &QVDDailyRewardsItem::ShowData});
+    // With the picture that it was given, which may be none, where a tap gives the one that the cell shows.
+    if (today) GeneralUtilities::setDelay(kSecondsUntilSelected, {this, [this, sprite] { Select(sprite); }});
 }
 
 void QVDDailyRewardsItem::ShowData() {
-    OnrewardsSelected.Raise(m_Image->GetPicture(), dailyRewardsId, {this, &QVDDailyRewardsItem::OnClaimedReward});
+    Select(m_Image->GetPicture());
+}
+
+void QVDDailyRewardsItem::Select(const Picture& sprite) {
+    OnrewardsSelected.Raise(sprite, dailyRewardsId, {this, &QVDDailyRewardsItem::OnClaimedReward});
 }
 
 void QVDDailyRewardsItem::CheckDailyRewardsStataus(const Picture&, int index, Action) {

@@ -26,6 +26,7 @@ private:
     void OnDisable() override;
 
     void ShowData();
+    void Select(const Picture& sprite);
     void CheckDailyRewardsStataus(const Picture& sprite, int index, Action callback);
     void OnClaimedReward();
     void ShowMark(std::string_view imageKey);

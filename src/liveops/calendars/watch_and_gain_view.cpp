@@ -37,6 +37,7 @@ void WatchAndGainView::InitializeView(IControllerManager* controllerManager, Act
 
 void WatchAndGainView::RefreshItems() {
     _container->DestroyChildren();
+    _timerText->SetText("");  // Until the countdown writes it, rather than what an earlier one left.
     if (!_calendar) return;
     for (int i = 0; i < std::ssize(_calendar->multipleRewards); ++i) {
         const Picture icon = CalendarPrize(controllerManager, _calendar->multipleRewards[i]->rewards).Icon();
