@@ -1,6 +1,7 @@
 #include "app/i_scene_controller.h"
 #include "app/localisation/i_localisation_provider.h"
 #include "app/records/inbox.h"
+#include "app/records/strivix_player.h"
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
@@ -164,6 +165,34 @@ TEST_F(LoginTest, LogoutWipesTheDeviceAndTheNextAccountStartsAfresh) {
     EXPECT_EQ(Provider().GetString("loginType"), "1");
     EXPECT_NE(Provider().GetPlayerDataFromCache()->emailId, "");
     EXPECT_TRUE(Provider().GetInboxesSupportData().empty());
+}
+
+TEST_F(LoginTest, TheLogSaysWhatEachLogoutAndFailedLoginIs) {
+    std::string log;
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    XDebug::AddMask(Mask::Game | Mask::Networking);
+    constexpr char kLogout[] = "Successful logout out with logout arguments";
+    Start();
+    LogInWith("Device");
+    log.clear();
+    Native().OnLogout("3");
+    Drive("until Login/Card");
+    EXPECT_FALSE(Contains(log, kLogout)) << log;
+    LogInWith("Device");
+    LogOut();
+    EXPECT_TRUE(Contains(log, std::string(kLogout) + " 4")) << log;
+
+    // A Google sign-in without a code tries the account's custom id, which this device has none of.
+    log.clear();
+    int failures = 0;
+    const Ref<Object> listener = Object::Create("Listener");
+    Backend().OnFailedLogin.Add(listener,
+                                [&](const std::string&, const std::string&, const std::string&) { ++failures; });
+    Backend().LoginWithGoogle(New<StrivixGoogleUser>());
+    Drive("wait 0.5");
+    listener->Destroy();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(Contains(log, "Error ")) << log;
 }
 
 TEST_F(LoginTest, AFailedLoginsRetryStepsAsideOnceAnotherLoginGetsThrough) {

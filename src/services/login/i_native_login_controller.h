@@ -30,8 +30,10 @@ public:
     /// With this device's own id.
     virtual void LoginWithEditor() = 0;
 
-    /// The game starts over from "Boot" with `logoutArguments`.
-    virtual void OnLogout(const std::string& loginType, const std::string& logoutArguments = {}) = 0;
+    /// The game starts over from "Boot" with `logoutArguments`, which the log records.
+    virtual void OnLogout(const std::string& loginType, const std::string& logoutArguments) = 0;
+    /// The same without arguments, and without the log's line.
+    virtual void OnLogout(const std::string& loginType) = 0;
     /// Signs out of Google, and of nothing else.
     virtual void OnGoogleNativeLogout() = 0;
 

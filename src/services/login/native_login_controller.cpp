@@ -161,11 +161,20 @@ void NativeLoginController::ShowLinkFailure(std::string_view headerKey, std::str
 }
 
 void NativeLoginController::OnLogout(const std::string& loginType, const std::string& logoutArguments) {
+    LogOut(loginType);
+    XDebug::Log("[NativeLoginController]: Successful logout out with logout arguments " + logoutArguments, Mask::Game);
+    OnSuccessfulLogout.Raise(logoutArguments);
+}
+
+void NativeLoginController::OnLogout(const std::string& loginType) {
+    LogOut(loginType);
+    OnSuccessfulLogout.Raise("");
+}
+
+void NativeLoginController::LogOut(const std::string& loginType) {
     OnGoogleNativeLogout();
     playfabLoginController->Logout(loginType);
     StopListening();
-    XDebug::Log("[NativeLoginController]: Successful logout out with logout arguments " + logoutArguments, Mask::Game);
-    OnSuccessfulLogout.Raise(logoutArguments);
 }
 
 void NativeLoginController::OnGoogleNativeLogout() {

@@ -16,12 +16,14 @@ public:
     void LoginWithGoogle(bool link = false, LinkCallback linkingCallback = {}, bool forceLinking = false) override;
     void LoginWithApple(bool link = false, LinkCallback linkingCallback = {}, bool forceLinking = false) override;
     void LoginWithEditor() override;
-    void OnLogout(const std::string& loginType, const std::string& logoutArguments = {}) override;
+    void OnLogout(const std::string& loginType, const std::string& logoutArguments) override;
+    void OnLogout(const std::string& loginType) override;
     void OnGoogleNativeLogout() override;
 
 private:
     void Listen();
     void StopListening();
+    void LogOut(const std::string& loginType);
     void OnGoogleFaulted(const std::string& error, bool link);
     void OnGoogleCancelled(bool link);
     void LogInAs(const platform::SignInAccount& account);

@@ -55,12 +55,13 @@ std::string PlayfabLoginController::GetEditorDeviceUID() {
 }
 
 template <class Request>
-void PlayfabLoginController::LogIn(const Request& request, Shared<StrivixPlayer> user, const std::string& loginType) {
+void PlayfabLoginController::LogIn(const Request& request, Shared<StrivixPlayer> user, const std::string& loginType,
+                                   bool logsError) {
     const auto onResult = [=, this](const protocol::LoginResult& result) {
         ProcessSuccessfulLogin(result, user, loginType);
     };
-    const auto onError = [this, loginType](const protocol::Error& error) {
-        XDebug::LogError("Error " + error.Report(), Mask::Networking);
+    const auto onError = [this, loginType, logsError](const protocol::Error& error) {
+        if (logsError) XDebug::LogError("Error " + error.Report(), Mask::Networking);
         OnFailedLogin.Raise(error.message, "", loginType);
     };
     platform::Get().backend.Call(request, {this, onResult}, {this, onError});
@@ -77,7 +78,8 @@ void PlayfabLoginController::LoginWithGoogle(Shared<StrivixGoogleUser> user) {
     XDebug::Log("Logging in with Google as " + user->emailId, Mask::Networking);
     if (user->serverAuthCode.empty()) {
         const protocol::LoginWithCustomId request{.customId = dataProvider->GetString(Constants::GOOGLE_CUSTOM_ID_KEY)};
-        return LogIn(request, user, Constants::LOGIN_TYPE_GOOGLE);
+        // Its failure is no error of the game's: the failure's event takes the backend's message to the screen.
+        return LogIn(request, user, Constants::LOGIN_TYPE_GOOGLE, /*logsError=*/false);
     }
     const protocol::LoginWithProvider request{
         .provider = IdentityKind::Google, .code = user->serverAuthCode, .createAccount = true};

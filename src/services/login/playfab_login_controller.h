@@ -41,7 +41,7 @@ public:
 
 private:
     template <class Request>
-    void LogIn(const Request& request, Shared<StrivixPlayer> user, const std::string& loginType);
+    void LogIn(const Request& request, Shared<StrivixPlayer> user, const std::string& loginType, bool logsError = true);
     void ProcessSuccessfulLogin(const protocol::LoginResult& result, Shared<StrivixPlayer> user,
                                 const std::string& loginType);
     void ChooseSave(const protocol::LoginResult& result, Shared<StrivixPlayer> user, const std::string& loginType);
