@@ -22,7 +22,10 @@ void RestartClub(StrivixPlayerData& save, const std::vector<int>& initialStars) 
 }  // namespace
 
 void AssignStartingStars(StrivixPlayerData& save, const QVD_CustomGameData& gameData, bool automatically) {
-    if (automatically && save.selectedStars.empty() && save.inventoryStars.empty()) {
+    if (automatically && save.selectedStars.empty()) {
+        // A bench that holds stars is left as it is: a full team in their place would take away stars that were
+        // signed and whose contracts have run out.
+        if (!save.inventoryStars.empty()) return;
         save.selectedStars = {1, 2};
         save.inventoryStars = {3, 4};
     } else if (!save.isTeamManagementftue) {

@@ -137,6 +137,8 @@ TEST(StartingStars, DependOnTheGuidanceAndNeverReplaceBoughtOnes) {
         {"guidance done", false, true, {5}, {6}, {5}, {6}},
         {"automatic, no stars", true, true, {}, {}, {1, 2}, {3, 4}},
         {"automatic, contracts ran out", true, true, {}, {8}, {}, {8}},
+        {"automatic, contracts ran out during the guidance", true, false, {}, {8}, {}, {8}},
+        {"automatic, guidance not done", true, false, {5}, {6}, {}, {1}},
     };
     for (const auto& test : cases) {
         StrivixPlayerData save{
