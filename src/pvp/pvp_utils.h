@@ -10,6 +10,9 @@
 #include "menus/teams/teams_config.h"
 
 namespace strivix {
+namespace platform {
+class NetworkObject;
+}  // namespace platform
 
 class AnalyticsDataController;
 class IPlayfabDataProvider;
@@ -74,8 +77,10 @@ public:
 
     static double getLocalTS();
     static double getServerTS() { return getLocalTS() + ServerClockOffset; }
+    /// Takes the record itself: a missing one is turned away by the callers, as an answer without data.
     static void UpdateServerClock(const PlayfabDataPVP& data);
-    /// With a margin, so that the moment has surely passed on the server when this turns negative.
+    /// With a margin, so that the moment has surely passed on the server when this turns negative. It gives no text:
+    /// every countdown of the screens is written by Countdown, which for this one gives "hh:mm:ss" without the days.
     static double getServerTimeLeft(double timeOut);
 
     // ---- The ladder
@@ -139,6 +144,13 @@ public:
     static Ref<IPlayfabDataProvider> GetPlayFabData();
     static Ref<AnalyticsDataController> GetAnalytics();
     static void LogToAnalytics(const std::string& query, const std::string& command, const std::string& errorMessage);
+
+    // ---- Labels for debugging, in the log's colours
+
+    /// The label of the player whose state of the object counts; "NO OBJECT" without an object.
+    static std::string GetDebugNetMode(Ref<platform::NetworkObject> object);
+    /// "MASTER" for the first player, "SLAVE" for the second, and "???" with the number in brackets for any other.
+    static std::string GetDebugNetMode(int playerId);
 
 private:
     static inline double ServerClockOffset = 0;

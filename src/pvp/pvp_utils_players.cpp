@@ -10,6 +10,7 @@
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "platform/network/network_object.h"
 #include "pvp/pvp_utils.h"
 #include "services/assets/addressable_controller.h"
 #include "services/data/i_playfab_data_provider.h"
@@ -85,6 +86,7 @@ std::string PVPUtils::CreateOrLoadRandomString(bool forceNew) {
     if (!forceNew && Preferences::HasKey(kRandomIdKey)) return Preferences::GetString(kRandomIdKey);
     std::string id(kRandomIdLength, ' ');
     std::ranges::generate(id, [] { return Draw(kRandomIdAlphabet); });
+    // Nothing is left to save: the preferences keep a write on the disk from the moment it returns.
     Preferences::SetString(kRandomIdKey, id);
     return id;
 }
@@ -128,6 +130,18 @@ std::vector<std::string> PVPUtils::GetBotNames() {
     for (const BotGenLevelNameList& list : BotNameLists())
         names.insert(names.end(), list.names.begin(), list.names.end());
     return names;
+}
+
+// ---- Labels for debugging
+
+std::string PVPUtils::GetDebugNetMode(Ref<platform::NetworkObject> object) {
+    return object ? GetDebugNetMode(object->Authority()) : "NO OBJECT";
+}
+
+std::string PVPUtils::GetDebugNetMode(int playerId) {
+    if (playerId == 1) return "<color=#aaaaff>MASTER</color>";
+    if (playerId == 2) return "<color=#aaffaa>SLAVE</color>";
+    return Format("\?\?\?({0})", playerId);
 }
 
 }  // namespace strivix

@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "match/data/player_data.h"
 #include "match/pitch/ai_level_structure.h"
+#include "platform/network/network_object.h"
 #include "platform/network/network_statistics.h"
 #include "players/game_play_events.h"
 #include "players/game_timer.h"
@@ -150,6 +151,16 @@ TEST_F(OnlineRefereeTest, ARivalCanSignOnlyItsOwnName) {
     const std::map<int, std::string> names = own->GetPlayersDisplayInfo();
     EXPECT_EQ(names.at(1), PVPUtils::GetPlayerDisplayInfo());
     EXPECT_EQ(names.at(ScriptedRival::kPlayer), kRivalInfo);
+}
+
+TEST_F(OnlineRefereeTest, TheDebugLabelsNameThePlayerWhoseStateCounts) {
+    Search();
+    const Ref<PVPNetworkPlayerList> own = OwnList();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(PVPUtils::GetDebugNetMode(own->GetNetworkObject()), "<color=#aaaaff>MASTER</color>");
+    EXPECT_EQ(PVPUtils::GetDebugNetMode(Ref<platform::NetworkObject>()), "NO OBJECT");
+    EXPECT_EQ(PVPUtils::GetDebugNetMode(ScriptedRival::kPlayer), "<color=#aaffaa>SLAVE</color>");
+    EXPECT_EQ(PVPUtils::GetDebugNetMode(7), "\?\?\?(7)");
 }
 
 /// A goal counts for whoever attacked that goal when play last started, even when it arrives after this peer's own
