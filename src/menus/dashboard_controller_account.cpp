@@ -52,6 +52,8 @@ std::string DashboardController::GetLoginType() const {
     return Provider().GetString(Constants::LOGIN_TYPE_KEY);
 }
 
+/// The desktop has an Apple sign-in of its own, so a link runs and answers as Google's does. A link that never
+/// answered would leave the settings screen's busy indicator up for good.
 void DashboardController::LinkWithApple(Callback<bool, const std::string&> callback, bool forceLinking) {
     NativeLogin(getControllerManager()).LoginWithApple(/*link=*/true, std::move(callback), forceLinking);
 }
@@ -117,6 +119,8 @@ std::vector<int> DashboardController::GetPlayersReadMessages() const {
     return getCurrentPlayer()->gameData->readMessageIds;
 }
 
+/// Only what the inbox lists, the country's rule included: a badge for a message that the inbox hides could never be
+/// cleared, since only opening a message marks it read.
 int DashboardController::getNewMessagesCount() const {
     const auto isUnread = [read = GetPlayersReadMessages()](const auto& message) {
         return !Contains(read, message->messageId);

@@ -20,11 +20,15 @@ namespace {
 
 constexpr std::array kStats{Perfromance::Speed, Perfromance::Dash, Perfromance::Shoot};
 
+/// A gauge is an image that fills its row's track from the left, so the share of the track is what shows: a width of
+/// amount / 100 times a hundredth of the track's width is the same length, and it stays right when the track's
+/// width changes with the screen's shape, where a width taken once at start-up would not.
 float ShareOfGauge(int amount) {
     return static_cast<float>(amount) / kMaxStat;
 }
 
-/// In the palette's green and red: the plain ones are too dark for the panel.
+/// In the palette's green and red. The named "green" is a dark 008000 that cannot be read on the panel's dark blue
+/// at arm's length; these are the palette's "go" and "alert".
 std::string ChangeText(int change) {
     if (change > 0) return fmt::format("<color=#A8E92F>+{}", change);
     return change < 0 ? fmt::format("<color=#FF5A5F>-{}", -change) : "";
@@ -54,7 +58,7 @@ void PerformanceUI::Show(int current, int next) {
     currentText->SetText(std::to_string(current));
     currentSlider->SetFillAmount(ShareOfGauge(current));
     nextText->SetText(ChangeText(next - current));
-    nextSlider->SetFillAmount(next > current ? ShareOfGauge(next) : 0);
+    nextSlider->SetFillAmount(next > current ? ShareOfGauge(next) : 0);  // Empty is hidden.
 }
 
 void PerformanceImpactUI::Describe(Description& description) {

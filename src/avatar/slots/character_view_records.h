@@ -23,6 +23,8 @@ struct CharacterViewPartConfig {
     ENGINE_RECORD(name, id, m_Slot, m_Icon, m_UpgradeIcon, m_MeshReference, m_LowPolyMeshReference, m_CoreColor,
                   m_IsStarterItem)
 
+    /// A part names no material of its own: each model file carries its materials, so a model that can be found
+    /// has its material too, and only the two model keys can be missing.
     bool IsValid() const { return m_MeshReference && m_LowPolyMeshReference; }
     Color CoreColor() const { return m_CoreColor; }
 };

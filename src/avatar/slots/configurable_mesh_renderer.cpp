@@ -15,6 +15,8 @@ void ConfigurableMeshRenderer::Apply(Shared<CharacterViewPartConfig> config, boo
     if (config == m_CurrentConfig) return;
     if (!m_Renderer || !config || !config->IsValid()) return ResetToDefault();
     m_CurrentConfig = config;
+    // A model is read whole when it is set, so no load is ever in flight: there are no handles to keep or to let
+    // go, and a part is shown before this returns. The tints stay on the renderer and dress the new model at once.
     Show(useLowPoly ? config->m_LowPolyMeshReference : config->m_MeshReference);
     SetShown(true);
     OnLoaded.Raise();

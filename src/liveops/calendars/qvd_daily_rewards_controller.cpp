@@ -86,7 +86,9 @@ Shared<Calender> QVDDailyRewardsController::GetCalendarForCurrentDate(const Dail
 void QVDDailyRewardsController::StartCalender() {
     PlayerDailyRewardsData& progress = *playerRewardsData;
     progress.lastRewardIndexList.clear();
-    std::erase(progress.calenderID, currentCalender->calenderId);  // It may have come round again.
+    // A calendar that has come round again moves to the end, since the last id is the current calendar: left where it
+    // was, it would be started again, its claims wiped, at every check.
+    std::erase(progress.calenderID, currentCalender->calenderId);
     progress.calenderID.push_back(currentCalender->calenderId);
 
     const DateTime now = Now();

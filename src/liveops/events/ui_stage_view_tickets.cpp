@@ -66,6 +66,8 @@ Routine UiStageView::TimerCountDown(TimeSpan wait) {
     moreTicketText->SetText(Translate("more.ticket"));
     adObject->SetActive(true);
     const std::string dayWord = Translate("Days");
+    // One day is said in the singular, "1 day", as the calendars' counts of days are: "1 days" is wrong in every
+    // language that the game speaks.
     const std::string oneDayWord = Translate("day.one");
     const TimeSpan period = TimeSpan::FromMinutes(eventsData->ticket_regen_time);
     TimeSpan left = wait;

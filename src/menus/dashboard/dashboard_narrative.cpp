@@ -57,6 +57,8 @@ void DashboardNarrative::Init() {
 }
 
 void DashboardNarrative::ShowFTUE(DashboardFTUE fTUEID) {
+    // A step is counted the moment it is shown, so a step on screen means a count above zero; without one there is
+    // no step to name, and nothing to report.
     if (currentFtue) {
         Analytics().LogTutorialStepCompleted(kTutorialId, kTutorialVersion, WholeSecondsSince(stepStartTime),
                                              stepCounter, currentFtue->message.key);

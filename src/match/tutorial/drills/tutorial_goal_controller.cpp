@@ -27,6 +27,8 @@ void TutorialGoalController::OnStart() {
 /// Once the ball is away, the user may follow it out of the area.
 void TutorialGoalController::OnShoot() {
     tutorialController->ToggleShootAllowedMovementAreaContainer(false);
+    // Only the latest shot is timed: an earlier shot's check, left running, would restart the drill while this ball
+    // may still be on its way in.
     CheckGoalCoroutine.Stop();
     if (!hasPlayerExitedArea) CheckGoalCoroutine = StartRoutine(CheckGoal());
 }
