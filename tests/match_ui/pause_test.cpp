@@ -5,6 +5,9 @@
 #include "match/match_test.h"
 #include "match_ui/audio/i_audio_controller.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
+#include "match_ui/game_play_ui_controller.h"
+#include "match_ui/pause/pause_view.h"
+#include "players/game_play_events.h"
 
 namespace strivix {
 namespace {
@@ -14,6 +17,7 @@ protected:
     void Pause() { Drive("tap PauseButton\nwait 0.6"); }
     void Confirm() { Drive("wait 0.6\ntap TwoOptions/Box/Buttons/Ok\nwait 0.6"); }
     static bool IsPaused() { return bool(Scenes::FindObject("MatchScreen/Pause")); }
+    static PauseView& Panel() { return *Scenes::FindObject("MatchScreen/Pause", Search::All)->Get<PauseView>(); }
 
     void PauseOnline() {
         StartGame();
@@ -77,6 +81,40 @@ TEST_F(PauseTest, MirroringTwiceLeavesTheButtonsOnTheScreen) {
     Game().GamePlayUIControl()->InvertControls(false);  // As the match does a second after its start.
     const Ref<Widget> dash = Game().GamePlayUIControl()->Self()->FindDescendant("DashButton")->Get<Widget>();
     EXPECT_GT(dash->AnchoredPosition().x, 0);
+}
+
+TEST_F(PauseTest, APanelOpenedByThePauseEventGrowsInAndThenStopsTime) {
+    StartGame();
+    Play();
+    GamePlayEvents::pauseGame.RemoveAll(
+        GamePlayUIController::instance);  // A scene whose screen leaves it to the panel.
+    Panel().EventSubscribe();
+    GamePlayEvents::pauseGame.Raise();
+    const Ref<Object> card = Scenes::FindObject("MatchScreen/Pause/Box");
+    Drive("wait 0.15");
+    EXPECT_TRUE(IsPaused());
+    EXPECT_GT(card->LocalScale().x, -0.2f);
+    EXPECT_LT(card->LocalScale().x, 0.9f);
+    EXPECT_EQ(Time::Scale(), 1);
+    Drive("wait 0.25");
+    EXPECT_FLOAT_EQ(card->LocalScale().x, 1);
+    EXPECT_EQ(Time::Scale(), 0);
+    Drive("tap Resume\nwait 1");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PauseTest, APanelOpenedForAnOnlineMatchForgetsTheOfflineMatchItPausedBefore) {
+    StartGame();
+    Play();
+    Pause();
+    Drive("tap Resume\nwait 1");
+    Panel().InitializeNetworkPause(&Hub(), {});
+    Drive("wait 0.6\ntap QuitMatch");
+    Confirm();
+    EXPECT_EQ(Score(), std::pair(0, 0));
+    EXPECT_TRUE(endings.empty());
+    EXPECT_FALSE(IsPaused());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/i_controller_manager.h"
 #include "app/i_scene_controller.h"
 #include "app/localisation/translate.h"
+#include "app/main_application.h"
 #include "app/ui/alert_view.h"
 #include "app/ui/overlay_view.h"
 #include "app/utilities/x_debug.h"
@@ -11,12 +12,15 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/ui/widget.h"
 #include "liveops/events/i_events_controller.h"
 #include "match/game_controller.h"
+#include "match_ui/audio/i_audio_controller.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
 #include "match_ui/result/event_stage.h"
 #include "menus/settings/settings_rows.h"
+#include "players/game_play_events.h"
 #include "players/input/variable_joystick.h"
 #include "pvp/match/network_game_controller.h"
 #include "services/data/i_playfab_data_provider.h"
@@ -25,6 +29,8 @@ namespace strivix {
 namespace {
 
 constexpr char kExitReason[] = "QuitButton";
+/// Of the opening on the pause event.
+constexpr float kEventOpeningSeconds = 0.3f;
 
 }  // namespace
 
@@ -33,11 +39,15 @@ ENGINE_COMPONENT(PauseView);
 void PauseView::Describe(Description& description) {
     UIBasePanel::Describe(description);
     ENGINE_FIELDS(description, rect, rows, controlsButton, quitButton, resumeButton, controls);
+    ENGINE_METHOD(description, EventSubscribe);
+    ENGINE_METHOD(description, InactivePauseGO);
+    ENGINE_METHOD(description, OnGamePause);
 }
 
 void PauseView::Initialize(IControllerManager* hub, Ref<GameController> gameController) {
     XDebug::Log("<b>GameController Pause</b> View Initialized", Mask::UI);
     this->gameController = gameController;
+    networkGameController = nullptr;  // The panel may have served an online match before.
     isPvp = isPvp || GameController::isPvpBotMode();
     Open(hub);
     if (!isPvp) Time::SetScale(0);
@@ -46,6 +56,7 @@ void PauseView::Initialize(IControllerManager* hub, Ref<GameController> gameCont
 
 void PauseView::InitializeNetworkPause(IControllerManager* hub, Ref<NetworkGameController> networkGameController) {
     this->networkGameController = networkGameController;
+    gameController = nullptr;
     isPvp = true;
     Open(hub);
     XDebug::Log(Format("<b>NetGameController Pause</b> View Initialized (PVP:{0})", isPvp), Mask::UI);
@@ -57,6 +68,39 @@ void PauseView::Open(IControllerManager* hub) {
     WireControls();
     Self()->SetAsLastSibling();  // In front of a goal's banner.
     ActivateView();
+}
+
+// ---- Opening on the pause event
+
+void PauseView::EventSubscribe() {
+    GamePlayEvents::pauseGame.Remove(this, &PauseView::OnGamePause);
+    GamePlayEvents::pauseGame.Add(this, &PauseView::OnGamePause);
+}
+
+void PauseView::OnGamePause() {
+    if (!controllerManager) controllerManager = MainApplication::Hub();
+    // Its own group and card, so that Resume closes it as it closes a panel opened by the match screen.
+    initializeJumpBackView(Self()->Get<CanvasGroup>(), controllerManager, rect, /*shouldIgnoreTimeScale=*/true);
+    rect->Self()->SetLocalScale(Vec3(0));
+    parentPanel->SetAlpha(0);
+    Self()->SetActive(true);
+    Self()->SetAsLastSibling();
+    if (controllerManager) UpdateView();
+    WireControls();
+    Tweens::Fade(parentPanel, 1, kEventOpeningSeconds).SetEase(Ease::OutBack).SetUnscaled();
+    Tweens::Scale(rect->Self(), 1.0f, kEventOpeningSeconds)
+        .SetEase(Ease::InBack)
+        .SetUnscaled()
+        .OnComplete({this, &PauseView::OnPauseGame});
+}
+
+void PauseView::OnPauseGame() {
+    Time::SetScale(0);
+    if (controllerManager) controllerManager->getAudioController()->StopCategory(AudioCategory::SFX);
+}
+
+void PauseView::OnDestroy() {
+    GamePlayEvents::pauseGame.RemoveAll(this);
 }
 
 void PauseView::UpdateView() {

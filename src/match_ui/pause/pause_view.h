@@ -18,10 +18,23 @@ public:
     /// Closes it at once, if it is open.
     void OnMatchEnded();
 
+    // For scenes whose set-up opens the panel on the match's pause event itself, rather than through the match
+    // screen. The match screens do not: they open it with Initialize, and both together would open it twice.
+
+    /// Opens the panel at every pause event from now on.
+    void EventSubscribe();
+    /// It fades and grows in together, and time stops once it has.
+    void OnGamePause();
+    /// Stops time and the effects that are playing.
+    void OnPauseGame();
+    void InactivePauseGO() { Self()->SetActive(false); }
+
     void OnDeactivated() override;
     void Describe(Description& description) override;
 
 private:
+    void OnDestroy() override;
+
     void Open(IControllerManager* hub);
     void UpdateView();
     void WireControls();
