@@ -162,9 +162,13 @@ bool GamePlayUIController::IsNetworked() const {
 void GamePlayUIController::OnGamePause() {
     // Before the match opens its screen (a second after the scene loads) there is nothing to pause yet.
     if (!controllerManager || !pausePanel || (currentPopup && currentPopup->Get<AssignValue>())) return;
+    // Once a match has ended its result is on the way, behind a goal's banner perhaps, and nothing may cover it.
     if (IsNetworked()) {
-        pausePanel->InitializeNetworkPause(controllerManager, Scenes::Find<NetworkGameController>());
+        const Ref<NetworkGameController> online = Scenes::Find<NetworkGameController>();
+        if (!online || online->HasEnded()) return;
+        pausePanel->InitializeNetworkPause(controllerManager, online);
     } else {
+        if (GameController::instance && GameController::instance->HasEnded()) return;
         pausePanel->Initialize(controllerManager, GameController::instance);
     }
 }

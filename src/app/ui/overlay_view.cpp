@@ -69,6 +69,10 @@ void OverlayView::ShowTutorialUI(IControllerManager* controllerManager, Action a
                     aCallBack);
 }
 
+void OverlayView::CloseTutorialUI() {
+    if (_instance) _instance->tutorialScreenUI->Dismiss();
+}
+
 void OverlayView::ShowRateUS(IControllerManager* controllerManager, Action aCallback) {
     if (!_instance) return;
     const Ref<UiRateUs> view = _instance->rateUS;

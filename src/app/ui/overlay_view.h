@@ -33,6 +33,7 @@ public:
                              bool forceReward = false);
     /// The controls help, which also opens while the game is paused.
     static void ShowTutorialUI(IControllerManager* controllerManager, Action aCallBack = {}, bool mandatory = false);
+    static void CloseTutorialUI();
     static void ShowRateUS(IControllerManager* controllerManager, Action aCallback = {});
 
     // Templates, which a caller instantiates under an object of its own. Empty without an overlay.

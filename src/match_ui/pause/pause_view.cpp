@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widget.h"
 #include "liveops/events/i_events_controller.h"
@@ -38,7 +39,7 @@ ENGINE_COMPONENT(PauseView);
 
 void PauseView::Describe(Description& description) {
     UIBasePanel::Describe(description);
-    ENGINE_FIELDS(description, rect, rows, controlsButton, quitButton, resumeButton, controls);
+    ENGINE_FIELDS(description, rect, rows, controlsButton, quitButton, resumeButton, controls, note);
     ENGINE_METHOD(description, EventSubscribe);
     ENGINE_METHOD(description, InactivePauseGO);
     ENGINE_METHOD(description, OnGamePause);
@@ -66,6 +67,7 @@ void PauseView::Open(IControllerManager* hub) {
     initializeJumpBackView(Self()->Get<CanvasGroup>(), hub, rect, /*shouldIgnoreTimeScale=*/true);
     UpdateView();
     WireControls();
+    note->SetText(Translate(isPvp ? "pause.goes_on" : "pause.waits"));
     Self()->SetAsLastSibling();  // In front of a goal's banner.
     ActivateView();
 }
@@ -87,6 +89,7 @@ void PauseView::OnGamePause() {
     Self()->SetAsLastSibling();
     if (controllerManager) UpdateView();
     WireControls();
+    note->SetText(Translate("pause.waits"));  // It stops time once it has opened.
     Tweens::Fade(parentPanel, 1, kEventOpeningSeconds).SetEase(Ease::OutBack).SetUnscaled();
     Tweens::Scale(rect->Self(), 1.0f, kEventOpeningSeconds)
         .SetEase(Ease::InBack)
@@ -144,8 +147,13 @@ void PauseView::OnDeactivated() {
     Time::SetScale(1);
 }
 
+/// An online match runs on under the panel. What the panel opened over itself, the controls help or one of its
+/// questions, goes with it, so that nothing stands over the result.
 void PauseView::OnMatchEnded() {
     hasMatchEnded = true;
+    if (!Self()->IsActive()) return;
+    OverlayView::CloseTutorialUI();
+    AlertView::DismissPopups();
     CloseAtOnce();
 }
 

@@ -53,6 +53,7 @@ private:
     Ref<SettingsRows> rows;
     Ref<Button> controlsButton, quitButton, resumeButton;
     Ref<GamePlayUIButtons> controls;
+    Ref<Label> note;  ///< Whether the match waits or goes on.
 
     // One of the two is set.
     Ref<GameController> gameController;

@@ -81,6 +81,10 @@ void Tutorial::OnClickBack() {
     Close({});
 }
 
+void Tutorial::Dismiss() {
+    Close({});
+}
+
 void Tutorial::StartFirstLevel() {
     Close({this,
            [this] { controllerManager->getDashboardController()->LoadSceneFromDashboard(Constants::SCENE_GAME, 0); }});

@@ -12,6 +12,8 @@ class Tutorial final : public Component {
 public:
     /// `mandatory` slides have no way back: after the last one the first match starts.
     void Display(IControllerManager* controllerManager, Action aCallBack, bool mandatory);
+    /// Closes them as the way back does, if they are open.
+    void Dismiss();
 
     void Describe(Description& description) override;
 
