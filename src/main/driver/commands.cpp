@@ -208,7 +208,13 @@ public:
 
     void Place() {
         const std::string who = arguments_.Word();
-        PlaceOnPitch(who, Vec2{arguments_.Number(), arguments_.Number()});
+        const Json where = arguments_.Value();
+        if (where.IsString() && where.AsString() == "ring") {
+            const double share = arguments_.Number();
+            return PlaceOnRing(who, static_cast<float>(share), static_cast<float>(arguments_.Number(0)));
+        }
+        if (!where.IsNumber()) throw CommandFailure(fmt::format("expected a number or ring, found {}", where.Dump()));
+        PlaceOnPitch(who, Vec2{where.AsNumber(), arguments_.Number()});
     }
 
     void Steer() {

@@ -1,3 +1,4 @@
+#include "app/constants.h"
 #include "avatar/configure_character.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -7,6 +8,7 @@
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
 #include "match/game_controller.h"
+#include "match/tutorial/drills/checkpoints_controller.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "match_ui/camera/controls_clearance.h"
 #include "platform/desktop/key_touches.h"
@@ -79,13 +81,25 @@ Json Report(const PlayerBase& character) {
     return report;
 }
 
+/// The ring on the ground that the user runs to next, if one is drawn.
+Json NextRing() {
+    for (const Ref<Object>& checkpoint : Scenes::FindAllTagged(Constants::IT_PLAYER_CHECKPOINT_TAG)) {
+        const Ref<CheckpointTrigger> trigger = checkpoint->Get<CheckpointTrigger>();
+        if (const auto ring = trigger ? trigger->DrawnRing() : std::nullopt) {
+            return Json::Object{{"position", Point(ring->centre)}, {"radius", ring->radius}};
+        }
+    }
+    return Json();
+}
+
 /// How the drill under way is going.
 Json Drill(const GameController& game) {
     const Ref<TutorialController> drill = game.tutorialController;
     if (!drill || !drill->IsEnabled()) return Json();
     return Json::Object{{"mode", std::string(EnumName(drill->Mode()))},
                         {"steps", drill->CurrentTutorialPlayerStepsCompleted()},
-                        {"failures", drill->CurrentTutorialFailureCauses().size()}};
+                        {"failures", drill->CurrentTutorialFailureCauses().size()},
+                        {"ring", NextRing()}};
 }
 
 /// Where the goalkeeper that a powerup brings stands, while there is one.

@@ -1,5 +1,6 @@
 #include "main/driver/staging.h"
 
+#include "app/constants.h"
 #include "app/records/settings_data.h"
 #include "engine/core/preferences.h"
 #include "engine/core/text.h"
@@ -8,6 +9,7 @@
 #include "main/driver/driver.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/game_controller.h"
+#include "match/tutorial/drills/checkpoints_controller.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
 #include "players/ai/ai_behaviour_v3.h"
 #include "players/player_controller_v3.h"
@@ -41,6 +43,19 @@ void PlaceOnPitch(std::string_view who, Vec2 point) {
     if (match.ball->IsAcquired()) throw CommandFailure("somebody has the ball");
     spot->SetPosition({point.x, match.BallStartTransform->Position().y, point.y});
     match.ball->ResetBall(spot);
+}
+
+void PlaceOnRing(std::string_view who, float share, float degrees) {
+    Match();
+    for (const Ref<Object>& checkpoint : Scenes::FindAllTagged(Constants::IT_PLAYER_CHECKPOINT_TAG)) {
+        const Ref<CheckpointTrigger> trigger = checkpoint->Get<CheckpointTrigger>();
+        const std::optional<GroundRing> ring = trigger ? trigger->DrawnRing() : std::nullopt;
+        if (!ring) continue;
+        const Vec3 way{std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees))};
+        const Vec3 point = ring->centre + way * (ring->radius * share);
+        return PlaceOnPitch(who, {point.x, point.z});
+    }
+    throw CommandFailure("no ring is drawn");
 }
 
 void PinOthers(bool pinned) {

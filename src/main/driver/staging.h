@@ -15,6 +15,9 @@ namespace strivix {
 void StoreSettings(const engine::Json& changes);
 /// Moves "ball", "user" or "rival" to a point (x, z) of the pitch. A character faces +x.
 void PlaceOnPitch(std::string_view who, engine::Vec2 point);
+/// Moves "user" or "rival" to `share` of the way from the middle of the next drawn ring of a drill to its outer edge,
+/// `degrees` round from +x towards +z.
+void PlaceOnRing(std::string_view who, float share, float degrees);
 /// Fixes everybody to the spot but the character that the user steers now, or frees them. They still act.
 void PinOthers(bool pinned);
 /// Puts "teleport", "shield" or "goalkeeper" on the powerup button, in place of the one that was drawn.

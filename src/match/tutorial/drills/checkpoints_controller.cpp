@@ -1,6 +1,7 @@
 #include "match/tutorial/drills/checkpoints_controller.h"
 
 #include "app/constants.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "match/tutorial/tutorial_controller.h"
 
@@ -9,11 +10,25 @@ namespace strivix {
 ENGINE_COMPONENT(CheckpointTrigger);
 ENGINE_COMPONENT(CheckpointsController);
 
-void CheckpointTrigger::OnTriggerEnter(Ref<Collider> other) {
+void CheckpointTrigger::Describe(Description& description) {
+    ENGINE_FIELDS(description, ring);
+}
+
+std::optional<GroundRing> CheckpointTrigger::DrawnRing() const {
+    if (!ring) return std::nullopt;
+    return GroundRing{ring->Self()->Position(), ring->Size().x / 2 * ring->Self()->Scale().x};
+}
+
+void CheckpointTrigger::Notice(Ref<Collider> other) {
     const std::string runner =
         Self()->Tag() == Constants::IT_PLAYER_CHECKPOINT_TAG ? "Player" : Constants::IT_RIVAL_TAG;
-    if (other->Self()->Tag() != runner) return;
-    Self()->Get<Collider>()->SetEnabled(false);
+    const Ref<Collider> own = Self()->Get<Collider>();
+    if (other->Self()->Tag() != runner || !own->IsEnabled()) return;
+    if (const auto drawn = DrawnRing()) {
+        const Vec3 away = other->Self()->Position() - drawn->centre;
+        if (glm::length(Vec2(away.x, away.z)) > drawn->radius) return;
+    }
+    own->SetEnabled(false);
     OnCheckpointReached.Raise(Self()->Tag(), runner);
 }
 

@@ -1,21 +1,43 @@
 #pragma once
 
+#include <optional>
 #include <queue>
 
 #include "app/common.h"
 #include "engine/physics/contact.h"
 
+namespace engine {
+class SpriteRenderer;
+}  // namespace engine
+
 namespace strivix {
 
 class TutorialController;
 
-/// Notices the runner that its tag is for, once until its collider is enabled again.
+/// A ring drawn flat on the ground.
+struct GroundRing {
+    Vec3 centre;
+    float radius = 0;  ///< Metres, to its outer edge.
+};
+
+/// Notices the runner that its tag is for, once until its collider is enabled again. Where a ring is drawn, the runner
+/// counts once it stands over it, its feet within the ring's outer edge, and not while its body only brushes the
+/// trigger: the zone is the ring that the player sees.
 class CheckpointTrigger final : public Component, public ContactListener {
 public:
     Event<const std::string& /*checkpointTag*/, const std::string& /*playerTag*/> OnCheckpointReached;
 
+    /// Where the ring is drawn now, if one is.
+    std::optional<GroundRing> DrawnRing() const;
+
+    void Describe(Description& description) override;
+
 private:
-    void OnTriggerEnter(Ref<Collider> other) override;
+    void OnTriggerEnter(Ref<Collider> other) override { Notice(other); }
+    void OnTriggerStay(Ref<Collider> other) override { Notice(other); }
+    void Notice(Ref<Collider> other);
+
+    Ref<SpriteRenderer> ring;  ///< Drawn to the edges of its square.
 };
 
 /// The course of the two running drills. The rival races along it by chasing the hidden ball from point to point.
