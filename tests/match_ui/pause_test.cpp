@@ -37,11 +37,11 @@ TEST_F(PauseTest, QuittingAnOnlineMatchLosesItAndClosesThePanel) {
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(PauseTest, AMatchThatEndsBeneathTheQuestionKeepsItsResult) {
+TEST_F(PauseTest, AMatchThatEndsBeneathTheQuestionTakesItAwayAndKeepsItsResult) {
     PauseOnline();
     Drive("tap QuitMatch\nwait 0.6");
     Game().ForceWin();
-    Confirm();
+    Drive("until-gone TwoOptions/Box/Buttons/Ok 1");
     EXPECT_FALSE(IsPaused());
     EXPECT_EQ(endings, std::vector{true});
     EXPECT_EQ(Hub().getSceneController()->GetCurrentSceneName(), "Game");

@@ -1,6 +1,7 @@
 #include "match/tutorial/drills/checkpoints_controller.h"
 
 #include "app/constants.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "match/tutorial/tutorial_controller.h"
@@ -26,7 +27,9 @@ void CheckpointTrigger::Notice(Ref<Collider> other) {
     if (other->Self()->Tag() != runner || !own->IsEnabled()) return;
     if (const auto drawn = DrawnRing()) {
         const Vec3 away = other->Self()->Position() - drawn->centre;
-        if (glm::length(Vec2(away.x, away.z)) > drawn->radius) return;
+        const Ref<CapsuleCollider> body = other->Self()->Get<CapsuleCollider>();
+        const float reach = body ? body->Radius() * other->Self()->Scale().x : 0;
+        if (glm::length(Vec2(away.x, away.z)) > drawn->radius + reach) return;
     }
     own->SetEnabled(false);
     OnCheckpointReached.Raise(Self()->Tag(), runner);

@@ -20,9 +20,9 @@ struct GroundRing {
     float radius = 0;  ///< Metres, to its outer edge.
 };
 
-/// Notices the runner that its tag is for, once until its collider is enabled again. Where a ring is drawn, the runner
-/// counts once it stands over it, its feet within the ring's outer edge, and not while its body only brushes the
-/// trigger: the zone is the ring that the player sees.
+/// Notices the runner that its tag is for, once until its collider is enabled again. Where a ring is drawn, the zone is
+/// the ring's disc on the ground as it is drawn: the runner counts once its body, seen from above, stands over some of
+/// it, and not before, whatever the trigger reaches.
 class CheckpointTrigger final : public Component, public ContactListener {
 public:
     Event<const std::string& /*checkpointTag*/, const std::string& /*playerTag*/> OnCheckpointReached;
