@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
-#include <tuple>
+#include <utility>
 
 #include <sodium.h>
 
@@ -17,6 +18,10 @@ void RequireSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
 }
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 Refusal Busy() {
     return {protocol::ErrorCode::ServiceBusy, "The service is busy checking passwords. Try again in a moment."};
 }
@@ -27,6 +32,8 @@ struct PasswordHasher::Job {
     std::function<void()> work;
     Asker asker;
     std::uint64_t arrival = 0;
+    /// When its address last asked before it, in steady seconds; minus infinity if not lately.
+    double lastTurn = 0;
     bool taken = false;
     bool refused = false;  // its place was given to one who comes before it
     bool done = false;
@@ -78,6 +85,11 @@ void PasswordHasher::Run(const std::function<void()>& work, const Asker& asker) 
     job->work = work;
     job->asker = asker;
     job->arrival = arrivals_++;
+    // Asking is a turn, whether it is served or refused: a flood that is refused and asks again at once is still an
+    // address that has had its turn, and one that has not asked lately goes before it.
+    const double now = SteadySeconds();
+    job->lastTurn = turns_.LastServed(asker.address, now).value_or(-std::numeric_limits<double>::infinity());
+    turns_.Served(asker.address, now);
     if (std::ssize(queue_) >= limits_.waiting) {
         const auto last =
             std::ranges::max_element(queue_, [&](const auto& a, const auto& b) { return Precedes(*a, *b); });
@@ -98,16 +110,11 @@ void PasswordHasher::Run(const std::function<void()>& work, const Asker& asker) 
 }
 
 bool PasswordHasher::Precedes(const Job& job, const Job& other) const {
-    const auto standing = [this](const Job& of) {
-        const Asker& asker = of.asker;
-        const int rank = (asker.addressFailures > 0) + (asker.accountFailures > 0);
-        // How many of the address's callers wait before this one.
-        const auto before = std::ranges::count_if(queue_, [&](const auto& waiting) {
-            return waiting->asker.address == asker.address && waiting->arrival < of.arrival;
-        });
-        return std::tuple(rank, asker.addressFailures, before, of.arrival);
+    const auto standing = [](const Asker& asker) {
+        return std::pair((asker.addressFailures > 0) + (asker.accountFailures > 0), asker.addressFailures);
     };
-    return standing(job) < standing(other);
+    if (standing(job.asker) != standing(other.asker)) return standing(job.asker) < standing(other.asker);
+    return std::pair(job.lastTurn, job.arrival) < std::pair(other.lastTurn, other.arrival);
 }
 
 void PasswordHasher::Serve(const std::stop_token& stop) {

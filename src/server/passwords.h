@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "server/address_shares.h"
+
 namespace strivix::server {
 
 /// How many passwords are hashed at once, and how many callers wait for how long.
@@ -31,13 +33,15 @@ struct Asker {
 };
 
 /// Argon2id with a random salt, on threads of its own. Each hash takes tens of milliseconds and 64 MiB by design, so
-/// only a few run at a time, and the callers who wait take turns so that guessing holds up nobody else: first those
-/// whose address has given no wrong password lately, then those whose address has but not for this account, then the
-/// rest; within each, the addresses with the fewest wrong passwords first, and one address's callers between other
-/// addresses'. A caller who finds the waiting places taken by callers who come before it, or no later, is refused with
-/// `ServiceBusy` at once; otherwise it takes the place of the one who comes last, who is refused instead. One whose
-/// patience runs out before a thread is free is refused then. Call it outside a transaction, so that the wait holds up
-/// no other call.
+/// only a few run at a time, and the callers who wait take turns by address, so that neither guessing nor a flood of
+/// right passwords holds up anybody else: first those whose address has given no wrong password lately, then those
+/// whose address has but not for this account, then the rest; within each, the addresses with the fewest wrong
+/// passwords first, and then the address that asked longest ago before (one that has not asked lately first of all),
+/// so that a flood, which asks again as soon as it is answered, refused or not, comes after anyone who asks seldom,
+/// and one address's callers come between other addresses'. A caller who finds the waiting places taken by
+/// callers who come before it, or no later, is refused with `ServiceBusy` at once; otherwise it takes the place of the
+/// one who comes last, who is refused instead. One whose patience runs out before a thread is free is refused then.
+/// Call it outside a transaction, so that the wait holds up no other call.
 class PasswordHasher {
 public:
     explicit PasswordHasher(PasswordHashing limits = {});
@@ -61,6 +65,7 @@ private:
     std::condition_variable_any queued_;
     std::vector<std::shared_ptr<Job>> queue_;  // in the order they came
     std::uint64_t arrivals_ = 0;
+    AddressTurns turns_;                 // when each address last had a thread
     std::vector<std::jthread> threads_;  // last, so that they stop before the queue goes
 };
 

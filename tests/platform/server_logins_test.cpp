@@ -2,6 +2,7 @@
 // each address of 127.0.x.y plays a machine of its own; the players set up their accounts from 127.0.0.1.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -105,6 +106,65 @@ TEST_F(ServerLoginsTest, VeryManyGuessersSlowAnAccountForAllButItsOwnersMachines
     EXPECT_EQ(CodeOf(LogInAsOwner(elsewhere, kOwnerPassword)), ErrorCode::TooManyAttempts);
     const HttpResponse answer = LogInAsOwner(usual, kOwnerPassword);
     EXPECT_TRUE(answer.Ok()) << answer.body;
+}
+
+// Two hundred players, each at an address of its own, log in to their own accounts with their right passwords without
+// pause, more than the passwords' threads can check. Players who come to log in, one at a time, each from a machine
+// that has had no turn lately, are let in within two seconds, every one.
+TEST_F(ServerLoginsTest, RightPasswordsFromTwoHundredAddressesKeepNoPlayerOut) {
+    constexpr int kFlooders = 200;
+    constexpr int kPlayers = 10;
+    constexpr auto kPatience = 2s;
+    const auto email = [](std::string_view who, int n) { return fmt::format("{}{}@example.org", who, n); };
+    {
+        std::vector<std::jthread> linking;
+        for (int thread = 0; thread < 4; ++thread) {
+            linking.emplace_back([&, thread] {
+                HttpConnection connection = From("127.0.0.1");
+                for (int n = thread; n < kFlooders + kPlayers; n += 4) {
+                    const std::string address = n < kFlooders ? email("flooder", n) : email("player", n - kFlooders);
+                    ServiceCaller::LoggedIn(connection, address).Call(LinkEmail{address, "the right one"});
+                }
+            });
+        }
+    }
+
+    std::atomic<bool> flooding = true;
+    std::atomic<int> floodLogins = 0, floodBusy = 0, answered = 0;
+    std::vector<std::jthread> flooders;
+    for (int n = 0; n < kFlooders; ++n) {
+        flooders.emplace_back([&, n] {
+            HttpConnection machine = From(fmt::format("127.0.{}.{}", 10 + n / 250, 1 + n % 250));
+            for (bool first = true; flooding; first = false) {
+                const HttpResponse answer =
+                    ServiceCaller{machine}.Send(LoginWithEmail{email("flooder", n), "the right one"});
+                answer.Ok() ? ++floodLogins : floodBusy += CodeOf(answer) == ErrorCode::ServiceBusy;
+                answered += first;
+            }
+        });
+    }
+    // Once each flooder has connected and been answered, as a flood that has begun before the players came.
+    while (answered < kFlooders || floodBusy < kFlooders) std::this_thread::sleep_for(50ms);
+
+    std::vector<std::string> refused;
+    for (int player = 0; player < kPlayers; ++player) {
+        HttpConnection machine = From(fmt::format("127.0.20.{}", 1 + player));
+        machine.Send({.path = std::string(kHealthPath)});  // Connecting is not what is measured.
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse answer =
+            ServiceCaller{machine}.Send(LoginWithEmail{email("player", player), "the right one"});
+        const auto took = std::chrono::steady_clock::now() - start;
+        if (!answer.Ok() || took > kPatience) {
+            refused.push_back(fmt::format("{} after {} ms", answer.body,
+                                          std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+        }
+        std::this_thread::sleep_for(200ms);
+    }
+    const int busyDuring = floodBusy;
+    flooding = false;
+    EXPECT_THAT(refused, testing::IsEmpty()) << "of " << kPlayers << " players";
+    EXPECT_GT(busyDuring, kFlooders) << "the passwords' threads were never full, so this tested nothing";
+    EXPECT_GT(floodLogins, 0);
 }
 
 }  // namespace

@@ -108,19 +108,32 @@ TEST(PasswordHasherTest, HashesAFewAtATimeAndTurnsAwayTheRestAtOnce) {
     EXPECT_EQ(checked + refused, kCallers);
 }
 
-// Guessers who keep the only thread and every waiting place busy hold up nobody who has given no wrong password.
-TEST(PasswordHasherTest, GuessersWaitBehindEveryoneElse) {
+// Callers from six addresses who keep the only thread and every waiting place busy, guessing or giving right
+// passwords, hold up nobody from another address who has given no wrong password: each is let in.
+struct HasherFlood {
+    const char* name;
+    int failures;  // that each flooding address has given lately
+    std::vector<Asker> others;
+
+    friend void PrintTo(const HasherFlood& flood, std::ostream* out) { *out << flood.name; }
+};
+
+class PasswordHasherFloodTest : public testing::TestWithParam<HasherFlood> {};
+
+TEST_P(PasswordHasherFloodTest, HoldsUpNobodyElse) {
     PasswordHasher hasher({.threads = 1, .waiting = 2, .patience = std::chrono::seconds(60)});
     const std::string hash = hasher.Hash("right");
-    std::atomic<bool> guessing = true;
+    std::atomic<bool> flooding = true;
     std::atomic<int> checked = 0, refused = 0;
-    std::vector<std::jthread> guessers;
+    std::vector<std::jthread> flooders;
     for (int i = 0; i < 6; ++i) {
-        guessers.emplace_back([&, i] {
-            const Asker guesser{.address = fmt::format("10.0.0.{}", i), .addressFailures = 9, .accountFailures = 9};
-            while (guessing) {
+        flooders.emplace_back([&, i] {
+            const int failures = GetParam().failures;
+            const Asker flooder{
+                .address = fmt::format("10.0.0.{}", i), .addressFailures = failures, .accountFailures = failures};
+            while (flooding) {
                 try {
-                    hasher.Verify(hash, "wrong", guesser);
+                    hasher.Verify(hash, failures > 0 ? "wrong" : "right", flooder);
                     ++checked;
                 } catch (const Refusal&) {
                     ++refused;
@@ -128,13 +141,29 @@ TEST(PasswordHasherTest, GuessersWaitBehindEveryoneElse) {
             }
         });
     }
-    while (checked < 2 || refused < 2) std::this_thread::yield();
-    for (const Asker& owner : {Asker{.address = "10.0.1.1"}, Asker{.address = "10.0.1.2", .accountFailures = 9},
-                               Asker{.address = "10.0.1.3", .addressFailures = 9}}) {
-        EXPECT_TRUE(hasher.Verify(hash, "right", owner)) << owner.address;
+    while (checked < 8 || refused < 2) std::this_thread::yield();
+    for (const Asker& other : GetParam().others) {
+        try {
+            EXPECT_TRUE(hasher.Verify(hash, "right", other)) << other.address;
+        } catch (const Refusal& refusal) {
+            ADD_FAILURE() << other.address << " was refused: " << refusal.GetError().message;
+        }
     }
-    guessing = false;
+    flooding = false;
 }
+
+INSTANTIATE_TEST_SUITE_P(, PasswordHasherFloodTest,
+                         testing::Values(HasherFlood{"Guessers",
+                                                     9,
+                                                     {Asker{.address = "10.0.1.1"},
+                                                      Asker{.address = "10.0.1.2", .accountFailures = 9},
+                                                      Asker{.address = "10.0.1.3", .addressFailures = 9}}},
+                                         HasherFlood{"RightPasswords",
+                                                     0,
+                                                     {Asker{.address = "10.0.1.1"}, Asker{.address = "10.0.1.2"},
+                                                      Asker{.address = "10.0.1.3"}, Asker{.address = "10.0.1.4"},
+                                                      Asker{.address = "10.0.1.5"}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class PasswordLoginTest : public testing::Test {
 protected:
