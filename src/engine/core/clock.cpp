@@ -71,15 +71,13 @@ struct VirtualClockSleepers {
     std::map<std::uint64_t, std::int64_t> waiting;
     std::set<std::uint64_t> woken;
     std::uint64_t nextSleeper = 0;
-    /// Woken sleepers that have not yet slept again nor ended. A clock that stops waiting for them starts a new
-    /// round, and what those owed of the round before no longer counts.
+    /// Woken sleepers whose turns have not ended yet. A clock that stops waiting for a stuck one starts a new round,
+    /// and what those owed of the round before no longer counts.
     int owed = 0;
     std::uint64_t round = 0;
 };
 
 namespace {
-
-constexpr auto kSleeperPatience = std::chrono::milliseconds(250);
 
 /// The turn that this thread was given and has not ended yet: it ends when the thread sleeps again, or ends.
 struct Turn {
@@ -87,12 +85,20 @@ struct Turn {
     std::uint64_t round = 0;
 
     void End() {
-        const std::shared_ptr<VirtualClockSleepers> sleepers = std::exchange(clock, {}).lock();
+        const std::shared_ptr<VirtualClockSleepers> sleepers = clock.lock();
         if (!sleepers) return;
         const std::scoped_lock lock(sleepers->mutex);
-        if (sleepers->round != round || sleepers->owed == 0) return;
-        --sleepers->owed;
-        sleepers->settled.notify_all();
+        EndOn(*sleepers);
+    }
+
+    bool IsOn(const std::shared_ptr<VirtualClockSleepers>& sleepers) const { return clock.lock() == sleepers; }
+
+    /// The turn on these sleepers' clock, with their mutex held.
+    void EndOn(VirtualClockSleepers& sleepers) {
+        clock.reset();
+        if (sleepers.round != round || sleepers.owed == 0) return;
+        --sleepers.owed;
+        sleepers.settled.notify_all();
     }
 
     ~Turn() { End(); }
@@ -101,6 +107,10 @@ struct Turn {
 thread_local Turn turn;
 
 }  // namespace
+
+void Clock::EndTurn() {
+    turn.End();
+}
 
 VirtualClock::VirtualClock(DateTime utcStart, TimeSpan localOffset)
     : startTicks_(utcStart.Ticks()),
@@ -120,10 +130,14 @@ double VirtualClock::Seconds() const {
 }
 
 bool VirtualClock::SleepUntil(double seconds, std::stop_token stop, const std::function<void()>& asleep) const {
-    turn.End();
+    const bool isOwnTurn = turn.IsOn(sleepers_);
+    if (!isOwnTurn) turn.End();  // A turn on another clock.
     const std::int64_t until = std::llround(seconds * TimeSpan::kTicksPerSecond);
     VirtualClockSleepers& sleepers = *sleepers_;
     std::unique_lock lock(sleepers.mutex);
+    // The turn ends as the thread joins the sleepers, at one stroke: otherwise the clock could go past its next time
+    // in between, and it would miss a turn.
+    if (isOwnTurn) turn.EndOn(sleepers);
     if (elapsedTicks_ >= until) {
         if (asleep) asleep();
         return true;
@@ -146,6 +160,7 @@ void VirtualClock::Advance(double seconds) {
     VirtualClockSleepers& sleepers = *sleepers_;
     std::unique_lock lock(sleepers.mutex);
     const std::int64_t target = elapsedTicks_ + std::llround(seconds * TimeSpan::kTicksPerSecond);
+    bool stalled = false;
     for (;;) {
         std::optional<std::int64_t> next;
         for (const auto& [sleeper, until] : sleepers.waiting) {
@@ -157,12 +172,19 @@ void VirtualClock::Advance(double seconds) {
             if (until <= *next && sleepers.woken.insert(sleeper).second) ++sleepers.owed;
         }
         sleepers.advanced.notify_all();
-        if (!sleepers.settled.wait_for(lock, kSleeperPatience, [&] { return sleepers.owed == 0; })) {
+        // Real time bounds nothing but a fault: a turn that is merely slow, on a busy machine, is waited for.
+        if (!sleepers.settled.wait_for(lock, stallLimit_, [&] { return sleepers.owed == 0; })) {
             ++sleepers.round;
             sleepers.owed = 0;
+            stalled = true;
         }
     }
     elapsedTicks_ = target;
+    if (stalled) {
+        throw ClockStalled(
+            "a thread woken by the virtual clock neither slept again nor ended its turn: it waits on "
+            "something that the clock does not know of");
+    }
 }
 
 void VirtualClock::SetUtcNow(DateTime utc) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
 
 #include "engine/core/date_time.h"
@@ -33,6 +35,12 @@ public:
 
     TimeSpan LocalOffset() const { return LocalOffsetAt(UtcNow()); }
 
+    /// Tells a virtual clock that has woken the calling thread that its turn is over although it does not sleep
+    /// again: it goes on to wait for something other than the clock (another thread, a lock, a queue), or goes on
+    /// apart from the clock until it ends. The clock moves on without it. A thread that waits on the thread that
+    /// advances the clock must say so first, or neither goes on. Does nothing on another clock, or outside a turn.
+    static void EndTurn();
+
     /// The clock of the innermost `ScopedClock`, or else the system's.
     static const Clock& Current();
 };
@@ -53,9 +61,16 @@ private:
 
 struct VirtualClockSleepers;
 
+/// A turn on a virtual clock that never ended.
+class ClockStalled : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// A clock that moves only when it is told to. Its sleepers keep step with it: `Advance` stops the clock at each
-/// sleeper's time, wakes it, and goes on only once that sleeper sleeps again or ends, so that a worker on it takes
-/// every turn that the passing time gives it, in the same order against the game, however fast the game runs.
+/// sleeper's time, wakes it, and goes on only once that sleeper sleeps again, ends its turn (`EndTurn`) or ends, so
+/// that a worker on it takes every turn that the passing time gives it, in the same order against the game, however
+/// fast the game or the machine runs.
 class VirtualClock final : public Clock {
 public:
     /// Noon on Wednesday, 4 March 2026.
@@ -70,10 +85,15 @@ public:
     /// Wakes as `Advance` takes the clock to `seconds`.
     bool SleepUntil(double seconds, std::stop_token stop, const std::function<void()>& asleep) const override;
 
-    /// Lets time pass, and gives each thread that sleeps until then its turn, in the order of their times. A sleeper
-    /// that has not come back after a quarter of a second of real time (one that waits on the caller, say) is no
-    /// longer waited for. A negative amount is ignored.
+    /// Lets time pass, and gives each thread that sleeps until then its turn, in the order of their times, waiting
+    /// for each turn to end however long it takes. A negative amount is ignored.
+    ///
+    /// A turn that goes on for `StallLimit` of real time is stuck, not slow: its thread waits, unannounced, on
+    /// something that cannot come while the clock is held, such as the caller. The clock then moves on without it
+    /// and throws `ClockStalled` once it has reached its time, so that the fault ends a run rather than hang it.
     void Advance(double seconds);
+    /// A minute, by default: no turn of a worker takes a thousandth of that, however busy the machine.
+    void SetStallLimit(std::chrono::milliseconds limit) { stallLimit_ = limit; }
     /// Sets the calendar as a device's owner would: `Seconds` does not move.
     void SetUtcNow(DateTime utc);
     void SetLocalOffset(TimeSpan offset);
@@ -82,6 +102,7 @@ private:
     std::atomic<std::int64_t> startTicks_;
     std::atomic<std::int64_t> offsetTicks_;
     std::atomic<std::int64_t> elapsedTicks_ = 0;
+    std::chrono::milliseconds stallLimit_ = std::chrono::minutes(1);
     /// Shared with the threads that owe the clock the end of a turn, which may outlive it.
     std::shared_ptr<VirtualClockSleepers> sleepers_;
 };

@@ -44,9 +44,6 @@ thread_local double workerWoke = 0;
 /// Told once the worker first sleeps, so that Open returns with the clock counting it among its sleepers.
 thread_local std::function<void()> workerAsleep;
 
-/// How long Open waits for a worker to reach its first sleep: one that never sleeps is not waited for longer.
-constexpr auto kWorkerStartPatience = std::chrono::seconds(1);
-
 UdpEndPoint EndPointOf(const sockaddr_in& address) {
     std::array<char, INET_ADDRSTRLEN> text{};
     inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
@@ -86,8 +83,9 @@ void ZyThread::Open() {
         m_IsThreadOpen = false;
         return LogError("Error 3: {}", error.what());
     }
-    // A worker that ends first breaks the promise, which ends the wait as well.
-    started.wait_for(kWorkerStartPatience);
+    // However long the machine takes to start the thread: a worker sleeps before anything else, and one that ends
+    // first breaks the promise, which ends the wait as well.
+    started.wait();
 }
 
 void ZyThread::Close() {
@@ -96,7 +94,10 @@ void ZyThread::Close() {
     closing.request_stop();
     if (m_Thread.joinable()) {
         if (m_Thread.get_id() == std::this_thread::get_id()) {
-            m_Thread.detach();  // Asked by the worker's own handler: it ends as soon as the handler returns.
+            // Asked by the worker's own handler: it ends as soon as the handler returns, and whatever the handler
+            // does until then is no longer a turn of the game's clock.
+            m_Thread.detach();
+            engine::Clock::EndTurn();
         } else {
             m_Thread.join();
         }
