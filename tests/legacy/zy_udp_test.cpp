@@ -157,6 +157,24 @@ TEST_F(ZyUdpTest, AServerOnTheDefaultPortHandsOverEachDatagramWithItsSender) {
     EXPECT_FALSE(server->IsUdpStarted());
 }
 
+TEST_F(ZyUdpTest, AServerOnPortNoughtListensOnAFreePortAndNamesIt) {
+    std::vector<Ref<ZyUdpServer>> servers;
+    for (int i = 0; i < 2; ++i) {
+        servers.push_back(SpawnServer(20));
+        servers.back()->m_Port = 0;
+        servers.back()->Open();
+        ASSERT_TRUE(servers.back()->IsUdpStarted());
+        EXPECT_NE(servers.back()->Port(), 0);
+        EXPECT_EQ(servers.back()->ListenOn().port, servers.back()->Port());
+    }
+    EXPECT_NE(servers[0]->Port(), servers[1]->Port());
+    const Ref<ZyUdpClient> client = SpawnClient();
+    ASSERT_TRUE(client->Open("127.0.0.1", servers[1]->Port()));
+    client->Send(std::string("found"));
+    ASSERT_TRUE(AwaitReceived(1));
+    EXPECT_EQ(received[0].data, BytesOf("found"));
+}
+
 TEST_F(ZyUdpTest, ABurstArrivesOneDatagramAPoll) {
     const auto [server, client] = OpenPair(150);
     ASSERT_TRUE(client->IsUdpStarted());

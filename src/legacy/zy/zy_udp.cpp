@@ -206,6 +206,11 @@ bool ZyUdpServer::Open(const UdpEndPoint& endPoint) {
         Close();
         return false;
     }
+    sockaddr_in bound{};
+    socklen_t boundSize = sizeof(bound);
+    if (endPoint.port == 0 && getsockname(m_Client, reinterpret_cast<sockaddr*>(&bound), &boundSize) == 0) {
+        m_Port = m_ListenOn.port = ntohs(bound.sin_port);
+    }
     ZyThread::Open();
     m_UdpStarted = true;
     return true;

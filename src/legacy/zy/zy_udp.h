@@ -100,6 +100,7 @@ class ZyUdpServer final : public ZyUdpBase {
 public:
     /// Every local address, on `m_Port`.
     void Open() override;
+    /// Port 0 takes any port that is free, which `Port()` and `ListenOn()` then name.
     bool Open(const UdpEndPoint& endPoint);
     void Send(const std::string& message, const UdpEndPoint& endpoint);
     void Send(const std::vector<std::uint8_t>& datagram, const UdpEndPoint& endpoint);

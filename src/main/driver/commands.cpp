@@ -66,8 +66,21 @@ public:
     void OpenScene() {
         if (!World::Current().host.developer) throw CommandFailure("only a developer opens scenes");
         const std::string name = arguments_.Word();
-        Scenes::Load(name);
+        std::string error;
+        const std::optional<Json> fields = arguments_.AtEnd() ? Json::Object() : Json::Parse(arguments_.Rest(), &error);
+        if (!fields || !fields->IsObject())
+            throw CommandFailure(error.empty() ? "the fields are not an object" : error);
+        auto refused = std::make_shared<std::string>();
+        // Once its objects are made and before they start, as if the scene's file said so.
+        Scenes::Load(name, LoadMode::Single, {kNoOwner, [fields = *fields, refused] {
+                                                  try {
+                                                      SetFields(fields);
+                                                  } catch (const CommandFailure& failure) {
+                                                      *refused = failure.what();
+                                                  }
+                                              }});
         Await([&] { return Scenes::ActiveName() == name; }, "the scene did not load");
+        if (!refused->empty()) throw CommandFailure(*refused);
     }
 
     void GameCheck() {

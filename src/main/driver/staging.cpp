@@ -4,7 +4,9 @@
 #include "app/records/settings_data.h"
 #include "engine/core/preferences.h"
 #include "engine/core/text.h"
+#include "engine/core/type_name.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "main/driver/driver.h"
 #include "match/ball/ball_controller_v2.h"
@@ -29,6 +31,26 @@ void StoreSettings(const Json& changes) {
     Reader reader;
     ReadValue(changes, settings, reader);
     SecurePreferences::SetString(SettingsData::kKey, ToJsonText(settings));
+}
+
+void SetFields(const Json& changes) {
+    for (const auto& [path, components] : changes.Members()) {
+        const Ref<Object> object = Scenes::FindObject(path, Search::All);
+        if (!object) throw CommandFailure(fmt::format("there is no object {}", path));
+        for (const auto& [name, fields] : components.Members()) {
+            const auto all = object->GetAll<Component>();
+            const auto found = std::ranges::find_if(all, [&](const Ref<Component>& component) {
+                const Component& each = *component;
+                return NameOfType(typeid(each)) == name;
+            });
+            if (found == all.end()) throw CommandFailure(fmt::format("{} has no {}", path, name));
+            Description description;
+            (*found)->Describe(description);
+            Reader reader;
+            description.Read(fields, reader);
+            if (reader.Failed()) throw CommandFailure(fmt::format("{} {}: {}", path, name, reader.Errors().front()));
+        }
+    }
 }
 
 void PlaceOnPitch(std::string_view who, Vec2 point) {

@@ -13,6 +13,9 @@ namespace strivix {
 
 /// Lays these members over the stored settings, which the next match reads.
 void StoreSettings(const engine::Json& changes);
+/// Lays fields over components of the loaded scenes, as their scene file would: {"PATH": {"Component": {...}}},
+/// PATH being the end of an object's path. For a scene that has loaded and has not yet started.
+void SetFields(const engine::Json& changes);
 /// Moves "ball", "user" or "rival" to a point (x, z) of the pitch. A character faces +x.
 void PlaceOnPitch(std::string_view who, engine::Vec2 point);
 /// Moves "user" or "rival" to `share` of the way from the middle of the next drawn ring of a drill to its outer edge,
