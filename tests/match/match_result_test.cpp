@@ -128,6 +128,27 @@ TEST_F(MatchResultTest, AnAbandonedMatchIsReportedWithItsOwnScore) {
     EXPECT_EQ(Reports("Lost"), 1);
 }
 
+TEST_F(MatchResultTest, AnAbandonedMatchIsReportedOnItsOwnLevelWhateverListTheNextMatchComesFrom) {
+    StartGame();
+    Sender().IsAnalyticsReady = false;
+    TheLevel().sceneName = LevelEnv::Mexico;
+    Play();
+    KickInto(OwnGoal());
+    PlayBot();  // From the online mode's list of levels, which holds no career level.
+
+    std::vector<std::map<std::string, std::optional<std::string>>> abandoned;
+    for (const auto& event : Sender().PendingEvents()) {
+        std::map<std::string, std::optional<std::string>> parameters;
+        for (const auto& [name, value] : event.eventParams) parameters[name] = value;
+        if (event.eventName == "MatchFinished" && parameters["result"] == "Abandoned") abandoned.push_back(parameters);
+    }
+    ASSERT_EQ(abandoned.size(), 1u);
+    EXPECT_EQ(abandoned[0]["stage"], "2");
+    EXPECT_EQ(abandoned[0]["map"], "Mexico");
+    EXPECT_EQ(abandoned[0]["opponent_stats"], R"({"goals":1})");
+    EXPECT_EQ(Preferences::GetInt("IsPendingMatchEndAnalytics"), 1) << "the bot match is pending in its turn";
+}
+
 TEST_F(MatchResultTest, ALevelThatDoesNotExistLeadsBackToTheMenu) {
     StartGame();
     Drive("play-level 99\nuntil-scene Menu 5");

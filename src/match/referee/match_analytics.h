@@ -15,6 +15,10 @@ public:
     static constexpr char PENDING_MATCH_END_ANALYTICS_LEVEL[] = "PendingMatchEndAnalyticsLevel";
     static constexpr char PLAYER_GOALS_PP[] = "PlayerGoals";
     static constexpr char RIVAL_GOALS_PP[] = "RivalGoals";
+    /// What the report of a pending match says of its level, as JSON: the next match may come from another list of
+    /// levels (a career match after an event stage, a bot match after a career match), which lacks that level or
+    /// holds another under its number.
+    static constexpr char PENDING_MATCH_END_ANALYTICS_LEVEL_RECORD[] = "PendingMatchEndAnalyticsLevelRecord";
 
     explicit MatchAnalytics(const GameController& game) : game(game) {}
 
@@ -24,6 +28,7 @@ public:
 
 private:
     void ReportEnd(Shared<Level> level, const std::string& result, int playerGoals, int rivalGoals) const;
+    Shared<Level> PendingLevel() const;
     std::vector<int> SelectedStars() const;
 
     const GameController& game;
