@@ -18,6 +18,9 @@ bool HoldsStar(const StrivixPlayerData& save, int starId) {
     return Contains(save.selectedStars, starId) || Contains(save.inventoryStars, starId);
 }
 
+/// A star's price follows its contract alone: the catalogue's amount for the matches it has played. What the star
+/// cost does not count, so one signed free while the club's guidance runs sells for the same coins as one bought:
+/// the catalogue sets both prices, and the guidance's free signings are its gift.
 int SellPrice(const StarPlayerData& star, const StrivixPlayerData& save) {
     if (star.sellAmounts.empty()) return 0;
     const int last = static_cast<int>(star.sellAmounts.size()) - 1;

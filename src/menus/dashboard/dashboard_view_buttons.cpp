@@ -81,6 +81,9 @@ void DashboardView::EventSubscibe() {
     _popupsButton->SubscribeToEvents({this, &DashboardView::OnPopupsButtonClick});
 }
 
+/// The menu never offers the first match, which follows the tutorial at once. So a player who reaches the menu
+/// without having won it, because the game was closed or the match quit, goes on at the first career level: without
+/// that match's result screen and reward, and with the match reported as abandoned.
 int DashboardView::TryAvoidTutorialLevel(int level) {
     if (level >= kFirstCareerLevel) return level;
     dashboardController->UnlockFarwest(kFirstCareerLevel);
