@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/localisation/profanity_controller.h"
+#include "app/localisation_keys.h"
 #include "app/utilities/x_debug.h"
 #include "avatar/avatar_inventory_data.h"
 #include "engine/core/log.h"
@@ -50,18 +51,26 @@ TEST_F(FirstRunTest, LeadsThroughNameAndClubToTheAvatarButtonDespiteDoubleTaps) 
 
 TEST_F(FirstRunTest, RefusesBadNamesAndSavesNothing) {
     StartWithoutNameOrClub();
-    for (const auto& [name, confirmable] :
-         {std::pair{"ab", false}, {"12a", true}, {"ninechars", true}, {"tenletters", false}}) {
+    const Color usableFace = Scenes::FindObject("Form/Buttons/Confirm")->Get<Image>()->GetColor();
+    // A name of the wrong length looks refused, and Confirm stays in reach to say why.
+    for (const auto& [name, looksUsable, reason] :
+         {std::tuple<const char*, bool, const char*>{"ab", false,
+                                                     LocalisationKeys::USERNAME_CANNOT_HAVE_LESS_CHARACTERS},
+          {"12a", true, ""},
+          {"ninechars", true, ""},
+          {"tenletters", false, LocalisationKeys::USERNAME_CANNOT_HAVE_MORE_CHARACTERS},
+          {"ABCDEFGHIJKLMNOP", false, LocalisationKeys::USERNAME_CANNOT_HAVE_MORE_CHARACTERS},
+          {"123", true, "atleast.one.alphabet"},
+          {"Tom&Ann", true, "username.not.allowed"},
+          {"shit", true, "username.not.allowed"}}) {
         Type(name);
-        EXPECT_EQ(CanConfirm(), confirmable) << name;
+        EXPECT_TRUE(CanConfirm()) << name;
         const Ref<Object> confirm = Scenes::FindObject("Form/Buttons/Confirm");
-        EXPECT_EQ(confirm->Get<Image>()->GetPicture().key, confirmable ? "kit/button" : "kit/button_pressed") << name;
-        EXPECT_EQ(confirm->GetInChildren<Label>()->GetColor().a, confirmable ? 1 : 0.5f) << name;
-    }
-    for (const auto& [name, reason] : {std::pair{"123", "atleast.one.alphabet"},
-                                       {"Tom&Ann", "username.not.allowed"},
-                                       {"shit", "username.not.allowed"}}) {
-        Type(name);
+        EXPECT_EQ(confirm->Get<Image>()->GetPicture().key, looksUsable ? "kit/button" : "kit/button_pressed") << name;
+        EXPECT_EQ(confirm->GetInChildren<Label>()->GetColor().a, looksUsable ? 1 : 0.5f) << name;
+        EXPECT_EQ(confirm->Get<Image>()->GetColor() == usableFace, looksUsable) << name;
+        if (std::string_view(reason).empty()) continue;
+        Drive("expect screen /labels contains {\"text\":\"3 to 9 characters. Other players will see it.\"}");
         Drive("tap Form/Buttons/Confirm");
         ExpectText(reason);
         Drive("wait 0.5\ntap \"OK\"\nwait 1");

@@ -3,6 +3,7 @@
 #include "app/i_controller_manager.h"
 #include "app/localisation/profanity_controller.h"
 #include "app/localisation/translate.h"
+#include "app/localisation_keys.h"
 #include "app/records/strivix_player.h"
 #include "app/ui/alert_view.h"
 #include "app/utilities/x_debug.h"
@@ -31,8 +32,16 @@ StrivixPlayer& Player(const IControllerManager* hub) {
     return *hub->getPlayfabDataProvider()->GetPlayerDataFromCache();
 }
 
+bool HasAllowedLength(const std::string& name) {
+    const int length = Utf16Length(name);
+    return length >= kMinLength && length <= kMaxLength;
+}
+
 /// The key of the reason why a name is refused; nothing for a good one.
 std::optional<std::string_view> ObjectionTo(const std::string& name) {
+    if (name.empty()) return LocalisationKeys::USERNAME_CANNOT_BE_EMPTY;
+    if (Utf16Length(name) < kMinLength) return LocalisationKeys::USERNAME_CANNOT_HAVE_LESS_CHARACTERS;
+    if (Utf16Length(name) > kMaxLength) return LocalisationKeys::USERNAME_CANNOT_HAVE_MORE_CHARACTERS;
     if (IsBlank(name) || std::ranges::all_of(name, IsDigit)) return "atleast.one.alphabet";
     if (Contains(name, kFieldSeparator) || !ProfanityController::Instance()->ValidateComplex(name)) {
         return "username.not.allowed";
@@ -61,7 +70,11 @@ void Username::InitializeView(Ref<CanvasGroup> canvasGroup, IControllerManager* 
     username->onValueChanged.Clear();
     username->onValueChanged.Add(this, &Username::OnValueChanged);
     username->SetText({});
-    textColor = Caption()->GetColor();
+    if (!hasTakenColors) {  // As the scene has them, before a refused name changes them.
+        textColor = Caption()->GetColor();
+        faceColor = confirmButton->Self()->Get<Image>()->GetColor();
+        hasTakenColors = true;
+    }
     ActivateView();
 }
 
@@ -71,20 +84,27 @@ void Username::OnActivated() {
                                        : controllerManager->getPlayfabDataProvider()->GetRandomNameFromNameData());
 }
 
+/// A name of the wrong length leaves Confirm looking disabled but in reach, and a tap on it says what is wrong,
+/// beside the rule that the hint shows. A button that took no touch would leave a player who typed too much with
+/// nothing to try but the field, and nothing to say why. An unchanged name has nothing to confirm.
 void Username::OnValueChanged() {
     const bool isUnchanged = shouldShowCancel && username->Text() == Player(controllerManager).username;
-    const int length = Utf16Length(username->Text());
-    SetConfirmUsable(!isUnchanged && length >= kMinLength && length <= kMaxLength);
+    SetConfirmLook(!isUnchanged && HasAllowedLength(username->Text()));
+    confirmButton->SetInteractable(!isUnchanged);
 }
 
 Ref<Label> Username::Caption() const {
     return confirmButton->Self()->GetInChildren<Label>();
 }
 
-void Username::SetConfirmUsable(bool usable) {
-    confirmButton->Self()->Get<Image>()->SetPicture(usable ? enabledSprite : disabledSprite);
-    Caption()->SetColor(textColor.WithAlpha(usable ? 1 : kRefusedCaptionAlpha));
-    confirmButton->SetInteractable(usable);
+/// A refused name gives Confirm the colours of a locked control, though it still takes a touch.
+void Username::SetConfirmLook(bool usable) {
+    const ControlLook& look = confirmButton->Look();
+    const Ref<Image> face = confirmButton->Self()->Get<Image>();
+    face->SetPicture(usable ? enabledSprite : disabledSprite);
+    face->SetColor(usable ? faceColor : look.lockedColor.value_or(faceColor * look.lockedTint));
+    const Color caption = usable ? textColor : look.lockedTextColor.value_or(textColor * look.lockedTint);
+    Caption()->SetColor(caption.WithAlpha(usable ? 1 : kRefusedCaptionAlpha));
 }
 
 void Username::OnclickConfirm() {

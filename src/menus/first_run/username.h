@@ -17,8 +17,8 @@ public:
 
 private:
     void OnValueChanged();
-    /// Its sprite, the caption's alpha and whether it takes a touch.
-    void SetConfirmUsable(bool usable);
+    /// Its sprite and the caption's alpha.
+    void SetConfirmLook(bool usable);
     Ref<Label> Caption() const;
     void OnclickConfirm();
     void OnclickCancel() { DeactivateView(); }
@@ -28,7 +28,9 @@ private:
     Ref<Button> cancelButton;
     Ref<Button> confirmButton;
     Picture enabledSprite, disabledSprite;
-    Color textColor;  ///< Of the confirm button's caption, whose alpha alone changes.
+    Color textColor;  ///< Of the confirm button's caption, when a name may be confirmed.
+    Color faceColor;  ///< Of the confirm button, likewise.
+    bool hasTakenColors = false;
     bool shouldShowCancel = false;
 };
 
