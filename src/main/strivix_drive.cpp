@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
@@ -150,7 +151,15 @@ private:
         if (!ok) answer.Set("command", line.place.empty() ? line.text : line.place + ": " + line.text);
         state_.failed |= !ok;
         Print(answer);
+        if (driver_->HasStalled()) Abandon();
         return ok;
+    }
+
+    /// Ends the process without ending the game, whose end would wait for the worker that never came back.
+    [[noreturn]] void Abandon() {
+        if (std::error_code ignored; !state_.temporaryFolder.empty()) remove_all(Path(state_.temporaryFolder), ignored);
+        std::fflush(nullptr);
+        std::_Exit(1);
     }
 
     /// Replaces the process, so that nothing gets the chance to save or tidy up. The next one goes on with the

@@ -79,6 +79,10 @@ Json Driver::Execute(std::string_view line) {
     Json answer = Json::Object{{"ok", true}};
     try {
         answer.Merge(RunCommand(*this, line));
+    } catch (const ClockStalled& error) {
+        stalled_ = true;
+        answer.Set("ok", false);
+        answer.Set("error", error.what());
     } catch (const std::exception& error) {
         answer.Set("ok", false);
         answer.Set("error", error.what());

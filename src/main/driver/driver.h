@@ -66,6 +66,10 @@ public:
     /// Runs after every frame, after the watcher, until it is replaced or it throws, which fails the command under way.
     void KeepChecking(std::function<void()> check) { check_ = std::move(check); }
 
+    /// Whether a worker on the virtual clock has held a turn and never come back: whatever waits for that worker,
+    /// as the game's end does, may wait for ever.
+    bool HasStalled() const { return stalled_; }
+
     bool CanRestart() const { return static_cast<bool>(restart_); }
     /// See `DriverOptions::restart`. Returns only where the driver cannot restart.
     void Restart(const engine::Json& carried);
@@ -94,6 +98,7 @@ private:
     std::optional<engine::Json> carried_;
     std::function<void()> frameWatcher_;
     std::function<void()> check_;
+    bool stalled_ = false;
 };
 
 }  // namespace strivix
