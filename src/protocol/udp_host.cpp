@@ -1,5 +1,7 @@
 #include "protocol/udp_host.h"
 
+#include <array>
+
 #include <enet/enet.h>
 
 namespace strivix::protocol {
@@ -35,6 +37,12 @@ std::optional<UdpHost::Address> UdpHost::Address::Resolve(const std::string& hos
     ENetAddress address{};
     if (port < 0 || port > UINT16_MAX || enet_address_set_host(&address, host.c_str()) != 0) return std::nullopt;
     return Address{address.host, static_cast<std::uint16_t>(port)};
+}
+
+std::string UdpHost::Address::HostText() const {
+    std::array<char, 16> text{};  // "255.255.255.255"
+    const ENetAddress native{host, port};
+    return enet_address_get_host_ip(&native, text.data(), text.size()) == 0 ? text.data() : "";
 }
 
 std::unique_ptr<UdpHost> UdpHost::Listen(Address address, int maxConnections) {
@@ -76,6 +84,15 @@ double UdpHost::RoundTripSeconds(Connection connection) const {
     return Peer(connection)->roundTripTime / 1000.0;
 }
 
+UdpHost::Address UdpHost::RemoteAddress(Connection connection) const {
+    const ENetAddress& address = Peer(connection)->address;
+    return {address.host, address.port};
+}
+
+void UdpHost::LimitPerHost(int connections) {
+    host_->duplicatePeers = static_cast<size_t>(connections);
+}
+
 std::optional<UdpHost::Happening> UdpHost::Poll(int waitMilliseconds) {
     using enum Happening::Kind;
     for (ENetEvent event{}; enet_host_service(host_, &event, waitMilliseconds) > 0;) {
@@ -109,6 +126,10 @@ void UdpHost::Flush() {
 
 void UdpHost::Close(Connection connection) {
     enet_peer_disconnect_later(Peer(connection), kDeliberate);
+}
+
+void UdpHost::Drop(Connection connection) {
+    enet_peer_disconnect_now(Peer(connection), kDeliberate);
 }
 
 }  // namespace strivix::protocol

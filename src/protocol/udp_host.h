@@ -24,6 +24,8 @@ public:
 
         /// May wait for a name server. IPv4 only.
         static std::optional<Address> Resolve(const std::string& host, int port);
+        /// The host in dotted form.
+        std::string HostText() const;
     };
 
     struct Happening {
@@ -34,7 +36,8 @@ public:
         RelayMessage message{};
     };
 
-    /// These give null if there is no socket to be had. Port 0 picks a free one.
+    /// These give null if there is no socket to be had. Port 0 picks a free one. `maxConnections` counts those that
+    /// are still being made as well.
     static std::unique_ptr<UdpHost> Listen(Address address, int maxConnections);
     /// Its one connection is number 0.
     static std::unique_ptr<UdpHost> Connect(Address address);
@@ -42,6 +45,10 @@ public:
 
     int Port() const;
     double RoundTripSeconds(Connection connection) const;
+    Address RemoteAddress(Connection connection) const;
+    /// How many connections one host may have, those still being made included. A further one is ignored before
+    /// it is made, as though its request had been lost, and its sender tries again as it would then.
+    void LimitPerHost(int connections);
 
     /// Also does the sending and resending. Malformed messages are dropped.
     std::optional<Happening> Poll(int waitMilliseconds = 0);
@@ -49,6 +56,8 @@ public:
     void Flush();
     /// Once everything sent has arrived. Polling then reports the connection's end.
     void Close(Connection connection);
+    /// At once, with a goodbye that may be lost: its place is free for the next. Polling reports nothing of it.
+    void Drop(Connection connection);
 
 private:
     explicit UdpHost(_ENetHost* host);

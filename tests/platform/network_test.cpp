@@ -1,6 +1,8 @@
 // Two peers in one world.
+#include <enet/enet.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -21,6 +23,62 @@ namespace strivix::platform {
 namespace {
 
 using namespace engine;
+
+/// ENet connections from many addresses that never show a ticket, each opened again at once whenever the relay closes
+/// it or does not take it, as an attacker's program would.
+class TicketlessFlood {
+public:
+    TicketlessFlood(int relayPort, int addresses, int connectionsEach) {
+        enet_address_set_host(&relay_, "127.0.0.1");
+        relay_.port = static_cast<enet_uint16>(relayPort);
+        for (int i = 0; i < addresses; ++i) {
+            ENetAddress from{};
+            enet_address_set_host(&from, fmt::format("127.0.3.{}", 1 + i).c_str());
+            ENetHost* host = enet_host_create(&from, connectionsEach, 2, 0, 0);
+            if (host == nullptr) throw std::runtime_error("no socket for the flood");
+            hosts_.push_back(host);
+            for (int n = 0; n < connectionsEach; ++n) enet_host_connect(host, &relay_, 2, 0);
+        }
+        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    ~TicketlessFlood() {
+        thread_.request_stop();
+        thread_.join();
+        for (ENetHost* host : hosts_) enet_host_destroy(host);
+    }
+
+    TicketlessFlood(const TicketlessFlood&) = delete;
+    TicketlessFlood& operator=(const TicketlessFlood&) = delete;
+
+    /// How many the relay holds now.
+    int Held() const { return held_; }
+
+private:
+    void Run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (ENetHost* host : hosts_) {
+                for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
+                    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                        ++held_;
+                        event.peer->data = this;
+                    } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                        if (std::exchange(event.peer->data, nullptr) != nullptr) --held_;
+                        enet_host_connect(host, &relay_, 2, 0);
+                    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                        enet_packet_destroy(event.packet);
+                    }
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    ENetAddress relay_{};
+    std::vector<ENetHost*> hosts_;
+    std::atomic<int> held_ = 0;
+    std::jthread thread_;
+};
 
 class Puppet final : public NetworkBehaviour {
 public:
@@ -189,6 +247,55 @@ TEST_F(NetworkTest, TwoPlayersMeetOnARealServerAndNoticeItsEnd) {
     server.Stop(SIGKILL);
     EXPECT_TRUE(soon([&] { return !first && !second; }));
     EXPECT_EQ(reason, ShutdownReason::CloudTimeout);
+}
+
+// The relay's places are shared by address, and a connection that shows no ticket is dismissed as soon as one could
+// have arrived: forty addresses that each keep forty such connections, and open them again as soon as they close, hold
+// up neither a match under way nor two players who begin one.
+TEST_F(NetworkTest, TwoPlayersBeginAMatchBesideFortyAddressesOfTicketlessConnections) {
+    constexpr int kAddresses = 40, kConnectionsEach = 40;
+    constexpr auto kPatience = std::chrono::seconds(10);
+    const TemporaryFolder folder;
+    ServerProcess server({"--data", folder.Location()});
+    HttpConnection http({server.Url()});
+    std::vector<std::unique_ptr<BackendClient>> players;
+    std::vector<std::unique_ptr<RelayClient>> relays;
+    for (const auto* name : {"ana", "ben", "cai", "dan"}) {
+        players.push_back(std::make_unique<BackendClient>(http, "ES"));
+        players.back()->Call(protocol::LoginWithCustomId{fmt::format("{}-device", name), true});
+        relays.push_back(std::make_unique<RelayClient>(*players.back(), server.Url()));
+    }
+    const auto within = [&](auto patience, auto condition) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            RunFrames();
+        }
+        return condition();
+    };
+    ASSERT_TRUE(within(kPatience, [&] {
+        return std::ranges::all_of(players, [](const auto& player) { return player->IsLoggedIn(); });
+    }));
+    first = Join(*relays[0]);
+    second = Join(*relays[1]);
+    ASSERT_TRUE(within(kPatience, [&] { return first->PlayerCount() == 2 && second->PlayerCount() == 2; }));
+
+    const int relayPort = ServiceCaller::LoggedIn(http, "eve-device").Call(protocol::GetRelayTicket{}).port;
+    const TicketlessFlood flood(relayPort, kAddresses, kConnectionsEach);
+    ASSERT_TRUE(within(std::chrono::seconds(5), [&] { return flood.Held() >= 1000; })) << flood.Held();
+    const Ref<NetworkRunner> third = Join(*relays[2]), fourth = Join(*relays[3]);
+    EXPECT_TRUE(within(kPatience, [&] { return third->PlayerCount() == 2 && fourth->PlayerCount() == 2; }))
+        << "the flood holds " << flood.Held() << " connections; the newcomers' runners are "
+        << EnumName(third->GetState()) << " and " << EnumName(fourth->GetState());
+
+    within(std::chrono::seconds(3), [] { return false; });  // past the flood's dismissals, and its returns
+    EXPECT_EQ(third->PlayerCount() + fourth->PlayerCount(), 4);
+    first->Spawn("puppet")->Self()->Get<Puppet>()->say("still here");
+    EXPECT_TRUE(within(kPatience, [&] { return PuppetOf(second) && PuppetOf(second)->log == "theirs still here1 "; }))
+        << "the flood displaced a seated player";
+    EXPECT_EQ(first->PlayerCount(), 2);
+    for (const auto& runner : Scenes::FindAll<NetworkRunner>()) runner->Self()->Destroy();
+    RunFrames();  // before their links' clients go
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/relay/relay_server.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -12,14 +13,23 @@ using protocol::UdpHost;
 
 namespace {
 
-constexpr int kMaxConnections = 1024;
+// The connections that the relay holds at once, seated or still to show their ticket.
+constexpr int kPlaces = 1024;
+// Of those, what one address may hold: fifty players behind one address can all play online at once.
+constexpr int kPlacesPerAddress = 64;
+// Beside the places, for connections that are being made: the relay sees a connection only once it is made, and
+// decides then whether it keeps it, which takes a free place at the socket's level.
+constexpr int kHandshakeRoom = 1024;
 constexpr int kPollMilliseconds = 10;
-constexpr std::chrono::seconds kTimeToShowTicket{5};
+// The game asks for its ticket before it connects and shows it as soon as the connection is made, so the ticket is
+// due a round trip after that: a slow mobile link's, with a lost message sent again and a frame of the game's.
+constexpr std::chrono::seconds kTimeToShowTicket{2};
 
 std::unique_ptr<UdpHost> Listen(const std::string& host, int port) {
     const auto address = UdpHost::Address::Resolve(host, port);
-    std::unique_ptr<UdpHost> listening = address ? UdpHost::Listen(*address, kMaxConnections) : nullptr;
+    std::unique_ptr<UdpHost> listening = address ? UdpHost::Listen(*address, kPlaces + kHandshakeRoom) : nullptr;
     if (!listening) throw std::runtime_error(fmt::format("the relay cannot listen on {}:{} (UDP, IPv4)", host, port));
+    listening->LimitPerHost(kPlacesPerAddress);
     return listening;
 }
 
@@ -29,6 +39,9 @@ RelayServer::RelayServer(RelayTickets& tickets, const std::string& host, int por
     : host_(Listen(host, port)),
       port_(host_->Port()),
       relay_(tickets, *this),
+      places_(kPlaces + kHandshakeRoom),
+      held_({.perAddress = kPlacesPerAddress, .total = kPlaces}),
+      waiting_({.perAddress = kPlaces, .total = kPlaces}),
       thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
 
 void RelayServer::Serve(const std::stop_token& stop) {
@@ -42,23 +55,71 @@ void RelayServer::Serve(const std::stop_token& stop) {
 
 void RelayServer::Handle(UdpHost::Happening happening) {
     using enum UdpHost::Happening::Kind;
-    if (happening.kind == Connected) {
-        joinDeadlines_[happening.connection] = std::chrono::steady_clock::now() + kTimeToShowTicket;
-    } else if (happening.kind == Message) {
-        relay_.Receive(happening.connection, std::move(happening.message));
-    } else {
-        joinDeadlines_.erase(happening.connection);
-        relay_.Disconnect(happening.connection);
+    const Relay::Connection connection = happening.connection;
+    if (happening.kind == Connected) return Admit(connection);
+    if (happening.kind != Message) return Forget(connection);
+    const std::optional<Place>& place = places_.at(connection);
+    if (!place) return;
+    relay_.Receive(connection, std::move(happening.message));
+    if (place && place->ticketDue && relay_.IsSeated(connection)) StopWaiting(connection);
+}
+
+void RelayServer::Admit(Relay::Connection connection) {
+    std::string address = AddressKey(host_->RemoteAddress(connection).HostText());
+    if (!held_.Take(address) && !(held_.Full() && MakeRoomFor(address) && held_.Take(address))) {
+        host_->Drop(connection);
+        return;
     }
+    waiting_.Take(address);
+    const Clock::time_point due = Clock::now() + kTimeToShowTicket;
+    places_.at(connection) = Place{std::move(address), due};
+    dueTickets_.emplace(due, connection);
+    LimitHandshakes();
+}
+
+bool RelayServer::MakeRoomFor(const std::string& address) {
+    const std::optional<std::string> yielder = waiting_.Yielder(address);
+    if (!yielder) return false;
+    const auto oldest =
+        std::ranges::find_if(dueTickets_, [&](const Due& due) { return places_.at(due.second)->address == *yielder; });
+    if (oldest == dueTickets_.end()) return false;
+    Dismiss(oldest->second);
+    return true;
+}
+
+void RelayServer::StopWaiting(Relay::Connection connection) {
+    Place& place = *places_.at(connection);
+    dueTickets_.erase({*place.ticketDue, connection});
+    waiting_.GiveBack(place.address);
+    place.ticketDue.reset();
+}
+
+void RelayServer::Forget(Relay::Connection connection) {
+    std::optional<Place>& place = places_.at(connection);
+    if (!place) return;
+    relay_.Disconnect(connection);
+    if (place->ticketDue) StopWaiting(connection);
+    held_.GiveBack(place->address);
+    place.reset();
+    LimitHandshakes();
+}
+
+void RelayServer::Dismiss(Relay::Connection connection) {
+    host_->Drop(connection);
+    Forget(connection);
 }
 
 void RelayServer::DismissLoiterers() {
-    std::erase_if(joinDeadlines_, [this, now = std::chrono::steady_clock::now()](const auto& entry) {
-        const auto& [connection, deadline] = entry;
-        if (relay_.IsSeated(connection)) return true;
-        if (now > deadline) Dismiss(connection);
-        return now > deadline;
-    });
+    const Clock::time_point now = Clock::now();
+    while (!dueTickets_.empty() && dueTickets_.begin()->first < now) Dismiss(dueTickets_.begin()->second);
+}
+
+// Once the places are full, a connection from an address that holds as many as the most, or one fewer, would be
+// dismissed as soon as it is made: it is not made at all, as though its first message had been lost, so a flood that
+// connects again at once costs the relay a message and not a connection each time.
+void RelayServer::LimitHandshakes() {
+    const auto heaviest = held_.Heaviest();
+    host_->LimitPerHost(held_.Full() && heaviest ? std::max(1, heaviest->held - 1) : kPlacesPerAddress);
 }
 
 }  // namespace strivix::server
