@@ -57,6 +57,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--notification", desktop.launchNotification, "Start as if from this notification");
     CLI::Option* developer = app.add_flag("--developer", options.driver.developer, "Let the developer's keys through");
     app.add_option("--scene", options.driver.scene, "Start in this developer's scene")->needs(developer);
+    app.add_flag("--check-screens", options.driver.checkEveryScreen,
+                 "Read every screen that a tap acts on and measure its controls, as check-texts and check-controls do");
     app.add_flag("--verbose", options.verbose, "Log everything");
     app.add_option(std::string(kResumeOption), options.handover)->group("");
 }

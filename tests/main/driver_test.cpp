@@ -57,6 +57,37 @@ TEST_F(DriverTest, ALevelAskedForBeforeTheDashboardIsInLoadsOnceItIs) {
     EXPECT_EQ(GameController::loadedlevel, 12);
 }
 
+// A script names what it taps and expects in English, and runs in every language.
+TEST_F(DriverTest, AScriptsEnglishWordsAreFoundInThePlayersLanguage) {
+    options.desktop.locale = "fr-FR";
+    Start();
+    Drive("until \"Play on this device\"\nwait 1");
+    const Ref<Label> title = Scenes::FindObject("Login/Card/Title")->Get<Label>();
+    for (const auto& [shown, named, found] :
+         {std::tuple{"Niveau 12", "Level 12", true},
+          {"Niveau 12", "Level 13", false},
+          {"Tu as reçu 40 pièces en échange.", "You have been given 40 coins for them.", false},
+          {"Certains de tes objets ont quitté le jeu. Tu as reçu 40 pièces en échange.",
+           "Some of your items have left the game. You have been given 40 coins for them.", true}}) {
+        title->SetText(shown);
+        const std::string quoted = Json(named).Dump();
+        EXPECT_EQ(driver->Execute("until " + quoted + " 0.1")["ok"].AsBool(), found) << shown << " / " << named;
+        EXPECT_EQ(driver->Execute("expect screen /labels contains {\"text\":" + quoted + "}")["ok"].AsBool(), found)
+            << shown << " / " << named;
+    }
+    EXPECT_TRUE(driver->Execute("tap \"Play on this device\"")["ok"].AsBool());
+}
+
+// With every screen to be checked, a tap on a screen that fails the checks fails, once for that screen.
+TEST_F(DriverTest, EveryScreenThatATapActsOnIsCheckedOnce) {
+    options.checkEveryScreen = true;
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    Scenes::FindObject("Login/Card/Title")->Get<Label>()->SetText("login.no.such.key");
+    ExpectFault(driver->Execute("tap Login/Card/Google"), "the screen before this tap fails the checks", "a key shown");
+    ExpectFault(driver->Execute("tap Login/Card/Google"), nullptr, "the same screen again");
+}
+
 TEST_F(DriverTest, TheTextCheckTellsAKeyFromAPlayersName) {
     Start();
     Drive("until Login/Card/Device\nwait 1");

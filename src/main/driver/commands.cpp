@@ -1,5 +1,6 @@
 #include "main/driver/commands.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
 #include "legacy/tools/game_tests.h"
 #include "main/driver/autoplay.h"
 #include "main/driver/control_check.h"
@@ -139,7 +141,11 @@ public:
 
     void Tap() { TapAt(Reach(arguments_.NextTarget())); }
 
-    void DoubleTap() { driver_.DoubleTap(Reach(arguments_.NextTarget())); }
+    void DoubleTap() {
+        const Vec2 point = Reach(arguments_.NextTarget());
+        CheckNewScreen();
+        driver_.DoubleTap(point);
+    }
 
     void TapIfThere() {
         if (const Aim aim = AimAt(arguments_.NextTarget()); aim.point) TapAt(*aim.point);
@@ -158,12 +164,14 @@ public:
 
     void Hold() {
         const Vec2 point = Reach(arguments_.NextTarget());
+        CheckNewScreen();
         driver_.Slide(point, point, arguments_.Number());
     }
 
     void Drag() {
         const Vec2 from = Point();
         const Vec2 to = Point();
+        CheckNewScreen();
         driver_.Slide(from, to, arguments_.Number(0.3));
     }
 
@@ -171,12 +179,16 @@ public:
         constexpr std::array kPhases{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
         const int finger = static_cast<int>(arguments_.Number());
         const TouchPhase phase = kPhases[arguments_.Choice({"down", "move", "up"})];
-        Feed(finger, phase, Point());
+        const Vec2 point = Point();
+        if (phase == TouchPhase::Began) CheckNewScreen();
+        Feed(finger, phase, point);
     }
 
     void Key() {
         const std::string key = arguments_.Word();
-        RunningGame::SetKey(key, arguments_.Choice({"up", "down"}) == 1);
+        const bool down = arguments_.Choice({"up", "down"}) == 1;
+        if (down) CheckNewScreen();
+        RunningGame::SetKey(key, down);
         driver_.RunFrames();
     }
 
@@ -262,7 +274,27 @@ private:
         driver_.RunFrames();
     }
 
-    void TapAt(Vec2 point) { driver_.Tap(point); }
+    void TapAt(Vec2 point) {
+        CheckNewScreen();
+        driver_.Tap(point);
+    }
+
+    /// With every screen to be checked, the screen that a tap, a finger or a key is about to act on is read and its
+    /// controls measured, once for each set of words and controls that it shows. Reaching the target has let it come to
+    /// rest.
+    void CheckNewScreen() {
+        std::vector<std::string> parts{Scenes::ActiveName()};
+        for (const ScreenItem& label : VisibleLabels()) parts.push_back(label.object->Path());
+        for (const ScreenItem& control : ReachableControls()) parts.push_back("=" + control.object->Path());
+        std::ranges::sort(parts.begin() + 1, parts.end());
+        if (!driver_.IsUncheckedScreen(Join(parts, "|"))) return;
+        try {
+            CheckTexts();
+            CheckControls();
+        } catch (const CommandFailure& failure) {
+            throw CommandFailure(fmt::format("the screen before this tap fails the checks: {}", failure.what()));
+        }
+    }
 
     void Edit(TextEdit edit) {
         if (!Input::Get().WantsText()) throw CommandFailure("no text field is being edited");

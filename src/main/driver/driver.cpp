@@ -29,7 +29,8 @@ constexpr int kTappingFinger = 950;
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : restart_(options.restart), carried_(options.carried) {
+Driver::Driver(const DriverOptions& options)
+    : restart_(options.restart), carried_(options.carried), checkEveryScreen_(options.checkEveryScreen) {
     if (options.recordLog) {
         loggedLines_ = std::make_shared<LoggedLines>();
         logSink_.emplace([lines = loggedLines_](LogLevel level, std::string_view message) {

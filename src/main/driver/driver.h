@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,8 @@ struct DriverOptions {
     std::function<void(const engine::Json& carried)> restart;
     /// What the process before a restart handed over.
     std::optional<engine::Json> carried;
+    /// Holds every screen that a tap is about to act on to the text and control checks, once for each screen.
+    bool checkEveryScreen = false;
 };
 
 /// A command that did not do what it was asked to.
@@ -86,6 +89,12 @@ public:
     bool RunUntilLogged(std::string_view text, double seconds);
     const engine::Clock& GetClock() const { return *clock_; }
 
+    /// Whether every screen is to be checked, and if so whether this one, told by what it shows and takes touches
+    /// on, is new; it is not new a second time.
+    bool IsUncheckedScreen(const std::string& screen) {
+        return checkEveryScreen_ && checkedScreens_.insert(screen).second;
+    }
+
 private:
     std::unique_ptr<engine::Clock> clock_;
     engine::VirtualClock* virtualClock_ = nullptr;  ///< The same clock, unless it is the real one.
@@ -99,6 +108,8 @@ private:
     std::function<void()> frameWatcher_;
     std::function<void()> check_;
     bool stalled_ = false;
+    bool checkEveryScreen_ = false;
+    std::set<std::string> checkedScreens_;
 };
 
 }  // namespace strivix

@@ -19,11 +19,23 @@ namespace {
 constexpr std::array kReports{&ScreenReport, &MatchReport, &SaveReport, &RemindersReport};
 constexpr size_t kLongestQuote = 1500;
 
+/// Equal, where a text that a script names in English may stand in the player's language.
+bool Same(const Json& actual, const Json& wanted) {
+    if (actual == wanted) return true;
+    if (!actual.IsString() || !wanted.IsString()) return false;
+    const std::vector<std::string> texts = InEveryLanguage(wanted.AsString());
+    return std::ranges::find(texts, actual.AsString()) != texts.end();
+}
+
 /// Whether `wanted` is part of a text, or is found at any depth of an array or object.
 bool Contains(const Json& whole, const Json& wanted) {
-    const auto hasMember = [&](const Json::Member& member) { return whole[member.key] == member.value; };
-    if (whole == wanted) return true;
-    if (whole.IsString()) return wanted.IsString() && ContainsIgnoreCase(whole.AsString(), wanted.AsString());
+    const auto hasMember = [&](const Json::Member& member) { return Same(whole[member.key], member.value); };
+    if (Same(whole, wanted)) return true;
+    if (whole.IsString()) {
+        if (!wanted.IsString()) return false;
+        return std::ranges::any_of(InEveryLanguage(wanted.AsString()),
+                                   [&](const std::string& text) { return ContainsIgnoreCase(whole.AsString(), text); });
+    }
     if (whole.IsObject() && wanted.IsObject() && std::ranges::all_of(wanted.Members(), hasMember)) return true;
     return std::ranges::any_of(whole.Items(), [&](const Json& item) { return Contains(item, wanted); }) ||
            std::ranges::any_of(whole.Members(), [&](const auto& member) { return Contains(member.value, wanted); });
@@ -49,8 +61,8 @@ bool Expectation::Holds() const {
     if (actual.IsNull()) return relation_ == Relation::Equal && wanted_.IsNull();
     const bool numbers = actual.IsNumber() && wanted_.IsNumber();
     switch (relation_) {
-        case Relation::Equal: return actual == wanted_;
-        case Relation::Unequal: return actual != wanted_;
+        case Relation::Equal: return Same(actual, wanted_);
+        case Relation::Unequal: return !Same(actual, wanted_);
         case Relation::Less: return numbers && actual.AsNumber() < wanted_.AsNumber();
         case Relation::AtMost: return numbers && actual.AsNumber() <= wanted_.AsNumber();
         case Relation::Greater: return numbers && actual.AsNumber() > wanted_.AsNumber();

@@ -17,6 +17,10 @@ std::string ScreenSummary();
 
 bool IsVisible(const Target& target);
 
+/// A script names a text in English, and finds it in any language: the text as it stands, and each of the game's
+/// texts whose English words it is, as it reads in the player's language.
+std::vector<std::string> InEveryLanguage(const std::string& text);
+
 /// Where to touch a target, or why it cannot be touched.
 struct Aim {
     std::optional<engine::Vec2> point;
