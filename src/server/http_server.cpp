@@ -1,5 +1,6 @@
 #include "server/http_server.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 
 #include "engine/core/log.h"
 #include "server/address_shares.h"
+#include "server/connection_places.h"
 #include "server/refusal.h"
 #include "server/worker_pool.h"
 
@@ -46,15 +48,26 @@ using protocol::Error;
 using namespace std::chrono_literals;
 
 // What one connection may take. docs/service.md gives the same numbers.
-constexpr auto kSilence = 30s;           // before a request, and between the requests of a kept connection
+constexpr auto kSilence = 30s;  // before a request, and between the requests of a kept connection
+// Once most places are held, the silence allowed shortens, to kCrowdedSilence when all are.
+constexpr double kCrowded = 0.75;
+constexpr auto kCrowdedSilence = 5s;
 constexpr auto kHandshakeDeadline = 5s;  // TLS
 constexpr auto kHeaderDeadline = 5s;     // from a request's first byte to the end of its headers
 constexpr auto kRequestDeadline = 15s;   // from its first byte to the end of its body
-constexpr auto kAnswerDeadline = 10s;    // to send an answer, and a second more for each kAnswerPace bytes of it
-constexpr std::size_t kAnswerPace = 16 << 10;
-constexpr auto kLinger = 2s;  // after the last answer, for the client to read it before the connection closes
-constexpr std::size_t kMaxLingerBytes = 1 << 20;
+// An answer leaves in pieces: the first within kAnswerDeadline, and each further one at no less than kMinimumPace,
+// as a link of a few kilobits a second keeps. A reader that falls behind it is closed, and gives up its place.
+constexpr auto kAnswerDeadline = 10s;
+constexpr std::size_t kAnswerPiece = 16 << 10;
+constexpr double kMinimumPace = 4 << 10;  // bytes a second
+// After the last answer, the client has kLinger of silence to read it before the connection closes. What it still
+// sends meanwhile, such as the rest of a body that was refused, is read and dropped, up to kMaxLingerBytes and until
+// the request's own deadline, so that closing does not reset the connection and take the answer with it.
+constexpr auto kLinger = 2s;
+constexpr std::size_t kMaxLingerBytes = 4 << 20;
 constexpr std::uint32_t kMaxHeaderBytes = 16 << 10;
+constexpr auto kPieceDeadline =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kAnswerPiece / kMinimumPace));
 constexpr std::size_t kMaxHeaderFields = 100;
 constexpr std::size_t kMaxPathBytes = 512;
 constexpr int kMaxConnectionsPerAddress = 256;
@@ -71,10 +84,21 @@ constexpr rlim_t kFilesInReserve = 64;  // for the database, the relay and the l
 // The operations take the database in turn, so a client's second request beside its first would gain it little and
 // would race every other client's for the database: each client runs one at a time.
 constexpr WorkerPool::Limits kWorkers{.threads = 32, .runningPerClient = 1, .waiting = 1024};
-constexpr std::size_t kReadChunk = 16 << 10;
+// A connection that waits for a request keeps a buffer only as large as a small request's first bytes.
+constexpr std::size_t kFirstBytes = 1 << 10;
 constexpr std::size_t kBufferBytes = 64 << 10;
+// The memory that closed connections freed goes back to the system once a second, if more than a few closed: the
+// allocator's arenas, one for each of the threads that serve connections, would otherwise keep it.
+constexpr auto kReturnMemoryEvery = 1s;
+constexpr int kReturnMemoryAfterClosed = 64;
 constexpr auto kAcceptRetry = 100ms;  // after a failed accept, for instance when no file can be opened
 constexpr std::string_view kBearer = "Bearer ";
+// TLS 1.2 only with suites that seal each record (AEAD) and agree on a new key for each connection (ECDHE), as the
+// widely used "intermediate" server profile has it, beside TLS 1.3, all of whose suites are so. Its DHE suites are
+// left out, since they would need parameters of their own, and every client that speaks TLS 1.2 speaks ECDHE.
+constexpr const char* kTls12Suites =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 using Request = http::request<http::string_body>;
 using Response = http::response<http::string_body>;
@@ -87,6 +111,13 @@ protocol::HttpResponse Busy() {
     protocol::HttpResponse response = Refused(protocol::ErrorCode::ServiceFailure, "The service is busy; try again.");
     response.status = protocol::kHttpUnavailable;
     return response;
+}
+
+/// The silence allowed to a connection that waits for a request, when `held` of the places are held.
+Clock::duration SilenceAt(double held) {
+    if (held <= kCrowded) return kSilence;
+    const double crowding = std::min(1.0, (held - kCrowded) / (1 - kCrowded));
+    return std::chrono::duration_cast<Clock::duration>(kSilence - crowding * (kSilence - kCrowdedSilence));
 }
 
 /// Each connection takes a file. The soft limit, often 1,024, is raised as far as the connections need and the hard
@@ -171,88 +202,14 @@ std::string PeerOf(const asio::ip::address& address) {
     return address.to_string();
 }
 
-/// One of the open connections, whatever it is carried on.
-class Connection {
-public:
-    virtual ~Connection() = default;
-    virtual void Start() = 0;
-    /// From any thread: closes it, once the request that has reached the endpoint, if any, is answered.
-    virtual void Close() = 0;
-};
-
 /// What the listener and its connections share.
-class Connections {
-public:
-    Connections(asio::io_context& io, protocol::Endpoint& endpoint)
-        : io(io),
-          endpoint(endpoint),
-          workers(kWorkers),
-          connections_({.perAddress = kMaxConnectionsPerAddress, .total = MostConnections()}) {}
-
-    /// False if the client, or the server, has as many connections as it may.
-    bool Admit(const std::string& client) {
-        const std::scoped_lock lock(mutex_);
-        return connections_.Take(client);
-    }
-
-    /// What takes memory while it lasts, so that each client holds only a few at once.
-    enum class Large {
-        Body,    // larger than `kSmallBody`, or of no stated length, from its headers until it is answered
-        Answer,  // larger than `kSmallAnswer`, until it is sent
-    };
-
-    /// False if the client, or the server, holds as many of the kind as it may.
-    bool TakeLarge(Large kind, const std::string& client) {
-        const std::scoped_lock lock(mutex_);
-        return SharesOf(kind).Take(client);
-    }
-
-    void GiveBackLarge(Large kind, const std::string& client) {
-        const std::scoped_lock lock(mutex_);
-        SharesOf(kind).GiveBack(client);
-    }
-
-    void Add(const std::shared_ptr<Connection>& connection) {
-        const std::scoped_lock lock(mutex_);
-        open_.emplace(connection.get(), connection);
-    }
-
-    void Remove(const Connection* connection, const std::string& client) {
-        const std::scoped_lock lock(mutex_);
-        open_.erase(connection);
-        connections_.GiveBack(client);
-    }
-
-    void CloseAll() {
-        std::vector<std::shared_ptr<Connection>> open;
-        {
-            const std::scoped_lock lock(mutex_);
-            stopping_ = true;
-            for (const auto& [raw, connection] : open_) {
-                if (auto alive = connection.lock()) open.push_back(std::move(alive));
-            }
-        }
-        for (const auto& connection : open) connection->Close();
-    }
-
-    bool Stopping() {
-        const std::scoped_lock lock(mutex_);
-        return stopping_;
-    }
-
+struct Connections {
     asio::io_context& io;
     protocol::Endpoint& endpoint;
-    WorkerPool workers;
-
-private:
-    AddressShares& SharesOf(Large kind) { return kind == Large::Body ? largeBodies_ : largeAnswers_; }
-
-    std::mutex mutex_;
-    AddressShares connections_;
-    AddressShares largeBodies_{{.perAddress = kMaxLargeBodiesPerAddress, .total = kMaxLargeBodies}};
-    AddressShares largeAnswers_{{.perAddress = kMaxLargeAnswersPerAddress, .total = kMaxLargeAnswers}};
-    std::unordered_map<const Connection*, std::weak_ptr<Connection>> open_;
-    bool stopping_ = false;
+    WorkerPool workers{kWorkers};
+    ConnectionPlaces places{{.perAddress = kMaxConnectionsPerAddress, .total = MostConnections()},
+                            {.perAddress = kMaxLargeBodiesPerAddress, .total = kMaxLargeBodies},
+                            {.perAddress = kMaxLargeAnswersPerAddress, .total = kMaxLargeAnswers}};
 };
 
 /// Reads a connection's requests one after the other, each within its deadlines, and writes their answers. It runs
@@ -268,7 +225,7 @@ public:
     ~Session() override {
         GiveBackBody();
         GiveBackAnswer();
-        connections_.Remove(this, client_);
+        connections_.places.Remove(this);
     }
 
     void Start() override {
@@ -300,14 +257,15 @@ private:
         if (closing_) return;
         if (buffer_.size() > 0) return ReadHeader();
         buffer_.shrink_to_fit();  // a kept connection holds no memory while its player plays
-        Lowest().expires_after(kSilence);
-        stream_.async_read_some(buffer_.prepare(kReadChunk), [self = Self()](ErrorCode failure, std::size_t bytes) {
+        Lowest().expires_after(SilenceAt(connections_.places.Waits(this)));
+        stream_.async_read_some(buffer_.prepare(kFirstBytes), [self = Self()](ErrorCode failure, std::size_t bytes) {
             self->buffer_.commit(bytes);
             if (!failure) self->ReadHeader();
         });
     }
 
     void ReadHeader() {
+        connections_.places.Works(this);
         begun_ = Clock::now();
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
@@ -322,7 +280,7 @@ private:
         if (auto refusal = Screen(parser_->get())) return Answer(std::move(*refusal), false);
         const auto length = parser_->content_length();
         if (!parser_->is_done() && (!length || *length > kSmallBody)) {
-            if (!connections_.TakeLarge(Connections::Large::Body, client_)) return Answer(Busy(), false);
+            if (!connections_.places.TakeLarge(ConnectionPlaces::Large::Body, client_)) return Answer(Busy(), false);
             holdsLargeBody_ = true;
         }
         Lowest().expires_at(begun_ + kRequestDeadline);
@@ -374,7 +332,7 @@ private:
         answering_ = true;
         GiveBackBody();
         if (answer.body.size() > kSmallAnswer) {
-            holdsLargeAnswer_ = connections_.TakeLarge(Connections::Large::Answer, client_);
+            holdsLargeAnswer_ = connections_.places.TakeLarge(ConnectionPlaces::Large::Answer, client_);
             if (!holdsLargeAnswer_) answer = Busy();
         }
         Response& response = response_.emplace();
@@ -383,11 +341,22 @@ private:
         response.set(http::field::content_type, answer.contentType);
         response.set("X-Content-Type-Options", "nosniff");
         response.body() = std::move(answer.body);
-        response.keep_alive(keepAlive && !closing_ && !connections_.Stopping());
+        response.keep_alive(keepAlive && !closing_ && !connections_.places.Stopping());
         response.prepare_payload();
-        Lowest().expires_after(kAnswerDeadline + 1s * (response.body().size() / kAnswerPace));
-        http::async_write(stream_, response, [self = Self()](ErrorCode failure, std::size_t) {
+        serializer_.emplace(response);
+        serializer_->limit(kAnswerPiece);
+        Lowest().expires_after(kAnswerDeadline);
+        WritePiece();
+    }
+
+    void WritePiece() {
+        http::async_write_some(stream_, *serializer_, [self = Self()](ErrorCode failure, std::size_t) {
+            if (!failure && !self->serializer_->is_done()) {
+                self->Lowest().expires_after(kPieceDeadline);
+                return self->WritePiece();
+            }
             const bool keepAlive = self->response_->keep_alive();
+            self->serializer_.reset();
             self->response_.reset();  // a kept connection holds no answer while its player plays
             self->GiveBackAnswer();
             if (failure) return;
@@ -397,29 +366,38 @@ private:
     }
 
     void GiveBackBody() {
-        if (std::exchange(holdsLargeBody_, false)) connections_.GiveBackLarge(Connections::Large::Body, client_);
+        if (std::exchange(holdsLargeBody_, false))
+            connections_.places.GiveBackLarge(ConnectionPlaces::Large::Body, client_);
     }
 
     void GiveBackAnswer() {
-        if (std::exchange(holdsLargeAnswer_, false)) connections_.GiveBackLarge(Connections::Large::Answer, client_);
+        if (std::exchange(holdsLargeAnswer_, false))
+            connections_.places.GiveBackLarge(ConnectionPlaces::Large::Answer, client_);
     }
 
-    // Closing a socket that still has unread bytes would reset the connection, and could take the answer with it.
+    // Closing a socket that still has unread bytes would reset the connection, and could take the answer with it. So
+    // what the client still sends is read and dropped, until it closes, falls silent or reaches a bound. Over TLS
+    // that comes before the closing alert, after which no data may arrive.
     void Linger() {
-        Lowest().expires_after(kLinger);
-        if constexpr (kTls) {
-            stream_.async_shutdown([self = Self()](ErrorCode) {});
-        } else {
+        lingerEnd_ = std::max(begun_ + kRequestDeadline, Clock::now() + kLinger);
+        if constexpr (!kTls) {
             ErrorCode ignored;
             Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
-            Drain();
         }
+        Drain();
     }
 
     void Drain() {
-        Lowest().async_read_some(asio::buffer(scratch_), [self = Self()](ErrorCode failure, std::size_t bytes) {
+        Lowest().expires_at(std::min(lingerEnd_, Clock::now() + kLinger));
+        stream_.async_read_some(asio::buffer(scratch_), [self = Self()](ErrorCode failure, std::size_t bytes) {
             self->lingered_ += bytes;
-            if (!failure && self->lingered_ < kMaxLingerBytes) self->Drain();
+            if (!failure && self->lingered_ < kMaxLingerBytes) return self->Drain();
+            if constexpr (kTls) {
+                if (failure != asio::error::operation_aborted) {
+                    self->Lowest().expires_after(kLinger);
+                    self->stream_.async_shutdown([self](ErrorCode) {});
+                }
+            }
         });
     }
 
@@ -430,11 +408,13 @@ private:
     beast::flat_buffer buffer_{kBufferBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<Response> response_;
+    std::optional<http::serializer<false, http::string_body>> serializer_;
     Clock::time_point begun_;
     bool answering_ = false;
     bool closing_ = false;
     bool holdsLargeBody_ = false;    // counted against the client's share of large bodies until it is answered
     bool holdsLargeAnswer_ = false;  // and of large answers until the answer is sent
+    Clock::time_point lingerEnd_;
     std::size_t lingered_ = 0;
     std::array<char, 4096> scratch_{};
 };
@@ -444,6 +424,9 @@ asio::ssl::context MakeTls(const ListenOptions& options) {
     tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1 |
                     asio::ssl::context::single_dh_use);
+    if (SSL_CTX_set_cipher_list(tls.native_handle(), kTls12Suites) != 1) {
+        throw std::runtime_error("the TLS suites cannot be chosen");
+    }
     ErrorCode failure;
     tls.use_certificate_chain_file(options.certificate.string(), failure);
     if (!failure) tls.use_private_key_file(options.privateKey.string(), asio::ssl::context::pem, failure);
@@ -457,7 +440,7 @@ asio::ssl::context MakeTls(const ListenOptions& options) {
 
 class HttpServer::Listener {
 public:
-    Listener(protocol::Endpoint& endpoint, const ListenOptions& options) : connections_(io_, endpoint) {
+    Listener(protocol::Endpoint& endpoint, const ListenOptions& options) : connections_{io_, endpoint} {
         if (!options.certificate.empty()) tls_.emplace(MakeTls(options));
         Bind(options);
     }
@@ -466,6 +449,7 @@ public:
 
     void Run() {
         Accept();
+        ReturnMemory();
         const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 8u);
         std::vector<std::jthread> others;
         for (unsigned i = 1; i < threads; ++i) others.emplace_back([this] { Serve(); });
@@ -477,7 +461,8 @@ public:
             ErrorCode ignored;
             acceptor_.close(ignored);
             retry_.cancel();
-            connections_.CloseAll();
+            returnMemory_.cancel();
+            for (const auto& connection : connections_.places.Stop()) connection->Close();
         });
     }
 
@@ -511,6 +496,15 @@ private:
         }
     }
 
+    void ReturnMemory() {
+        returnMemory_.expires_after(kReturnMemoryEvery);
+        returnMemory_.async_wait([this](ErrorCode cancelled) {
+            if (cancelled) return;
+            if (connections_.places.TakeClosed() >= kReturnMemoryAfterClosed) malloc_trim(0);
+            ReturnMemory();
+        });
+    }
+
     void Accept() {
         acceptor_.async_accept(asio::make_strand(io_), [this](ErrorCode failure, tcp::socket socket) {
             if (!acceptor_.is_open()) return;
@@ -531,8 +525,8 @@ private:
         const tcp::endpoint remote = socket.remote_endpoint(failure);
         if (failure) return;
         std::string peer = PeerOf(remote.address());
-        std::string client = AddressKey(peer);
-        if (!connections_.Admit(client)) return;  // the socket closes as it goes
+        const std::string client = AddressKey(peer);
+        if (!connections_.places.Admit(client)) return;  // the socket closes as it goes
         socket.set_option(tcp::no_delay(true), failure);
         beast::tcp_stream stream(std::move(socket));
         std::shared_ptr<Connection> connection;
@@ -544,7 +538,7 @@ private:
             connection = std::make_shared<Session<beast::tcp_stream>>(std::move(stream), connections_,
                                                                       std::move(client), std::move(peer));
         }
-        connections_.Add(connection);
+        connections_.places.Add(connection, client);
         connection->Start();
     }
 
@@ -552,6 +546,7 @@ private:
     std::optional<asio::ssl::context> tls_;
     tcp::acceptor acceptor_{asio::make_strand(io_)};
     asio::steady_timer retry_{acceptor_.get_executor()};
+    asio::steady_timer returnMemory_{acceptor_.get_executor()};
     Connections connections_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,8 @@
 
 namespace strivix {
 
-ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, Errors errors) {
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, Errors errors,
+                           int openFiles) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -30,6 +32,8 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
         if (kept) dup2(error[1], STDERR_FILENO);
+        const rlimit files{.rlim_cur = static_cast<rlim_t>(openFiles), .rlim_max = static_cast<rlim_t>(openFiles)};
+        if (openFiles > 0) setrlimit(RLIMIT_NOFILE, &files);
         execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }

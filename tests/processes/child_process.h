@@ -17,7 +17,9 @@ public:
     /// Where the program's standard error goes.
     enum class Errors { Shown, Kept };
 
-    ChildProcess(const std::string& program, std::vector<std::string> arguments, Errors errors = Errors::Shown);
+    /// With `openFiles`, the program may open no more files than that, as on a system that allows it no more.
+    ChildProcess(const std::string& program, std::vector<std::string> arguments, Errors errors = Errors::Shown,
+                 int openFiles = 0);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

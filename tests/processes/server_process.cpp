@@ -27,8 +27,8 @@ TestCertificate::TestCertificate(const std::filesystem::path& folder)
     if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
 }
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments, Errors errors)
-    : ChildProcess("strivix-server", OnAFreePort(std::move(arguments)), errors) {
+ServerProcess::ServerProcess(std::vector<std::string> arguments, Errors errors, int openFiles)
+    : ChildProcess("strivix-server", OnAFreePort(std::move(arguments)), errors, openFiles) {
     const std::string greeting = ReadLine();
     url_ = greeting.substr(greeting.rfind(' ') + 1);
     if (url_.empty()) throw std::runtime_error("strivix-server did not start");

@@ -19,8 +19,8 @@ struct TestCertificate {
 /// A real strivix-server on a free port.
 class ServerProcess : public ChildProcess {
 public:
-    /// Returns once it listens. Throws if it ends instead.
-    explicit ServerProcess(std::vector<std::string> arguments, Errors errors = Errors::Shown);
+    /// Returns once it listens. Throws if it ends instead. With `openFiles`, it may open no more files than that.
+    explicit ServerProcess(std::vector<std::string> arguments, Errors errors = Errors::Shown, int openFiles = 0);
     /// Runs it expecting it to refuse to start, and returns what it wrote to its standard error. Fails the test if it
     /// starts or ends well.
     static std::string Refusal(std::vector<std::string> arguments);

@@ -1,0 +1,268 @@
+// What many machines can do to a public strivix-server's connections over HTTPS. Loopback is all of 127/8, so that
+// each address of it stands for a machine of its own: the attackers come from 127.1.x.y, the players from 127.2.x.y.
+#include <gmock/gmock.h>
+#include <openssl/ssl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "platform/client/http_connection.h"
+#include "processes/server_process.h"
+#include "processes/tls_client.h"
+#include "support/service_caller.h"
+
+namespace strivix {
+namespace {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using platform::HttpConnection;
+
+#if __has_feature(address_sanitizer)
+// The sanitizer keeps freed memory in quarantine, and shadows all of it: the process's size says nothing of ours.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr std::size_t kMiB = 1 << 20;
+// The service holds 10,000 connections where the system lets it open enough files, and 40 addresses with 255 each
+// are more than that. Here it may open a quarter as many, so that it holds 2,500 beside the 64 files that it keeps
+// for itself, and 40 addresses come with 64 each: again 102 % of its places, the same attack in a quarter of the time.
+constexpr int kPlaces = 2'500;
+constexpr int kServerFiles = kPlaces + 64;
+constexpr int kMachines = 40, kPerMachine = 64;
+constexpr double kScale = kPlaces / 10'000.0;
+constexpr std::string_view kHealth = "GET /health HTTP/1.1\r\nHost: service\r\n\r\n";
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+std::string AttackerAddress(int machine) {
+    return fmt::format("127.1.{}.{}", machine / 200, 1 + machine % 200);
+}
+
+std::string PlayerAddress(int player) {
+    return fmt::format("127.2.{}.{}", player / 200, 1 + player % 200);
+}
+
+class ServerConnectionsTest : public testing::Test {
+protected:
+    ServerConnectionsTest() {
+        // The attackers' connections are this process's files.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        openFiles = files.rlim_cur;
+    }
+
+    /// A server with the places of `kPlaces` connections.
+    ServerProcess Server() const { return ServerProcess(Arguments(), ServerProcess::Errors::Shown, kServerFiles); }
+
+    std::vector<std::string> Arguments() const {
+        std::vector<std::string> arguments{"--data", folder / "data", "--content", folder.Location()};
+        std::ranges::copy(tls.Arguments(), std::back_inserter(arguments));
+        return arguments;
+    }
+
+    /// Opens `perMachine` connections from each of `machines` attackers' addresses, several at once, and has each
+    /// ask for `/health` once, as a client that polls does. Fails the test for each that is not answered.
+    std::vector<TlsClient> Flood(const std::string& url, int machines, int perMachine) {
+        constexpr int kThreads = 8;
+        std::vector<std::vector<TlsClient>> opened(kThreads);
+        {
+            std::vector<std::jthread> threads;
+            for (int thread = 0; thread < kThreads; ++thread) {
+                threads.emplace_back([&, thread] {
+                    for (int machine = thread; machine < machines; machine += kThreads) {
+                        for (int i = 0; i < perMachine; ++i) {
+                            TlsClient& client = opened[thread].emplace_back(url, AttackerAddress(machine));
+                            if (client.Connected() && client.Send(kHealth)) client.Read();
+                        }
+                    }
+                });
+            }
+        }
+        std::vector<TlsClient> all;
+        for (auto& some : opened) std::ranges::move(some, std::back_inserter(all));
+        return all;
+    }
+
+    engine::TemporaryFolder folder;
+    const TestCertificate tls{folder.Location()};
+    rlim_t openFiles = 0;
+};
+
+// Forty addresses keep more connections open than the service has places, and poll on them: a newcomer from an
+// address that holds none still gets in, by the place of an idle connection of the address that holds the most.
+TEST_F(ServerConnectionsTest, FortyAddressesKeepingTheirConnectionsLeaveRoomForNewcomers) {
+    constexpr int kNewcomers = 5;
+    constexpr auto kFirstAnswer = 2s;
+    if (openFiles < kMachines * kPerMachine + 100)
+        GTEST_SKIP() << "this process may open only " << openFiles << " files";
+    const ServerProcess server = Server();
+    const std::vector<TlsClient> flood = Flood(server.Url(), kMachines, kPerMachine);
+    int newcomersAnswered = 0;
+    for (int player = 0; player < kNewcomers; ++player) {
+        const auto start = Clock::now();
+        TlsClient newcomer(server.Url(), PlayerAddress(player), {}, kFirstAnswer);
+        const bool sent = newcomer.Connected() && newcomer.Send(kHealth, kFirstAnswer);
+        const int status = sent ? newcomer.Read(kFirstAnswer).status : 0;
+        const auto took = Clock::now() - start;
+        EXPECT_EQ(status, kHttpOk) << "newcomer " << player << ": " << newcomer.Failure();
+        EXPECT_LT(took, kFirstAnswer) << "newcomer " << player << " took " << Seconds(took) << " s";
+        newcomersAnswered += status == kHttpOk && took < kFirstAnswer;
+    }
+    EXPECT_EQ(newcomersAnswered, kNewcomers);
+}
+
+// Connections that close give their memory back, however many there were and however often they come.
+TEST_F(ServerConnectionsTest, ClosedConnectionsGiveTheirMemoryBack) {
+    constexpr int kWaves = 2;
+    // A quarter of the 64 MiB allowed to the whole attack, and 8 MiB that a service keeps once all its threads have
+    // served: their stacks and caches. Beyond those, what stays is about 4 KiB for each connection that was open at
+    // once, the pages that the I/O library's pooled records of sockets keep.
+    constexpr auto kAllowed = static_cast<std::size_t>(64 * kMiB * kScale) + 8 * kMiB;
+    constexpr auto kPatience = 5s;
+    if (kSanitized) GTEST_SKIP() << "the sanitizer keeps what is freed";
+    if (openFiles < kMachines * kPerMachine + 100)
+        GTEST_SKIP() << "this process may open only " << openFiles << " files";
+    const ServerProcess server = Server();
+    for (int player = 0; player < 4; ++player) {
+        TlsClient client(server.Url(), PlayerAddress(player));
+        ASSERT_TRUE(client.Send(kHealth)) << client.Failure();
+        EXPECT_EQ(client.Read().status, kHttpOk);
+    }
+    const std::size_t before = server.MemoryInUse().resident;
+    for (int wave = 0; wave < kWaves; ++wave) {
+        std::size_t open = 0;
+        {
+            const std::vector<TlsClient> flood = Flood(server.Url(), kMachines, kPerMachine);
+            open = server.MemoryInUse().resident;
+        }
+        std::size_t after = server.MemoryInUse().resident;
+        for (const auto deadline = Clock::now() + kPatience; after > before + kAllowed && Clock::now() < deadline;) {
+            std::this_thread::sleep_for(100ms);
+            after = server.MemoryInUse().resident;
+        }
+        std::cout << "wave " << wave << ": " << before / kMiB << " MiB before, " << open / kMiB << " MiB open, "
+                  << after / kMiB << " MiB after\n";
+        EXPECT_LE(after, before + kAllowed) << "wave " << wave << ": " << before / kMiB << " MiB before, "
+                                            << open / kMiB << " MiB open, " << after / kMiB << " MiB after";
+    }
+}
+
+std::string Post(std::string_view operation, std::string_view token, std::string_view body) {
+    return fmt::format(
+        "POST /api/{} HTTP/1.1\r\nHost: service\r\nAuthorization: Bearer {}\r\n"
+        "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+        operation, token, body.size(), body);
+}
+
+// Readers that ask for a large answer and then read nothing lose their places as soon as they fall below a pace
+// that any player's link keeps, so that others' large reads are answered.
+TEST_F(ServerConnectionsTest, StalledReadersOfLargeAnswersLoseTheirPlaces) {
+    constexpr int kStalled = 64, kStallingMachines = 8;
+    constexpr auto kPatience = 20s;
+    const ServerProcess server(Arguments());
+    HttpConnection connection({server.Url(), tls.certificate});
+    const ServiceCaller owner = ServiceCaller::LoggedIn(connection, "owner");
+    const std::string value(1'000'000, 'v');
+    for (const auto& keys : {"ab", "cd"}) {
+        std::map<std::string, std::string> data;
+        for (const char* key = keys; *key != '\0'; ++key) data[std::string(1, *key)] = value;
+        ASSERT_TRUE(owner.Send(UpdateUserData{.data = data, .permission = DataPermission::Public}).Ok());
+    }
+    const std::string read = Post("GetUserData", owner.token, R"({"keys": ["a", "b", "c", "d"]})");
+
+    std::vector<TlsClient> stalled;
+    for (int i = 0; i < kStalled; ++i) {
+        TlsClient& client = stalled.emplace_back(server.Url(), AttackerAddress(i % kStallingMachines));
+        const int small = 4096;
+        setsockopt(client.Socket(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ASSERT_TRUE(client.Send(read)) << client.Failure();
+    }
+    std::this_thread::sleep_for(1s);
+    const auto start = Clock::now();
+    int refused = 0;
+    TlsClient::Answer answer;
+    while (Clock::now() - start < kPatience) {
+        TlsClient player(server.Url(), PlayerAddress(0));
+        if (player.Send(read)) answer = player.Read(10s);
+        if (answer.status != kHttpUnavailable) break;
+        ++refused;
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_EQ(answer.status, kHttpOk) << "refused " << refused << " times in " << Seconds(Clock::now() - start) << " s";
+    EXPECT_GT(answer.body.size(), 4 * value.size());
+    std::cout << "answered after " << Seconds(Clock::now() - start) << " s and " << refused << " refusals\n";
+}
+
+// A body larger than the service takes is answered with 413 while it is still arriving, and the service reads and
+// drops the rest, so that a client on a link of a few megabits finds the answer instead of a broken connection.
+TEST_F(ServerConnectionsTest, OversizedBodiesGetTheirRefusal) {
+    constexpr int kSenders = 8;
+    constexpr std::size_t kBody = 3'000'000, kPiece = 64 << 10;
+    constexpr auto kPause = 80ms;  // 3 MB in about 4 s
+    const ServerProcess server(Arguments());
+    const std::string request = fmt::format(
+        "POST /api/UpdateUserData HTTP/1.1\r\nHost: service\r\nContent-Type: application/json\r\n"
+        "Content-Length: {}\r\n\r\n{{\"data\": {{\"a\": \"{:x<{}}\"}}}}",
+        kBody, "", kBody - 17);
+    // What an HTTP client sees: whether its request went out whole, and then the answer's status.
+    std::vector<std::pair<bool, int>> seen(kSenders);
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < kSenders; ++i) {
+            senders.emplace_back([&, i] {
+                TlsClient client(server.Url(), AttackerAddress(i));
+                bool sent = client.Connected();
+                for (std::size_t at = 0; sent && at < request.size(); at += kPiece) {
+                    sent = client.Send(std::string_view(request).substr(at, kPiece));
+                    std::this_thread::sleep_for(kPause);
+                }
+                seen[i] = {sent, sent ? client.Read().status : 0};
+            });
+        }
+    }
+    EXPECT_THAT(seen, testing::Each(std::pair(true, kHttpTooLarge)));
+}
+
+struct Handshake {
+    std::string name;
+    TlsOffer offer;
+    bool accepted = false;
+};
+
+// TLS 1.3, and TLS 1.2 with only the suites that seal each record (AEAD) and agree on a new key for each connection.
+TEST_F(ServerConnectionsTest, OffersOnlySuitesThatSealAndForgetTheirKeys) {
+    const std::vector<Handshake> handshakes = {
+        {"TLS 1.3", {}, true},
+        {"TLS 1.2 with AES-GCM", {TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256"}, true},
+        {"TLS 1.2 with ChaCha20-Poly1305", {TLS1_2_VERSION, "ECDHE-ECDSA-CHACHA20-POLY1305"}, true},
+        {"TLS 1.2 with only CBC suites",
+         {TLS1_2_VERSION,
+          "ECDHE-ECDSA-AES128-SHA:ECDHE-ECDSA-AES256-SHA:ECDHE-ECDSA-AES128-SHA256:"
+          "ECDHE-ECDSA-AES256-SHA384"},
+         false},
+    };
+    const ServerProcess server(Arguments());
+    for (const Handshake& handshake : handshakes) {
+        TlsClient client(server.Url(), PlayerAddress(0), handshake.offer);
+        EXPECT_EQ(client.Connected(), handshake.accepted) << handshake.name << ": " << client.Failure();
+        if (client.Connected()) {
+            EXPECT_TRUE(client.Send(kHealth));
+            EXPECT_EQ(client.Read().status, kHttpOk) << handshake.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace strivix
