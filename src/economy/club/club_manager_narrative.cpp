@@ -54,7 +54,13 @@ void ClubManagerNarrative::OnUpdate() {
     }
     if (tapped == CM_004) ShowFTUE(CM_014);
     if (tapped == CM_014) ShowFTUE(CM_011);
-    if (IsOnBenchStep() && currentFtue->IsLive() && IsBenchEmpty()) ShowFTUE(CM_011);
+}
+
+/// A bench step has no card left to tap once the last star has been sold or released: the market is where the player
+/// finds one.
+void ClubManagerNarrative::StepOutOfReach() {
+    if (IsOnBenchStep()) return ShowFTUE(CM_011);
+    ReportedNarrative::StepOutOfReach();
 }
 
 bool ClubManagerNarrative::IsOnBenchStep() const {

@@ -30,6 +30,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void StepOutOfReach() override;
 
     void ShowFirstStep();
     void ShowFTUE(ClubManagerFTUE fTUEID);

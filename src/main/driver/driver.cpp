@@ -98,6 +98,7 @@ void Driver::RunFrames(int count) {
         if (virtualClock_ != nullptr) virtualClock_->Advance(kFrameSeconds);
         game_->GetWorld().RunFrame();
         if (frameWatcher_) frameWatcher_();
+        guidanceCheck_.AfterFrame();
         if (check_) {
             try {
                 check_();

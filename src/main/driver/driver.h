@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/render/display.h"
+#include "main/driver/guidance_check.h"
 #include "main/launch/running_game.h"
 
 namespace strivix {
@@ -66,7 +67,9 @@ public:
 
     /// Runs after every frame until it is replaced; an empty one stops it.
     void WatchFrames(std::function<void()> watcher) { frameWatcher_ = std::move(watcher); }
-    /// Runs after every frame, after the watcher, until it is replaced or it throws, which fails the command under way.
+    /// Runs after every frame, after the watcher and the guidance check (which fails the command under way when a
+    /// step of the first-time guidance holds the screen over what cannot be pressed), until it is replaced or it
+    /// throws, which fails the command under way.
     void KeepChecking(std::function<void()> check) { check_ = std::move(check); }
 
     /// Whether a worker on the virtual clock has held a turn and never come back: whatever waits for that worker,
@@ -110,6 +113,7 @@ private:
     bool stalled_ = false;
     bool checkEveryScreen_ = false;
     std::set<std::string> checkedScreens_;
+    GuidanceCheck guidanceCheck_;
 };
 
 }  // namespace strivix

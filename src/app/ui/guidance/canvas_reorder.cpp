@@ -1,6 +1,7 @@
 #include "app/ui/guidance/canvas_reorder.h"
 
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -37,7 +38,12 @@ void CanvasReorder::Describe(Description& description) {
                   message, IsNextByClick, isTranslucent, isLeftAnchored, sortingOrder, alignProperlyWithObject);
 }
 
+const std::vector<Ref<CanvasReorder>>& CanvasReorder::Shown() {
+    return LiveList<CanvasReorder>::All();
+}
+
 void CanvasReorder::OnEnable() {
+    LiveList<CanvasReorder>::Add(this);
     for (const std::string& path : gameobjectPath) {
         const Ref<Object> target = Scenes::FindObject(path);
         if (!target) continue;
@@ -59,6 +65,7 @@ std::vector<Ref<Object>> CanvasReorder::Lifted() const {
 // at the next frame, unless the next step has lifted its object again meanwhile: destroyed now, it would still be
 // there for that step to take, and gone at the end of the frame.
 void CanvasReorder::OnDisable() {
+    LiveList<CanvasReorder>::Remove(this);
     for (; !lifts.empty(); lifts.pop_back()) {
         const Lift& lift = lifts.back();
         if (!lift.canvas) continue;

@@ -12,6 +12,8 @@ public:
     void Describe(Description& description) override;
     /// What the step is showing, drawn above the backdrop.
     std::vector<Ref<Object>> Lifted() const;
+    /// The steps on show now, of every guidance.
+    static const std::vector<Ref<CanvasReorder>>& Shown();
 
     /// Paths, or ends of paths. An object that is not active is skipped.
     std::vector<std::string> gameobjectPath;

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "engine/ui/plane.h"
 #include "engine/ui/screen_layers.h"
@@ -62,6 +63,7 @@ Routine NarrativeBase::DisplayMessage(bool again) {
 
     co_await EndOfFrame();  // By then the screen has built and laid out what the step lifts.
     step->Self()->SetActive(true);
+    co_reach = StartRoutine(WatchReach(step));
     if (!step->message) co_return;
     std::string text = Translate(step->message.key);
     FitSpeech(*step, text);
@@ -281,6 +283,41 @@ Ref<Label> NarrativeBase::PlaceSpeech(const CanvasReorder& step) {
     return step.isLeftAnchored ? leftdescriptionText : rightdescriptionText;
 }
 
+namespace {
+
+/// How often a shown step looks whether it can still be done, and how long it may stay out of reach, in seconds of
+/// game time: long enough for what it points at, or a panel in front of it, to fade or slide in.
+constexpr float kSecondsBetweenLooks = 0.2f;
+constexpr float kLongestOutOfReach = 1;
+
+}  // namespace
+
+bool NarrativeBase::LeavesAWayOn(const CanvasReorder& step) const {
+    // A step that points at nothing waits for what the screen does by itself, such as a signing that plays out.
+    if (step.IsNextByClick || step.gameobjectPath.empty()) return true;
+    std::vector<Ref<Object>> target = step.Lifted();
+    target.push_back(step.Self());
+    return std::ranges::any_of(ReachableControls(), [&](const ScreenItem& control) {
+        return IsWithinAny(*control.object, target) || !control.object->IsWithin(Self());
+    });
+}
+
+Routine NarrativeBase::WatchReach(Ref<CanvasReorder> step) {
+    std::optional<float> outOfReachSince;
+    while (true) {
+        co_await Seconds(kSecondsBetweenLooks);
+        if (!step || step != currentFtue || !step->IsLive()) co_return;
+        if (LeavesAWayOn(*step)) {
+            outOfReachSince.reset();
+        } else if (!outOfReachSince) {
+            outOfReachSince = Time::Now();
+        } else if (Time::Now() - *outOfReachSince >= kLongestOutOfReach) {
+            StepOutOfReach();
+            co_return;
+        }
+    }
+}
+
 void NarrativeBase::StopCurrentFTUE() {
     DropStep();
     leftTextBox->SetActive(false);
@@ -292,6 +329,7 @@ void NarrativeBase::DropStep() {
     if (currentFtue) currentFtue->Self()->SetActive(false);
     std::exchange(co_message, nullptr).Stop();
     std::exchange(co_placing, nullptr).Stop();
+    std::exchange(co_reach, nullptr).Stop();
 }
 
 void NarrativeBase::ClearBackdrop() {
