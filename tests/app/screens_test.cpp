@@ -296,6 +296,43 @@ TEST_F(Screens, AGuidanceStepThatLiftsWhatTheLastOneDidKeepsItAboveTheBackdrop) 
     EXPECT_FALSE(Find("Target")->Get<Canvas>());
 }
 
+// A step must not hold the screen over what can no longer be pressed, as a star already signed, nor wait for ever
+// for a screen that offers nothing; one that something in front of it leaves a way on stays.
+TEST_F(Screens, AGuidanceStepThatLeavesNoWayOnGivesTheScreenBack) {
+    Spawn(R"({"Canvas": {}, "children": [
+        {"name": "Target", "template": "kit/button"},
+        {"name": "Guidance", "template": "widgets/guidance", "TestGuidance": {"style": "guidance"}, "children": [
+            {"active": false, "CanvasReorder": {"shopFTUE": 2, "gameobjectPath": ["Target"]}},
+            {"active": false, "CanvasReorder": {"shopFTUE": 3}}]},
+        {"name": "InFront", "template": "kit/button", "active": false,
+         "Canvas": {"sortOrder": 30, "sortsItself": true}}]})");
+    const Ref<TestGuidance> guidance = Find("Guidance")->Get<TestGuidance>();
+    const Ref<Object> target = Find("Target");
+    const Ref<Object> backdrop = Find("GuidanceBackdrop");
+    const Vec2 corner{20, world.host.screenSize.y - 20};  // Where no speech stands.
+
+    guidance->ShowStep(guidance->FindStep(2));
+    RunFor(2);
+    EXPECT_EQ(ObjectUnder(CentreOf("Target")), target) << "a step that can be done stays";
+    target->Get<Button>()->SetInteractable(false);
+    RunFor(0.5);
+    EXPECT_EQ(ObjectUnder(corner), backdrop) << "it is given a moment";
+    RunFor(1);
+    EXPECT_NE(ObjectUnder(corner), backdrop);
+
+    target->Get<Button>()->SetInteractable(true);
+    guidance->ShowStep(guidance->FindStep(3));
+    RunFor(4);
+    EXPECT_EQ(ObjectUnder(corner), backdrop) << "one that points at nothing waits for the screen a while";
+    RunFor(3);
+    EXPECT_NE(ObjectUnder(corner), backdrop);
+
+    Find("InFront")->SetActive(true);
+    guidance->ShowStep(guidance->FindStep(3));
+    RunFor(8);
+    EXPECT_EQ(ObjectUnder(corner), backdrop) << "what was opened in front of it leaves a way on";
+}
+
 TEST_F(Screens, AnOutlineThatIsSwitchedOffLosesItsWidthAndKeepsItsColour) {
     const Ref<Object> caption = Spawn(R"({"Canvas": {}, "Label": {"literal": "Go", "outline": {"color": "#00FF00",
         "width": 4}}, "TextScript": {"isOutline": false}})");

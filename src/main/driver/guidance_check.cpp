@@ -18,9 +18,11 @@ namespace {
 
 /// How often the screen is looked at while a step is on show, in frames: a look gathers all that is on screen.
 constexpr int kFramesBetweenLooks = 15;
-/// How long a step may point at what cannot be pressed, in frames: long enough for what it points at, or a panel in
-/// front of it, to fade or slide in, and far longer than the guidance itself allows.
+/// How long a step may leave no way on, in frames: one that points at something, long enough for that, or a panel in
+/// front of it, to fade or slide in; one that points at nothing, long enough for what it waits for, such as a signing
+/// that plays out. Both are far longer than the guidance itself allows.
 constexpr int kLongestStuck = 4 * 60;
+constexpr int kLongestWaitForTheScreen = 12 * 60;
 
 /// The object of the guidance that shows the step, or the step's own if it stands alone.
 Ref<Object> OverlayOf(const CanvasReorder& step) {
@@ -28,7 +30,8 @@ Ref<Object> OverlayOf(const CanvasReorder& step) {
     return narrative ? narrative->Self() : step.Self();
 }
 
-/// A step that waits for what it points at to be pressed, and of which nothing can be pressed, and nothing in front.
+/// A step that waits for what it points at, if anything, to be pressed, of which nothing can be pressed, and nothing
+/// opened in front of it either.
 bool IsStuck(const CanvasReorder& step, const std::vector<ScreenItem>& reachable) {
     std::vector<Ref<Object>> target = step.Lifted();
     target.push_back(step.Self());
@@ -42,6 +45,7 @@ bool IsStuck(const CanvasReorder& step, const std::vector<ScreenItem>& reachable
 
 /// Where the step points, for the failure's message.
 std::string Describe(const CanvasReorder& step) {
+    if (step.gameobjectPath.empty()) return fmt::format("{}, which points at nothing", step.Self()->Path());
     return fmt::format("{} at {}", step.Self()->Path(), fmt::join(step.gameobjectPath, ", "));
 }
 
@@ -50,8 +54,7 @@ std::string Describe(const CanvasReorder& step) {
 void GuidanceCheck::AfterFrame() {
     std::vector<Ref<CanvasReorder>> waiting;
     for (const Ref<CanvasReorder>& step : CanvasReorder::Shown()) {
-        // A step that points at nothing waits for the screen, which the monkey's standstill rule watches.
-        if (step && step->IsLive() && !step->IsNextByClick && !step->gameobjectPath.empty()) waiting.push_back(step);
+        if (step && step->IsLive() && !step->IsNextByClick) waiting.push_back(step);
     }
     if (waiting.empty()) {
         framesStuck_ = framesToNextLook_ = 0;
@@ -69,7 +72,7 @@ void GuidanceCheck::AfterFrame() {
         return;
     }
     if (framesStuck_ == 0) framesStuck_ = 1;
-    if (framesStuck_ > kLongestStuck) {
+    if (framesStuck_ > ((*stuck)->gameobjectPath.empty() ? kLongestWaitForTheScreen : kLongestStuck)) {
         const std::string step = Describe(**stuck);
         framesStuck_ = 0;
         throw CommandFailure(

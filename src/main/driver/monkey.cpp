@@ -180,10 +180,26 @@ private:
         Pause(3 * Driver::kFrameSeconds);
     }
 
-    /// Any of them alike: a person new to a screen does not favour the controls that they have not yet tried, and
-    /// one that is seldom shown is as likely as any other while it is.
+    /// A person picks the kind of thing to do before which of them: a card of a row, an action of a card, the way
+    /// back. Each kind alike, and each of its controls alike: a person new to a screen does not favour the controls
+    /// that they have not yet tried, and one that is seldom shown is as likely as any other while it is. So a screen
+    /// with a long row of cards, such as a calendar's days, leaves its few other controls, and the roads that lie
+    /// beyond them, their share of the taps, and a card's own actions, such as selling or releasing a star, come as
+    /// often as the card.
     const ScreenItem& Choose(const std::vector<ScreenItem>& controls) {
-        return controls[random_.Range(0, int(controls.size()))];
+        std::map<std::string, std::vector<size_t>> kinds;
+        for (size_t index = 0; index < controls.size(); ++index) kinds[KindOf(controls[index])].push_back(index);
+        const auto& kind = std::next(kinds.begin(), random_.Range(0, int(kinds.size())))->second;
+        return controls[kind[random_.Range(0, int(kind.size()))]];
+    }
+
+    /// Controls of one kind lie side by side: they share what holds them, once the numbers that tell the cards of a
+    /// row apart are left out.
+    static std::string KindOf(const ScreenItem& control) {
+        const Ref<Object> holder = control.object->Parent();
+        std::string kind = holder ? holder->Path() : std::string();
+        std::erase_if(kind, [](char letter) { return letter >= '0' && letter <= '9'; });
+        return kind;
     }
 
     Vec2 Anywhere() { return Vec2{random_.Value(), random_.Value()} * World::Current().host.screenSize; }

@@ -285,16 +285,17 @@ Ref<Label> NarrativeBase::PlaceSpeech(const CanvasReorder& step) {
 
 namespace {
 
-/// How often a shown step looks whether it can still be done, and how long it may stay out of reach, in seconds of
-/// game time: long enough for what it points at, or a panel in front of it, to fade or slide in.
+/// How often a shown step looks whether it can still be done, in seconds of game time, and how long it may leave no
+/// way on: one that points at something, long enough for that, or a panel in front of it, to fade or slide in; one
+/// that points at nothing waits for what the screen does by itself, such as a signing that plays out.
 constexpr float kSecondsBetweenLooks = 0.2f;
 constexpr float kLongestOutOfReach = 1;
+constexpr float kLongestWaitForTheScreen = 6;
 
 }  // namespace
 
 bool NarrativeBase::LeavesAWayOn(const CanvasReorder& step) const {
-    // A step that points at nothing waits for what the screen does by itself, such as a signing that plays out.
-    if (step.IsNextByClick || step.gameobjectPath.empty()) return true;
+    if (step.IsNextByClick) return true;
     std::vector<Ref<Object>> target = step.Lifted();
     target.push_back(step.Self());
     return std::ranges::any_of(ReachableControls(), [&](const ScreenItem& control) {
@@ -303,6 +304,7 @@ bool NarrativeBase::LeavesAWayOn(const CanvasReorder& step) const {
 }
 
 Routine NarrativeBase::WatchReach(Ref<CanvasReorder> step) {
+    const float longest = step->gameobjectPath.empty() ? kLongestWaitForTheScreen : kLongestOutOfReach;
     std::optional<float> outOfReachSince;
     while (true) {
         co_await Seconds(kSecondsBetweenLooks);
@@ -311,7 +313,7 @@ Routine NarrativeBase::WatchReach(Ref<CanvasReorder> step) {
             outOfReachSince.reset();
         } else if (!outOfReachSince) {
             outOfReachSince = Time::Now();
-        } else if (Time::Now() - *outOfReachSince >= kLongestOutOfReach) {
+        } else if (Time::Now() - *outOfReachSince >= longest) {
             StepOutOfReach();
             co_return;
         }

@@ -32,9 +32,10 @@ protected:
     Routine DisplayMessage(bool again);
     /// Leaves the screen usable. An override reports the step first.
     virtual void StopCurrentFTUE();
-    /// What becomes of a step that waits for what it points at to be pressed, once that has stayed out of reach for a
-    /// moment, as a signing already made or a card already gone: it ends, and leaves the screen usable. A guidance
-    /// that has a later step for the case moves on to it instead.
+    /// What becomes of a step that leaves no way on: one whose target has stayed out of reach for a moment, as a
+    /// signing already made or a card already gone, or one that points at nothing and has waited long for a screen
+    /// that offers nothing, as after a signing that ended before the step came in. It ends, and leaves the screen
+    /// usable. A guidance that has a later step for the case moves on to it instead.
     virtual void StepOutOfReach() { StopCurrentFTUE(); }
 
     std::vector<Ref<CanvasReorder>> ftueSteps;  ///< Unless a file lists them, all those below its object.
@@ -65,7 +66,7 @@ private:
     /// Places the speech again once what came with the step has settled.
     Routine KeepSpeechClear(Ref<CanvasReorder> step);
     /// Whether a touch can do what the step asks: a tap anywhere, a press on what it points at, or a press on what was
-    /// opened in front of it, such as a question. A step that points at nothing asks for no touch.
+    /// opened in front of it, such as a question.
     bool LeavesAWayOn(const CanvasReorder& step) const;
     /// Hands the step to `StepOutOfReach` once it has left no way on for a moment, for as long as it is shown.
     Routine WatchReach(Ref<CanvasReorder> step);
