@@ -248,17 +248,20 @@ TEST_F(Screens, GuidanceLiftsItsTargetAndRestoresItEvenIfItWasHiddenMeanwhile) {
     const Ref<TestGuidance> guidance = Find("Guidance")->Get<TestGuidance>();
     const Ref<Object> target = Find("Target");
     const Color color = target->Get<Image>()->GetColor();
+    const std::vector<Ref<Graphic>> parts{target->Get<Image>(), target->GetInChildren<Label>()};
+    std::vector<Color> own;
+    for (const Ref<Graphic>& part : parts) own.push_back(part->GetColor());
 
     guidance->ShowStep(guidance->FindStep(2));
     RunFor(0.7);
     EXPECT_EQ(ObjectUnder(CentreOf("Target")), target);
-    // Its picture and its caption pulse towards the one grey.
-    for (const Ref<Graphic>& part :
-         {Ref<Graphic>(target->Get<Image>()), Ref<Graphic>(target->GetInChildren<Label>())}) {
-        const Color pulse = part->GetColor();
-        EXPECT_NEAR(pulse.r, 0.5f, 0.03f);
-        EXPECT_NEAR(pulse.g, 0.5f, 0.03f);
-        EXPECT_NEAR(pulse.b, 0.5f, 0.03f);
+    // Its picture and its caption pulse towards half their own colour, which keeps a lit button's hue: grey is how a
+    // locked one looks.
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const Color pulse = parts[index]->GetColor();
+        EXPECT_NEAR(pulse.r, own[index].r / 2, 0.03f) << index;
+        EXPECT_NEAR(pulse.g, own[index].g / 2, 0.03f) << index;
+        EXPECT_NEAR(pulse.b, own[index].b / 2, 0.03f) << index;
         EXPECT_EQ(pulse.a, 1);
     }
     EXPECT_EQ(Find("RightSpeech/Bubble/Text")->Get<Label>()->Text(), "ok");

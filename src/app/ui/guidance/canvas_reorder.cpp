@@ -12,7 +12,10 @@
 namespace strivix {
 namespace {
 
-constexpr Color kPulseColor{0.5f, 0.5f, 0.5f, 1};
+/// What the pulse multiplies each colour by at its darkest. The kit draws white pictures in the colour of their
+/// graphic, so a graphic tinted plain grey would lose its hue, and a lit button would look locked at the pulse's
+/// lowest point; halving its own colour darkens it as a grey tint darkens a picture drawn in its own colours.
+constexpr Color kPulseShade{0.5f, 0.5f, 0.5f, 1};
 constexpr float kPulseSeconds = 0.7f;
 
 /// The canvases that guidance steps have added, which go once no step lifts them.
@@ -92,9 +95,10 @@ void CanvasReorder::Pulse(Ref<Object> target) {
     for (const Ref<Image>& image : target->GetAllInChildren<Image>()) graphics.push_back(image);
     for (const Ref<Label>& label : target->GetAllInChildren<Label>()) graphics.push_back(label);
     for (const Ref<Graphic>& graphic : graphics) {
-        allTweens.push_back(Tweens::Tint(graphic, kPulseColor, kPulseSeconds)
-                                .SetEase(Ease::Linear)
-                                .SetLoops(Tween::kForever, Loop::Yoyo));
+        const Color own = graphic->GetColor();
+        const Color darkest{own.r * kPulseShade.r, own.g * kPulseShade.g, own.b * kPulseShade.b, kPulseShade.a};
+        allTweens.push_back(
+            Tweens::Tint(graphic, darkest, kPulseSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever, Loop::Yoyo));
     }
 }
 
