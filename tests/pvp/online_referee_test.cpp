@@ -1,5 +1,7 @@
 // The referee of an online match against a rival that the test plays on the embedded relay: what it accepts from the
 // rival, how goals count around the change of ends, and how a match ends.
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "app/constants.h"
@@ -153,14 +155,23 @@ TEST_F(OnlineRefereeTest, ARivalCanSignOnlyItsOwnName) {
     EXPECT_EQ(names.at(ScriptedRival::kPlayer), kRivalInfo);
 }
 
+/// The characters' and the ball's log lines name the player whose state of them counts, with a star on this peer's.
 TEST_F(OnlineRefereeTest, TheDebugLabelsNameThePlayerWhoseStateCounts) {
-    Search();
-    const Ref<PVPNetworkPlayerList> own = OwnList();
-    ASSERT_TRUE(own);
-    EXPECT_EQ(PVPUtils::GetDebugNetMode(own->GetNetworkObject()), "<color=#aaaaff>MASTER</color>");
+    KickOff();
     EXPECT_EQ(PVPUtils::GetDebugNetMode(Ref<platform::NetworkObject>()), "NO OBJECT");
-    EXPECT_EQ(PVPUtils::GetDebugNetMode(ScriptedRival::kPlayer), "<color=#aaffaa>SLAVE</color>");
     EXPECT_EQ(PVPUtils::GetDebugNetMode(7), "\?\?\?(7)");
+    std::map<bool, Ref<NetworkPlayer>> characters;  ///< By whether this peer has them.
+    for (const Ref<NetworkPlayer>& each : Scenes::FindAll<NetworkPlayer>()) characters[each->IsLocal()] = each;
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[true]->GetDebugTag(),
+              "<color=#ffffaa>[ " + characters[true]->Self()->Name() + " (<color=#aaaaff>MASTER</color>*)]</color> ");
+    EXPECT_EQ(characters[false]->GetDebugTag(),
+              "<color=#aaaaaa>[ " + characters[false]->Self()->Name() + " (<color=#aaffaa>SLAVE</color>)]</color> ");
+    const Ref<NetworkBall> ball = Scenes::Find<NetworkBall>();
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->GetDebugTag(), ball->HasAuthority()
+                                       ? "<color=#aaaaff>[OWNED BY <color=#aaaaff>MASTER</color>*]</color> "
+                                       : "<color=#aaaaff>[OWNED BY <color=#aaffaa>SLAVE</color>]</color> ");
 }
 
 /// A goal counts for whoever attacked that goal when play last started, even when it arrives after this peer's own

@@ -12,6 +12,7 @@
 #include "platform/network/network_object.h"
 #include "pvp/match/network_game_controller.h"
 #include "pvp/match/network_player.h"
+#include "pvp/pvp_utils.h"
 #include "pvp/qvd_network_controller.h"
 
 namespace strivix {
@@ -270,8 +271,10 @@ void NetworkBall::OnGoal(const std::string& goalName) {
     if (_ngc) _ngc->OnGoal_network(goalName);
 }
 
+/// Names the player whose state of the ball counts, with a star when that is the local peer.
 std::string NetworkBall::GetDebugTag() const {
-    return HasAuthority() ? "<color=#aaaaff>[OWNED BY LOCAL*]</color> " : "<color=#aaaaff>[OWNED BY REMOTE]</color> ";
+    return Format("<color=#aaaaff>[OWNED BY {0}{1}]</color> ", PVPUtils::GetDebugNetMode(GetNetworkObject()),
+                  HasAuthority() ? "*" : "");
 }
 
 }  // namespace strivix

@@ -15,6 +15,7 @@
 #include "players/input/variable_joystick.h"
 #include "pvp/match/network_ball.h"
 #include "pvp/match/network_game_controller.h"
+#include "pvp/pvp_utils.h"
 
 namespace strivix {
 
@@ -198,9 +199,10 @@ void NetworkPlayer::StartWinCelebration(int motionEndSample, const std::string& 
                 Mask::Player);
 }
 
+/// Names the player whose state of the character counts, with a star on the local peer's own character.
 std::string NetworkPlayer::GetDebugTag() const {
-    return Format("<color={0}>[ {1} ({2})]</color> ", IsLocal() ? "#ffffaa" : "#aaaaaa", Self()->Name(),
-                  IsLocal() ? "LOCAL*" : "REMOTE");
+    return Format("<color={0}>[ {1} ({2}{3})]</color> ", IsLocal() ? "#ffffaa" : "#aaaaaa", Self()->Name(),
+                  PVPUtils::GetDebugNetMode(GetNetworkObject()), IsLocal() ? "*" : "");
 }
 
 }  // namespace strivix
