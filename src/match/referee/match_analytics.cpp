@@ -49,6 +49,8 @@ Shared<Level> MatchAnalytics::PendingLevel() const {
 
 void MatchAnalytics::SendMatchStartAnalytics() const {
     game.controllerManager->getAnalyticsDataController()->LogMatchStarted(game.currentLevel, SelectedStars());
+    // The score starts again with the match, so that one abandoned at 0-0 is reported so, and not with the score
+    // that the last match ended on.
     Preferences::SetInt(PLAYER_GOALS_PP, 0);
     Preferences::SetInt(RIVAL_GOALS_PP, 0);
     Preferences::SetInt(PENDING_MATCH_END_ANALYTICS_LEVEL, game.currentLevel->levelNo);
