@@ -51,6 +51,11 @@ bool Accounts::Has(std::string_view playerId, protocol::IdentityKind kind) const
         .Step();
 }
 
+int Accounts::WaysIn(std::string_view playerId) const {
+    auto count = database_.Query("SELECT count(*) FROM identities WHERE player_id = ?", playerId);
+    return count.Step() ? count.Int(0) : 0;
+}
+
 void Accounts::Link(std::string_view playerId, const Identity& identity) {
     database_.Run("REPLACE INTO identities (kind, hash, player_id) VALUES (?, ?, ?)", static_cast<int>(identity.kind),
                   engine::HashToHex(identity.secret), playerId);
@@ -84,9 +89,10 @@ bool Accounts::HasLoggedInFrom(std::string_view playerId, std::string_view addre
         .Step();
 }
 
-std::string Accounts::OpenSession(std::string_view playerId) {
+std::string Accounts::OpenSession(std::string_view playerId, protocol::IdentityKind way, engine::DateTime now) {
     std::string token = engine::RandomHex(kTokenBytes);
-    database_.Run("INSERT INTO sessions (token_hash, player_id) VALUES (?, ?)", engine::HashToHex(token), playerId);
+    database_.Run("INSERT INTO sessions (token_hash, player_id, begun_at, way) VALUES (?, ?, ?, ?)",
+                  engine::HashToHex(token), playerId, now.ToUnixSeconds(), static_cast<int>(way));
     database_.Run(
         "DELETE FROM sessions WHERE sequence IN "
         "(SELECT sequence FROM sessions WHERE player_id = ? ORDER BY sequence DESC LIMIT -1 OFFSET ?)",
@@ -94,8 +100,18 @@ std::string Accounts::OpenSession(std::string_view playerId) {
     return token;
 }
 
-std::optional<std::string> Accounts::PlayerOfSession(std::string_view token) const {
-    return FirstText(database_.Query("SELECT player_id FROM sessions WHERE token_hash = ?", engine::HashToHex(token)));
+std::optional<Session> Accounts::SessionOf(std::string_view token) const {
+    Session session{.tokenHash = engine::HashToHex(token)};
+    auto row = database_.Query("SELECT player_id, begun_at, way FROM sessions WHERE token_hash = ?", session.tokenHash);
+    if (!row.Step()) return std::nullopt;
+    session.playerId = row.Text(0);
+    session.begunAt = row.Int64(1);
+    if (const int way = row.Int(2); way >= 0) session.way = static_cast<protocol::IdentityKind>(way);
+    return session;
+}
+
+void Accounts::EndSessions(std::string_view playerId, std::string_view keptTokenHash) {
+    database_.Run("DELETE FROM sessions WHERE player_id = ? AND token_hash != ?", playerId, keptTokenHash);
 }
 
 }  // namespace strivix::server

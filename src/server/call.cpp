@@ -8,11 +8,12 @@
 namespace strivix::server {
 
 Call::Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database,
-           PasswordGuard& passwords, std::string peer, Effect effect)
+           PasswordGuard& passwords, SessionUses& sessions, std::string peer, Effect effect)
     : options_(options),
       titleData_(titleData),
       database_(database),
       passwords_(passwords),
+      sessions_(sessions),
       peer_(std::move(peer)),
       now_(options.clock->UtcNow()),
       effect_(effect),
@@ -25,10 +26,17 @@ std::optional<std::string> Call::GetTitleData(std::string_view key) const {
 // A session that a write is about to end is still good for this call, as it would be had the call come a moment
 // earlier; only what is committed counts, so a call never waits for the writer to learn who makes it.
 void Call::Authenticate(std::string_view sessionToken) {
-    std::optional<std::string> player = Accounts(Snapshot()).PlayerOfSession(sessionToken);
+    std::optional<Session> session = Accounts(Snapshot()).SessionOf(sessionToken);
     if (effect_ == Effect::Writes) EndSnapshot();
-    if (!player) throw Refusal(protocol::ErrorCode::NotAuthenticated, "Log in first.");
-    playerId_ = std::move(*player);
+    if (!session) throw Refusal(protocol::ErrorCode::NotAuthenticated, "Log in first.");
+    if (!sessions_.Use(session->tokenHash, session->begunAt, now_.ToUnixSeconds())) {
+        throw Refusal(protocol::ErrorCode::NotAuthenticated, "The session has ended. Log in again.");
+    }
+    session_ = std::move(*session);
+}
+
+bool Call::SessionIsRecent() const {
+    return sessions_.IsRecent(session_.begunAt, now_.ToUnixSeconds());
 }
 
 engine::Database& Call::Records() {

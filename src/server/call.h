@@ -8,8 +8,10 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/sqlite.h"
+#include "server/accounts.h"
 #include "server/guesses.h"
 #include "server/passwords.h"
+#include "server/sessions.h"
 #include "server/shared_database.h"
 
 namespace strivix::server {
@@ -31,7 +33,7 @@ class Call {
 public:
     /// `peer` is the address that the request comes from, empty for the game's own.
     Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database, PasswordGuard& passwords,
-         std::string peer = {}, Effect effect = Effect::Writes);
+         SessionUses& sessions, std::string peer = {}, Effect effect = Effect::Writes);
 
     const ServiceOptions& Options() const { return options_; }
     const std::string& Peer() const { return peer_; }
@@ -40,10 +42,14 @@ public:
     engine::DateTime Now() const { return now_; }
     std::optional<std::string> GetTitleData(std::string_view key) const;
 
-    /// Refuses the call unless the token is that of a session.
+    /// Refuses the call unless the token is that of a session that has not ended.
     void Authenticate(std::string_view sessionToken);
     /// Empty in a login.
-    const std::string& PlayerId() const { return playerId_; }
+    const std::string& PlayerId() const { return session_.playerId; }
+    /// The caller's session; empty in a login.
+    const Session& CallersSession() const { return session_; }
+    /// Whether the caller's session was begun lately enough to change the ways into its account.
+    bool SessionIsRecent() const;
 
     /// The database, inside this call's transaction, which begins at the first use. Other calls that write wait until
     /// it ends. A call that only reads has a reader instead, on which the file stands as it was at the first read, and
@@ -61,9 +67,10 @@ private:
     const TitleData& titleData_;
     SharedDatabase& database_;
     PasswordGuard& passwords_;
+    SessionUses& sessions_;
     std::string peer_;
     engine::DateTime now_;
-    std::string playerId_;
+    Session session_;
     /// Lets go of the database, committing its group if this call is the last in the queue.
     void Leave(std::exception_ptr cause = {});
     /// A reader, in a transaction that sees one state of the file throughout.

@@ -46,6 +46,7 @@ GameService::GameService(ServiceOptions options)
       database_(OpenDatabase(options_.dataFolder / kDatabaseFile), options_.dataFolder / kDatabaseFile),
       fullDisk_(*options_.clock, options_.dataFolder),
       passwords_{.hasher = PasswordHasher(options_.passwordHashing), .guesses = GuessLimiter(options_.guesses)},
+      sessions_(options_.sessions),
       titleData_(options_.contentFolder, options_.titleDataOverrides),
       content_(options_.contentFolder) {
     AddLoginOperations(operations_);
@@ -85,7 +86,7 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
     if (!operation) throw Refusal(ErrorCode::NotFound, "There is no such operation.");
     RequireSize(request.body, operation->bounds);
 
-    Call call(options_, titleData_, database_, passwords_, request.peer, operation->effect);
+    Call call(options_, titleData_, database_, passwords_, sessions_, request.peer, operation->effect);
     try {
         if (operation->access == Access::LoggedIn) call.Authenticate(request.sessionToken);
         const Json answer = operation->run(call, ParseBody(request.body, operation->bounds));
@@ -99,7 +100,7 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
 }
 
 void GameService::SetUserData(const std::string& playerId, std::string_view key, std::string_view value) {
-    Call call(options_, titleData_, database_, passwords_);
+    Call call(options_, titleData_, database_, passwords_, sessions_);
     UserData(call.Records(), playerId).Set(key, value);
     call.Commit();
 }

@@ -34,6 +34,7 @@ private:
     SharedDatabase database_;
     FullDisk fullDisk_;
     PasswordGuard passwords_;
+    SessionUses sessions_;
     TitleData titleData_;
     ContentHost content_;
     Operations operations_;

@@ -82,6 +82,12 @@ constexpr std::array kMigrations{R"sql(
         last_login_at INTEGER NOT NULL,
         PRIMARY KEY (player_id, address_hash)
     ) WITHOUT ROWID;
+)sql",
+                                 // When each session began, and by which way in. Those begun before this was known
+                                 // end at once, and their games log in again.
+                                 R"sql(
+    ALTER TABLE sessions ADD COLUMN begun_at INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE sessions ADD COLUMN way INTEGER NOT NULL DEFAULT -1;
 )sql"};
 
 // Past a checkpoint the write-ahead log is cut back to this size, so that a burst of writes holds no room for long.

@@ -9,6 +9,7 @@
 #include "server/cloud_functions.h"
 #include "server/guesses.h"
 #include "server/passwords.h"
+#include "server/sessions.h"
 
 namespace strivix::server {
 
@@ -28,6 +29,7 @@ struct ServiceOptions {
     std::shared_ptr<RelayTickets> relayTickets;
     PasswordHashing passwordHashing{};
     GuessLimits guesses{};
+    SessionLimits sessions{};
 };
 
 }  // namespace strivix::server

@@ -108,6 +108,24 @@ TEST_F(ServerLoginsTest, VeryManyGuessersSlowAnAccountForAllButItsOwnersMachines
     EXPECT_TRUE(answer.Ok()) << answer.body;
 }
 
+// A password changed, as its owner would change it on fearing a thief, ends the sessions that the old one began.
+TEST_F(ServerLoginsTest, ASessionBegunBeforeAPasswordChangeEndsWithIt) {
+    const ServiceCaller owner = MakeOwner();
+    HttpConnection laptop = From("127.0.3.5");
+    const LoginResult before =
+        ServiceCaller{laptop}.Call(LoginWithEmail{std::string(kOwnerEmail), std::string(kOwnerPassword)});
+    const ServiceCaller old{laptop, before.sessionToken, before.playerId};
+    EXPECT_EQ(old.Send(GetUserData{}).status, kHttpOk);
+
+    owner.Call(Unlink{IdentityKind::Email});
+    owner.Call(LinkEmail{std::string(kOwnerEmail), "a new password"});
+    EXPECT_EQ(old.Send(GetUserData{}).status, kHttpUnauthorized);
+    EXPECT_EQ(CodeOf(old.Send(UpdateUserData{.data = {{"save", "the thief's"}}})), ErrorCode::NotAuthenticated);
+    EXPECT_EQ(owner.Send(GetUserData{}).status, kHttpOk) << "the session that made the change";
+    EXPECT_EQ(CodeOf(LogInAsOwner(laptop, kOwnerPassword)), ErrorCode::WrongPassword);
+    EXPECT_TRUE(LogInAsOwner(laptop, "a new password").Ok());
+}
+
 // Two hundred players, each at an address of its own, log in to their own accounts with their right passwords without
 // pause, more than the passwords' threads can check. Players who come to log in, one at a time, each from a machine
 // that has had no turn lately, are let in within two seconds, every one.

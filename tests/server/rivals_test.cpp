@@ -40,7 +40,9 @@ protected:
                 R"({"pointsPerDay": 30, "rivals": ["Alexito&1", "BrunoGol&8", "CarlaK&15", "Dani_07&2"]})");
     }
 
-    std::vector<LeaderboardEntry> Board() const {
+    /// As the game reads it, logging in again after the days that the test lets pass.
+    std::vector<LeaderboardEntry> Board() {
+        const ServiceCaller player = ServiceCaller::LoggedIn(service, "device");
         player.Call(ExecuteCloudFunction{"PlayerTicketManager", engine::Json::Object{{"command", "get"}}});
         return player.Call(GetLeaderboardAroundPlayer{.statistic = std::string(kRatingStatistic), .maxResults = 15})
             .entries;

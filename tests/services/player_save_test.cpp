@@ -6,9 +6,14 @@
 #include <atomic>
 
 #include "app/main_application.h"
+#include "platform/client/http_connection.h"
 #include "processes/server_process.h"
+#include "protocol/accounts.h"
 #include "protocol/data.h"
+#include "services/login/i_login_controller.h"
+#include "services/login/playfab_login_controller.h"
 #include "services/services_test.h"
+#include "support/service_caller.h"
 
 namespace strivix {
 namespace {
@@ -104,6 +109,56 @@ TEST_F(PlayerSaveTest, ALongPlayedSaveGoesUpAndComesBackWholeThroughTheServer) {
     ASSERT_TRUE(loaded) << "the save could not be read back";
     EXPECT_EQ(loaded->print(), sent);
     EXPECT_EQ(loaded->gameData->totalCoins, 1234);
+}
+
+// The game's session ends: the next upload logs in again by itself, goes up whole, and the player is asked nothing.
+class SessionEndTest : public PlayerSaveTest {
+protected:
+    /// Counts what the game's own login flow hears from now on.
+    void ListenToTheLogin() {
+        listener = Object::Create("Listener");
+        IPlayfabLoginController& login = *Hub().getLoginController()->getPlayfabLoginController();
+        login.OnFailedLogin.Add(listener,
+                                [&](const std::string&, const std::string&, const std::string&) { ++logins; });
+        login.OnSuccessfulLogin.Add(listener, [&](bool, const std::string&, Shared<StrivixPlayer>) { ++logins; });
+    }
+
+    void ExpectUploadedWithoutAsking(int coins) {
+        SaveCoins(coins, /*forced=*/true);
+        EXPECT_TRUE(driver->RunUntil([] { return !CoinsOnDevice(); }, 10)) << "the upload was refused";
+        EXPECT_EQ(CoinsOnBackend(), coins);
+        EXPECT_EQ(logins, 0) << "the game's own login was called upon";
+        Drive(R"(expect screen /scene == "Menu")");
+    }
+
+    void TearDown() override {
+        if (listener) listener->Destroy();
+    }
+
+    int logins = 0;
+    Ref<Object> listener;
+};
+
+// The player sets a password on another device, which ends every other session, the game's among them.
+TEST_F(SessionEndTest, AfterAWayInChangesElsewhere) {
+    const TemporaryFolder serverData;
+    const ServerProcess server(std::vector<std::string>{"--data", serverData.Location()});
+    options.desktop.serverUrl = server.Url();
+    StartClean();
+    ListenToTheLogin();
+    platform::HttpConnection elsewhere({server.Url()});
+    const ServiceCaller otherDevice = ServiceCaller::LoggedIn(elsewhere, PlayfabLoginController::GetEditorDeviceUID());
+    ASSERT_EQ(otherDevice.playerId, Outside().backend.PlayerId());
+    otherDevice.Call(protocol::LinkEmail{"player@example.org", "a new password"});
+    ExpectUploadedWithoutAsking(4321);
+}
+
+// The game stands unused for two hours, longer than a session lasts without use.
+TEST_F(SessionEndTest, AfterHoursWithoutUse) {
+    StartClean();
+    ListenToTheLogin();
+    Drive("skip-time 7200");
+    ExpectUploadedWithoutAsking(5432);
 }
 
 /// What a game that is about to be killed shares with the test.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/scene/service_channel.h"
@@ -14,7 +17,7 @@ public:
     /// The country is reported with each login. The focus is the current world's.
     BackendClient(protocol::Endpoint& endpoint, std::string countryCode);
 
-    bool IsLoggedIn() const override { return !sessionToken_.empty(); }
+    bool IsLoggedIn() const override { return session_.IsOpen(); }
     const std::string& PlayerId() const override { return playerId_; }
     void ForgetCredentials() override;
 
@@ -23,14 +26,39 @@ public:
     double CollectedFocusSeconds() const override { return focusSeconds_; }
 
 private:
+    /// The session that calls act for, and the login that began it, which the channel's thread repeats when the
+    /// service says that the session has ended: after a while without use, after a while in all, or once a way into
+    /// the account has changed elsewhere. The player is not asked, and the call that heard it is sent again.
+    class Session {
+    public:
+        struct Current {
+            std::string token;
+            std::uint64_t generation = 0;
+        };
+        Current Get() const;
+        bool IsOpen() const;
+        /// After a login's answer. `login` is how to begin it again, if it can be repeated.
+        void Begin(std::string playerId, std::string token, std::optional<protocol::HttpRequest> login);
+        void End();
+        /// On the channel's thread: a token that the service takes in place of `ended`, from a session of the same
+        /// player, or nothing if there is none, as when the player has logged out or in since.
+        std::optional<std::string> Renew(protocol::Endpoint& endpoint, const Current& ended);
+
+    private:
+        mutable std::mutex mutex_;
+        std::string playerId_;
+        Current current_;
+        std::optional<protocol::HttpRequest> login_;
+    };
+
     void Post(std::string_view operation, engine::Json request, Deliver deliver, OnError onError) override;
-    void SignIn(engine::Json& loginResult);
+    void SignIn(engine::Json& loginResult, const std::optional<protocol::HttpRequest>& login);
     void OnFocus(bool focused);
 
     protocol::Endpoint& endpoint_;
     std::string countryCode_;
     std::string playerId_;
-    std::string sessionToken_;
+    Session session_;
     engine::ServiceChannel channel_;
     bool collectsFocusTime_ = true;
     double focusedSince_ = 0;

@@ -48,27 +48,45 @@ void RecordLocation(Call& call, const std::string& playerId, const std::string& 
     call.Records().Run("REPLACE INTO locations (player_id, country_code) VALUES (?, ?)", playerId, countryCode);
 }
 
-LoginResult Admit(Call& call, const std::string& playerId, const std::string& countryCode) {
+/// The session's refusal to change the ways in, which the game answers by logging in again and asking once more.
+Refusal LogInAgain() {
+    return {ErrorCode::NotAuthenticated, "Log in again to change the ways into this account."};
+}
+
+/// A way in changes only from a session that was begun lately, or by that very way in: a token alone, stolen or left
+/// behind on a shared machine, must not give its holder a way in of their own, nor take the owner's.
+void RequireProof(const Call& call, IdentityKind kind) {
+    if (!call.SessionIsRecent() && !call.CallersSession().BegunBy(kind)) throw LogInAgain();
+}
+
+/// A change of the ways in ends every other session of the player: a password changed for fear of a thief ends the
+/// thief's session too.
+void EndOtherSessions(Call& call) {
+    Accounts(call.Records()).EndSessions(call.PlayerId(), call.CallersSession().tokenHash);
+}
+
+LoginResult Admit(Call& call, const std::string& playerId, IdentityKind way, const std::string& countryCode) {
     Accounts accounts(call.Records());
     RecordLocation(call, playerId, countryCode);
     accounts.NoteAddress(playerId, GuessLimiter::AddressKey(call.Peer()), call.Now());
     return {.playerId = playerId,
-            .sessionToken = accounts.OpenSession(playerId),
+            .sessionToken = accounts.OpenSession(playerId, way, call.Now()),
             .displayName = accounts.DisplayName(playerId).value_or("")};
 }
 
 LoginResult LogIn(Call& call, const Identity& identity, bool createAccount, const std::string& countryCode) {
     Accounts accounts(call.Records());
-    if (const auto owner = accounts.OwnerOf(identity)) return Admit(call, *owner, countryCode);
+    if (const auto owner = accounts.OwnerOf(identity)) return Admit(call, *owner, identity.kind, countryCode);
     if (!createAccount) throw NoSuchAccount();
     const std::string playerId = accounts.Create(call.Now(), call.Options().seed);
     accounts.Link(playerId, identity);
-    LoginResult result = Admit(call, playerId, countryCode);
+    LoginResult result = Admit(call, playerId, identity.kind, countryCode);
     result.newlyCreated = true;
     return result;
 }
 
 Done Link(Call& call, const Identity& identity, bool force, ErrorCode claimed) {
+    RequireProof(call, identity.kind);
     Accounts accounts(call.Records());
     const std::optional<std::string> owner = accounts.OwnerOf(identity);
     if (!force && owner && *owner != call.PlayerId()) throw Refusal(claimed, "It is linked to another account.");
@@ -76,6 +94,9 @@ Done Link(Call& call, const Identity& identity, bool force, ErrorCode claimed) {
         throw Refusal(ErrorCode::AccountAlreadyLinked, "This account is already linked.");
     }
     accounts.Link(call.PlayerId(), identity);
+    EndOtherSessions(call);
+    // The account that it was taken from has lost a way in.
+    if (owner && *owner != call.PlayerId()) accounts.EndSessions(*owner);
     return {};
 }
 
@@ -128,7 +149,7 @@ LoginResult OnLoginWithEmail(Call& call, const LoginWithEmail& request) {
     if (!IsRightPassword(call, *owner, hash, request.password, known)) {
         throw Refusal(ErrorCode::WrongPassword, "The password is wrong.");
     }
-    return Admit(call, *owner, request.countryCode);
+    return Admit(call, *owner, IdentityKind::Email, request.countryCode);
 }
 
 Done OnLinkCustomId(Call& call, const LinkCustomId& request) {
@@ -145,6 +166,7 @@ Done OnLinkEmail(Call& call, const LinkEmail& request) {
     const Identity identity = EmailIdentity(request.email);
     RequireText(request.password, "password", kMinPasswordLength, kMaxPasswordLength);
     RequireText(request.username, "username", 0, kMaxUsernameLength);
+    RequireProof(call, identity.kind);  // before the hash, which is the costly part
     PasswordGuard& passwords = call.Passwords();
     const Asker asker = passwords.guesses.AskerOf(call.PlayerId(), call.Peer(), call.Options().clock->Seconds());
     const std::string hash = passwords.hasher.Hash(request.password, asker);
@@ -160,7 +182,11 @@ Done OnUnlink(Call& call, const Unlink& request) {
     const bool linked = named ? accounts.OwnerOf(CustomIdentity(request.customId)) == call.PlayerId()
                               : accounts.Has(call.PlayerId(), request.kind);
     if (!linked) throw Refusal(ErrorCode::AccountNotLinked, "This account has no such link.");
+    RequireProof(call, request.kind);
+    // Removing the last way in locks everyone out for good, so it asks for a login of late by any way.
+    if (accounts.WaysIn(call.PlayerId()) == 1 && !call.SessionIsRecent()) throw LogInAgain();
     accounts.Unlink(call.PlayerId(), request.kind);
+    EndOtherSessions(call);
     return {};
 }
 
