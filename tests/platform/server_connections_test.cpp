@@ -73,18 +73,27 @@ protected:
     }
 
     /// Opens `perMachine` connections from each of `machines` attackers' addresses, several at once, and has each
-    /// ask for `/health` once, as a client that polls does. Fails the test for each that is not answered.
+    /// ask for `/health` at once and then every `kPoll`, as a client that polls does, until all are open.
     std::vector<TlsClient> Flood(const std::string& url, int machines, int perMachine) {
         constexpr int kThreads = 8;
+        constexpr auto kPoll = 20s;
         std::vector<std::vector<TlsClient>> opened(kThreads);
         {
             std::vector<std::jthread> threads;
             for (int thread = 0; thread < kThreads; ++thread) {
                 threads.emplace_back([&, thread] {
+                    std::vector<TlsClient>& mine = opened[thread];
+                    auto polled = Clock::now();
                     for (int machine = thread; machine < machines; machine += kThreads) {
                         for (int i = 0; i < perMachine; ++i) {
-                            TlsClient& client = opened[thread].emplace_back(url, AttackerAddress(machine));
+                            TlsClient& client = mine.emplace_back(url, AttackerAddress(machine));
                             if (client.Connected() && client.Send(kHealth)) client.Read();
+                            // Those opened first would otherwise fall silent for longer than a poller does.
+                            if (Clock::now() - polled < kPoll / 2) continue;
+                            polled = Clock::now();
+                            for (TlsClient& other : mine) {
+                                if (other.Send(kHealth)) other.Read();
+                            }
                         }
                     }
                 });
