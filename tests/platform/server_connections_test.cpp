@@ -136,8 +136,8 @@ TEST_F(ServerConnectionsTest, FortyAddressesKeepingTheirConnectionsLeaveRoomForN
 TEST_F(ServerConnectionsTest, ClosedConnectionsGiveTheirMemoryBack) {
     constexpr int kWaves = 2;
     // A quarter of the 64 MiB allowed to the whole attack, and 8 MiB that a service keeps once all its threads have
-    // served: their stacks and caches. Beyond those, what stays is about 4 KiB for each connection that was open at
-    // once, the pages that the I/O library's pooled records of sockets keep.
+    // served: their stacks and caches. Beyond those, what stays is about 5 KiB for each connection that was open at
+    // once, in pages that small records still in use keep from being handed back.
     constexpr auto kAllowed = static_cast<std::size_t>(64 * kMiB * kScale) + 8 * kMiB;
     constexpr auto kPatience = 5s;
     if (kSanitized) GTEST_SKIP() << "the sanitizer keeps what is freed";
