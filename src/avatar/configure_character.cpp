@@ -145,10 +145,13 @@ std::string ConfigureCharacter::PartKey(ViewSlot slot, int itemId) const {
 }
 
 void ConfigureCharacter::Apply(ViewSlot viewsSlot, const std::string& assetName) {
-    askedParts.at(static_cast<size_t>(viewsSlot)) = assetName;
     GetIDFromAssetBundleKey(assetName);  // For its warning.
-    GetPrefabFromAssetBundle(assetName,
-                             {this, [this, viewsSlot](const Template& source) { Attach(viewsSlot, source); }});
+    // A slot past the four a body has (a screen may raise any value) puts nothing on, and only plays the change.
+    if (const auto index = static_cast<size_t>(viewsSlot); index < askedParts.size()) {
+        askedParts[index] = assetName;
+        GetPrefabFromAssetBundle(assetName,
+                                 {this, [this, viewsSlot](const Template& source) { Attach(viewsSlot, source); }});
+    }
     PlayClothChange();
 }
 

@@ -12,7 +12,8 @@ struct netAvatarConfig {
     int shoes = 0;
     int skinColorID = 0;
     int hairColorID = 0;
-    ENGINE_RECORD(head, upperBody, lowerBody, shoes, skinColorID, hairColorID)
+    std::string name;  ///< Never filled; it goes first in the text.
+    ENGINE_RECORD(name, head, upperBody, lowerBody, shoes, skinColorID, hairColorID)
 };
 
 }  // namespace strivix

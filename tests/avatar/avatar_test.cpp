@@ -12,6 +12,7 @@
 #include "avatar/configure_character.h"
 #include "avatar/i_avatar_customization_controller.h"
 #include "avatar/screen/avatar_narrative.h"
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/render/camera.h"
@@ -281,6 +282,22 @@ TEST_F(AvatarTest, APeersUnknownItemsAndColoursFallBackToTheDefaults) {
     EXPECT_EQ(avatar->Self()->FindDescendant("Body")->Get<MeshRenderer>()->GetColor("_SkinColor"),
               ParseColor("#E5A672"));
     EXPECT_EQ(Save().skinColor, 5);
+    EXPECT_EQ(ToJsonText(netAvatarConfig{116, 999, 301, 401, 77, 2}),
+              R"({"name":"","head":116,"upperBody":999,"lowerBody":301,"shoes":401,"skinColorID":77,"hairColorID":2})");
+}
+
+TEST_F(AvatarTest, ASlotPastTheBodysFourOnlyPlaysTheChange) {
+    StartAtMenu();
+    Drive("wait 1");
+    const auto avatar = Scenes::FindObject("MenuAvatar")->Get<ConfigureCharacter>();
+    const auto animator = avatar->Self()->Get<Animator>();
+    ASSERT_TRUE(animator);
+    const auto before = avatar->Parts();
+    animator->ResetTrigger("ClothChange");
+    avatar->Apply(static_cast<ViewSlot>(4), "parts/UpperBody_Coral");
+    EXPECT_TRUE(animator->GetBool("ClothChange"));
+    Drive("wait 1");
+    EXPECT_EQ(avatar->Parts(), before);
 }
 
 TEST_F(AvatarTest, BotsDressForTheirLevelAndOnlyOnlineBotsTakeTheirOwnColours) {

@@ -50,6 +50,11 @@ void NetworkPlayer::Spawned() {
     }
     ProvidePowerups();
     ChangePlayerState(IDLE);
+    if (const Ref<ConfigureCharacter> outfit = Self()->GetInChildren<ConfigureCharacter>()) {
+        outfit->ApplyAllBodyParts();  // The own character's outfit is also queued for the rival.
+    } else {
+        XDebug::LogError(GetDebugTag() + "ConfigureCharacter not found", Mask::PvP);
+    }
     if (!_ngc) return;  // The other peer may spawn it before the match.
 
     if (IsLocal()) {
