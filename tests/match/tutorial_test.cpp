@@ -106,12 +106,18 @@ TEST_F(TutorialTest, WhyATryWasLostIsStillUpWellIntoTheNextTry) {
              expect screen /labels lacks "Get ready")");
 }
 
+// The shooting drill's zone is switched off by a shot, and the area around it still watches the player.
 TEST_F(TutorialTest, LeavingTheAreaResetsTheDrillAndKeepsItsSteps) {
-    Begin(Pressure);
-    Drill().CompletePlayerStep();
-    Drive("key Left down");
-    ExpectResetFor(PlayerOutsideLimits);
-    EXPECT_EQ(Drill().StepsLeft(), 2);
+    for (const auto& [drill, shot] : {std::pair{Pressure, false}, {Shoot, true}}) {
+        SCOPED_TRACE(shot ? "after a shot" : "plain");
+        Begin(drill);
+        const int left = Drill().StepsLeft();
+        Drill().CompletePlayerStep();
+        if (shot) GamePlayEvents::onShoot.Raise(kUp, true, true);
+        Drive("key Left down");
+        ExpectResetFor(PlayerOutsideLimits);
+        EXPECT_EQ(Drill().StepsLeft(), left - 1);
+    }
 }
 
 TEST_F(TutorialTest, AShotThatIsNoGoalInTimeResetsTheDrill) {

@@ -24,7 +24,7 @@ void TutorialGoalController::OnStart() {
     movementAreaController->OnPlayerExitedArea.Add(this, &TutorialGoalController::OnPlayerExitedArea);
 }
 
-/// Once the ball is away, the user may follow it out of the area.
+/// Once the ball is away the shooting zone goes dark; the area around it still keeps the user in.
 void TutorialGoalController::OnShoot() {
     tutorialController->ToggleShootAllowedMovementAreaContainer(false);
     // Only the latest shot is timed: an earlier shot's check, left running, would restart the drill while this ball
