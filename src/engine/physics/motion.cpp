@@ -79,6 +79,11 @@ void Motion::TravelTo(Vec3 position) {
     Wake();
 }
 
+void Motion::StopTravel() {
+    travelling_ = glm::bvec3(false);
+    travelSeconds_ = 0;
+}
+
 Placement Motion::Goal() const {
     return {glm::mix(pose.position, travelTarget_, travelling_), turnTarget_.value_or(pose.rotation)};
 }

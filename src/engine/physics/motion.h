@@ -26,6 +26,7 @@ public:
     /// A move asked for in a frame is paced by that frame's length, so that frames and steps do not beat.
     void TravelTo(Vec3 position);
     void TurnTo(Quat rotation) { turnTarget_ = glm::normalize(rotation); }
+    void StopTravel();
     /// The simulated pose with the moves that are still to be made.
     Placement Goal() const;
     void Wake() { slowSteps_ = 0; }

@@ -79,6 +79,12 @@ void RigidBody::MoveRotation(Quat rotation) {
     motion_.TurnTo(rotation);
 }
 
+void RigidBody::StopMoving() {
+    if (!MovesItself()) return;
+    motion_.AbsorbWrites(*Self());
+    motion_.StopTravel();
+}
+
 void RigidBody::SetVelocity(Vec3 velocity) {
     if (!Accepts("a velocity", velocity) || IsKinematic()) return;
     motion_.velocity = velocity * motion_.freePosition;
@@ -129,8 +135,9 @@ void RigidBody::Freeze(Axes position, Axes rotation) {
 
 Tween Tweens::MoveBody(Ref<RigidBody> body, Vec3 to, float seconds) {
     return Property<Vec3>(
-        body, [body] { return body->Position(); }, [body](Vec3 position) { body->MovePosition(position); }, to,
-        seconds);
+               body, [body] { return body->Position(); }, [body](Vec3 position) { body->MovePosition(position); }, to,
+               seconds)
+        .OnKill({body, [body] { body->StopMoving(); }});
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     /// Gets there during the next step, unless something solid is in the way. Its velocity stays as it was.
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);
+    /// Drops the moves that are still to be made; the body goes on with its own velocity.
+    void StopMoving();
 
     /// A kinematic body reads 0.
     Vec3 Velocity() const { return motion_.velocity; }
@@ -81,7 +83,7 @@ private:
 };
 
 namespace Tweens {
-/// Moves it through MovePosition.
+/// Moves it through MovePosition. Killed on the way, it leaves no move behind to carry the body on.
 Tween MoveBody(Ref<RigidBody> body, Vec3 to, float seconds);
 }  // namespace Tweens
 

@@ -34,6 +34,11 @@ public:
         duration_ += std::max(seconds, 0.0);
     }
 
+    void Stopped() override {
+        TweenState::Stopped();
+        for (const Piece& piece : std::vector(pieces_)) piece.tween->Kill();  // A callback may add pieces.
+    }
+
     void Release() override {
         TweenState::Release();
         for (const Piece& piece : std::exchange(pieces_, {})) piece.tween->Release();

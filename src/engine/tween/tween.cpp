@@ -86,6 +86,10 @@ Tween Tween::OnRewind(Action action) const {
     return Set(state_, &TweenState::onRewind, std::move(action));
 }
 
+Tween Tween::OnKill(Action action) const {
+    return Set(state_, &TweenState::onKill, std::move(action));
+}
+
 void Tween::Kill() const {
     Do(state_, &TweenState::Kill);
 }

@@ -57,6 +57,8 @@ public:
     Tween OnComplete(Action action) const;
     /// When playing backwards reaches the start.
     Tween OnRewind(Action action) const;
+    /// When it is killed part of the way, alone or with a sequence that holds it: whatever it left in motion can stop.
+    Tween OnKill(Action action) const;
 
     /// Never runs the completion.
     void Kill() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -74,6 +75,15 @@ void TweenState::MoveTo(double seconds, Notify notify) {
     if (notify == Notify::Yes && !overtaken()) Finish();
 }
 
+void TweenState::Kill() {
+    if (std::exchange(killed_, true) || !begun_ || IsAtEnd()) return;
+    Stopped();
+}
+
+void TweenState::Stopped() {
+    Call(onKill);
+}
+
 void TweenState::Complete() {
     if (loops == Tween::kForever || IsAtEnd()) return;
     backwards = false;
@@ -89,8 +99,8 @@ void TweenState::Rewind() {
 }
 
 void TweenState::Release() {
-    Kill();
-    onStart = onUpdate = onLoop = onComplete = onRewind = nullptr;
+    killed_ = true;  // Quietly: what it moved is going too, or was told already.
+    onStart = onUpdate = onLoop = onComplete = onRewind = onKill = nullptr;
 }
 
 float TweenState::Eased(double progress) const {

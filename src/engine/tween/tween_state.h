@@ -30,7 +30,8 @@ struct TweenState {
     void Advance(double seconds);
     void MoveTo(double seconds, Notify notify);
 
-    void Kill() { killed_ = true; }
+    /// Part of the way, it tells whatever it moved.
+    void Kill();
     void Complete();
     void Pause() { playing_ = false; }
     void Play() { playing_ = backwards || !IsAtEnd(); }
@@ -52,13 +53,15 @@ struct TweenState {
     bool keepAlive = false;
     bool backwards = false;
     bool nested = false;  ///< A sequence moves its head.
-    Action onStart, onUpdate, onLoop, onComplete, onRewind;
+    Action onStart, onUpdate, onLoop, onComplete, onRewind, onKill;
 
 protected:
     /// Reads the start values. It may change `duration_`.
     virtual void Begin() {}
     /// `progress` is 0..1 or kBeforeStart.
     virtual void Show(double progress, Notify notify) {}
+    /// Killed after it began and before its end.
+    virtual void Stopped();
 
     float Eased(double progress) const;
     int Lap() const { return lap_; }

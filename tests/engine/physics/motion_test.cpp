@@ -73,6 +73,33 @@ TEST_F(MotionTest, ADashArrivesUnlessAWallIsInTheWay) {
     EXPECT_EQ(hits, 1);
 }
 
+// However it is killed, a move leaves nothing behind that would carry the body on in the next frames.
+TEST_F(MotionTest, AKilledDashStopsWhereItWas) {
+    const auto alone = [&] { return Tweens::MoveBody(runner, {8, 0, 0}, 0.5f).SetId("dash"); };
+    const auto inSequence = [&]() -> Tween { return Tweens::MakeSequence().AppendInterval(0.01f).Append(alone()); };
+    const std::tuple<const char*, std::function<Tween()>, std::function<void(Tween)>> kills[] = {
+        {"by its handle", alone, [](Tween dash) { dash.Kill(); }},
+        {"by its id", alone, [](Tween) { Tweens::Kill("dash"); }},
+        {"with all", alone, [](Tween) { Tweens::KillAll(); }},
+        {"with its sequence", inSequence, [](Tween sequence) { sequence.Kill(); }},
+    };
+    runner->SetInterpolated(false);  // The object shows the simulated pose.
+    for (const auto& [name, start, kill] : kills) {
+        SCOPED_TRACE(name);
+        object->SetPosition({});
+        runner->SetVelocity({});
+        RunFrames(2);
+        const Tween dash = start();
+        RunFrames(4);
+        const float stopped = object->Position().x;
+        ASSERT_GT(stopped, 0.1f);
+        kill(dash);
+        RunFrames(3);
+        EXPECT_NEAR(object->Position().x, stopped, 1e-3f);
+        EXPECT_LT(glm::length(runner->Velocity()), 1e-3f);
+    }
+}
+
 TEST_F(MotionTest, AReleasedBallLeavesFromTheFootAtOnceAndSlowsByDrag) {
     const Ref<RigidBody> ball = AddBall({0, 5, 1});
     ball->SetUsesGravity(false);
