@@ -126,6 +126,7 @@ Artwork Image::Paint(const PaintRequest& request, Atlas& atlas) {
     UiMesh& mesh = artwork.MeshFor(region.texture);
     BuildMesh(mesh, request);
     if (!tiled_ && fillMethod_ == FillMethod::None) SoftenEdges(mesh, 1 / request.pixelsPerUnit, request.turned);
+    if (tiled_) mesh.Repeat();
     mesh.MapUvInto(region.uv);
     artwork.solid = region.opaque && IsSolidRectangle(mesh, request.area);
     return artwork;

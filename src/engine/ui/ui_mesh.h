@@ -9,7 +9,7 @@ namespace engine {
 
 struct UiVertex {
     Vec2 position{0};
-    Vec2 uv{0};  ///< (0, 0) is the picture's bottom left corner. Clamped to 0..1.
+    Vec2 uv{0};  ///< (0, 0) is the picture's bottom left corner. Clamped to 0..1, unless the mesh repeats.
     Color color;
 };
 
@@ -28,6 +28,9 @@ struct UiMesh {
     void Clip(Vec2 point, Vec2 normal);
     void Clip(const Rect& area);
     Rect Bounds() const;
+    /// Cuts the triangles at every whole texture coordinate and brings each piece's coordinates back into 0..1, so that
+    /// the picture repeats where they go beyond it. A picture shares its texture with others, which cannot wrap.
+    void Repeat();
     /// Points the texture coordinates at the part of a texture that holds the picture.
     void MapUvInto(const Rect& region);
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/paint/atlas.h"
+#include "engine/ui/ui_mesh.h"
 #include "ui_test.h"
 
 namespace engine {
@@ -70,6 +71,41 @@ TEST_F(Painting, FillsAndMasksShowTheRightPart) {
         EXPECT_EQ(At(hidden.x, hidden.y), kBackground) << mask << image;
         canvas->Destroy();
     }
+}
+
+// A leaning shape over two and a half pictures: each piece shows the part of one picture that lies under it.
+TEST(UiMeshTest, CoordinatesBeyondThePictureRepeatIt) {
+    UiMesh mesh;
+    const Color white{1, 1, 1, 1};
+    mesh.AddVertex({0, 0}, white, {0, 0});
+    mesh.AddVertex({50, 100}, white, {0.5f, 1});
+    mesh.AddVertex({300, 100}, white, {3, 1});
+    mesh.AddVertex({250, 0}, white, {2.5f, 0});
+    mesh.AddTriangle(0, 1, 2);
+    mesh.AddTriangle(2, 3, 0);
+    mesh.Repeat();
+
+    float area = 0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const UiVertex& a = mesh.vertices[mesh.indices[i]];
+        const UiVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const UiVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const Vec2 ab = b.position - a.position, ac = c.position - a.position;
+        area += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+        for (const UiVertex* vertex : {&a, &b, &c}) {
+            const float along = vertex->position.x / 100;  // Where it lies in pictures.
+            const float inPicture = along - std::floor(along);
+            const bool onAnEdge = inPicture < 1e-3f || inPicture > 1 - 1e-3f;
+            if (onAnEdge) {
+                EXPECT_TRUE(vertex->uv.x < 1e-3f || vertex->uv.x > 1 - 1e-3f) << along << ": " << vertex->uv.x;
+            } else {
+                EXPECT_NEAR(vertex->uv.x, inPicture, 1e-3f) << along;
+            }
+            EXPECT_NEAR(vertex->uv.y, vertex->position.y / 100, 1e-3f);
+        }
+    }
+    EXPECT_NEAR(area, 250 * 100, 1);
+    EXPECT_GT(mesh.indices.size(), 6u * 3);
 }
 
 TEST_F(Painting, OnlyAnOpaqueCoverSparesWhatIsBehindIt) {
