@@ -1,6 +1,11 @@
+#include "app/utilities/delays.h"
 #include "engine/core/preferences.h"
+#include "engine/json/reader.h"
+#include "engine/scene/description.h"
 #include "match/match_test.h"
+#include "match/pitch/scene_hooks.h"
 #include "match/referee/match_analytics.h"
+#include "support/world_test.h"
 
 namespace strivix {
 namespace {
@@ -85,6 +90,38 @@ TEST_F(MatchTest, InTheFirstCareerMatchAnOwnGoalIsOnlyATip) {
     AwaitKickOff();
     EXPECT_EQ(Score(), std::pair(0, 0));
     KickInto(RivalGoal());
+    EXPECT_EQ(Score(), std::pair(1, 0));
+}
+
+using GoalHook = WorldTest;
+
+// A hook whose side is neither listens to no goal at all.
+TEST_F(GoalHook, ListensToTheGoalsOfItsOwnSideOnly) {
+    const Ref<OnGoalEventListener> hook = Object::Create("Hook")->Add<OnGoalEventListener>();
+    for (const int side : {0, 1, 2}) {
+        SCOPED_TRACE(side);
+        hook->SetEnabled(false);
+        Description fields;
+        hook->Describe(fields);
+        Reader reader;
+        fields.Read(Json(Json::Object{{"goalScorer", side}}), reader);
+        ASSERT_FALSE(reader.Failed());
+        hook->SetEnabled(true);
+        EXPECT_EQ(GamePlayEvents::onPlayerGoal.HasHandlers(), side == 0);
+        EXPECT_EQ(GamePlayEvents::onAIGoal.HasHandlers(), side == 1);
+    }
+}
+
+// The computer's rest after a shot and its check after winning the ball are such calls: none runs after the restart.
+TEST_F(MatchTest, AGoalCancelsTheDelayedCallsStillPending) {
+    StartGame();
+    Play();
+    int ran = 0;
+    GeneralUtilities::setDelay(8, {kNoOwner, [&ran] { ++ran; }});
+    KickInto(RivalGoal());
+    AwaitKickOff();
+    Drive("wait 8");
+    EXPECT_EQ(ran, 0);
     EXPECT_EQ(Score(), std::pair(1, 0));
 }
 

@@ -17,6 +17,10 @@ void GeneralUtilities::setDelay(float time, Action callback, std::string setId, 
     Tweens::Delay(time, std::move(callback)).SetId(std::move(setId)).OnUpdate(std::move(onUpdateCallback));
 }
 
+void GeneralUtilities::CancelDelays() {
+    Tweens::Kill("default");
+}
+
 void GeneralUtilities::setDelayCR(float time, Action callback) {
     MainApplication::GetInstance()->StartRoutine(CallLater(time, std::move(callback)));
 }

@@ -8,6 +8,8 @@ namespace strivix::GeneralUtilities {
 
 /// A tween: killing `setId`, or all tweens, cancels it.
 void setDelay(float time, Action callback, std::string setId = "default", Action onUpdateCallback = {});
+/// Every delay that was made with the default id.
+void CancelDelays();
 /// Outlives scene loads, and cannot be cancelled.
 void setDelayCR(float time, Action callback);
 

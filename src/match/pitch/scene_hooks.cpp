@@ -14,13 +14,18 @@ void OnGoalEventListener::Describe(Description& description) {
     ENGINE_METHOD(description, OnGoal);
 }
 void OnGoalEventListener::OnEnable() {
-    Source().Add(this, &OnGoalEventListener::OnGoal);
+    if (Event<int, int>* source = Source()) source->Add(this, &OnGoalEventListener::OnGoal);
 }
 void OnGoalEventListener::OnDisable() {
-    Source().RemoveAll(this);
+    if (Event<int, int>* source = Source()) source->RemoveAll(this);
 }
-Event<int, int>& OnGoalEventListener::Source() const {
-    return goalScorer == GoalScorer::Player ? GamePlayEvents::onPlayerGoal : GamePlayEvents::onAIGoal;
+/// None for a side that is neither.
+Event<int, int>* OnGoalEventListener::Source() const {
+    switch (goalScorer) {
+        case GoalScorer::Player: return &GamePlayEvents::onPlayerGoal;
+        case GoalScorer::IA: return &GamePlayEvents::onAIGoal;
+    }
+    return nullptr;
 }
 
 void OnMatchEndEventListener::Describe(Description& description) {

@@ -19,7 +19,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Event<int, int>& Source() const;
+    Event<int, int>* Source() const;
 
     GoalScorer goalScorer = GoalScorer::Player;
     SceneEvent<> goalEvent;

@@ -3,6 +3,7 @@
 #include "app/localisation/translate.h"
 #include "app/localisation_keys.h"
 #include "app/ui/tips_view.h"
+#include "app/utilities/delays.h"
 #include "app/utilities/x_debug.h"
 #include "engine/core/preferences.h"
 #include "match/ball/ball_controller_v2.h"
@@ -113,11 +114,15 @@ bool GoalJudge::ShotMeetsLevelRule() const {
     return glm::distance(ball.GetLastShootPosition(), goal) > game.fieldLength / 2;
 }
 
-/// Play stays stopped until the match screen's popup has closed.
+/// Play stays stopped until the match screen's popup has closed. Whatever was waiting to happen in the play that the
+/// goal ended, such as the computer's rest after a shot or its check after winning the ball, would otherwise happen
+/// after the next kick-off.
 void GoalJudge::Award(bool endsMatch) {
     if (endsMatch) {
         XDebug::Log("[Game Controller]: Killing all tweens", Mask::Game);
         Tweens::KillAll();
+    } else {
+        GeneralUtilities::CancelDelays();
     }
     const StrivixGame& score = *game.currentGame;
     if (didAImakeLastGoal) {
