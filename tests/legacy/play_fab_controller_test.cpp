@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/desktop/steering.h"
 #include "platform/services.h"
+#include "protocol/data.h"
 #include "support/world_test.h"
 
 namespace strivix {
@@ -207,6 +208,17 @@ TEST_F(PlayFabControllerTest, AQueuedRemovalStaysUntilTheBackendHasDoneIt) {
     EXPECT_TRUE(Remove("a"));
     EXPECT_TRUE(controller.PendingDataUpdates().empty());
     EXPECT_FALSE(BackendData().contains("a"));
+}
+
+TEST_F(PlayFabControllerTest, ARemovalThatIsRefusedHoldsBackNoLaterSave) {
+    LogIn();
+    SetOnline(false);
+    Remove(std::string(protocol::kPvpDataKey));  // Only the service writes it, so the backend refuses every time.
+    Save("a", "1");
+    SetOnline(true);
+    ASSERT_TRUE(RunUntil([&] { return controller.PendingDataUpdates().size() == 1; }));
+    EXPECT_EQ(controller.PendingDataUpdates()[0].key, protocol::kPvpDataKey);
+    EXPECT_EQ(BackendData().at("a"), "1");
 }
 
 TEST_F(PlayFabControllerTest, TitleDataTakesTheMockOnlyWhereTheBackendHasTheKey) {

@@ -304,7 +304,10 @@ void PlayFabController::RemovePlayerData(const std::string& key, Callback<bool> 
     const std::string copyKey = LocalKey("playerData-" + currentLoginId, key);
     if (HasConnection(true)) {
         Forget(copyKey);
-        // A queued removal goes only once the backend has done it; a queued save must not bring the value back.
+        // Dropped before the backend answers, a queued change would be lost with a removal that it then refuses, and a
+        // queued save of the key must not bring the value back later. So the queued change goes once the removal is
+        // done, and a refused removal is queued in its place, to be sent again by the next push without holding back
+        // what is queued after it.
         const auto onRemoved = [this, key, callback](const protocol::Done&) {
             if (FindPending(key)) {
                 DropPending(key);
@@ -343,23 +346,32 @@ void PlayFabController::StoreQueue() {
     Write(LocalKey("manifest", "manifest"), ToJsonText(pendingDataUpdates));
 }
 
-// One change at a time, in queue order. A change that fails stays, with all after it, until the next push.
+// One change at a time, in queue order. A save that fails stays, with all after it, until the next push; the push goes
+// on past a removal whatever its answer, and a refused one stays queued for the next push.
 void PlayFabController::PushQueue() {
-    if (pendingDataUpdates.empty() || !HasConnection(false)) {
+    const auto next = std::ranges::find_if(pendingDataUpdates, [this](const PendingDataUpdate& update) {
+        return !update.removeEntry || std::ranges::find(refusedRemovals, update.key) == refusedRemovals.end();
+    });
+    if (next == pendingDataUpdates.end() || !HasConnection(false)) {
         pushing = false;
+        refusedRemovals.clear();
         return StoreQueue();
     }
     pushing = true;
-    const PendingDataUpdate first = pendingDataUpdates.front();
-    const auto onAnswer = [this](bool done) {
-        if (!done) {
-            pushing = false;
-            return StoreQueue();
-        }
-        PushQueue();
+    const PendingDataUpdate first = *next;
+    if (first.removeEntry) {
+        return RemovePlayerData(first.key, {this, [this, key = first.key](bool done) {
+                                                if (!done) refusedRemovals.push_back(key);
+                                                PushQueue();
+                                            }});
+    }
+    const auto onSaved = [this](bool done) {
+        if (done) return PushQueue();
+        pushing = false;
+        refusedRemovals.clear();
+        StoreQueue();
     };
-    if (first.removeEntry) return RemovePlayerData(first.key, {this, onAnswer});
-    SavePlayerData(first.key, first.data, static_cast<DataPermission>(first.permission), {this, onAnswer});
+    SavePlayerData(first.key, first.data, static_cast<DataPermission>(first.permission), {this, onSaved});
 }
 
 void PlayFabController::OnWentOnline() {

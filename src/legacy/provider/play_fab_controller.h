@@ -261,6 +261,8 @@ private:
     bool playingOffline = false;
     bool isNewlyCreatedUser = false;
     bool pushing = false;
+    /// The keys whose removal the backend refused in this push, which stay queued for the next one.
+    std::vector<std::string> refusedRemovals;
     std::optional<protocol::AccountInfo> userAccountInfo;
     Callback<bool, DateTime> onServerTimeReceived;
     int fallbackOwners = 0;
