@@ -108,11 +108,9 @@ TEST_F(Localisation, AFinishedNarrativeRecordsTheScreensOwnIdNotTheOneShown) {
 }
 
 TEST(DeviceLanguage, IsOneOfTheFourAndKeepsTheCountry) {
-    const std::pair<platform::DeviceLocale, std::string_view> cases[] = {{{"en", "GB"}, "en-us gb"},
-                                                                         {{"ES", "MX"}, "es-es mx"},
-                                                                         {{"fr", "CA"}, "fr-fr ca"},
-                                                                         {{"de", "DE"}, "en-us de"},
-                                                                         {{}, "en-us us"}};
+    const std::pair<platform::DeviceLocale, std::string_view> cases[] = {
+        {{"en", "GB"}, "en-us gb"}, {{"ES", "MX"}, "es-es mx"}, {{"fr", "CA"}, "fr-fr ca"},
+        {{"de", "DE"}, "en-us de"}, {{"es", ""}, "es-es "},     {{}, "en-us us"}};
     for (const auto& [locale, expected] : cases) {
         const auto [language, country] = ISOHelper::GetLanguageAndCountryCodes(locale);
         EXPECT_EQ(language + " " + country, expected);

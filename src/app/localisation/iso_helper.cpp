@@ -9,8 +9,10 @@ namespace strivix::ISOHelper {
 
 LanguageAndCountry GetLanguageAndCountryCodes(const platform::DeviceLocale& locale, const std::string& defaultLanguage,
                                               const std::string& defaultCountry) {
-    const std::string language = locale.languageCode.empty() ? defaultLanguage : engine::ToLower(locale.languageCode);
-    const std::string country = locale.countryCode.empty() ? defaultCountry : engine::ToLower(locale.countryCode);
+    // A locale that names no language is no locale. One that names no country ("es") leaves the country empty.
+    const bool known = !locale.languageCode.empty();
+    const std::string language = known ? engine::ToLower(locale.languageCode) : defaultLanguage;
+    const std::string country = known ? engine::ToLower(locale.countryCode) : defaultCountry;
     XDebug::Log("Detected Language: " + language + "-" + country, Mask::Localization);
 
     const std::string fallback = defaultLanguage + "-" + defaultCountry;
