@@ -57,6 +57,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
