@@ -6,6 +6,7 @@
 
 #include "app/constants.h"
 #include "app/i_controller_manager.h"
+#include "app/utilities/x_debug.h"
 #include "avatar/i_avatar_customization_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -95,6 +96,13 @@ protected:
     }
 
     static Ref<NetworkGameController> Referee() { return Scenes::Find<NetworkGameController>(); }
+
+    static Ref<NetworkPlayer> OwnCharacter() {
+        for (const Ref<NetworkPlayer>& each : Scenes::FindAll<NetworkPlayer>()) {
+            if (each->IsLocal()) return each;
+        }
+        return {};
+    }
 
     /// Runs until the match has ended, and says why: the scene may be gone soon after.
     std::string ExitReasonOnceEnded(const Ref<NetworkGameController>& referee) {
@@ -221,6 +229,30 @@ TEST_F(OnlineRefereeTest, TheOutfitRaisesTheOwnCharacterAsMuchAsOffline) {
     EXPECT_FLOAT_EQ(tuned.velocityWithoutBall, once.velocityWithoutBall);
 }
 
+TEST_F(OnlineRefereeTest, AMoveWithoutItsStickOrItsArrowSaysWhatIsMissing) {
+    KickOff();
+    const Ref<NetworkPlayer> me = OwnCharacter();
+    ASSERT_TRUE(me);
+    XDebug::AddMask(Mask::PvP);
+    std::vector<std::string> lines;
+    const ScopedLogSink sink{[&lines](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) lines.emplace_back(line);
+    }};
+    const auto logged = [&lines](std::string_view text) {
+        return std::ranges::any_of(lines,
+                                   [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    me->ChangePlayerState(PlayerState::RUNNING);  // With the stick let go.
+    Drive("wait 0.1");
+    EXPECT_TRUE(logged("state is not pressed and player state is Dribble, problem with code. This should not happen"));
+    EXPECT_EQ(me->State(), PlayerState::IDLE);
+
+    EXPECT_FALSE(logged("Arrow or Joystick not found"));
+    Scenes::FindObject("PlayerShadow/Arrow")->Destroy();
+    Drive("key Right down\nwait 0.2\nkey Right up");
+    EXPECT_TRUE(logged("Arrow or Joystick not found. Can't update direction"));
+}
+
 TEST_F(OnlineRefereeTest, AMatchEndsOnceWhateverEndsItAgain) {
     KickOff();
     const Ref<NetworkGameController> referee = Referee();
@@ -308,10 +340,7 @@ TEST_F(OnlineRefereeTest, TheDebugButtonAddsTheStatisticsPanelOnce) {
 /// no follow-through is left to wait for.
 TEST_F(OnlineRefereeTest, AShotLongerThanItsClipEndsWithTheKick) {
     KickOff();
-    Ref<NetworkPlayer> me;
-    for (const Ref<NetworkPlayer>& each : Scenes::FindAll<NetworkPlayer>()) {
-        if (each->IsLocal()) me = each;
-    }
+    const Ref<NetworkPlayer> me = OwnCharacter();
     ASSERT_TRUE(me);
     const Ref<Animator> animator = me->Self()->GetInChildren<Animator>();
     ASSERT_TRUE(animator);

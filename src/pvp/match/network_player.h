@@ -156,6 +156,7 @@ private:
     void MoveCharacterPhysics(float speed);
     void FixBoundedPositions();
     void SetupArrow();
+    void UpdateArrowFromJoy();
     void UpdateArrow(Vec3 dir);
     void ResetGame();
     void ForceStopPlayerAndReleaseBall();

@@ -46,14 +46,19 @@ void NetworkPlayer::Joystick_onJoystickAction(bool isPressed) {
 
 void NetworkPlayer::UpdateCharacterSpeed() {
     if (!IsDribbling() && !IsRunning() && !IsRestingAfterBoost()) return SlowDown();
+    if (!variableJoystick) variableJoystick = Scenes::Find<VariableJoystick>();
     if (!IsJoystickHeld()) {
+        XDebug::LogError(
+            GetDebugTag() +
+                " state is not pressed and player state is Dribble, problem with code. This should not happen",
+            Mask::PvP);
         Joystick_onJoystickAction(false);
         return SlowDown();
     }
     const PlayerData& data = *m_PlayerData;
     const Vec3 stick{variableJoystick->Horizontal(), 0, variableJoystick->Vertical()};
     direction = Turned(data, direction, stick, IsDribbling(), physicsRotationCallibration);
-    UpdateArrow(stick);
+    UpdateArrowFromJoy();
     m_Speed = Lerp(m_Speed, WantedSpeed(data, stick, IsDribbling(), IsRestingAfterBoost()), kTick * data.accelaration);
 }
 
@@ -95,6 +100,14 @@ void NetworkPlayer::SetupArrow() {
     arrow = Scenes::FindObject(arrowPath, Search::All);
     if (arrow) arrow->SetActive(true);
     UpdateArrow(Self()->Forward());
+}
+
+void NetworkPlayer::UpdateArrowFromJoy() {
+    if (!IsLocal()) return;
+    if (!arrow || !variableJoystick) {
+        return XDebug::LogWarning(GetDebugTag() + " Arrow or Joystick not found. Can't update direction", Mask::PvP);
+    }
+    UpdateArrow({variableJoystick->Horizontal(), 0, variableJoystick->Vertical()});
 }
 
 void NetworkPlayer::UpdateArrow(Vec3 dir) {
