@@ -17,6 +17,16 @@ using enum NotificationPriority;
 class NotificationsTest : public ServicesTest {
 protected:
     static INotificationsController& Notifications() { return *Hub().getNotificationsController(); }
+
+    bool SaysItSchedulesTheComeBackReminders() {
+        XDebug::AddMask(Mask::Notifications);
+        bool told = false;
+        const ScopedLogSink sink{[&told](LogLevel, std::string_view line) {
+            told = told || Contains(line, "Scheduling all login notifications!");
+        }};
+        StartLoaded();
+        return told;
+    }
 };
 
 TEST_F(NotificationsTest, KeepsThreeHoursBetweenRemindersByPriority) {
@@ -42,6 +52,15 @@ TEST_F(NotificationsTest, KeepsThreeHoursBetweenRemindersByPriority) {
     for (int id = 0; const Request& request : requests) {
         EXPECT_EQ(Outside().notifications.Scheduled().contains(id++), request.handedOver) << request.minutes;
     }
+}
+
+TEST_F(NotificationsTest, TheComeBackRemindersAreScheduledAfterTheLoading) {
+    EXPECT_TRUE(SaysItSchedulesTheComeBackReminders());
+}
+
+TEST_F(NotificationsTest, WithoutTemplatesNoComeBackReminderIsScheduled) {
+    OverrideTitleData("Local_Notifications_Data_v1", "[]");
+    EXPECT_FALSE(SaysItSchedulesTheComeBackReminders());
 }
 
 TEST_F(NotificationsTest, TheSwitchStaysOffWhileNoTokenCanBeHad) {

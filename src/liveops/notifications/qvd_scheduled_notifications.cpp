@@ -5,6 +5,7 @@
 #include "app/utilities/x_debug.h"
 #include "engine/scene/description.h"
 #include "liveops/notifications/reminders.h"
+#include "services/data/i_playfab_data_provider.h"
 
 namespace strivix {
 
@@ -24,7 +25,7 @@ void QVDScheduledNotifications::OnLoadingSuccess() {
 }
 
 void QVDScheduledNotifications::ScheduleAllLoginNotifications() {
-    if (!isInitialized) return;
+    if (!isInitialized || controllerManager->getPlayfabDataProvider()->getAllLocalNotificationsData().empty()) return;
     XDebug::Log("Scheduling all login notifications!", Mask::Notifications);
     for (const int id : Reminders::kComeBack) Reminders::ScheduleAfterDelay(*controllerManager, id);
 }
