@@ -1,5 +1,8 @@
 #include "liveops/ads/ads.h"
 
+#include <exception>
+#include <functional>
+
 #include "app/main_application.h"
 #include "app/utilities/x_debug.h"
 #include "engine/core/preferences.h"
@@ -155,8 +158,17 @@ void Ads::SetAnalyticsConsent(bool userConsent) {
     Log(Format("--- SetAnalyticsConsent userConsent: {0}", userConsent));
     const Ref<IAnalyticsController> analytics = Analytics();
     if (!analytics) return;
-    analytics->SetAnalyticsServiceConsent(userConsent);
-    analytics->SetAttributionConsent(userConsent);
+    // Each consent is given whatever became of the other. The error names where it was caught, in place of a trace.
+    const auto guarded = [](std::string_view call, const std::function<void()>& give) {
+        try {
+            give();
+        } catch (const std::exception& error) {
+            XDebug::LogError(Format("[Ads] {0} failed: {1} at Ads.SetAnalyticsConsent!!", call, error.what()),
+                             Mask::Analytics);
+        }
+    };
+    guarded("SetAnalyticsServiceConsent", [&] { analytics->SetAnalyticsServiceConsent(userConsent); });
+    guarded("SetAttributionConsent", [&] { analytics->SetAttributionConsent(userConsent); });
 }
 
 }  // namespace strivix
