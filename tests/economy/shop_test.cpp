@@ -123,6 +123,17 @@ TEST_F(ShopTest, AFractionalPriceMustBeCoveredButIsChargedRoundedDown) {
     EXPECT_EQ(Save().totalCoins, 1);
 }
 
+TEST_F(ShopTest, TheTapOnAChestBringsItsRewardsAtOnceAndTheChestGoesASecondLater) {
+    Sell(R"("CostToOpen": 10, "FreeBoxOpenLimit": 1, "FreeBoxRegenTimeInHour": -1)");
+    StartAtMenu(R"({"gameData": {"totalCoins": 100}})");
+    OpenStore("box");
+    Drive("tap \"Continue\"\nuntil ChestOpening\ntap ChestOpening\nwait 0.5");
+    EXPECT_TRUE(Scenes::FindObject("Rewards"));  // Behind the overlay's own fade.
+    Drive("wait 0.4");
+    EXPECT_TRUE(Scenes::FindObject("ChestOpening"));
+    Drive("until-gone ChestOpening 0.3");
+}
+
 TEST_F(ShopTest, AnOfferBuysItsBoxButNotBeyondTheLimit) {
     Sell(R"("CostToOpen": 10, "FreeBoxOpenLimit": 1, "FreeBoxRegenTimeInHour": -1)");
     StartAtMenu(R"({"gameData": {"totalCoins": 100}})");

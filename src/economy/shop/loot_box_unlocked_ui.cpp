@@ -17,13 +17,9 @@ namespace {
 
 constexpr float kBounceHeight = 50;
 constexpr float kBounceSeconds = 1;
-constexpr float kRattleSeconds = 0.35f;
-constexpr float kRattleDegrees = 7;
-constexpr int kRattleSwings = 5;
-constexpr Vec3 kCrouch{1.15f, 0.78f, 1};
 constexpr float kOpenScale = 1.15f;
 constexpr float kBurstSeconds = 0.75f;
-constexpr float kLingerSeconds = 1;  ///< While the reward screen fades in over it.
+constexpr float kLingerSeconds = 1;  ///< While the reward screen comes over it.
 
 }  // namespace
 
@@ -40,7 +36,7 @@ void LootBoxUnlockedUI::Show(const Picture& chestSprite, const std::string& name
     chestName->SetText(name);
     tapToOpenText->SetText(text);
     backdrop->Show(rewardScreenCustomization);
-    tapToOpen->SetOnClick({this, [this, callback] { StartRoutine(Open(callback)); }});
+    tapToOpen->SetOnClick({this, [this, callback] { Open(callback); }});
     bounce = Tweens::MoveAnchoredAxis(chestTransfrom, 1, kBounceHeight, kBounceSeconds)
                  .SetRelative()
                  .SetEase(Ease::InBounce)
@@ -48,26 +44,14 @@ void LootBoxUnlockedUI::Show(const Picture& chestSprite, const std::string& name
     if (lootboxVfx) Instantiate(lootboxVfx, chestTransfrom->Self()->Parent())->SetAsFirstSibling();
 }
 
-Routine LootBoxUnlockedUI::Open(Action callback) {
+/// The rewards come at the tap; the chest bursts open beneath them as they fade in, and goes a second later.
+void LootBoxUnlockedUI::Open(Action callback) {
     tapToOpen->SetOnClick({});
     tapToOpenText->Self()->SetActive(false);
-    Rattle();
-    co_await Seconds(kRattleSeconds);
-    Burst();
-    co_await Seconds(kBurstSeconds);
-    CallAfter(kLingerSeconds, [this] { Self()->Destroy(); });
-    callback();
-}
-
-void LootBoxUnlockedUI::Rattle() {
-    const Ref<Object> chest = chestTransfrom->Self();
     bounce.Kill();
-    Tweens::MoveAnchoredAxis(chestTransfrom, 1, -kBounceHeight, kRattleSeconds);  // Leaves room for the lid.
-    UIHelper::PlaySound(AudioSoundKey::Whoosh);
-    Tweens::Scale(chest, kCrouch, kRattleSeconds).SetEase(Ease::InQuad);
-    chest->SetLocalRotation(glm::angleAxis(glm::radians(kRattleDegrees), kForward));
-    Tweens::RotateLocal(chest, {0, 0, -kRattleDegrees}, kRattleSeconds / kRattleSwings)
-        .SetLoops(kRattleSwings, Loop::Yoyo);
+    Burst();
+    CallAfter(kLingerSeconds, [this] { Self()->Destroy(); });
+    if (callback) callback();
 }
 
 /// A chest's picture may have a twin with its lid up.
@@ -78,7 +62,6 @@ void LootBoxUnlockedUI::Burst() {
     UIHelper::PlaySound(AudioSoundKey::NewItemUnlocked);
     burst->SetActive(true);
     Tweens::Scale(chest, kOpenScale, kBurstSeconds).SetEase(Ease::OutElastic);
-    Tweens::RotateLocal(chest, Vec3(0), kBurstSeconds).SetEase(Ease::OutElastic);
 }
 
 }  // namespace strivix

@@ -18,8 +18,7 @@ public:
     void Describe(Description& description) override;
 
 private:
-    Routine Open(Action callback);
-    void Rattle();
+    void Open(Action callback);
     void Burst();
 
     Ref<RewardBackdrop> backdrop;
