@@ -73,5 +73,14 @@ TEST_F(AudioControllerTest, OnlyTheFirstMusicFadesInOverFiveSeconds) {
     EXPECT_NEAR(Gain("chill.wav"), 1, 0.001f);
 }
 
+TEST_F(AudioControllerTest, ASoundForAnObjectThatIsGoneStillPlays) {
+    const Ref<Object> gone = Object::Create("Gone");
+    gone->Destroy();
+    RunFrames();
+    EXPECT_NO_THROW(StrivixAudioController::PlaySoundSafeRet("HS_Chill", gone, 1, 0, 0));
+    RunFrames(1, 0.1);
+    EXPECT_NEAR(Gain("chill.wav"), 1, 0.001f);
+}
+
 }  // namespace
 }  // namespace strivix

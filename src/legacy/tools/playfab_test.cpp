@@ -20,7 +20,7 @@ ENGINE_COMPONENT(PlayfabTesting);
 
 Ref<IInternetConnectionProvider> FindOrAddConnectionProvider(Ref<Object> owner) {
     for (const Ref<Object>& child : owner->Children()) {
-        if (const Ref<IInternetConnectionProvider> found = child->GetInChildren<IInternetConnectionProvider>()) {
+        if (const Ref<IInternetConnectionProvider> found = child->Get<IInternetConnectionProvider>()) {
             return found;
         }
     }

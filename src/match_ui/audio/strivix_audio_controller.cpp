@@ -119,7 +119,8 @@ void StrivixAudioController::PlaySoundSafe(const std::string& id, Vec3 worldPosi
 
 Audio::Playback StrivixAudioController::PlaySoundSafeRet(const std::string& id, Ref<Object> parent, float volume,
                                                          float delay, float startTime) {
-    return Audio::PlayWith(id, {volume, delay, startTime, parent->Position(), parent});
+    // Without a scene object to follow it plays where a sound with no place plays.
+    return Audio::PlayWith(id, {volume, delay, startTime, parent ? parent->Position() : Vec3{}, parent});
 }
 
 void StrivixAudioController::StopSoundSafe(AudioSoundKey sound, float fadeOutLength) {
