@@ -33,6 +33,8 @@ void AlertView::Show(Ref<AlertPanel> AlertView::* panel, const std::string& head
     UIHelper::PlaySound(AudioSoundKey::OpeningPin);
 }
 
+/// An alert without buttons would stay over the screen for good, with nothing to close it by: it takes the OK that
+/// closes it, and nothing more.
 void AlertView::ShowPopupWithNoOption(const std::string& header, const std::string& message) {
     ShowPopupWithOneOption(header, message);
 }

@@ -51,6 +51,8 @@ void UIBasePanel::FadeHide() {
     EndHide();
 }
 
+/// A jump-back comes in two stages, each over the panel's transition time: the group fades in with the panel's own
+/// ease, and then the body springs up from nothing. Its close is the reverse, so either way takes twice the time.
 void UIBasePanel::JumpBackShow() {
     if (!HasChildPanel()) return;
     childPanel->Self()->SetLocalScale(Vec3(0));

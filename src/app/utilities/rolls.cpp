@@ -22,6 +22,8 @@ RewardList GeneralUtilities::GetRewards(const std::vector<Rewards>& collectableR
     RewardList rolled;
     for (const Rewards& entry : collectableRewards) {
         const Shared<MinMaxConfig> option = GetRewardBasedOnProbaility(entry);
+        // An entry that offers nothing has no reward to roll: an empty slot for it would reach the reward screen
+        // and the credit as a reward of nothing.
         if (!option) continue;
         const auto roll = [&](const auto& idsOrRarity) {
             return New<Reward>(option->RewardType, option->RewardMinValue, option->RewardMaxValue, idsOrRarity,

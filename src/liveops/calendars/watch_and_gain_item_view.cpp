@@ -70,6 +70,8 @@ void WatchAndGainItemView::OnAdCompleted() {
     } else {
         OverlayView::ShowRewardUI(_controllerManager, prize.Owe(), rebuild);
     }
+    // The step is claimed as its reward is owed, when the reward screen opens rather than when it closes: the screen
+    // credits the reward as it opens, and a game closed before the screen was would otherwise pay the step again.
     ladder->IncrementRewardsClaimed(*_currentCalendar);
     if (prize.HasChest()) rebuild();
 }

@@ -29,7 +29,9 @@ struct PhysicMat {
     Combine bounce_Combine = Combine::Average;
     ENGINE_RECORD(dynamicFriction, staticFriction, bounciness, friction_Combine, bounce_Combine)
 
-    /// The engine knows one friction, and takes the dynamic one.
+    /// The static friction is read and kept with the material, but only the dynamic one acts: the physics library's
+    /// contact solver (Bullet's) takes one sliding friction for a contact, beside its rolling and spinning ones, and
+    /// has none of its own for surfaces at rest.
     Surface ToSurface() const { return {dynamicFriction, bounciness, friction_Combine, bounce_Combine}; }
 };
 

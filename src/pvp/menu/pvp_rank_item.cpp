@@ -38,6 +38,8 @@ void PVPRankItem::SetData(const std::string& playerId, int playerPosition, const
     if (fields.size() > 1) teamListIco.GetTeam(fields[1], teamIcon);
     mePanel->SetActive(isMe);
     PVPPlayerStatsItem::SetData(playerPosition, fields[0], playerStatValue);
+    // Each label takes its row's colour as a whole rather than through markup wrapped round the text: a name is the
+    // player's own, and read as markup it could close the colour and restyle the row.
     txtRank->SetColor(isMe ? meRankColor : otherRankColor);
     txtName->SetColor(isMe ? meNameColor : otherNameColor);
     txtScore->SetColor(isMe ? meScoreColor : otherScoreColor);

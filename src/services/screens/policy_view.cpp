@@ -98,6 +98,9 @@ void PolicyView::BuildToggles() {
     for (size_t i = 0; i < consents.size(); ++i) currentConsentsObjects.push_back(AddToggle(consents[i], answers[i]));
 }
 
+/// On the first opening a required consent starts unticked like the others, yet it cannot be refused: the accept
+/// button stays off until every required one is ticked, and accepting the necessary ones ticks them. Only the consent
+/// centre, where it was given already, shows it ticked, greyed and fixed.
 Ref<Toggle> PolicyView::AddToggle(const Consent& consent, bool isOn) {
     const Ref<Toggle> toggle = Instantiate<Toggle>(consentPrefab, consentHolder);
     const bool isFixed = consent.isMandatory && !isFromLoading;
