@@ -121,6 +121,21 @@ TEST_F(RewardScreenTest, AnEventCurrencysTileIsLogged) {
         << testing::PrintToString(errors);
 }
 
+TEST_F(RewardScreenTest, AnItemTheCatalogueLacksSaysSoAndTheRestIsCredited) {
+    StartAtMenu(R"({"gameData": {"totalCoins": 0}})");
+    std::vector<std::string> warnings;
+    const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    }};
+    Open({Prize(Collectables, 2, 98765), Prize(Coins, 10)});
+    Drive("tap Choices/Continue\nwait 2");
+    EXPECT_EQ(Save().totalCoins, 10);
+    EXPECT_EQ(std::ranges::count(warnings,
+                                 "A reward names item 98765, which the catalogue lacks: nothing is credited for it"),
+              1)
+        << testing::PrintToString(warnings);
+}
+
 TEST_F(RewardScreenTest, TilesFillTheRoomAtEveryShapeWithTheCountClearOfThePicture) {
     struct Case {
         Vec2 screen;

@@ -8,6 +8,7 @@
 #include "app/ui/ui_base_panel.h"
 #include "app/ui/view_resource.h"
 #include "avatar/avatar_inventory_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
@@ -22,7 +23,9 @@ RewardList& DueRewards(const IPlayfabDataProvider& provider) {
 }
 
 void AddStickers(IPlayfabDataProvider& provider, int itemId, int count) {
-    if (!provider.GetAvatarInventoryData(itemId)) return;
+    if (!provider.GetAvatarInventoryData(itemId)) {
+        return LogWarning("A reward names item {}, which the catalogue lacks: nothing is credited for it", itemId);
+    }
     Shared<PlayerAvatarInventoryDetails> owned = provider.GetPlayerAvatarInventory(itemId);
     if (!owned) owned = New<PlayerAvatarInventoryDetails>(itemId);
     owned->collectedCount += count;

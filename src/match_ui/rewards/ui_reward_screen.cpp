@@ -147,7 +147,7 @@ void UiRewardScreen::Fill(UiRewardItem& tile, Reward& reward) {
 
 void UiRewardScreen::FillStickers(UiRewardItem& tile, Reward& reward) {
     const Shared<AvatarInventoryData> item = Provider().GetAvatarInventoryData(reward.collectableID);
-    if (!item) return;
+    if (!item) return tile.Self()->SetActive(false);  // It brings nothing, and says so as it is credited.
     AddressableController& assets = *controllerManager->getAddressableController();
     const auto rarity = static_cast<size_t>(item->subCategory);
     const Template effect =
