@@ -49,7 +49,8 @@ void QVDDailyRewardsItem::Init(IControllerManager* controllerManager, int dailyR
     const bool missed = availableRewardId < 0 && !isClaimed;
     m_greenBg->Self()->SetActive(claimable);
     selected->SetColor(claimable ? currentRewardsSelectColor : otherRewardsSelectColor);
-    holderGear->SetColor(missed ? uncollectedColor : normalColor);
+    // A later day, and today with nothing to take, keep the frame that the cell was made with.
+    if (claimable || isClaimed || missed) holderGear->SetColor(missed ? uncollectedColor : normalColor);
     if (missed) ShowMark(kMissedMark);
     if (isClaimed && !claimable) ShowMark(kCollectedMark);
     // With the picture that it was given, which may be none, where a tap gives the one that the cell shows.
