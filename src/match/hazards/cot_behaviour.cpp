@@ -59,10 +59,11 @@ void COTBehaviour::COT_OnTrigger_Enter(Ref<Collider>, Ref<Collider> other) {
     if (other->Self()->Tag() == kind->InteractionTag) OnHitWithDividedObject.Raise(other->Self());
 }
 
-/// The first to have left takes the others with it.
+/// The first to have left takes the others with it. A piece's departure answers to no id, so that what is done to the
+/// whole hazard's tweens by id reaches none of it.
 void COTBehaviour::KillMiniEvent() {
     for (const Ref<Object>& piece : divideObject) {
-        HazardMotion::Leave(piece, *kind).OnComplete({this, &COTBehaviour::ForceDestroyDividedMiniEvent});
+        HazardMotion::Leave(piece, *kind).SetId("").OnComplete({this, &COTBehaviour::ForceDestroyDividedMiniEvent});
     }
 }
 

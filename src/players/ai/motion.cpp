@@ -130,6 +130,8 @@ void AIBehaviourV3::UpdateSpeedValues(bool withBall) {
 // ---- The physics step
 
 void AIBehaviourV3::OnFixedUpdate() {
+    // Out of play its run dies down at its own deceleration, as the user's does, rather than carry it on at the pace
+    // that play left it with.
     if (!hasGameStarted) return Brake();
     if (IsOnItsWay() && !IsStunned()) {
         Steer();

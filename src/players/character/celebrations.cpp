@@ -37,6 +37,8 @@ void PlayerBase::StartRandomWinCelebration(Shared<CelebrationAnimationData> cele
 
 void PlayerBase::StartLoseState(bool filterAllies) {
     BeginCelebrating(looseState);
+    // The loser's animation plays where it stands: left as it was, the speed would carry it on through the animation,
+    // since the character is still in play.
     m_Speed = 0;
     m_Rigidbody->SetVelocity({});
     if (!filterAllies) return;
