@@ -66,7 +66,9 @@ void RelayServer::Handle(UdpHost::Happening happening) {
 
 void RelayServer::Admit(Relay::Connection connection) {
     std::string address = AddressKey(host_->RemoteAddress(connection).HostText());
-    if (!held_.Take(address) && !(held_.Full() && MakeRoomFor(address) && held_.Take(address))) {
+    // Room is made only for an address that may take one more place.
+    const bool mayHoldMore = held_.Of(address) < kPlacesPerAddress;
+    if (!held_.Take(address) && !(mayHoldMore && held_.Full() && MakeRoomFor(address) && held_.Take(address))) {
         host_->Drop(connection);
         return;
     }
