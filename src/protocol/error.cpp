@@ -23,7 +23,8 @@ int Error::HttpStatus() const {
         case ErrorCode::WrongPassword:
         case ErrorCode::NotAuthenticated: return kHttpUnauthorized;
         case ErrorCode::NotAllowed:
-        case ErrorCode::ProviderUnavailable: return kHttpForbidden;
+        case ErrorCode::ProviderUnavailable:
+        case ErrorCode::QuotaExceeded: return kHttpForbidden;
         case ErrorCode::AccountNotFound:
         case ErrorCode::NotFound: return kHttpNotFound;
         case ErrorCode::AccountNotLinked:
@@ -31,7 +32,8 @@ int Error::HttpStatus() const {
         case ErrorCode::LinkedAccountAlreadyClaimed:
         case ErrorCode::LinkedIdentifierAlreadyClaimed: return kHttpConflict;
         case ErrorCode::TooLarge: return kHttpTooLarge;
-        case ErrorCode::TooManyAttempts: return kHttpTooManyRequests;
+        case ErrorCode::TooManyAttempts:
+        case ErrorCode::TooManyNewAccounts: return kHttpTooManyRequests;
         case ErrorCode::ServiceBusy:
         case ErrorCode::StorageFull: return kHttpUnavailable;
         case ErrorCode::ServiceFailure:

@@ -16,8 +16,10 @@ ENGINE_ENUM(ErrorCode, InvalidRequest = 1000, AccountNotFound = 1001, WrongPassw
             TooLarge = 1006, ProviderUnavailable = 1007, AccountNotLinked = 1008,
             AccountAlreadyLinked = 1011,            // this account has another identity of the same kind
             LinkedAccountAlreadyClaimed = 1012,     // the provider's identity belongs to another account
+            QuotaExceeded = 1013,                   // the account holds as much as it may: remove something first
             LinkedIdentifierAlreadyClaimed = 1184,  // the custom id or e-mail address belongs to another account
             TooManyAttempts = 1200,                 // too many wrong passwords lately: try again later
+            TooManyNewAccounts = 1201,              // too many accounts made from the address lately: try later
             ServiceFailure = 2000,                  // the service could not do its own part, such as writing to disk
             ConnectionFailure = 2001,               // made by the client when no readable answer came
             ServiceBusy = 2002,                     // too many requests of this kind at once: try again soon

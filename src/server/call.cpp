@@ -8,12 +8,13 @@
 namespace strivix::server {
 
 Call::Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database,
-           PasswordGuard& passwords, SessionUses& sessions, std::string peer, Effect effect)
+           PasswordGuard& passwords, SessionUses& sessions, StorageGuard& storage, std::string peer, Effect effect)
     : options_(options),
       titleData_(titleData),
       database_(database),
       passwords_(passwords),
       sessions_(sessions),
+      storage_(storage),
       peer_(std::move(peer)),
       now_(options.clock->UtcNow()),
       effect_(effect),

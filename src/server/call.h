@@ -13,6 +13,7 @@
 #include "server/passwords.h"
 #include "server/sessions.h"
 #include "server/shared_database.h"
+#include "server/storage_guard.h"
 
 namespace strivix::server {
 
@@ -33,11 +34,12 @@ class Call {
 public:
     /// `peer` is the address that the request comes from, empty for the game's own.
     Call(const ServiceOptions& options, const TitleData& titleData, SharedDatabase& database, PasswordGuard& passwords,
-         SessionUses& sessions, std::string peer = {}, Effect effect = Effect::Writes);
+         SessionUses& sessions, StorageGuard& storage, std::string peer = {}, Effect effect = Effect::Writes);
 
     const ServiceOptions& Options() const { return options_; }
     const std::string& Peer() const { return peer_; }
     PasswordGuard& Passwords() { return passwords_; }
+    StorageGuard& Storage() { return storage_; }
     /// UTC; the same throughout the call.
     engine::DateTime Now() const { return now_; }
     std::optional<std::string> GetTitleData(std::string_view key) const;
@@ -68,6 +70,7 @@ private:
     SharedDatabase& database_;
     PasswordGuard& passwords_;
     SessionUses& sessions_;
+    StorageGuard& storage_;
     std::string peer_;
     engine::DateTime now_;
     Session session_;

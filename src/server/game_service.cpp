@@ -45,6 +45,7 @@ GameService::GameService(ServiceOptions options)
     : options_(std::move(options)),
       database_(OpenDatabase(options_.dataFolder / kDatabaseFile), options_.dataFolder / kDatabaseFile),
       fullDisk_(*options_.clock, options_.dataFolder),
+      storage_(options_.dataFolder),
       passwords_{.hasher = PasswordHasher(options_.passwordHashing), .guesses = GuessLimiter(options_.guesses)},
       sessions_(options_.sessions),
       titleData_(options_.contentFolder, options_.titleDataOverrides),
@@ -86,7 +87,7 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
     if (!operation) throw Refusal(ErrorCode::NotFound, "There is no such operation.");
     RequireSize(request.body, operation->bounds);
 
-    Call call(options_, titleData_, database_, passwords_, sessions_, request.peer, operation->effect);
+    Call call(options_, titleData_, database_, passwords_, sessions_, storage_, request.peer, operation->effect);
     try {
         if (operation->access == Access::LoggedIn) call.Authenticate(request.sessionToken);
         const Json answer = operation->run(call, ParseBody(request.body, operation->bounds));
@@ -100,7 +101,7 @@ HttpResponse GameService::Execute(std::string_view path, const protocol::HttpReq
 }
 
 void GameService::SetUserData(const std::string& playerId, std::string_view key, std::string_view value) {
-    Call call(options_, titleData_, database_, passwords_, sessions_);
+    Call call(options_, titleData_, database_, passwords_, sessions_, storage_);
     UserData(call.Records(), playerId).Set(key, value);
     call.Commit();
 }

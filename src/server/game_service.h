@@ -9,6 +9,7 @@
 #include "server/full_disk.h"
 #include "server/operations.h"
 #include "server/service_options.h"
+#include "server/storage_guard.h"
 #include "server/title_data.h"
 
 namespace strivix::server {
@@ -33,6 +34,7 @@ private:
     ServiceOptions options_;
     SharedDatabase database_;
     FullDisk fullDisk_;
+    StorageGuard storage_;
     PasswordGuard passwords_;
     SessionUses sessions_;
     TitleData titleData_;

@@ -88,6 +88,31 @@ constexpr std::array kMigrations{R"sql(
                                  R"sql(
     ALTER TABLE sessions ADD COLUMN begun_at INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE sessions ADD COLUMN way INTEGER NOT NULL DEFAULT -1;
+)sql",
+                                 // What each key of the user data takes, so that an account's quota is added up
+                                 // without reading its values. The triggers keep it for every write, the operator's
+                                 // too: a REPLACE deletes without a trigger and then inserts.
+                                 R"sql(
+    CREATE TABLE user_data_sizes (
+        player_id TEXT NOT NULL,
+        key TEXT NOT NULL,
+        bytes INTEGER NOT NULL,
+        PRIMARY KEY (player_id, key)
+    ) WITHOUT ROWID;
+    INSERT INTO user_data_sizes
+        SELECT player_id, key, length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) FROM user_data;
+    CREATE TRIGGER user_data_inserted AFTER INSERT ON user_data BEGIN
+        REPLACE INTO user_data_sizes VALUES
+            (NEW.player_id, NEW.key, length(CAST(NEW.key AS BLOB)) + length(CAST(NEW.value AS BLOB)));
+    END;
+    CREATE TRIGGER user_data_updated AFTER UPDATE ON user_data BEGIN
+        DELETE FROM user_data_sizes WHERE player_id = OLD.player_id AND key = OLD.key;
+        REPLACE INTO user_data_sizes VALUES
+            (NEW.player_id, NEW.key, length(CAST(NEW.key AS BLOB)) + length(CAST(NEW.value AS BLOB)));
+    END;
+    CREATE TRIGGER user_data_deleted AFTER DELETE ON user_data BEGIN
+        DELETE FROM user_data_sizes WHERE player_id = OLD.player_id AND key = OLD.key;
+    END;
 )sql"};
 
 // Past a checkpoint the write-ahead log is cut back to this size, so that a burst of writes holds no room for long.

@@ -20,6 +20,16 @@ void UserData::Remove(std::string_view key) {
     database_.Run("DELETE FROM user_data WHERE player_id = ? AND key = ?", playerId_, key);
 }
 
+std::int64_t UserData::Bytes() const {
+    auto row = database_.Query("SELECT coalesce(sum(bytes), 0) FROM user_data_sizes WHERE player_id = ?", playerId_);
+    return row.Step() ? row.Int64(0) : 0;
+}
+
+std::int64_t UserData::BytesOf(std::string_view key) const {
+    auto row = database_.Query("SELECT bytes FROM user_data_sizes WHERE player_id = ? AND key = ?", playerId_, key);
+    return row.Step() ? row.Int64(0) : 0;
+}
+
 int UserData::Count() const {
     auto row = database_.Query("SELECT count(*) FROM user_data WHERE player_id = ?", playerId_);
     return row.Step() ? row.Int(0) : 0;

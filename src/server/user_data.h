@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ public:
              protocol::DataPermission permission = protocol::DataPermission::Private);
     void Remove(std::string_view key);
     int Count() const;
+    /// What the keys and values take together, in bytes of UTF-8; of one key, 0 if there is none.
+    std::int64_t Bytes() const;
+    std::int64_t BytesOf(std::string_view key) const;
 
 private:
     engine::Database& database_;

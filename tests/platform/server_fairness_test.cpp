@@ -311,7 +311,9 @@ void TwoHundredAddressesGuessing(ServerFairnessTest& test) {
         for (int thread = 0; thread < 4; ++thread) {
             linking.emplace_back([&, thread] {
                 for (int n = thread; n < kGuessers; n += 4) {
-                    ServiceCaller::LoggedIn(test.connection, email(n)).Call(LinkEmail{email(n), "the right one"});
+                    // Each made by its guesser: one address makes only so many accounts.
+                    HttpConnection guesser({.baseUrl = test.server.Url(), .sourceAddress = FloodAddress(n)});
+                    ServiceCaller::LoggedIn(guesser, email(n)).Call(LinkEmail{email(n), "the right one"});
                 }
             });
         }

@@ -13,6 +13,7 @@
 #include <future>
 #include <latch>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -279,16 +280,28 @@ void SchemaVersionOfANewerService(ServerHardeningTest& test) {
 }
 
 void ReadOnlyDataFolder(ServerHardeningTest& test) {
-    if (!test.MountSmallFilesystem(8 << 20)) GTEST_SKIP() << test.CannotMount();
+    // With more room than the reserve, which new accounts do not reach.
+    if (!test.MountSmallFilesystem(64 << 20)) GTEST_SKIP() << test.CannotMount();
     MakeDatabase(test);
     test.MakeSmallFilesystemReadOnly();
     const std::string message = ServerProcess::Refusal(test.Arguments());
     EXPECT_THAT(message, testing::HasSubstr(fmt::format("cannot write to {}: Read-only", test.DataFolder().string())));
 }
 
+// Players who have played for days, whom the disk's reserve serves, fill the disk to the last byte.
 void FullDisk(ServerHardeningTest& test) {
     constexpr int kPlayers = 20;
+    {
+        ServerProcess server(test.Arguments());
+        HttpConnection connection({server.Url()});
+        for (int player = 0; player < kPlayers; ++player) ServiceCaller::LoggedIn(connection, std::to_string(player));
+        ASSERT_EQ(server.Stop(SIGTERM), 0);
+    }
+    engine::Database(test.DatabaseFile()).Execute("UPDATE players SET created_at = created_at - 3 * 24 * 60 * 60");
+    const fs::path made = test.DatabaseFile();
     if (!test.MountSmallFilesystem(4 << 20)) GTEST_SKIP() << test.CannotMount();
+    fs::create_directory(test.DataFolder());
+    fs::copy_file(made, test.DatabaseFile());
     const fs::path room = test.DataFolder().parent_path() / "room";
     PutFile(room, std::string(1 << 20, 'r'));
     ServerProcess server(test.Arguments(), ServerProcess::Errors::Kept);
@@ -644,6 +657,130 @@ void TitleDataReadSlowlyBehindOneAddress(ServerHardeningTest& test) {
     }
 }
 
+/// A client at an address of its own, on one kept connection, as a program of its own would be.
+class Stranger {
+public:
+    Stranger(std::string url, std::string from) : url_(std::move(url)), from_(std::move(from)) {}
+    ~Stranger() {
+        if (socket_ >= 0) close(socket_);
+    }
+    Stranger(const Stranger&) = delete;
+    Stranger& operator=(const Stranger&) = delete;
+
+    template <Operation Request>
+    HttpResponse Send(const Request& request) {
+        const std::string bytes = Post(Request::kName, token, engine::ToJsonText(request));
+        for (int connection = 0; connection < 2; ++connection) {  // a kept one that the service closed, then anew
+            if (socket_ < 0) socket_ = Connect(url_, from_);
+            send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            const std::string answer = ReadAnswer(socket_);
+            if (answer.starts_with("HTTP/1.1 ")) {
+                return {.status = std::stoi(answer.substr(9, 3)), .body = answer.substr(answer.find("\r\n\r\n") + 4)};
+            }
+            close(std::exchange(socket_, -1));
+        }
+        return {};
+    }
+
+    bool LogIn(const std::string& customId) {
+        const HttpResponse login = Send(LoginWithCustomId{customId, true});
+        token = engine::FromJsonText<LoginResult>(login.body).value_or(LoginResult()).sessionToken;
+        return login.Ok();
+    }
+
+    std::string token;
+
+private:
+    std::string url_, from_;
+    int socket_ = -1;
+};
+
+std::string ErrorName(const HttpResponse& answer) {
+    return answer.Ok() ? "ok" : engine::FromJsonText<Error>(answer.body).value_or(Error()).name;
+}
+
+// Strangers who make accounts at eight addresses and fill them as fast as they may are held to each account's quota,
+// and once the disk is down to its reserve, to what they have: the fifty players who share one address, and have
+// played for days, save throughout, and the disk never fills. An address makes only so many accounts in an hour,
+// which fifty players behind one are far from.
+void AFloodOfWritersFromEightAddresses(ServerHardeningTest& test) {
+    constexpr int kPlayers = 50, kAddresses = 8, kAccountsPerAddressPerHour = 100, kAccountsTried = 30;
+    // Room for each address to fill an account, beside the reserve.
+    if (!test.MountSmallFilesystem(128 << 20)) GTEST_SKIP() << test.CannotMount();
+    const auto saveOf = [](int player, int round) { return fmt::format("{} {} {:p<20000}", player, round, ""); };
+    const auto customId = [](int player) { return fmt::format("player {}", player); };
+    {
+        ServerProcess server(test.Arguments());
+        HttpConnection connection({server.Url()});
+        for (int player = 0; player < kPlayers; ++player) {
+            EXPECT_TRUE(ServiceCaller::LoggedIn(connection, customId(player)).Save(saveOf(player, 0)).Ok()) << player;
+        }
+        ASSERT_EQ(server.Stop(SIGTERM), 0);
+    }
+    engine::Database(test.DatabaseFile()).Execute("UPDATE players SET created_at = created_at - 3 * 24 * 60 * 60");
+
+    ServerProcess server(test.Arguments(), ServerProcess::Errors::Kept);
+    HttpConnection connection({server.Url()});
+    std::vector<ServiceCaller> players;
+    for (int player = 0; player < kPlayers; ++player)
+        players.push_back(ServiceCaller::LoggedIn(connection, customId(player)));
+
+    Stranger maker(server.Url(), "127.0.5.1");
+    for (int account = 0; account < kAccountsPerAddressPerHour; ++account) {
+        ASSERT_TRUE(maker.LogIn(fmt::format("made {}", account))) << account;
+    }
+    const HttpResponse refused = maker.Send(LoginWithCustomId{"one too many", true});
+    EXPECT_EQ(refused.status, kHttpTooManyRequests);
+    EXPECT_EQ(ErrorName(refused), "TooManyNewAccounts") << refused.body;
+    EXPECT_TRUE(maker.LogIn("made 0")) << "an account made before";
+    EXPECT_TRUE(Stranger(server.Url(), "127.0.5.2").LogIn("made elsewhere"));
+
+    std::mutex mutex;
+    std::map<std::string, int> answers;
+    std::atomic<int> writing = kAddresses;
+    std::vector<std::jthread> writers;
+    for (int address = 0; address < kAddresses; ++address) {
+        writers.emplace_back([&, address] {
+            Stranger stranger(server.Url(), fmt::format("127.0.4.{}", 1 + address));
+            const auto count = [&](const std::string& answer) {
+                const std::scoped_lock lock(mutex);
+                ++answers[answer];
+            };
+            for (int account = 0; account < kAccountsTried; ++account) {
+                if (!stranger.LogIn(fmt::format("stranger {} {}", address, account))) {
+                    count("refused at login");
+                    std::this_thread::sleep_for(20ms);
+                    continue;
+                }
+                for (int key = 0;; ++key) {
+                    const HttpResponse written =
+                        stranger.Send(UpdateUserData{.data = {{fmt::format("k{}", key), std::string(1 << 20, 's')}}});
+                    count(ErrorName(written));
+                    if (!written.Ok()) break;
+                }
+            }
+            --writing;
+        });
+    }
+    int round = 1;
+    for (; round < 4 || writing > 0; ++round) {
+        for (int player = 0; player < kPlayers; ++player) {
+            const HttpResponse saved = players[player].Save(saveOf(player, round));
+            EXPECT_TRUE(saved.Ok()) << "player " << player << " in round " << round << ": " << saved.body;
+        }
+    }
+    writers.clear();
+    EXPECT_GT(answers["QuotaExceeded"], 0);
+    EXPECT_GT(answers["StorageFull"], 0);
+    EXPECT_EQ(
+        answers["ok"] + answers["QuotaExceeded"] + answers["StorageFull"] + answers["refused at login"],
+        std::accumulate(answers.begin(), answers.end(), 0, [](int sum, const auto& each) { return sum + each.second; }))
+        << "another answer";
+    for (int player = 0; player < kPlayers; ++player) EXPECT_EQ(players[player].Load(), saveOf(player, round - 1));
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_EQ(LinesWith(server.KeptErrors(), "full"), 0) << server.KeptErrors();
+}
+
 void SixtyFourWrongPasswordsAtOnce(ServerHardeningTest& test) {
     constexpr int kAccounts = 4;
     constexpr int kGuesses = 64;
@@ -789,6 +926,7 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"LargeAnswersReadSlowly", LargeAnswersReadSlowly},
         Attack{"TitleDataReadSlowlyBehindOneAddress", TitleDataReadSlowlyBehindOneAddress},
         Attack{"SixtyFourWrongPasswordsAtOnce", SixtyFourWrongPasswordsAtOnce},
+        Attack{"AFloodOfWritersFromEightAddresses", AFloodOfWritersFromEightAddresses},
         Attack{"ReadingTheRatingBoardWritesNothing", ReadingTheRatingBoardWritesNothing},
         Attack{"AWriteHeldOpenHoldsUpNoRead", AWriteHeldOpenHoldsUpNoRead},
         Attack{"DeletingRankedPlayHandsBackNoTickets", DeletingRankedPlayHandsBackNoTickets}),

@@ -138,7 +138,8 @@ TEST_F(ServerLoginsTest, RightPasswordsFromTwoHundredAddressesKeepNoPlayerOut) {
         std::vector<std::jthread> linking;
         for (int thread = 0; thread < 4; ++thread) {
             linking.emplace_back([&, thread] {
-                HttpConnection connection = From("127.0.0.1");
+                // A machine for each quarter of them, since one address makes only so many accounts in an hour.
+                HttpConnection connection = From(fmt::format("127.0.0.{}", 101 + thread));
                 for (int n = thread; n < kFlooders + kPlayers; n += 4) {
                     const std::string address = n < kFlooders ? email("flooder", n) : email("player", n - kFlooders);
                     ServiceCaller::LoggedIn(connection, address).Call(LinkEmail{address, "the right one"});

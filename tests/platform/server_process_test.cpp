@@ -42,7 +42,9 @@ TEST_F(ServerProcessTest, EveryAcknowledgedSaveOfTwoHundredClientsSurvivesAKill)
         std::latch start(kClients);
         std::latch underway(kClients);
         const auto play = [&](int client) {
-            HttpConnection connection({server.Url()});
+            // Each from an address of its own, as two hundred devices are: one address makes only so many accounts.
+            HttpConnection connection(
+                {.baseUrl = server.Url(), .sourceAddress = fmt::format("127.0.6.{}", 1 + client)});
             start.arrive_and_wait();
             const auto caller = ServiceCaller::LoggedIn(connection, std::to_string(client));
             int& round = acknowledged[client];

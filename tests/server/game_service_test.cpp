@@ -219,6 +219,65 @@ TEST_F(GameServiceTest, RefusesANewerOrDamagedDatabaseWithoutTouchingIt) {
     EXPECT_EQ(engine::ReadFile(folder / "damaged/service.db"), rubbish);
 }
 
+ErrorCode CodeOf(const HttpResponse& answer) {
+    return answer.Ok() ? ErrorCode::InvalidRequest : engine::FromJsonText<Error>(answer.body).value_or(Error()).code;
+}
+
+// What one account keeps is bounded: its data's bytes, its keys and its statistics. A write that would take it further
+// is refused whole, and one that takes it no further never is, even past the bound that the service's own keys may
+// take it to.
+TEST_F(GameServiceTest, AnAccountKeepsWithinItsQuota) {
+    const std::string mebibyte(1 << 20, 'm');
+    const auto save = [&](std::map<std::string, std::string> data, std::vector<std::string> removed = {}) {
+        return player.Send(UpdateUserData{.data = std::move(data), .keysToRemove = std::move(removed)});
+    };
+    for (int key = 0; key < 7; ++key) ASSERT_TRUE(save({{fmt::format("k{}", key), mebibyte}}).Ok()) << key;
+    const HttpResponse full = save({{"k7", mebibyte}, {"small", "s"}});
+    EXPECT_EQ(CodeOf(full), ErrorCode::QuotaExceeded) << full.body;
+    EXPECT_EQ(full.status, kHttpForbidden);
+    EXPECT_THAT(full.body, testing::HasSubstr("at most 8 MiB"));
+    EXPECT_TRUE(player.Call(GetUserData{.keys = {"k7", "small"}}).data.empty()) << "a refused write wrote";
+    EXPECT_TRUE(save({{"k0", std::string(1 << 20, 'n')}}).Ok()) << "a value replaced by one as large";
+    EXPECT_TRUE(save({{"k7", mebibyte}}, {"k0"}).Ok()) << "a value that takes another's place";
+
+    // The support data, which only the service writes, takes the account past its bound: a save as large as before
+    // still goes through, and a larger one does not.
+    service.SetUserData(player.playerId, kSupportDataKey, std::string(2 << 20, 's'));
+    EXPECT_TRUE(save({{"k1", std::string(1 << 20, 'o')}}).Ok());
+    EXPECT_EQ(CodeOf(save({{"k8", "more"}})), ErrorCode::QuotaExceeded);
+    EXPECT_TRUE(save({}, {"k1", "k2"}).Ok());
+
+    const auto other = ServiceCaller::LoggedIn(service, "other-device");
+    std::map<std::string, std::string> keys;
+    for (int key = 0; key < 64; ++key) keys[fmt::format("key{}", key)] = "v";
+    ASSERT_TRUE(other.Send(UpdateUserData{.data = keys}).Ok());
+    EXPECT_EQ(CodeOf(other.Send(UpdateUserData{.data = {{"one more", "v"}}})), ErrorCode::QuotaExceeded);
+    std::vector<Statistic> statistics;
+    for (int name = 0; name < 64; ++name) statistics.push_back({fmt::format("s{}", name), name});
+    ASSERT_TRUE(other.Send(UpdateStatistics{statistics}).Ok());
+    EXPECT_EQ(CodeOf(other.Send(UpdateStatistics{{{"one more", 1}}})), ErrorCode::QuotaExceeded);
+}
+
+// An older database learns what its players' data takes as it is upgraded.
+TEST_F(GameServiceTest, AnUpgradedDatabaseCountsWhatItsPlayersKeep) {
+    const auto save = [](const ServiceCaller& caller, const std::string& key) {
+        return caller.Send(UpdateUserData{.data = {{key, std::string(1 << 20, 'v')}}});
+    };
+    for (const auto* key : {"a", "b", "c", "d", "e"}) ASSERT_TRUE(save(player, key).Ok());
+    {
+        engine::Database file = OpenFile();
+        // As the version before the sizes were kept left it.
+        file.Execute(
+            "DROP TRIGGER user_data_inserted; DROP TRIGGER user_data_updated; DROP TRIGGER user_data_deleted; "
+            "DROP TABLE user_data_sizes; PRAGMA user_version = 5");
+    }
+    GameService upgraded(options);
+    const ServiceCaller again = ServiceCaller::LoggedIn(upgraded, "secret-device");
+    EXPECT_TRUE(save(again, "f").Ok());
+    EXPECT_TRUE(save(again, "g").Ok());
+    EXPECT_EQ(CodeOf(save(again, "h")), ErrorCode::QuotaExceeded);
+}
+
 TEST_F(GameServiceTest, RefusesABodyPastWhatItsOperationCanUse) {
     const auto post = [&](std::string_view operation, std::string body) {
         const HttpResponse answer =

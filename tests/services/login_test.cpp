@@ -124,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                     EarlyFailure{"AppleFails", "2", R"(steer {"signIn": "Fail"})", "apple.signin.error"},
                     EarlyFailure{"AppleOffline", "2", "network off", "internet.not.connected"},
                     EarlyFailure{"DeviceOffline", "3", "network off", "offline"},
+                    // A new player among too many behind one address, or while the service's disk is down to the room
+                    // that it keeps for those who have played longer.
+                    EarlyFailure{"TooManyNewAccounts", "3",
+                                 R"(steer {"refusals": {"LoginWithCustomId": "TooManyNewAccounts"}})",
+                                 "too.many.new.accounts"},
+                    EarlyFailure{"StorageFull", "3", R"(steer {"refusals": {"LoginWithCustomId": "StorageFull"}})",
+                                 "service.storage.full"},
                     // The backend's login went through, and then the save could not be read: only "Error" says so.
                     EarlyFailure{"SaveUnread", "3", R"(steer {"failing": ["GetUserData"]})", ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -59,6 +59,11 @@ protocol::HttpResponse SteeredEndpoint::Send(const protocol::HttpRequest& reques
     for (const auto& [part, status] : steering.statuses) {
         if (engine::Contains(request.path, part)) return {.status = status};
     }
+    for (const auto& [part, code] : steering.refusals) {
+        if (!engine::Contains(request.path, part)) continue;
+        const protocol::Error refusal = protocol::Error::Make(code, "Refused, as the steering asks.");
+        return {.status = refusal.HttpStatus(), .body = engine::ToJsonText(refusal)};
+    }
     for (const auto& [part, body] : steering.bodies) {
         if (engine::Contains(request.path, part)) return {.status = protocol::kHttpOk, .body = body};
     }

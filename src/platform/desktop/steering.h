@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/location_service.h"
 #include "platform/permissions.h"
+#include "protocol/error.h"
 
 namespace strivix::platform {
 
@@ -29,6 +30,8 @@ struct Steering {
     std::map<std::string, int> statuses;
     /// These are answered with the given body instead, as a success.
     std::map<std::string, std::string> bodies;
+    /// These are refused with the given error instead, as the service refuses.
+    std::map<std::string, protocol::ErrorCode> refusals;
     std::vector<std::string> droppedTitleData;
     std::vector<std::string> corruptTitleData;
     BundleDamage bundleDamage = BundleDamage::None;
@@ -52,9 +55,10 @@ struct Steering {
 
     bool IsOnline() const { return network != Reachability::NotReachable; }
 
-    ENGINE_RECORD(network, failing, unanswered, statuses, bodies, droppedTitleData, corruptTitleData, bundleDamage,
-                  permissionAnswer, grantedPermissions, locationEnabled, position, secondsToLocate, reviewAvailable,
-                  reviewLaunchFails, preRegistrationReward, pushAvailable, pushTokenFails, ads, signIn, signInAccount)
+    ENGINE_RECORD(network, failing, unanswered, statuses, bodies, refusals, droppedTitleData, corruptTitleData,
+                  bundleDamage, permissionAnswer, grantedPermissions, locationEnabled, position, secondsToLocate,
+                  reviewAvailable, reviewLaunchFails, preRegistrationReward, pushAvailable, pushTokenFails, ads, signIn,
+                  signInAccount)
 };
 
 }  // namespace strivix::platform

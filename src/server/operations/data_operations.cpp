@@ -15,6 +15,9 @@ constexpr std::size_t kMaxKeyLength = 100;
 constexpr std::size_t kMaxKeysPerRequest = 64;
 constexpr int kMaxKeysPerPlayer = 64;
 constexpr std::size_t kMaxValueBytes = 1 << 20;
+// What one account may keep, keys and values together: the game's save, which takes about 8 KiB, a thousand times over.
+// The service's own keys may take it further, and a write that takes it no further is never refused for it.
+constexpr std::int64_t kMaxBytesPerPlayer = 8 << 20;
 // What one read may carry: a save and the support data beside it, with room to spare. An answer is held whole until it
 // is sent, so more is read in several calls.
 constexpr std::size_t kMaxReadBytes = 4 << 20;
@@ -65,24 +68,50 @@ DataResult OnGetUserData(Call& call, const GetUserData& request) {
     return result;
 }
 
+std::int64_t AccountAge(Call& call) {
+    auto row = call.Records().Query("SELECT created_at FROM players WHERE id = ?", call.PlayerId());
+    return row.Step() ? call.Now().ToUnixSeconds() - row.Int64(0) : 0;
+}
+
+// Refuses, before anything is written, a write that would take the account past its quota, or one that makes a
+// newcomer's account store more once the disk is down to its reserve. A write that stores no more is never refused so.
+void RequireRoom(Call& call, const UserData& userData, const UpdateUserData& request) {
+    std::int64_t growth = 0;
+    std::set<std::string_view> replaced;
+    for (const std::string& key : request.keysToRemove) {
+        if (replaced.insert(key).second) growth -= userData.BytesOf(key);
+    }
+    for (const auto& [key, value] : request.data) {
+        if (replaced.insert(key).second) growth -= userData.BytesOf(key);
+        growth += static_cast<std::int64_t>(key.size() + value.size());
+    }
+    if (growth <= 0) return;
+    if (userData.Bytes() + growth > kMaxBytesPerPlayer) {
+        throw Refusal(ErrorCode::QuotaExceeded,
+                      fmt::format("An account keeps at most {} MiB of data: remove some before saving more.",
+                                  kMaxBytesPerPlayer >> 20));
+    }
+    call.Storage().AdmitGrowth(call.Peer(), [&] { return AccountAge(call); });
+}
+
 Done OnUpdateUserData(Call& call, const UpdateUserData& request) {
     RequireFewKeys(request.data.size() + request.keysToRemove.size(), "data");
     Require(request.permission == DataPermission::Private || request.permission == DataPermission::Public, "permission",
             "must be 0 or 1");
-    UserData userData(call.Records(), call.PlayerId());
-    const int keysBefore = userData.Count();
-    for (const std::string& key : request.keysToRemove) {
-        RequireWritable(key);
-        userData.Remove(key);
-    }
+    for (const std::string& key : request.keysToRemove) RequireWritable(key);
     for (const auto& [key, value] : request.data) {
         RequireWritable(key);
         if (value.size() > kMaxValueBytes) throw Refusal(ErrorCode::TooLarge, "A value is too large.");
-        userData.Set(key, value, request.permission);
     }
+    UserData userData(call.Records(), call.PlayerId());
+    RequireRoom(call, userData, request);
+    const int keysBefore = userData.Count();
+    for (const std::string& key : request.keysToRemove) userData.Remove(key);
+    for (const auto& [key, value] : request.data) userData.Set(key, value, request.permission);
     // The service's own keys may take a player past the limit, which must not stop the saves.
-    if (userData.Count() > std::max(keysBefore, kMaxKeysPerPlayer))
-        throw Refusal(ErrorCode::TooLarge, "Too many keys.");
+    if (userData.Count() > std::max(keysBefore, kMaxKeysPerPlayer)) {
+        throw Refusal(ErrorCode::QuotaExceeded, fmt::format("An account keeps at most {} keys.", kMaxKeysPerPlayer));
+    }
     return {};
 }
 

@@ -22,6 +22,14 @@ void RequireFewStatistics(std::size_t count) {
     if (count > kMaxStatisticsPerPlayer) throw Refusal(ErrorCode::TooLarge, "Too many statistics.");
 }
 
+// An account's statistics are its quota too, since each is a row and a place on a board.
+void RequireFewStatisticsKept(std::size_t count) {
+    if (count > kMaxStatisticsPerPlayer) {
+        throw Refusal(ErrorCode::QuotaExceeded,
+                      fmt::format("An account keeps at most {} statistics.", kMaxStatisticsPerPlayer));
+    }
+}
+
 StatisticsResult OnGetStatistics(Call& call, const GetStatistics&) {
     return {Statistics(call.Records()).Of(call.PlayerId())};
 }
@@ -34,7 +42,7 @@ Done OnUpdateStatistics(Call& call, const UpdateStatistics& request) {
         if (name == kRatingStatistic) throw Refusal(ErrorCode::NotAllowed, "Only the service writes the rating.");
         statistics.Set(call.PlayerId(), name, value);
     }
-    RequireFewStatistics(statistics.Of(call.PlayerId()).size());
+    RequireFewStatisticsKept(statistics.Of(call.PlayerId()).size());
     return {};
 }
 

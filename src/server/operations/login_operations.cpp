@@ -78,6 +78,7 @@ LoginResult LogIn(Call& call, const Identity& identity, bool createAccount, cons
     Accounts accounts(call.Records());
     if (const auto owner = accounts.OwnerOf(identity)) return Admit(call, *owner, identity.kind, countryCode);
     if (!createAccount) throw NoSuchAccount();
+    call.Storage().AdmitNewAccount(call.Peer(), call.Options().clock->Seconds());
     const std::string playerId = accounts.Create(call.Now(), call.Options().seed);
     accounts.Link(playerId, identity);
     LoginResult result = Admit(call, playerId, identity.kind, countryCode);

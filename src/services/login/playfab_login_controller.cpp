@@ -26,6 +26,16 @@ constexpr char kDeviceIdSuffix[] = "zrk1";
 constexpr char kSharedLoginId[] = STRIVIX_SHARED_LOGIN_ID;
 constexpr char kProbePassword[] = STRIVIX_PROBE_PASSWORD;
 
+/// The game's own text for a refusal that a player may meet as a login makes the account, where the service's English
+/// message would not do; empty for the others.
+std::string TextKeyOf(protocol::ErrorCode code) {
+    switch (code) {
+        case protocol::ErrorCode::TooManyNewAccounts: return LocalisationKeys::TOO_MANY_NEW_ACCOUNTS;
+        case protocol::ErrorCode::StorageFull: return LocalisationKeys::SERVICE_STORAGE_FULL;
+        default: return {};
+    }
+}
+
 std::string SetAsideKey(const std::string& playerId) {
     return Constants::PLAYER_DATA_SAVE_KEY + ("_" + playerId);
 }
@@ -62,7 +72,8 @@ void PlayfabLoginController::LogIn(const Request& request, Shared<StrivixPlayer>
     };
     const auto onError = [this, loginType, logsError](const protocol::Error& error) {
         if (logsError) XDebug::LogError("Error " + error.Report(), Mask::Networking);
-        OnFailedLogin.Raise(error.message, "", loginType);
+        const std::string key = TextKeyOf(error.code);
+        OnFailedLogin.Raise(key.empty() ? error.message : "", key, loginType);
     };
     platform::Get().backend.Call(request, {this, onResult}, {this, onError});
 }
