@@ -8,6 +8,7 @@
 #include "app/ui/ui_helper.h"
 #include "engine/scene/description.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -112,6 +113,9 @@ constexpr float kBottomMargin = 24;
 constexpr float kTopMargin = 170;
 /// The sizes of the box, as shares of its own: a smaller one stands only where the whole one would hide more.
 constexpr std::array kShrinks{1.f, 0.8f, 0.65f};
+/// The kit's smallest letters, in pixels at 1080 lines: a speech box is never shrunk so far that its words are drawn
+/// smaller, as they would be at 4:3, where a unit of the canvas is smaller than such a pixel.
+constexpr float kSmallestLetters = 24;
 /// How long the speech watches the screen settle after it first stands, in frames.
 constexpr int kFramesToSettle = 60;
 
@@ -252,10 +256,16 @@ Ref<Label> NarrativeBase::PlaceSpeech(const CanvasReorder& step) {
         float shrink;
         Hidden hidden;
     };
+    const Ref<Label> words = step.isLeftAnchored ? leftdescriptionText : rightdescriptionText;
+    const float pixelsAtTenEighty = Canvas::kReferenceSize.y / std::max(World::Current().host.screenSize.y, 1.0f);
+    const float unshrunkLetters = words->ShownSize() * glm::length(Vec2(words->Self()->LocalToWorld()[1])) /
+                                  std::max(speech->LocalScale().y, 0.01f) * pixelsAtTenEighty;
+
     std::optional<Place> best;
     std::vector<float> rows{0, 1};
     for (int row = 1; row < kStepsUp; ++row) rows.push_back(static_cast<float>(row) / kStepsUp);
     for (int smaller = 0; smaller < std::ssize(kShrinks); ++smaller) {
+        if (smaller > 0 && unshrunkLetters * kShrinks[smaller] < kSmallestLetters - 0.5f) break;
         const Vec2 size = box->Size() * scale * kShrinks[smaller];
         for (const float up : rows) {
             for (int column = 0; column <= kStepsAcross; ++column) {
