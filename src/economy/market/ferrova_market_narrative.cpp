@@ -14,6 +14,8 @@ ENGINE_COMPONENT(FerrovaMarketNarrative);
 void FerrovaMarketNarrative::CheckFTUEStatus(const PlayerSlot& firstSlot) {
     const StrivixPlayerData& save = SaveOf(*MainApplication::Hub());
     if (save.isFerrovaMarketftue) return Self()->Destroy();
+    // The coins alone decide, even where the first star has been signed already: the step that points at it then
+    // finds it out of reach and gives the market back, and a star signed later still ends the guidance.
     const int price = firstSlot.PlayerData() ? firstSlot.PlayerData()->purchaseValue : 0;
     Self()->SetActive(save.totalCoins >= price);
 }

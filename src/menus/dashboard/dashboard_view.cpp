@@ -132,6 +132,9 @@ void DashboardView::UpdateView() {
     if (HasAcceptableName()) _playerName->SetPlainText(player->username);
     ShowLevel();
     ActivateBadge();
+    // The market opens from here only once the club's guidance is done; until then the club's own way in leads
+    // there. A tap on it before then does nothing, and its badge still says that a video is ready, as every badge
+    // here shows exactly when its own rule holds.
     ferrovaMarketButton->SetInteractable(player->gameData->isTeamManagementftue);
     InitializeMultiImageButtons();
     ShowTopPopups();

@@ -71,7 +71,9 @@ void GamemodeView::InitializeView(Ref<CanvasGroup> parentPanel, IControllerManag
     if (openLastLevel) OnClickCarrerMode(_currentGamemodeCareerLevel.value_or(_careerModeUnlockedLevel));
 }
 
-/// A player's first match is an online one during a season, and there is no way back until they have played one.
+/// A player's first match is an online one during a season, and there is no way back until they have played one: the
+/// back button stays away, and the locked career shows its lock and takes no tap, with the online mode lit beside it
+/// as the way on.
 void GamemodeView::ButtonsCheck() {
     const bool hasPlayedCareer = TutorialManager::instance->IsTutorialCompleted(FIRST_MATCH);
     const bool isNew = !hasPlayedCareer && !TutorialManager::instance->IsTutorialCompleted(FIRST_PVP_MATCH);
