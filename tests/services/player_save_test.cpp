@@ -161,6 +161,18 @@ TEST_F(SessionEndTest, AfterHoursWithoutUse) {
     ExpectUploadedWithoutAsking(5432);
 }
 
+// Half an hour into play, the session is too old to remove the account's last way in: deleting the account logs in
+// again by itself, and the account is gone all the same.
+TEST_F(SessionEndTest, DeletingTheAccountFromAnOldSession) {
+    StartClean();
+    const std::string deleted = Outside().backend.PlayerId();
+    Drive("skip-time 1800");
+    Hub().getLoginController()->getPlayfabLoginController()->DeleteAccount("3");
+    Drive("until Login/Card 10\nwait 1\ntap Login/Card/Device\nuntil-gone Login/Card");
+    RunThroughLoading();
+    EXPECT_NE(Outside().backend.PlayerId(), deleted);
+}
+
 /// What a game that is about to be killed shares with the test.
 struct Ledger {
     std::atomic<int> foundAtStart;
