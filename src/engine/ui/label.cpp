@@ -83,6 +83,11 @@ std::string Label::VisibleText() const {
     return ToUtf8(Parse().characters);
 }
 
+void Label::SetSmallestSize(float size) {
+    minSize_ = size;
+    FormatChanged();
+}
+
 void Label::SetFontSize(float size) {
     size_ = size;
     FormatChanged();

@@ -46,6 +46,8 @@ public:
 
     float FontSize() const { return size_; }
     void SetFontSize(float size);
+    /// How far it may shrink to fit before it wraps, or, not wrapping, is cut.
+    void SetSmallestSize(float size);
     void SetAlignment(Alignment alignment);
 
     const TextEffect& Outline() const { return outline_; }
