@@ -82,6 +82,8 @@ void Username::OnActivated() {
     UIBasePanel::OnActivated();
     username->SetText(shouldShowCancel ? Player(controllerManager).username
                                        : controllerManager->getPlayfabDataProvider()->GetRandomNameFromNameData());
+    // Typing is what the screen is for: the field takes the keys at once, and its caret shows where they go.
+    username->BeginEditing();
 }
 
 /// A name of the wrong length leaves Confirm looking disabled but in reach, and a tap on it says what is wrong,
