@@ -61,6 +61,7 @@ TEST_F(Text, LinesBreakWhereAReaderExpects) {
     EXPECT_EQ(Set("a\n\nb", {}, box), "a||b");
     EXPECT_EQ(Set("Il gagne oui !", {}, box), "Il gagne|oui !");
     EXPECT_EQ(Set("Connectez-vous", {}, box), "Connectez-|vous");
+    EXPECT_EQ(Set("Go three-a-side", {}, {260, 900}), "Go|three-a-side");
     EXPECT_EQ(Set("wwwwwwwwww", {}, box), "wwwwwww|www");
 }
 

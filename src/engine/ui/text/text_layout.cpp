@@ -10,6 +10,7 @@ namespace {
 constexpr float kSlack = 0.05f;
 constexpr float kSmallestSize = 1;
 constexpr float kLargestSize = 1024;
+constexpr size_t kShortestPiece = 3;  ///< Letters on either side of a hyphen where a line may break.
 
 bool IsBlank(char32_t character) {
     return character == U' ' || character == U'\t' || character == U'\r' || character == U'\n' ||
@@ -84,8 +85,26 @@ private:
         const char32_t previous = CharacterAt(index - 1);
         const char32_t current = CharacterAt(index);
         if (IsBlank(current) || ClingsToPreviousWord(current)) return false;
-        return IsBlank(previous) || (previous == U'-' && index > 1 && !IsBlank(CharacterAt(index - 2)));
+        if (IsBlank(previous)) return true;
+        // After a hyphen only between two pieces of some length: "Connectez-|vous", but "three-a-side" whole.
+        return previous == U'-' && PieceBefore(index - 1) >= kShortestPiece && PieceFrom(index) >= kShortestPiece;
     }
+
+    /// Letters back from a hyphen to a blank or another hyphen.
+    size_t PieceBefore(size_t hyphen) const {
+        size_t length = 0;
+        while (length < hyphen && !IsPieceEnd(CharacterAt(hyphen - length - 1))) ++length;
+        return length;
+    }
+
+    /// Letters on from there to a blank, a hyphen or the end.
+    size_t PieceFrom(size_t index) const {
+        size_t length = 0;
+        while (index + length < layout_.glyphs_.size() && !IsPieceEnd(CharacterAt(index + length))) ++length;
+        return length;
+    }
+
+    static bool IsPieceEnd(char32_t character) { return IsBlank(character) || character == U'-'; }
 
     Line BreakLine(size_t begin) const {
         size_t lastBreak = begin;
