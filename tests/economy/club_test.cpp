@@ -273,7 +273,7 @@ TEST_F(BenchStepTest, AClosedSaleLeavesTheStepAndItsCardAsTheyWere) {
              wait 0.5
              expect screen /labels contains {"text":"A star is waiting on the bench. Tap the card!"}
              tap Star3/TeamUp
-             until "Your first teammate! The bars show speed, tackling and shooting." 2)");
+             until "Your first teammate! The bars show speed, dash and shot." 2)");
     EXPECT_EQ(Save().selectedStars, Ids{3});
 }
 
@@ -342,7 +342,7 @@ protected:
            tap Star3
            wait 0.5
            tap Star3/TeamUp
-           until "Your first teammate! The bars show speed, tackling and shooting." 2)"};
+           until "Your first teammate! The bars show speed, dash and shot." 2)"};
     static inline const RestartAtTheBenchStep kReleased{
         "tap Star3/Actions/Release\nwait 0.6\ntap DeleteData/Box/Buttons/Ok\nwait 0.6",
         R"(until "We're still one short. Off to the market!" 2
