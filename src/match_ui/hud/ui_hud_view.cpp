@@ -37,13 +37,14 @@ void ShowGoals(Ref<Label> label, int goals) {
 ENGINE_COMPONENT(UiHudView);
 
 void UiHudView::Describe(Description& description) {
-    ENGINE_FIELDS(description, playerGoalCount, aiGoalCount, gameTimer, isPvpGame);
+    ENGINE_FIELDS(description, playerGoalCount, aiGoalCount, gameTimer, isPvpGame, extraTime);
 }
 
 void UiHudView::OnEnable() {
     GamePlayEvents::onPlayerGoal.Add(this, &UiHudView::OnPlayerGoal);
     GamePlayEvents::onAIGoal.Add(this, &UiHudView::OnAIGoal);
     GamePlayEvents::currentGameTime.Add(this, &UiHudView::ReceiveCurrentGameTime);
+    GamePlayEvents::onExtraTimeStart.Add(this, &UiHudView::OnExtraTime);
 }
 
 void UiHudView::OnStart() {
@@ -54,6 +55,11 @@ void UiHudView::OnDisable() {
     GamePlayEvents::onPlayerGoal.RemoveAll(this);
     GamePlayEvents::onAIGoal.RemoveAll(this);
     GamePlayEvents::currentGameTime.RemoveAll(this);
+    GamePlayEvents::onExtraTimeStart.RemoveAll(this);
+}
+
+void UiHudView::OnExtraTime() {
+    if (extraTime) extraTime->SetActive(true);
 }
 
 void UiHudView::OnPlayerGoal(int playerGoals, int) {

@@ -24,7 +24,10 @@ private:
     void OnDisable() override;
     void ShowWholeTime();
 
+    void OnExtraTime();
+
     Ref<Label> playerGoalCount, aiGoalCount, gameTimer;
+    Ref<Object> extraTime;  ///< Says so under the clock from the start of extra time to the end of the match.
     bool isPvpGame = false;
 };
 
