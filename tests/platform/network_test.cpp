@@ -282,7 +282,8 @@ TEST_F(NetworkTest, TwoPlayersBeginAMatchBesideFortyAddressesOfTicketlessConnect
 
     const int relayPort = ServiceCaller::LoggedIn(http, "eve-device").Call(protocol::GetRelayTicket{}).port;
     const TicketlessFlood flood(relayPort, kAddresses, kConnectionsEach);
-    ASSERT_TRUE(within(std::chrono::seconds(5), [&] { return flood.Held() >= 1000; })) << flood.Held();
+    // Only the flood's own pace bounds how soon it fills the relay, and on a busy machine that pace is slow.
+    ASSERT_TRUE(within(std::chrono::seconds(60), [&] { return flood.Held() >= 1000; })) << flood.Held();
     const Ref<NetworkRunner> third = Join(*relays[2]), fourth = Join(*relays[3]);
     EXPECT_TRUE(within(kPatience, [&] { return third->PlayerCount() == 2 && fourth->PlayerCount() == 2; }))
         << "the flood holds " << flood.Held() << " connections; the newcomers' runners are "

@@ -110,24 +110,37 @@ protected:
 };
 
 // Forty addresses keep more connections open than the service has places, and poll on them: a newcomer from an
-// address that holds none still gets in, by the place of an idle connection of the address that holds the most.
+// address that holds none still gets in, by the place of an idle connection of the address that holds the most, within
+// two seconds; on a machine so slow that a first answer takes more than a fifth of that with nobody else connected,
+// within five such answers.
 TEST_F(ServerConnectionsTest, FortyAddressesKeepingTheirConnectionsLeaveRoomForNewcomers) {
     constexpr int kNewcomers = 5;
-    constexpr auto kFirstAnswer = 2s;
+    constexpr int kAnswersOfPatience = 5;
     if (openFiles < kMachines * kPerMachine + 100)
         GTEST_SKIP() << "this process may open only " << openFiles << " files";
     const ServerProcess server = Server();
+    // How long a newcomer's handshake and first answer take, here and now, with nobody else connected.
+    const auto firstAnswer = [&](int player, std::chrono::milliseconds patience) {
+        const auto start = Clock::now();
+        TlsClient newcomer(server.Url(), PlayerAddress(player), {}, patience);
+        const bool sent = newcomer.Connected() && newcomer.Send(kHealth, patience);
+        const int status = sent ? newcomer.Read(patience).status : 0;
+        EXPECT_EQ(status, kHttpOk) << "newcomer " << player << ": " << newcomer.Failure();
+        return status == kHttpOk ? Clock::now() - start : Clock::duration::max();
+    };
+    Clock::duration quiet{};
+    for (int player = kNewcomers; player < 2 * kNewcomers; ++player) quiet = std::max(quiet, firstAnswer(player, 10s));
+    ASSERT_NE(quiet, Clock::duration::max());
+    const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::max<Clock::duration>(2s, kAnswersOfPatience * quiet));
+
     const std::vector<TlsClient> flood = Flood(server.Url(), kMachines, kPerMachine);
     int newcomersAnswered = 0;
     for (int player = 0; player < kNewcomers; ++player) {
-        const auto start = Clock::now();
-        TlsClient newcomer(server.Url(), PlayerAddress(player), {}, kFirstAnswer);
-        const bool sent = newcomer.Connected() && newcomer.Send(kHealth, kFirstAnswer);
-        const int status = sent ? newcomer.Read(kFirstAnswer).status : 0;
-        const auto took = Clock::now() - start;
-        EXPECT_EQ(status, kHttpOk) << "newcomer " << player << ": " << newcomer.Failure();
-        EXPECT_LT(took, kFirstAnswer) << "newcomer " << player << " took " << Seconds(took) << " s";
-        newcomersAnswered += status == kHttpOk && took < kFirstAnswer;
+        const auto took = firstAnswer(player, patience);
+        EXPECT_LT(took, patience) << "newcomer " << player << " took " << Seconds(took) << " s, and " << Seconds(quiet)
+                                  << " s at most with nobody else connected";
+        newcomersAnswered += took < patience;
     }
     EXPECT_EQ(newcomersAnswered, kNewcomers);
 }

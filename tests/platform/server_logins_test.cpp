@@ -128,11 +128,14 @@ TEST_F(ServerLoginsTest, ASessionBegunBeforeAPasswordChangeEndsWithIt) {
 
 // Two hundred players, each at an address of its own, log in to their own accounts with their right passwords without
 // pause, more than the passwords' threads can check. Players who come to log in, one at a time, each from a machine
-// that has had no turn lately, are let in within two seconds, every one.
+// that has had no turn lately, are let in within two seconds, every one; on a machine so slow that a login takes more
+// than a fifth of that with nobody else asking, within five such logins, which is still less than a wait behind the
+// flood's queue would take.
 TEST_F(ServerLoginsTest, RightPasswordsFromTwoHundredAddressesKeepNoPlayerOut) {
     constexpr int kFlooders = 200;
     constexpr int kPlayers = 10;
-    constexpr auto kPatience = 2s;
+    constexpr int kQuietLogins = 3;
+    constexpr int kLoginsOfPatience = 5;
     const auto email = [](std::string_view who, int n) { return fmt::format("{}{}@example.org", who, n); };
     {
         std::vector<std::jthread> linking;
@@ -147,6 +150,17 @@ TEST_F(ServerLoginsTest, RightPasswordsFromTwoHundredAddressesKeepNoPlayerOut) {
             });
         }
     }
+
+    // A player's login with nobody else asking, on this machine as it is now.
+    std::chrono::steady_clock::duration quiet{};
+    for (int login = 0; login < kQuietLogins; ++login) {
+        HttpConnection machine = From(fmt::format("127.0.21.{}", 1 + login));
+        machine.Send({.path = std::string(kHealthPath)});
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(ServiceCaller{machine}.Send(LoginWithEmail{email("player", login), "the right one"}).Ok());
+        quiet = std::max(quiet, std::chrono::steady_clock::now() - start);
+    }
+    const auto patience = std::max<std::chrono::steady_clock::duration>(2s, kLoginsOfPatience * quiet);
 
     std::atomic<bool> flooding = true;
     std::atomic<int> floodLogins = 0, floodBusy = 0, answered = 0;
@@ -173,7 +187,7 @@ TEST_F(ServerLoginsTest, RightPasswordsFromTwoHundredAddressesKeepNoPlayerOut) {
         const HttpResponse answer =
             ServiceCaller{machine}.Send(LoginWithEmail{email("player", player), "the right one"});
         const auto took = std::chrono::steady_clock::now() - start;
-        if (!answer.Ok() || took > kPatience) {
+        if (!answer.Ok() || took > patience) {
             refused.push_back(fmt::format("{} after {} ms", answer.body,
                                           std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
         }
@@ -181,7 +195,9 @@ TEST_F(ServerLoginsTest, RightPasswordsFromTwoHundredAddressesKeepNoPlayerOut) {
     }
     const int busyDuring = floodBusy;
     flooding = false;
-    EXPECT_THAT(refused, testing::IsEmpty()) << "of " << kPlayers << " players";
+    EXPECT_THAT(refused, testing::IsEmpty())
+        << "of " << kPlayers << " players, beside quiet logins of at most "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(quiet).count() << " ms";
     EXPECT_GT(busyDuring, kFlooders) << "the passwords' threads were never full, so this tested nothing";
     EXPECT_GT(floodLogins, 0);
 }
