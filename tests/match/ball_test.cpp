@@ -2,6 +2,7 @@
 #include "engine/scene/content.h"
 #include "match/contests/match_play.h"
 #include "match/match_test.h"
+#include "match/pitch/wall_boundary.h"
 
 namespace strivix {
 namespace {
@@ -50,6 +51,23 @@ TEST_F(BallTest, CarriedIntoAWallPutUpInPlayItStopsThereUntilTheWallGoes) {
     EXPECT_TRUE(Ball().IsAcquired());
     wall->SetActive(false);
     EXPECT_TRUE(driver->RunUntil([&] { return Ball().Position().x > face + 0.5f; }, 3));
+}
+
+TEST_F(BallTest, OneHitOnABoardIsReportedByWhatMeetsItsTriggerAndByTheStrokeOnItsBox) {
+    // The ball's solid and its reach enter the board's trigger and its solid strikes the box: three reports of the
+    // one hit, and two of leaving it. The reach entering the box beside the trigger of the same size adds none.
+    int hits = 0, exits = 0;
+    const Ref<Object> listener = Object::Create("Listener");
+    for (const Ref<WallBoundary>& wall : Game().walls) {
+        wall->onWallCollidedWithBall.Add(listener, [&](bool) { ++hits; });
+        wall->onWallCollisionExit.Add(listener, [&](bool) { ++exits; });
+    }
+    Ball().Shoot({0, 1, 12}, true, true);
+    EXPECT_TRUE(driver->RunUntil([] { return Ball().getBallVelocity().z < -1; }, 2));
+    Drive("wait 0.3");
+    listener->Destroy();
+    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(exits, 2);
 }
 
 TEST_F(BallTest, ItSwingsOnlyWhileCarriedOnTheMove) {

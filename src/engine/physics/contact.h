@@ -33,6 +33,11 @@ public:
     /// Whether calling its handler of such an event may do anything.
     bool Hears(Heard event) const { return (unheard_ & Bit(event)) == 0; }
 
+    /// Whether it hears of what overlaps the given collider of its own as a trigger: by default of everything, so
+    /// that a solid of its own that another's trigger reaches counts too. One that has a trigger beside its solid
+    /// may want to hear only of what enters and leaves that trigger.
+    virtual bool HearsTriggersOf(const Collider& own) { return true; }
+
     virtual void OnTriggerEnter(Ref<Collider> other) { Ignores(Heard::TriggerEnter); }
     virtual void OnTriggerStay(Ref<Collider> other) { Ignores(Heard::TriggerStay); }
     virtual void OnTriggerExit(Ref<Collider> other) { Ignores(Heard::TriggerExit); }

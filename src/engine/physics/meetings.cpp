@@ -58,8 +58,10 @@ void Meetings::TellBoth(const Meeting& meeting, Change change) const {
 void Meetings::TellFirst(const Meeting& meeting, Change change) const {
     if (!meeting.first.IsPresent() || !meeting.second.IsPresent()) return;
     const auto& listeners = meeting.first.collider->Listeners();
-    const auto hears = [event = EventOf(change)](const Ref<ContactListener>& listener) {
-        return listener && listener->Hears(event);
+    const Collider& own = *meeting.first.collider;
+    const auto hears = [event = EventOf(change), trigger = kind_ == Kind::Trigger,
+                        &own](const Ref<ContactListener>& listener) {
+        return listener && listener->Hears(event) && (!trigger || listener->HearsTriggersOf(own));
     };
     if (std::ranges::none_of(listeners, hears) || !filter_.Allows(*meeting.first.collider, *meeting.second.collider)) {
         return;

@@ -1,5 +1,7 @@
 #include "match/pitch/wall_boundary.h"
 
+#include <algorithm>
+
 #include "app/utilities/scene_helpers.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/description.h"
@@ -27,6 +29,13 @@ const std::vector<Ref<Collider>>& WallBoundary::Colliders() {
     colliders_ = Self()->GetAll<Collider>();
     collidersLine_.Keep(*Self());
     return colliders_;
+}
+
+/// The ball's reach enters its solid box in the same step as the trigger of the same size beside it, and would only
+/// report the one touch once more. A wall without a trigger, such as a net, lets the ball's reach stand for one, so
+/// that the ball is noticed as it arrives rather than only once it has struck.
+bool WallBoundary::HearsTriggersOf(const Collider& own) {
+    return own.IsTrigger() || std::ranges::none_of(Colliders(), &Collider::IsTrigger);
 }
 
 void WallBoundary::OnTriggerEnter(Ref<Collider> other) {

@@ -24,6 +24,7 @@ public:
     const std::vector<Ref<Collider>>& Colliders();
 
 private:
+    bool HearsTriggersOf(const Collider& own) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(Ref<Collider> other) override;
