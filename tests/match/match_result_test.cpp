@@ -27,6 +27,18 @@ protected:
     }
 };
 
+TEST_F(MatchResultTest, TheBotTakesThePlaceOfAnOpponentThatTheSceneHolds) {
+    StartGame();
+    Content::AddFile("scenes/BotGame.json", R"({"objects": [{"template": "match/stage"},
+        {"name": "Stand-in", "template": "characters/computer/opponent", "position": [0, 0, 3]}]})");
+    PlayBot();
+    const Ref<Object> standIn = Scenes::FindObject("Stand-in", Search::All);
+    ASSERT_TRUE(standIn);
+    EXPECT_FALSE(standIn->IsActive());
+    ASSERT_TRUE(Game().ai);
+    EXPECT_NE(Game().ai->Self(), standIn);
+}
+
 TEST(CareerProgress, TheThirdLossOffersASkipAndOnlyTheFirstWinPays) {
     StrivixPlayerData save;
     save.currentLevel = 5;

@@ -107,6 +107,8 @@ Ref<Object> LineUp::SpawnOpponent() {
     if (isNamed && game.isPVPGame()) {
         XDebug::Log(Format("Loading <color=white>BOT Level {0}</color> Prefab", GameController::botLevel), Mask::PvP);
         if (GameController::botData) level.mainAI.aiData = GameController::botData;
+        // The bot takes the place of an opponent that the scene holds, which would otherwise play beside it.
+        if (const Ref<AIBehaviourV3> found = OpponentInScene()) found->Self()->SetActive(false);
         return Spawn("bot");
     }
     if (OpponentInScene()) return nullptr;
