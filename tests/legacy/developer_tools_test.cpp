@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/i_internet_connection_provider.h"
 #include "app/records/narrative.h"
 #include "app/utilities/x_debug.h"
 #include "engine/core/files.h"
@@ -145,6 +146,25 @@ TEST_F(RegistrationBenchTest, TheDeviceBenchDeciphersTheClientIdAndNeverLogsIt) 
         lines, [](const std::string& line) { return Contains(line, "This is a decrypted value :"); }));
     for (const std::string& line : lines) EXPECT_FALSE(Contains(line, "strivix-dev-client")) << line;
     EXPECT_EQ(ZRK_EncryptorConfig{.clientId = "not base 64!"}.ClientID(), std::nullopt);
+}
+
+/// Its watcher asks the device.
+class ConnectionWatcherTest : public DeveloperToolsTest {
+protected:
+    TemporaryFolder folder;
+    ScopedPreferences preferences;
+    Desktop& desktop = Desktop::Install({.dataFolder = folder.Location()});
+};
+
+TEST_F(ConnectionWatcherTest, ABackendBenchTakesTheConnectionWatcherOfAChildAndNoDeeperOne) {
+    const Ref<Object> bench = Spawn(R"({"name": "Bench", "children": [
+        {"name": "Group", "children": [{"name": "Deep", "InternetConnectionProvider": {}}]}]})");
+    const Ref<IInternetConnectionProvider> deep = bench->GetInChildren<IInternetConnectionProvider>();
+    ASSERT_TRUE(deep);
+    const Ref<IInternetConnectionProvider> own = FindOrAddConnectionProvider(bench);
+    EXPECT_FALSE(own == deep);
+    EXPECT_TRUE(bench->FindChild("Internet Connection Provider"));
+    EXPECT_TRUE(FindOrAddConnectionProvider(bench) == own) << "a child's is taken";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
@@ -91,6 +93,31 @@ TEST_F(CalendarsTest, TodaySelectsItselfWithThePictureItWasGivenAndATapWithTheOn
     Drive("wait 0.2");
     day->Self()->Get<Button>()->onClick.Raise();
     EXPECT_EQ(pictured, (std::vector{false, true}));
+}
+
+TEST_F(CalendarsTest, ADayThatIsNeitherAvailableCollectedNorMissedKeepsItsFrame) {
+    StartLoaded();
+    const Color made{0.2f, 0.4f, 0.6f}, normal = *Content::FindColor("raised"), missed = *Content::FindColor("ink");
+    const struct {
+        const char* name;
+        int availableRewardId;
+        bool available, claimed;
+        Color frame;
+    } cases[] = {{"a later day", 1, false, false, made},
+                 {"today, with nothing to take", 0, false, false, made},
+                 {"today, to take", 0, true, false, normal},
+                 {"collected", -1, false, true, normal},
+                 {"missed", -1, false, false, missed}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Ref<QVDDailyRewardsItem> day =
+            Instantiate<QVDDailyRewardsItem>("calendars/day", Scenes::FindObject("MenuUI"));
+        const Ref<Image> card = day->Self()->FindChild("Card")->Get<Image>();
+        card->SetColor(made);
+        day->Init(&Hub(), 3, test.availableRewardId, test.available, test.claimed, Picture());
+        EXPECT_EQ(card->GetColor(), test.frame);
+        day->Self()->Destroy();
+    }
 }
 
 TEST_F(CalendarsTest, TheVideoLaddersCountdownOpensEmptyRatherThanWithTheLastOnesTime) {

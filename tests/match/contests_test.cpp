@@ -491,6 +491,25 @@ TEST_F(Contests, AHazardRoamsStunsSplitsAndGoesAtAReset) {
     EXPECT_FALSE(hazards.isDivided);
 }
 
+TEST_F(Contests, APiecesDepartureOutlivesWhatIsDoneToTheWholeHazardsTweens) {
+    KickOff();
+    const MiniEventController& hazards = *Game().miniEventController;
+    Put(User(), -6.5f, 6);
+    Put(AI(), 14.5f, 6);
+    for (int second = 0; second < 20 && !hazards.Hazard(); ++second) Drive("wait 1");
+    ASSERT_TRUE(hazards.Hazard());
+    const Vec3 now = hazards.Hazard()->Position();
+    Put(User(), now.x, now.z);
+    Drive("wait 0.1");
+    ASSERT_EQ(Game().cOTBehaviour->Pieces().size(), 3u);
+
+    Tweens::Complete("Divided_Object");  // The pieces' time is up, and they begin to leave.
+    for (const char* id : {"ME_Scaling", "ME_Dropping", "ME_Fade"}) Tweens::Kill(id);  // As a new hazard does.
+    Drive("wait 3");
+    EXPECT_FALSE(Scenes::FindObject("HazardPiece"));
+    EXPECT_FALSE(hazards.isDivided);
+}
+
 // The same pitch as above, where a hazard comes within 20 s.
 TEST_F(Contests, ALevelWithoutHazardsKeepsThePitchClear) {
     StartGame();

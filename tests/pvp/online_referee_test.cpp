@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/json/reader.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/content.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "match/data/player_data.h"
@@ -136,6 +137,7 @@ TEST_F(OnlineRefereeTest, ASearchStartedAgainReplacesTheFirst) {
     std::vector<std::string> errors;
     const ScopedLogSink sink{[&errors](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) errors.emplace_back(line);
+        fprintf(stderr, "LINE %s\n", std::string(line).c_str());
     }};
     search();
     Drive("wait 0.5");
@@ -251,6 +253,23 @@ TEST_F(OnlineRefereeTest, AMoveWithoutItsStickOrItsArrowSaysWhatIsMissing) {
     Scenes::FindObject("PlayerShadow/Arrow")->Destroy();
     Drive("key Right down\nwait 0.2\nkey Right up");
     EXPECT_TRUE(logged("Arrow or Joystick not found. Can't update direction"));
+}
+
+TEST_F(OnlineRefereeTest, ACharacterWithNothingToDressItWithSaysSoAsItIsSpawned) {
+    MeetRival();
+    // The rival's character comes without its outfit.
+    const std::string path = "templates/" + std::string(QVDNetworkController::kPlayerTemplate) + ".json";
+    Json bare = *Content::Document(path);
+    bare.Take("ConfigureCharacter");
+    Content::AddFile(path, bare.Dump());
+    XDebug::AddMask(Mask::PvP);
+    std::vector<std::string> errors;
+    const ScopedLogSink sink{[&errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    }};
+    SpawnRivalsCharacter();
+    Drive("wait 0.5");
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("ConfigureCharacter not found")));
 }
 
 TEST_F(OnlineRefereeTest, AMatchEndsOnceWhateverEndsItAgain) {
