@@ -45,6 +45,15 @@ protected:
         Game().ball->Self()->SetPosition(character.FootPos()->Position());
         character.AcquireBallForDribble(Game().ball->Self());
     }
+
+    /// Kicks off with the two far apart, and waits for the first hazard.
+    void AwaitHazard() {
+        KickOff();
+        Put(User(), -6.5f, 6);
+        Put(AI(), 14.5f, 6);
+        for (int second = 0; second < 20 && !Game().miniEventController->Hazard(); ++second) Drive("wait 1");
+        ASSERT_TRUE(Game().miniEventController->Hazard());
+    }
 };
 
 TEST_F(Contests, ATouchWinsTheBallAndStunsUnlessItIsShielded) {
@@ -468,12 +477,8 @@ TEST_F(Contests, TheNodeMapKeepsItsAnswersClearOfOthers) {
 }
 
 TEST_F(Contests, AHazardRoamsStunsSplitsAndGoesAtAReset) {
-    KickOff();
+    ASSERT_NO_FATAL_FAILURE(AwaitHazard());
     const MiniEventController& hazards = *Game().miniEventController;
-    Put(User(), -6.5f, 6);
-    Put(AI(), 14.5f, 6);
-    for (int second = 0; second < 20 && !hazards.Hazard(); ++second) Drive("wait 1");
-    ASSERT_TRUE(hazards.Hazard());
     const Vec3 start = hazards.Hazard()->Position();
     Drive("wait 2.2");
     const Vec3 now = hazards.Hazard()->Position();
@@ -492,12 +497,8 @@ TEST_F(Contests, AHazardRoamsStunsSplitsAndGoesAtAReset) {
 }
 
 TEST_F(Contests, APiecesDepartureOutlivesWhatIsDoneToTheWholeHazardsTweens) {
-    KickOff();
+    ASSERT_NO_FATAL_FAILURE(AwaitHazard());
     const MiniEventController& hazards = *Game().miniEventController;
-    Put(User(), -6.5f, 6);
-    Put(AI(), 14.5f, 6);
-    for (int second = 0; second < 20 && !hazards.Hazard(); ++second) Drive("wait 1");
-    ASSERT_TRUE(hazards.Hazard());
     const Vec3 now = hazards.Hazard()->Position();
     Put(User(), now.x, now.z);
     Drive("wait 0.1");
