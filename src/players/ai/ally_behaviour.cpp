@@ -8,7 +8,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/description.h"
-#include "engine/scene/live_list.h"
+#include "engine/scene/scenes.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"
@@ -54,13 +54,7 @@ void AllyBehaviour::ReadGameSettings() {
     shouldAllowAlliesToMoveAroundAPoint = settings->enableRandomMovementOfAlliesAroundPoint;
 }
 
-void AllyBehaviour::OnEnable() {
-    LiveList<AllyBehaviour>::Add(this);
-    AIBehaviourV3::OnEnable();
-}
-
 void AllyBehaviour::OnDisable() {
-    LiveList<AllyBehaviour>::Remove(this);
     AIBehaviourV3::OnDisable();
     StopProcessMovement();
 }
@@ -272,7 +266,7 @@ void AllyBehaviour::JoinTeam(Ref<PlayerBase> formerLeader, Ref<PlayerBase> leade
     DisableAlertTrigger(false);
     SetEnabled(true);
     leader->RegisterAlly(this);
-    for (const Ref<AllyBehaviour>& other : std::vector(LiveList<AllyBehaviour>::All())) {
+    for (const Ref<AllyBehaviour>& other : Scenes::FindAll<AllyBehaviour>()) {
         if (!other->Follows(formerLeader)) continue;
         other->m_PlayerToFolllow = leader;
         leader->RegisterAlly(other);

@@ -57,7 +57,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
