@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/description.h"
-#include "engine/scene/live_list.h"
 #include "engine/scene/scenes.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
@@ -138,8 +137,7 @@ PlayerCurrentState PlayerBase::getCurrentState() const {
 }
 
 Ref<BallControllerV2> PlayerBase::Ball() {
-    if (!ball && !LiveList<BallControllerV2>::All().empty()) ball = LiveList<BallControllerV2>::All().front();
-    if (!ball) ball = Scenes::Find<BallControllerV2>(Search::All);  // One that is off.
+    if (!ball) ball = Scenes::Find<BallControllerV2>(Search::All);
     return ball;
 }
 

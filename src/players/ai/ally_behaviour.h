@@ -57,8 +57,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnDisable() override;
     void OnUpdate() override;
 
