@@ -56,6 +56,20 @@ TEST_F(PauseTest, LeavingTheGameBeforeTheMatchScreenOpensPausesNothing) {
     EXPECT_TRUE(IsPaused());
 }
 
+TEST_F(PauseTest, LeavingTheGameWhileTheCoachSpeaksBeforeKickOffLeavesTheWordsToReadOn) {
+    StartGame();
+    TheLevel().naratives = New<GamePlayNarative>(GamePlayNarative{
+        .narrativeId = 114,
+        .narrations = {{.legendName = "narrative.coach", .narativeText = {"career.story.7.1", "career.story.7.2"}}}});
+    Drive("play-level " + std::to_string(kLevel) + "\nuntil SkipNarrative\nfocus off\nfocus on\nwait 0.5");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Time::Scale(), 1);
+    Drive("tap SkipNarrative");
+    AwaitKickOff();
+    Pause();
+    EXPECT_TRUE(IsPaused());
+}
+
 TEST_F(PauseTest, VolumesAreHeardAtOnceWhileTheMatchStandsStill) {
     StartGame();
     Play();
