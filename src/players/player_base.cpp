@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/scenes.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/data/player_data.h"
@@ -137,7 +138,8 @@ PlayerCurrentState PlayerBase::getCurrentState() const {
 }
 
 Ref<BallControllerV2> PlayerBase::Ball() {
-    if (!ball) ball = Scenes::Find<BallControllerV2>(Search::All);
+    if (!ball && !LiveList<BallControllerV2>::All().empty()) ball = LiveList<BallControllerV2>::All().front();
+    if (!ball) ball = Scenes::Find<BallControllerV2>(Search::All);  // One that is off.
     return ball;
 }
 

@@ -3,13 +3,18 @@
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/json/reader.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "match/contests/match_play.h"
 #include "match/hazards/cot_behaviour.h"
 #include "match/hazards/mini_event_controller.h"
 #include "match/match_test.h"
 #include "match/pitch/trigger_broadcast.h"
+#include "match_ui/indicators/object_follower.h"
+#include "match_ui/indicators/players_shadows_instancer.h"
 #include "players/ai/ally_behaviour.h"
 #include "players/game_timer.h"
 
@@ -136,14 +141,61 @@ TEST_F(Contests, OnlyAPartOfTheUserSetsOffTheOpponentsAlert) {
     EXPECT_EQ(TakeFaults(), 0);
 }
 
-TEST_F(Contests, TheOpponentsAlertPulsesSoThatWhoStaysNearIsNoticedAgain) {
-    KickOff();
-    Drive("wait 1.2");
+// From its set-up on, not only in play, the sphere grows from a point to its radius every 0.3 s.
+TEST_F(Contests, TheOpponentsAlertGrowsAgainAndAgainSoThatWhoStaysNearIsNoticedAgain) {
+    StartGame();
+    Drive("play-level " + std::to_string(kLevel));
     const auto sphere = AI().Self()->FindChild("AlertTrigger")->Get<SphereCollider>();
-    std::set<float> radii;
-    driver->RunUntil([&] { return radii.insert(sphere->Radius()), radii.size() == 2; }, 1);
-    EXPECT_EQ(radii, (std::set<float>{0.1f, AI().aiData()->PlayerDetectionRadius}));
+    const float full = AI().aiData()->PlayerDetectionRadius;
+    for (const char* when : {"before play", "in play"}) {
+        SCOPED_TRACE(when);
+        std::vector<float> radii;
+        driver->RunUntil([&] { return radii.push_back(sphere->Radius()), false; }, 0.9);
+        const auto drops = std::ranges::count_if(
+            radii.begin() + 1, radii.end(), [&, i = size_t(0)](float radius) mutable { return radius < radii[i++]; });
+        EXPECT_GE(drops, 2);
+        EXPECT_LE(drops, 3);
+        EXPECT_LT(std::ranges::min(radii), 0.1f * full + 0.01f);
+        EXPECT_GT(std::ranges::max(radii), 0.9f * full);
+        EXPECT_GT(std::set(radii.begin(), radii.end()).size(), 20u);
+        AwaitKickOff();
+    }
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(Contests, ACharacterThatIsOffWhenShadowsAreCastGetsOneToo) {
+    KickOff(LevelType::THREE_VS_THREE);
+    const Ref<Object> resting = Game().allAllies.front()->Self();
+    resting->SetActive(false);
+    const Ref<Object> shadows = Object::Create("MoreShadows");
+    Description fields;
+    shadows->Add<PlayersShadowsInstancer>()->Describe(fields);
+    Reader reader;
+    fields.Read(
+        Json(Json::Object{{"playerShadowFollower", "match/shadow"}, {"rivalShadowFollower", "match/rival_shadow"}}),
+        reader);
+    ASSERT_FALSE(reader.Failed());
+    Drive("wait 0.1");
+    const auto followers = shadows->GetAllInChildren<ObjectFollower>(Search::All);
+    EXPECT_TRUE(
+        std::ranges::any_of(followers, [&](const auto& shadow) { return shadow->FollowedObject() == resting; }));
+}
+
+TEST_F(Contests, AResetSaysItStopsTheOpponentsAgentOnlyWhenTheAgentWasOn) {
+    KickOff();
+    XDebug::AddMask(Mask::AI);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        const Ref<NavAgent> agent = AI().Self()->Get<NavAgent>();
+        on ? AI().EnableAiAgentExplicitly() : agent->SetEnabled(false);
+        bool told = false;
+        const ScopedLogSink sink{[&told](LogLevel, std::string_view line) {
+            told = told || Contains(line, "Disabling agent to reset the game");
+        }};
+        AI().ResetGame();
+        EXPECT_EQ(told, on);
+        EXPECT_FALSE(agent->IsEnabled());
+    }
 }
 
 TEST_F(Contests, APassHandsControlToTheReceiverAndAResetHandsItBack) {
@@ -163,6 +215,17 @@ TEST_F(Contests, APassHandsControlToTheReceiverAndAResetHandsItBack) {
     EXPECT_EQ(AI().Self(), Game().originalAI);
     EXPECT_EQ(AI().aiData(), TheLevel().mainAI.aiData);
     EXPECT_EQ(Game().allAllies.size(), 4u);
+}
+
+TEST_F(Contests, AfterASwitchTheAlliesAreListedInTheOrderThatTheyWereMade) {
+    KickOff(LevelType::THREE_VS_THREE);
+    const std::vector<Ref<AllyBehaviour>> made = Scenes::FindAll<AllyBehaviour>();
+    Rules().possession.SwitchAIFormAlly(Game().ai, AI().GetAllAllies().front());
+    std::vector<ptrdiff_t> places;
+    for (const Ref<AllyBehaviour>& ally : Game().allAllies)
+        places.push_back(std::ranges::find(made, ally) - made.begin());
+    EXPECT_EQ(places.size(), 4u);
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << testing::PrintToString(places);
 }
 
 // Handing control over would put it back into play while the teleport still carries it under the pitch.

@@ -3,6 +3,7 @@
 #include "app/utilities/x_debug.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/data/level_data.h"
@@ -40,6 +41,7 @@ void BallControllerV2::OnCreate() {
 }
 
 void BallControllerV2::OnEnable() {
+    LiveList<BallControllerV2>::Add(this);
     GamePlayEvents::onShoot.Add(this, &BallControllerV2::OnShot);
     GamePlayEvents::onDribble.Add(this, &BallControllerV2::Dribble);
     GamePlayEvents::onBallRelease.Add(this, &BallControllerV2::OnRelease);
@@ -54,6 +56,7 @@ void BallControllerV2::OnStart() {
 }
 
 void BallControllerV2::OnDisable() {
+    LiveList<BallControllerV2>::Remove(this);
     GamePlayEvents::onShoot.RemoveAll(this);
     GamePlayEvents::onDribble.RemoveAll(this);
     GamePlayEvents::onBallRelease.RemoveAll(this);
@@ -134,6 +137,9 @@ Vec3 BallControllerV2::getPredictedPositionOfBall(float time) const {
 
 // ---- Set-up
 
+/// The characters are reset first and let go of the ball; the reset lets go of it too, so that a ball that one of them
+/// could not give up at that moment (its release refused in the middle of an action) lies free on its spot rather than
+/// still tied to a foot and passing through its carrier.
 void BallControllerV2::ResetBall(Ref<Object> resetReference, float xOffset) {
     Note(" Resetting ball positions");
     LetGo();

@@ -1,6 +1,6 @@
 // What GameController tells the characters about the two sides.
 
-#include "engine/scene/scenes.h"
+#include "engine/scene/live_list.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/contests/match_play.h"
 #include "match/game_controller.h"
@@ -35,7 +35,7 @@ bool GameController::isNodeOccupiedByAlly(Ref<Object> node, Ref<AllyBehaviour> a
 }
 
 void GameController::FindAllAllies() {
-    allAllies = Scenes::FindAll<AllyBehaviour>();
+    allAllies = LiveList<AllyBehaviour>::All();  // A switch in play searches no scene.
 }
 
 void GameController::SetNewAI(Ref<AIBehaviourV3> newAI) {

@@ -17,7 +17,8 @@ void PlayersShadowsInstancer::Describe(Description& description) {
 
 Routine PlayersShadowsInstancer::CastShadows() {
     while (!GameController::instance || !GameController::instance->player) co_await NextFrame();
-    for (const Ref<PlayerBase>& brain : Scenes::FindAll<PlayerBase>()) {
+    // One that is off now, such as a teammate waiting for its turn, has its shadow ready for when it comes on.
+    for (const Ref<PlayerBase>& brain : Scenes::FindAll<PlayerBase>(Search::All)) {
         const Ref<Object> character = brain->Self();
         if (ShadowOf(character)) continue;
         const bool isOwn = bool(character->Get<PlayerControllerV3>());

@@ -21,10 +21,10 @@ using enum PlayerState;
 
 namespace {
 
-// The detection sphere collapses and swells, so that whoever stays inside it is noticed again and again.
-constexpr float kPulseSeconds = 0.3f;
-constexpr float kCollapsedSeconds = 0.05f;
-constexpr float kCollapsedRadius = 0.1f;
+// The detection sphere grows from a point to its radius, over and over, so that whoever stays inside it is noticed
+// again and again, and sooner the nearer they are.
+constexpr float kGrowthSeconds = 0.3f;
+constexpr float kSmallestRadius = 0.1f;
 
 /// Seconds for which a leader stands without orders. Longer than its rest after a shot.
 constexpr float kPatience = 1.5f;
@@ -70,7 +70,6 @@ void AIBehaviourV3::OnDisable() {
 void AIBehaviourV3::OnUpdate() {
     PlayerBase::OnUpdate();
     if (!hasGameStarted) return;
-    PulseAlertTrigger();
     AskForOrdersIfIdle();
 }
 
@@ -110,6 +109,8 @@ void AIBehaviourV3::InitCharacter(bool forceChangeState, bool enableAllPowerups)
     aiAgent->SetMovesObject(false);
     aiAgent->SetTurnsObject(false);
     UpdateSpeedValues(false);
+    Ball();  // Found now, so that nothing it notices in play has to search for it.
+    GrowAlertTrigger();
     WatchTheUser();
 }
 
@@ -167,7 +168,7 @@ void AIBehaviourV3::ResetGame() {
     if (IsRestingAfterBoost()) ForceStopBoostRest();
     PlayerBase::ResetGame();
     StopRoutines();
-    StopMotion("reset the game");
+    if (aiAgent->IsEnabled()) StopMotion("reset the game");
     ChangeAlertState(AlertState::NONE);
     UpdateSpeedValues(false);
     Tweens::Kill(resetPassTween);
@@ -190,12 +191,19 @@ void AIBehaviourV3::DisableAlertTrigger(bool disable) {
     alertTrigger->Self()->SetActive(!disable);
 }
 
-void AIBehaviourV3::PulseAlertTrigger() {
-    const bool collapsed = Repeat(Time::Now(), kPulseSeconds) < kCollapsedSeconds;
-    const float radius = collapsed ? kCollapsedRadius : aiData()->PlayerDetectionRadius;
-    if (alertSphere->Radius() != radius) alertSphere->SetRadius(radius);
+void AIBehaviourV3::GrowAlertTrigger() {
+    if (!alertSphere) return;
+    const float radius = aiData()->PlayerDetectionRadius;
+    alertSphere->SetRadius(radius);
+    alertGrowth.Kill();  // A character set up again grows one sphere, not two out of step.
+    alertGrowth = Tweens::Value(kSmallestRadius, radius, kGrowthSeconds,
+                                {alertSphere, [sphere = alertSphere](float size) { sphere->SetRadius(size); }})
+                      .SetLoops(Tween::kForever, Loop::Restart);
 }
 
+/// The sphere grows before kick-off and during celebrations too, but the user met then is no news: the director
+/// would send a waiting or celebrating character across the pitch. And the user is known as its object, since
+/// another character may bear the same name.
 void AIBehaviourV3::AIBehaviour_OnAlertTriggerEnter(Ref<Collider>, Ref<Collider> other) {
     if (hasGameStarted && User() && IsPartOf(other, player->Self())) onPlayerReachedInVicinity.Raise();
 }

@@ -171,7 +171,7 @@ private:
     static constexpr char resetPassTween[] = "resetPass";
 
     void Begin();
-    void PulseAlertTrigger();
+    void GrowAlertTrigger();
     void WatchTheUser();
     void AskForOrdersIfIdle();
 
@@ -204,8 +204,9 @@ private:
 
     Shared<AIData> tuning;               ///< Until the match assigns another.
     Ref<TriggerBroadcast> alertTrigger;  ///< The sphere within which it notices others.
-    Ref<SphereCollider> alertSphere;     ///< The alert trigger's shape, which it pulses.
-    float passThreshold = 4;             ///< Seconds.
+    Ref<SphereCollider> alertSphere;     ///< The alert trigger's shape, which grows again and again.
+    Tween alertGrowth;
+    float passThreshold = 4;  ///< Seconds.
 
     Ref<PlayerControllerV3> player;
     Ref<Object> currentDefendingGoal;

@@ -8,7 +8,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/description.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/live_list.h"
 #include "match/ball/ball_controller_v2.h"
 #include "match/game_controller.h"
 #include "match/pitch/ai_level_structure.h"
@@ -52,6 +52,18 @@ void AllyBehaviour::ReadGameSettings() {
     if (!settings) return;
     enableAgressiveGameplay = settings->enableAgressiveGameplay;
     shouldAllowAlliesToMoveAroundAPoint = settings->enableRandomMovementOfAlliesAroundPoint;
+}
+
+/// Listed from its making to its end, switched on or off, as the leader's stand-in that only a switch of characters
+/// turns on: the match keeps track of every ally of both sides, in the order that they were made.
+void AllyBehaviour::OnCreate() {
+    LiveList<AllyBehaviour>::Add(this);
+    AIBehaviourV3::OnCreate();
+}
+
+void AllyBehaviour::OnDestroy() {
+    LiveList<AllyBehaviour>::Remove(this);
+    AIBehaviourV3::OnDestroy();
 }
 
 void AllyBehaviour::OnDisable() {
@@ -266,7 +278,7 @@ void AllyBehaviour::JoinTeam(Ref<PlayerBase> formerLeader, Ref<PlayerBase> leade
     DisableAlertTrigger(false);
     SetEnabled(true);
     leader->RegisterAlly(this);
-    for (const Ref<AllyBehaviour>& other : Scenes::FindAll<AllyBehaviour>()) {
+    for (const Ref<AllyBehaviour>& other : std::vector(LiveList<AllyBehaviour>::All())) {
         if (!other->Follows(formerLeader)) continue;
         other->m_PlayerToFolllow = leader;
         leader->RegisterAlly(other);

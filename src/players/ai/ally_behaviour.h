@@ -57,6 +57,8 @@ public:
 
 private:
     void OnStart() override;
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnDisable() override;
     void OnUpdate() override;
 
