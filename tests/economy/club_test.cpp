@@ -283,8 +283,13 @@ TEST_F(BenchStepTest, TheHandPointsAtTeamingUpRatherThanReleasing) {
     OpenAtTheBenchStep();
     const auto rectOf = [](std::string_view path) { return Scenes::FindObject(path)->Get<Widget>()->ScreenRect(); };
     const Rect hand = rectOf("PickFirstStar/BenchRoom/Hand");
-    EXPECT_LE(hand.Intersection(rectOf("Star3/Actions/Release")).Size().y, 1) << "the hand points at the release";
-    EXPECT_GT(hand.Intersection(rectOf("Star3/TeamUp")).Size().y, 1) << "the hand points away from teaming up";
+    // The card's two rows stand side by side: what the hand lies over is where it crosses both ways.
+    const auto over = [&](std::string_view path) {
+        const Vec2 both = hand.Intersection(rectOf(path)).Size();
+        return std::min(both.x, both.y);
+    };
+    EXPECT_LE(over("Star3/Actions/Release"), 1) << "the hand points at the release";
+    EXPECT_GT(over("Star3/TeamUp"), 1) << "the hand points away from teaming up";
 }
 
 /// The coach's speech stands clear of the empty bench's words at the narrowest and the widest shape too.
