@@ -111,8 +111,9 @@ constexpr int kStepsUp = 12;
 constexpr float kSideMargin = 48;
 constexpr float kBottomMargin = 24;
 constexpr float kTopMargin = 170;
-/// The sizes of the box, as shares of its own: a smaller one stands only where the whole one would hide more.
-constexpr std::array kShrinks{1.f, 0.8f, 0.65f};
+/// The sizes of the box, as shares of its own: a smaller one stands only where the whole one would hide more. At 4:3
+/// the speech's words of 38 units stay the kit's smallest letters at 0.85 of its size, and no smaller.
+constexpr std::array kShrinks{1.f, 0.85f, 0.65f};
 /// The kit's smallest letters, in pixels at 1080 lines: a speech box is never shrunk so far that its words are drawn
 /// smaller, as they would be at 4:3, where a unit of the canvas is smaller than such a pixel.
 constexpr float kSmallestLetters = 24;
