@@ -229,7 +229,7 @@ TEST_F(AvatarTest, ShoesPutIntoAnEmptySlotAreReportedWithNothingBefore) {
     Save().playerAvatarData->shoesItemId = PlayerAvatarData::kNoItem;
     Give(408, 1);
     OpenScreen();
-    Drive("tap ShoesTab\ntap Shoes408\ntap Actions/Equip\nwait 0.2");
+    Drive("tap ShoesTab\nscroll-to Shoes408\ntap Shoes408\ntap Actions/Equip\nwait 0.2");
     EXPECT_EQ(Save().playerAvatarData->shoesItemId, 408);
     std::vector<std::pair<std::string, std::string>> edits;  // item, item_before
     for (const Json& event : Outside().reports.events.Read()) {
@@ -379,7 +379,7 @@ TEST_F(AvatarTest, TheUpgradeGuidanceNeverPointsAtAnItemThatCannotBeUpgraded) {
              until-gone "An arrow means that an item is ready. Tap one!" 1
              tap Details/Header/Close
              tap Tabs/ShoesTab
-             tap Shoes407
+             tap Shoes404
              until-gone "Go on, upgrade it!" 1
              tap Details/Header/Close
              tap Tabs/UpperBodyTab

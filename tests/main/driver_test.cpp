@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/constants.h"
@@ -422,6 +423,32 @@ TEST_F(DriverTest, TheTextCheckForgivesAMaskCutOnlyAlongTheWayItScrolls) {
         canvas->Destroy();
         driver->Execute("wait 0.1");
     }
+}
+
+// A list holds what lies beyond its end out of reach until it is scrolled there; scroll-to turns the wheel over it.
+TEST_F(DriverTest, ScrollToBringsAListsItemIntoView) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    const Ref<Object> canvas = Instantiate("kit/canvas");
+    canvas->Get<Canvas>()->SetSortOrder(1000);
+    const Ref<Object> column = Instantiate("kit/scroll_column", canvas);
+    const Ref<Widget> widget = column->Get<Widget>();
+    widget->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    widget->SetSize({400, 300});
+    for (int item = 0; item < 12; ++item) {
+        const Ref<Object> button = Instantiate("kit/button", column->FindChild("Viewport/Content"));
+        button->SetName(fmt::format("Item{}", item));
+    }
+    driver->Execute("wait 0.1");
+    EXPECT_FALSE(driver->Execute("tap Item11")["ok"].AsBool());
+    for (const char* item : {"Item11", "Item0"}) {
+        for (const std::string& command : {fmt::format("scroll-to {}", item), fmt::format("tap {}", item)}) {
+            const Json answer = driver->Execute(command);
+            EXPECT_TRUE(answer["ok"].AsBool()) << command << answer.Dump();
+        }
+    }
+    EXPECT_FALSE(driver->Execute("scroll-to Login/Card/Device")["ok"].AsBool());
+    canvas->Destroy();
 }
 
 // A finger and an eye meet a screen in its pixels, not in the canvas's units: on a 4:3 screen the canvas is 1440 units

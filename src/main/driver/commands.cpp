@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "legacy/tools/game_tests.h"
 #include "main/driver/autoplay.h"
 #include "main/driver/control_check.h"
@@ -34,6 +39,7 @@ namespace {
 constexpr double kDefaultPatience = 30;  // Seconds.
 constexpr double kTapPatience = 2;       // Long enough for a screen to finish sliding in.
 constexpr double kSecondsBetweenTaps = 0.3;
+constexpr int kMostNotches = 40;
 
 /// The commands that do something; each takes its own arguments.
 class Commands {
@@ -166,6 +172,48 @@ public:
         const Vec2 point = Reach(arguments_.NextTarget());
         CheckNewScreen();
         driver_.Slide(point, point, arguments_.Number());
+    }
+
+    /// Turns the mouse wheel over the scroll view that holds an object until the object lies wholly in its view, as
+    /// a player scrolls a list to what it holds further on.
+    void ScrollTo() {
+        const Target target = arguments_.NextTarget();
+        if (target.isText) throw CommandFailure("scroll-to takes an object's path, not a text");
+        const std::vector<Ref<Object>> found = Scenes::FindObjects(target.name);
+        const auto item = std::ranges::find_if(found, [](const Ref<Object>& each) { return each->IsActiveInScene(); });
+        if (item == found.end()) throw CommandFailure(fmt::format("there is no {}", target.name));
+        Ref<ScrollView> list;
+        for (Ref<Object> above = (*item)->Parent(); above && !list; above = above->Parent()) {
+            list = above->Get<ScrollView>();
+        }
+        if (!list) throw CommandFailure(fmt::format("no scroll view holds {}", target.name));
+        const int axis = list->ScrollsVertically() ? 1 : 0;
+        const Ref<Widget> widget = (*item)->Get<Widget>();
+        // A list that has just been filled, or has just moved, is measured once it has come to rest.
+        std::optional<Rect> last;
+        const auto atRest = [&] {
+            const Rect now = widget->ScreenRect();
+            return std::exchange(last, now) == now;
+        };
+        driver_.RunUntil(atRest, kTapPatience);
+        // What the list shows is what every mask round it leaves in view, and the screen.
+        Rect view{Vec2(0), World::Current().host.screenSize};
+        for (Ref<Object> above = (*item)->Parent(); above; above = above->Parent()) {
+            if (above->Get<Mask>()) view = view.Intersection(above->Get<Widget>()->ScreenRect());
+        }
+        for (int notch = 0; notch < kMostNotches; ++notch) {
+            const Rect rect = widget->ScreenRect();
+            // The wheel turned away from the player brings the top of a list, or its left end, into view.
+            const float ahead = axis == 1 ? rect.min.y - view.min.y : view.max.x - rect.max.x;
+            const float behind = axis == 1 ? view.max.y - rect.max.y : rect.min.x - view.min.x;
+            if (ahead >= -0.5f && behind >= -0.5f) return;
+            CheckNewScreen();
+            Input::Get().FeedWheel(ahead < 0 ? -1.0f : 1.0f, view.Center());
+            driver_.RunFrames();
+            last.reset();
+            driver_.RunUntil(atRest, kTapPatience);
+        }
+        throw CommandFailure(fmt::format("{} did not come into view", target.name));
     }
 
     void Drag() {
@@ -325,6 +373,7 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"tap-until", &Commands::TapUntil},
     {"hold", &Commands::Hold},
     {"drag", &Commands::Drag},
+    {"scroll-to", &Commands::ScrollTo},
     {"touch", &Commands::Touch},
     {"key", &Commands::Key},
     {"type", &Commands::Type},
