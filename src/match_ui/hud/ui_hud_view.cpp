@@ -45,6 +45,7 @@ void UiHudView::OnEnable() {
     GamePlayEvents::onAIGoal.Add(this, &UiHudView::OnAIGoal);
     GamePlayEvents::currentGameTime.Add(this, &UiHudView::ReceiveCurrentGameTime);
     GamePlayEvents::onExtraTimeStart.Add(this, &UiHudView::OnExtraTime);
+    GamePlayEvents::endGame.Add(this, &UiHudView::OnGameEnded);
 }
 
 void UiHudView::OnStart() {
@@ -56,10 +57,16 @@ void UiHudView::OnDisable() {
     GamePlayEvents::onAIGoal.RemoveAll(this);
     GamePlayEvents::currentGameTime.RemoveAll(this);
     GamePlayEvents::onExtraTimeStart.RemoveAll(this);
+    GamePlayEvents::endGame.RemoveAll(this);
 }
 
 void UiHudView::OnExtraTime() {
     if (extraTime) extraTime->SetActive(true);
+}
+
+// Once the match is over, the result's panel stands over the clock, and the label would say extra time beneath it.
+void UiHudView::OnGameEnded(bool) {
+    if (extraTime) extraTime->SetActive(false);
 }
 
 void UiHudView::OnPlayerGoal(int playerGoals, int) {

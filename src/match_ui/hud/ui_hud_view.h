@@ -25,6 +25,7 @@ private:
     void ShowWholeTime();
 
     void OnExtraTime();
+    void OnGameEnded(bool won);
 
     Ref<Label> playerGoalCount, aiGoalCount, gameTimer;
     Ref<Object> extraTime;  ///< Says so under the clock from the start of extra time to the end of the match.
