@@ -201,6 +201,7 @@ struct Overlay {
     const char* fault;  ///< Part of the failure, or null where the check passes.
     bool nested = false;
     const char* tag = "";
+    int sortOrder = 1000;  ///< That of its canvas; the login screen's is 0.
 };
 
 TEST_F(DriverTest, TheControlCheckFindsSmallAndHiddenControls) {
@@ -216,10 +217,11 @@ TEST_F(DriverTest, TheControlCheckFindsSmallAndHiddenControls) {
              Overlay{"Info", "kit/info_button", {8, 8}, {96, 96}, nullptr, true},
              Overlay{"Speech", "kit/panel", {0, 0}, {200, 60}, "Device is hidden by", false, kCalloutTag.data()},
              Overlay{"Beside", "kit/panel", {-210, 0}, {200, 60}, nullptr, false, kCalloutTag.data()},
+             Overlay{"Behind", "kit/panel", {0, 0}, {200, 60}, nullptr, false, kCalloutTag.data(), -1},
              Overlay{"Dialog", "kit/dialog", {0, 0}, {0, 0}, nullptr},
          }) {
         const Ref<Object> canvas = Instantiate("kit/canvas");
-        canvas->Get<Canvas>()->SetSortOrder(1000);
+        canvas->Get<Canvas>()->SetSortOrder(overlay.sortOrder);
         const Ref<Object> laid = Instantiate(overlay.source, overlay.nested ? device : canvas);
         laid->SetName(overlay.name);
         laid->SetTag(overlay.tag);

@@ -64,24 +64,37 @@ struct Screen {
     std::vector<ScreenLayer> all;
     std::vector<ScreenLayer> beneath;
     std::vector<ScreenLayer> callouts;
+    std::vector<size_t> calloutPlaces;  ///< Where each callout lies in `all`, from the back.
 
     Screen() : all(CollectScreenLayers()) {
-        for (const ScreenLayer& layer : all) {
+        for (size_t index = 0; index < all.size(); ++index) {
+            const ScreenLayer& layer = all[index];
             if (!IsCallout(*layer.node->object)) {
                 beneath.push_back(layer);
             } else if (Draws(layer)) {
                 callouts.push_back(layer);
+                calloutPlaces.push_back(index);
             }
         }
     }
 
-    const ScreenLayer* CalloutOver(const Rect& rect) const {
+    /// Where the object's own layer lies in `all`, or nowhere.
+    std::optional<size_t> PlaceOf(const Object* object) const {
+        const auto layer = std::ranges::find(all, object, [](const ScreenLayer& each) { return each.node->object; });
+        if (layer == all.end()) return std::nullopt;
+        return static_cast<size_t>(layer - all.begin());
+    }
+
+    /// A callout drawn in front of what lies at that place in `all` that lies over the rectangle. One drawn behind
+    /// it, as the coach's speech behind a dialog that opens over it, hides nothing of it.
+    const ScreenLayer* CalloutOver(const Rect& rect, std::optional<size_t> place) const {
         const float touch = kCalloutTouch * Canvas::ScaleFactor();
-        const auto over = std::ranges::find_if(callouts, [&](const ScreenLayer& layer) {
-            const Vec2 shared = layer.VisibleRect().Intersection(rect).Size();
-            return shared.x > touch && shared.y > touch;
-        });
-        return over == callouts.end() ? nullptr : &*over;
+        for (size_t index = 0; index < callouts.size(); ++index) {
+            if (place && calloutPlaces[index] < *place) continue;
+            const Vec2 shared = callouts[index].VisibleRect().Intersection(rect).Size();
+            if (shared.x > touch && shared.y > touch) return &callouts[index];
+        }
+        return nullptr;
     }
 };
 
@@ -96,7 +109,8 @@ bool LiesWithin(const std::vector<ScreenLayer>& layers, Object* hit, const Scree
     return over.Intersection(control.VisibleRect()) == over;
 }
 
-std::optional<std::string> FaultOf(const Screen& screen, const ScreenLayer& layer) {
+std::optional<std::string> FaultOf(const Screen& screen, size_t place) {
+    const ScreenLayer& layer = screen.all[place];
     Object* control = layer.node->object;
     const bool isCallout = IsCallout(*control);
     const std::vector<ScreenLayer>& around = isCallout ? screen.all : screen.beneath;
@@ -120,7 +134,7 @@ std::optional<std::string> FaultOf(const Screen& screen, const ScreenLayer& laye
             return "lies under " + hit->Path();
         }
     }
-    if (const ScreenLayer* over = isCallout ? nullptr : screen.CalloutOver(layer.VisibleRect())) {
+    if (const ScreenLayer* over = isCallout ? nullptr : screen.CalloutOver(layer.VisibleRect(), place)) {
         return "is hidden by " + over->node->object->Path();
     }
     return std::nullopt;
@@ -141,7 +155,7 @@ std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& la
     if (const Ref<Control> owner = label.object->GetInParent<Control>(); owner && IsUsable(screen, *owner)) {
         return std::nullopt;
     }
-    const ScreenLayer* over = screen.CalloutOver(label.rect);
+    const ScreenLayer* over = screen.CalloutOver(label.rect, screen.PlaceOf(label.object.Pointer()));
     if (!over) return std::nullopt;
     // What covers the words is looked for among all but the callouts, which the check looks through.
     const std::vector<ScreenLayer>& beneath = screen.beneath;
@@ -155,18 +169,19 @@ std::optional<std::string> HiddenText(const Screen& screen, const ScreenItem& la
 /// dimmed behind a step's backdrop and no touch reaches it: the player still looks for it there. A picture on a
 /// control counts as the control. A callout that lies wholly on a larger control, such as a screen that a tap
 /// anywhere moves on, hides nothing of it.
-std::optional<std::string> HiddenSight(const Screen& screen, const ScreenLayer& layer) {
+std::optional<std::string> HiddenSight(const Screen& screen, size_t place) {
+    const ScreenLayer& layer = screen.all[place];
     Object* object = layer.node->object;
     if (IsCallout(*object) || IsWithinTagged(*object, kCoverableTag) || layer.alpha < kFaintestVisible)
         return std::nullopt;
     const ScreenLayer* over = nullptr;
     if (layer.node->control) {
         const Rect rect = layer.VisibleRect();
-        over = rect.Empty() ? nullptr : screen.CalloutOver(rect);
+        over = rect.Empty() ? nullptr : screen.CalloutOver(rect, place);
         if (over && over->VisibleRect().Intersection(rect) == over->VisibleRect()) over = nullptr;
     } else if (const std::optional<Rect> picture = layer.PictureRect();
                picture && Draws(layer) && !object->GetInParent<Control>()) {
-        over = screen.CalloutOver(*picture);
+        over = screen.CalloutOver(*picture, place);
     }
     if (!over) return std::nullopt;
     return fmt::format("{} is hidden by {}", object->Path(), over->node->object->Path());
@@ -185,10 +200,10 @@ std::vector<std::string> FaultyControls() {
         const ScreenLayer& layer = screen.all[index];
         const bool usable = layer.node->listens && layer.lockedBy == nullptr && layer.blocksTouches;
         std::optional<std::string> fault;
-        if (usable && layer.alpha >= kFaintestVisible && !layer.VisibleRect().Empty()) fault = FaultOf(screen, layer);
+        if (usable && layer.alpha >= kFaintestVisible && !layer.VisibleRect().Empty()) fault = FaultOf(screen, index);
         if (fault) {
             faults.push_back(fmt::format("{} {}", layer.node->object->Path(), *fault));
-        } else if ((fault = HiddenSight(screen, layer)) && !IsCoveredIn(screen.all, index)) {
+        } else if ((fault = HiddenSight(screen, index)) && !IsCoveredIn(screen.all, index)) {
             faults.push_back(*fault);
         }
     }
