@@ -204,6 +204,44 @@ TEST_F(ShopTest, TheGuidanceGivesOneChestOfWhatIsWornAndLeavesTheCatalogueAlone)
     EXPECT_TRUE(refused);
 }
 
+// The guidance's hand points at the silver chest's price from beside it at every shape, and at no moment of its bob
+// lies over the words; the card's own scale, larger on a taller screen, counts in where it stands.
+TEST_F(ShopTest, TheGuidancesHandPointsAtThePriceWithoutCoveringIt) {
+    // Pixels from the top left, as the screen's report gives them: [x, y, width, height] of the words as drawn.
+    const auto reported = [this](std::string_view kind, std::string_view path) {
+        const Json report = driver->Execute("screen");
+        for (const Json& item : report[kind].Items()) {
+            if (!item["path"].AsString().ends_with(path)) continue;
+            const Json::Array& rect = item["rect"].Items();
+            const Vec2 corner(rect[0].AsNumber(), rect[1].AsNumber());
+            return Rect{corner, corner + Vec2(rect[2].AsNumber(), rect[3].AsNumber())};
+        }
+        ADD_FAILURE() << "no " << path;
+        return Rect{};
+    };
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+        driver.reset();
+        options.screenSize = screen;
+        StartAtMenu(R"({"gameData": {"totalCoins": 200, "shopftue": false}})");
+        OpenStore({}, /*guided=*/true);
+        Drive("tap GuidanceBackdrop\nuntil Guidance/SilverChest/Hand\nwait 1");
+        const Rect buy = reported("controls", "SILVER/Buy");
+        const Rect price = reported("labels", "SILVER/Buy/Face/Price");
+        float nearest = screen.y;
+        for (int frame = 0; frame < 12; ++frame) {
+            const Rect drawn = Scenes::FindObject("Guidance/SilverChest/Hand")->Get<Widget>()->ScreenRect();
+            const Rect hand{{drawn.min.x, screen.y - drawn.max.y}, {drawn.max.x, screen.y - drawn.min.y}};
+            const Vec2 overPrice = hand.Intersection(price).Size();
+            EXPECT_FALSE(overPrice.x > 0 && overPrice.y > 0) << screen.x << " at frame " << frame;
+            EXPECT_GT(hand.Center().x, buy.min.x) << screen.x;
+            EXPECT_LT(hand.Center().x, buy.max.x) << screen.x;
+            nearest = std::min(nearest, std::abs(hand.max.y - buy.min.y));
+            Drive("wait 0.08");
+        }
+        EXPECT_LT(nearest, 0.15f * buy.Size().y) << screen.x << ": the fingertip reaches the button's top";
+    }
+}
+
 TEST_F(ShopTest, EachTabReportsTheTabThatItLeaves) {
     StartAtMenu();
     AnalyticsController& analytics = *Hub().getAnalyticsController().As<AnalyticsController>();

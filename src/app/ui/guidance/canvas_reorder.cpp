@@ -102,8 +102,9 @@ void CanvasReorder::Pulse(Ref<Object> target) {
     }
 }
 
+// The target's own scale counts, as where a shelf is grown to fill a taller screen.
 void CanvasReorder::AlignWith(Ref<Object> target) {
-    const float drop = target->Get<Widget>()->Size().y / 2 * Canvas::ScaleFactor();
+    const float drop = target->Get<Widget>()->Size().y / 2 * target->Scale().y;
     Self()->SetPosition(target->Position() - Vec3(0, drop, 0));
 }
 
