@@ -277,19 +277,27 @@ TEST_F(BenchStepTest, AClosedSaleLeavesTheStepAndItsCardAsTheyWere) {
     EXPECT_EQ(Save().selectedStars, Ids{3});
 }
 
-/// The hand of the bench step points at the card's way onto the team, also while the card's own buttons are open, and
-/// never at the button that releases the star.
+/// The hand of the bench step points at the card's way onto the team from beside the card, also while the card's own
+/// buttons are open, and never at the button that releases the star; at no moment of its beat does it lie over the
+/// button's words or the card's, which are longer in some languages.
 TEST_F(BenchStepTest, TheHandPointsAtTeamingUpRatherThanReleasing) {
     OpenAtTheBenchStep();
     const auto rectOf = [](std::string_view path) { return Scenes::FindObject(path)->Get<Widget>()->ScreenRect(); };
-    const Rect hand = rectOf("PickFirstStar/BenchRoom/Hand");
-    // The card's two rows stand side by side: what the hand lies over is where it crosses both ways.
-    const auto over = [&](std::string_view path) {
-        const Vec2 both = hand.Intersection(rectOf(path)).Size();
-        return std::min(both.x, both.y);
-    };
-    EXPECT_LE(over("Star3/Actions/Release"), 1) << "the hand points at the release";
-    EXPECT_GT(over("Star3/TeamUp"), 1) << "the hand points away from teaming up";
+    const Rect teamUp = rectOf("Star3/TeamUp");
+    for (int frame = 0; frame < 12; ++frame) {
+        const Rect hand = rectOf("PickFirstStar/BenchRoom/Hand");
+        // The card's two rows stand side by side: what the hand lies over is where it crosses both ways.
+        const auto over = [&](std::string_view path) {
+            const Vec2 both = hand.Intersection(rectOf(path)).Size();
+            return std::min(both.x, both.y);
+        };
+        EXPECT_LE(over("Star3/Actions/Release"), 1) << "the hand points at the release";
+        EXPECT_LE(over("Star3/TeamUp"), 0.1f * teamUp.Size().x) << "the hand lies over teaming up, at frame " << frame;
+        EXPECT_NEAR(hand.min.x, teamUp.max.x, 0.1f * teamUp.Size().x) << "the fingertip is beside teaming up";
+        EXPECT_GT(teamUp.Center().y, hand.min.y);
+        EXPECT_LT(teamUp.Center().y, hand.max.y) << "the hand points at teaming up's height";
+        Drive("wait 0.08");
+    }
 }
 
 /// The coach's speech stands clear of the empty bench's words at the narrowest and the widest shape too.
