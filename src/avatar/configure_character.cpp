@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "match/game_controller.h"
 #include "pvp/match/network_player.h"
 #include "services/assets/addressable_controller.h"
@@ -38,12 +39,14 @@ void ConfigureCharacter::Describe(Description& description) {
 }
 
 void ConfigureCharacter::OnEnable() {
+    LiveList<ConfigureCharacter>::Add(this);
     OnItemEquip.Add(this, &ConfigureCharacter::Apply);
     AvatarOptionButton::OnColorSelectionChange.Add(this, &ConfigureCharacter::ColorSelectedAndStore);
     ApplyAllBodyParts();
 }
 
 void ConfigureCharacter::OnDisable() {
+    LiveList<ConfigureCharacter>::Remove(this);
     OnItemEquip.RemoveAll(this);
     AvatarOptionButton::OnColorSelectionChange.RemoveAll(this);
     OnApplied.Clear();
@@ -165,9 +168,18 @@ void ConfigureCharacter::Attach(ViewSlot slot, const Template& source) {
     }
     part = Instantiate(source, parent);
     const Ref<MeshRenderer> mesh = ApplyPrefab(part, std::array{headSMR, ubSMR, lbSMR, shoesSMR}[index]);
+    partMeshes.at(index) = mesh;
     if (slot == ViewSlot::Head) headSkinMeshRenderer = mesh;
     ChangePartColor(mesh, slot);
     OnApplied.Raise(slot);
+}
+
+std::vector<Ref<MeshRenderer>> ConfigureCharacter::Drawn() const {
+    std::vector<Ref<MeshRenderer>> drawn;
+    for (const Ref<MeshRenderer>& mesh : partMeshes) {
+        if (mesh && mesh->IsLive()) drawn.push_back(mesh);
+    }
+    return drawn;
 }
 
 Ref<MeshRenderer> ConfigureCharacter::ApplyPrefab(Ref<Object> go, Ref<Object> bodyTransform) {

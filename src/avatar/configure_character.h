@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "app/records/color_data.h"
 #include "app/records/player_records.h"
@@ -28,6 +29,8 @@ public:
 
     /// By slot; each is empty until it has arrived.
     const std::array<Ref<Object>, 4>& Parts() const { return currentParts; }
+    /// What the parts that have arrived draw, as the cameras that see them see it; none before the first arrives.
+    std::vector<Ref<MeshRenderer>> Drawn() const;
     void ApplyAllBodyParts();
     /// Dresses the player's avatar again if the save has it wear other parts or colours than it was last given, or
     /// if it could not dress when it was enabled, as before the player has logged in. A bot keeps its outfit.
@@ -85,8 +88,9 @@ private:
 
     Ref<PlayfabDataProvider> playfabDataProvider;
     Ref<AddressableController> addressableController;
-    std::array<Ref<Object>, 4> currentParts;  ///< By slot.
-    std::array<std::string, 4> askedParts;    ///< By slot, the asset keys last put on, which may not have arrived.
+    std::array<Ref<Object>, 4> currentParts;      ///< By slot.
+    std::array<Ref<MeshRenderer>, 4> partMeshes;  ///< By slot, what each part draws.
+    std::array<std::string, 4> askedParts;        ///< By slot, the asset keys last put on, which may not have arrived.
     Ref<MeshRenderer> headSkinMeshRenderer;
     Shared<CharacterViewColorConfig> skinColorData, hairColorData;
     Color skinColor, hairColor;

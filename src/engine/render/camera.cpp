@@ -86,8 +86,12 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 ScreenProjection Camera::Projector() const {
-    const Vec2 screen = ScreenSize();
-    return {ViewFrom(*Self()), Projection(screen.x / screen.y), screen};
+    return Projector(ScreenSize());
+}
+
+ScreenProjection Camera::Projector(Vec2 pixels) const {
+    pixels = glm::max(pixels, 1.0f);
+    return {ViewFrom(*Self()), Projection(pixels.x / pixels.y), pixels};
 }
 
 Ray Camera::ScreenToRay(Vec2 screenPoint) const {

@@ -59,6 +59,8 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     /// The same for many points, with the camera's matrices worked out once.
     ScreenProjection Projector() const;
+    /// The same onto a picture of that many pixels, as one that an Image shows.
+    ScreenProjection Projector(Vec2 pixels) const;
     Ray ScreenToRay(Vec2 screenPoint) const;
 
     /// Draws what it sees now into a texture with premultiplied alpha and its bottom row at v = 0, and binds the

@@ -118,18 +118,21 @@ std::optional<Rect> ScreenLayer::PictureRect() const {
 }
 
 bool IsCoveredIn(const std::vector<ScreenLayer>& layers, size_t index) {
+    return IsHiddenFrom(layers, index + 1, layers[index].VisibleRect(), layers[index].node->object);
+}
+
+bool IsHiddenFrom(const std::vector<ScreenLayer>& layers, size_t from, const Rect& rect, Object* own) {
     constexpr float kOpaque = 0.95f;
-    const Rect rect = layers[index].VisibleRect();
-    Object* const own = layers[index].node->object;
     const auto hides = [&](const ScreenLayer& layer) {
         // A picture seen whole, or what a camera films, may be clear around its subject.
         const bool opaque = std::ranges::any_of(layer.node->graphics, [&](const Graphic* graphic) {
             const auto* image = dynamic_cast<const Image*>(graphic);
             return image && !image->ShowsWhole() && graphic->GetColor().a * layer.alpha >= kOpaque;
         });
-        return opaque && !layer.node->object->IsWithin(own) && layer.VisibleRect().Intersection(rect) == rect;
+        return opaque && !(own && layer.node->object->IsWithin(own)) && layer.VisibleRect().Intersection(rect) == rect;
     };
-    return std::any_of(layers.begin() + static_cast<std::ptrdiff_t>(index) + 1, layers.end(), hides);
+    if (from >= layers.size()) return false;
+    return std::any_of(layers.begin() + static_cast<std::ptrdiff_t>(from), layers.end(), hides);
 }
 
 std::vector<ScreenLayer> CollectScreenLayers() {

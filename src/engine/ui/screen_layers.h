@@ -39,6 +39,8 @@ std::optional<ScreenLayer> FindScreenLayer(const Object& object);
 bool IsWithinTagged(const Object& object, std::string_view tag);
 /// Whether a panel or a backdrop drawn opaque in front of the layer at that index hides all of it.
 bool IsCoveredIn(const std::vector<ScreenLayer>& layers, size_t index);
+/// Whether a panel or a backdrop drawn opaque by one of the layers from that index on hides all of the rectangle.
+bool IsHiddenFrom(const std::vector<ScreenLayer>& layers, size_t from, const Rect& rect, Object* own = nullptr);
 /// The frontmost object that stops a touch there, or null.
 Object* HitTest(const std::vector<ScreenLayer>& layers, Vec2 screenPoint);
 /// The same among all the layers on screen, for one point, without gathering them.

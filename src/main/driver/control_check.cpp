@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "app/ui/guidance/narrative_base.h"
+#include "avatar/configure_character.h"
+#include "avatar/figures_on_screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -209,6 +211,13 @@ std::vector<std::string> FaultyControls() {
     }
     for (const ScreenItem& label : VisibleLabels()) {
         if (const std::optional<std::string> fault = HiddenText(screen, label)) faults.push_back(*fault);
+    }
+    // A dressed figure is looked at whole, from its head to its feet, in the world behind the screen or in a picture.
+    for (const FigureOnScreen& figure : FiguresOnScreen(screen.beneath)) {
+        if (const ScreenLayer* over = screen.CalloutOver(figure.rect, std::nullopt)) {
+            faults.push_back(
+                fmt::format("{} is hidden by {}", figure.figure->Self()->Path(), over->node->object->Path()));
+        }
     }
     return faults;
 }

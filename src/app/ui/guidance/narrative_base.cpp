@@ -6,6 +6,7 @@
 
 #include "app/ui/typewriter.h"
 #include "app/ui/ui_helper.h"
+#include "avatar/figures_on_screen.h"
 #include "engine/scene/description.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -120,10 +121,10 @@ constexpr float kSmallestLetters = 24;
 /// How long the speech watches the screen settle after it first stands, in frames.
 constexpr int kFramesToSettle = 60;
 
-enum class Kind { Lifted, Control, Picture, Text };
+enum class Kind { Lifted, Control, Picture, Figure, Text };
 
 /// A part of the screen that the speech should leave in view: what the step lifts or brings along, a control or a
-/// picture seen whole (a face, an item), or words.
+/// picture seen whole (a face, an item, a dressed figure), or words.
 struct Part {
     Rect rect;
     Kind kind;
@@ -190,6 +191,11 @@ std::vector<Part> PartsOnScreen(const std::vector<Ref<Object>>& speech, const Ca
             parts.push_back({rect, Kind::Text});
         }
     }
+    // A dressed figure is looked at whole, whether the world behind the screen holds it or a picture of what a camera
+    // films shows it, and from its head to its feet rather than where a picture's middle lies.
+    std::vector<ScreenLayer> beneath = layers;
+    std::erase_if(beneath, [&](const ScreenLayer& layer) { return IsWithinAny(*layer.node->object, speech); });
+    for (const FigureOnScreen& figure : FiguresOnScreen(beneath)) parts.push_back({figure.rect, Kind::Figure});
     return parts;
 }
 
@@ -207,6 +213,7 @@ Hidden HiddenBy(const std::vector<Part>& parts, const Rect& speech, float touch)
                 if (shared == speech) break;
                 [[fallthrough]];
             case Kind::Picture:
+            case Kind::Figure:
                 if (overlaps) {
                     hidden.sights += 1;
                     hidden.sightShare += share;
@@ -218,9 +225,10 @@ Hidden HiddenBy(const std::vector<Part>& parts, const Rect& speech, float touch)
     return hidden;
 }
 
-/// The parts that do not belong to the step, which may pulse or bob for as long as it is shown.
+/// The parts that do not belong to the step and stand still once the screen has settled: what the step lifts may pulse
+/// or bob for as long as it is shown, and a figure breathes.
 std::vector<Part> Unlifted(std::vector<Part> parts) {
-    std::erase_if(parts, [](const Part& part) { return part.kind == Kind::Lifted; });
+    std::erase_if(parts, [](const Part& part) { return part.kind == Kind::Lifted || part.kind == Kind::Figure; });
     return parts;
 }
 
