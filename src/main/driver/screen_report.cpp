@@ -10,6 +10,7 @@
 
 #include "app/localisation/translate.h"
 #include "avatar/configure_character.h"
+#include "avatar/figures_on_screen.h"
 #include "engine/core/text.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
@@ -167,13 +168,21 @@ std::vector<ScreenItem> Matches(const Target& target) {
 /// The dressed figures in the scene, each with the parts that have arrived on it.
 Json Avatars() {
     Json list = Json::Array();
+    const std::vector<FigureOnScreen> shown = FiguresOnScreen(CollectScreenLayers());
     for (const Ref<ConfigureCharacter>& avatar : Scenes::FindAll<ConfigureCharacter>()) {
         if (!avatar->IsEnabled()) continue;
         Json::Array parts;
         for (const Ref<Object>& part : avatar->Parts()) {
             if (part) parts.push_back(part->Name());
         }
-        list.Append(Json::Object{{"path", avatar->Self()->Path()}, {"outfit", std::move(parts)}});
+        Json::Array rects;
+        for (const FigureOnScreen& each : shown) {
+            if (each.figure != avatar) continue;
+            const Vec2 corner = FlipY({each.rect.min.x, each.rect.max.y});
+            rects.push_back(Json::Array{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(each.rect.Size().x),
+                                        RoundToInt(each.rect.Size().y)});
+        }
+        list.Append(Json::Object{{"path", avatar->Self()->Path()}, {"outfit", std::move(parts)}, {"onScreen", rects}});
     }
     return list;
 }

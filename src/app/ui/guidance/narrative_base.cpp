@@ -132,11 +132,13 @@ struct Part {
     bool operator==(const Part&) const = default;
 };
 
-/// What a place hides, worst first: anything of what the step is about, then how many controls and pictures; then
-/// a smaller box, which is harder to read, and how much of those and of the words it hides.
+/// What a place hides, worst first: anything of what the step is about, then how many controls and pictures, then
+/// how many dressed figures; then a smaller box, which is harder to read, and how much of those and of the words it
+/// hides.
 struct Hidden {
     int lifted = 0;
     int sights = 0;
+    int figures = 0;
     int smaller = 0;
     float sightShare = 0;
     float textShare = 0;
@@ -213,9 +215,15 @@ Hidden HiddenBy(const std::vector<Part>& parts, const Rect& speech, float touch)
                 if (shared == speech) break;
                 [[fallthrough]];
             case Kind::Picture:
-            case Kind::Figure:
                 if (overlaps) {
                     hidden.sights += 1;
+                    hidden.sightShare += share;
+                }
+                break;
+            case Kind::Figure:
+                // A match has figures all over the pitch: rather one of them than a control or a face.
+                if (overlaps) {
+                    hidden.figures += 1;
                     hidden.sightShare += share;
                 }
                 break;
