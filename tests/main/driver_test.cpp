@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "app/constants.h"
+#include "app/ui/guidance/canvas_reorder.h"
 #include "app/ui/guidance/narrative_base.h"
 #include "app/utilities/x_debug.h"
 #include "engine/core/log.h"
+#include "engine/scene/content.h"
+#include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -35,6 +38,13 @@ void ExpectFault(const Json& answer, const char* fault, const char* what) {
 }
 
 using DriverTest = GameTest;
+
+class FigureGuidance : public NarrativeBase {
+public:
+    int StepNumber(const CanvasReorder& step) const override { return step.shopFTUE; }
+};
+
+ENGINE_COMPONENT(FigureGuidance);
 
 TEST_F(DriverTest, CommandsThatShouldFailDo) {
     Start();
@@ -336,6 +346,39 @@ TEST_F(DriverTest, TheControlCheckFindsWhatACalloutHidesBehindABackdrop) {
     check("Login/Logo", "Logo is hidden by");
     Scenes::FindObject("Login/Card/Device")->SetTag(kCoverableTag.data());
     check("Login/Card/Device", nullptr);
+}
+
+// The coach's speech keeps clear of the main menu's hero from its head to its feet; a top popup's banner slides in at
+// the top of the screen whatever stands there, and may pass over it.
+TEST_F(DriverTest, TheControlCheckHoldsTheCoachsSpeechAloneClearOfADressedFigure) {
+    options.save = Json::Parse("{}");
+    Start();
+    Drive("until Dashboard\nuntil-true screen /avatars/0/onScreen size 1\nwait 1");
+    const Json screen = driver->Execute("screen");
+    const Json::Array& figure = screen["avatars"].Items().at(0)["onScreen"].Items().at(0).Items();
+    const Vec2 shown(figure.at(0).AsNumber(), figure.at(1).AsNumber());  // Its top left, in pixels from the top left.
+    const float scale = Canvas::ScaleFactor();
+    const auto layOver = [&](const Ref<Object>& parent, Vec2 from) {
+        const Ref<Object> speech = Instantiate("kit/panel", parent);
+        speech->SetTag(kCalloutTag.data());
+        const Ref<Widget> widget = speech->Get<Widget>();
+        widget->SetAnchors(Vec2(0), Vec2(0));
+        widget->SetPivot(Vec2(0, 1));
+        widget->SetSize(Vec2(300, 100));
+        // Over the hair, beside the head.
+        widget->SetAnchoredPosition(Vec2(from.x, World::Current().host.screenSize.y - from.y) / scale);
+        return speech;
+    };
+    const Ref<Object> canvas = Instantiate("kit/canvas");
+    canvas->Get<Canvas>()->SetSortOrder(1000);
+    const Ref<Object> banner = layOver(canvas, shown + Vec2(40, 10));
+    ExpectFault(driver->Execute("check-controls"), nullptr, "a banner over the hero");
+    banner->Destroy();
+
+    Content::AddFile("templates/figure_guidance.json",
+                     R"({"template": "widgets/guidance", "FigureGuidance": {"style": "guidance"}})");
+    layOver(Instantiate("figure_guidance")->FindChild("Speech"), shown + Vec2(40, 10));
+    ExpectFault(driver->Execute("check-controls"), "MenuAvatar is hidden by", "a speech over the hero");
 }
 
 /// Words are read whole: not under a panel or other words, not straddling the edge of a bar's fill behind them, and

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/skinning.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -61,9 +62,20 @@ bool MeshRenderer::BindToSkeleton(Ref<Object> skeleton) {
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh_) return Bounds::Around(Self()->Position(), Vec3(0));
-    const Mat4 toWorld = IsSkinned() ? JointMatrices().front() : Self()->LocalToWorld();
-    Bounds bounds = Bounds::Around(toWorld * Vec4(mesh_->bounds.Center(), 1), Vec3(0));
-    for (const Vec3 corner : CornersOf(mesh_->bounds)) bounds.Encapsulate(toWorld * Vec4(corner, 1));
+    if (!IsSkinned() || mesh_->vertices.empty()) {
+        const Mat4 toWorld = Self()->LocalToWorld();
+        Bounds bounds = Bounds::Around(toWorld * Vec4(mesh_->bounds.Center(), 1), Vec3(0));
+        for (const Vec3 corner : CornersOf(mesh_->bounds)) bounds.Encapsulate(toWorld * Vec4(corner, 1));
+        return bounds;
+    }
+    // A pose can take an arm or a leg far from where the rest pose has it, so the box is that of the vertices as the
+    // drawing poses them.
+    const std::vector<Mat4> joints = JointMatrices();
+    const auto posed = [&](const MeshVertex& vertex) {
+        return Vec3(Skinned(vertex, joints, Vec4(vertex.position, 1)));
+    };
+    Bounds bounds = Bounds::Around(posed(mesh_->vertices.front()), Vec3(0));
+    for (const MeshVertex& vertex : mesh_->vertices) bounds.Encapsulate(posed(vertex));
     return bounds;
 }
 

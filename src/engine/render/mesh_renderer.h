@@ -43,7 +43,7 @@ public:
     /// Follows the bones of the same names below `skeleton` from now on. Returns whether it found them all.
     bool BindToSkeleton(Ref<Object> skeleton);
 
-    /// For a skinned mesh, those of its rest pose at its first bone.
+    /// Around what it draws now: a skinned mesh as its bones pose it.
     Bounds WorldBounds() const;
 
     void AddTo(DrawList& list) const override;

@@ -88,11 +88,14 @@ struct Screen {
     }
 
     /// A callout drawn in front of what lies at that place in `all` that lies over the rectangle. One drawn behind
-    /// it, as the coach's speech behind a dialog that opens over it, hides nothing of it.
-    const ScreenLayer* CalloutOver(const Rect& rect, std::optional<size_t> place) const {
+    /// it, as the coach's speech behind a dialog that opens over it, hides nothing of it. With `guidanceOnly`, the
+    /// coach's speech alone: it stands wherever it leaves the screen clearest, while a top popup's banner slides in at
+    /// the top of the screen whatever stands behind it there, and goes again in seconds.
+    const ScreenLayer* CalloutOver(const Rect& rect, std::optional<size_t> place, bool guidanceOnly = false) const {
         const float touch = kCalloutTouch * Canvas::ScaleFactor();
         for (size_t index = 0; index < callouts.size(); ++index) {
             if (place && calloutPlaces[index] < *place) continue;
+            if (guidanceOnly && !callouts[index].node->object->GetInParent<NarrativeBase>()) continue;
             const Vec2 shared = callouts[index].VisibleRect().Intersection(rect).Size();
             if (shared.x > touch && shared.y > touch) return &callouts[index];
         }
@@ -214,7 +217,7 @@ std::vector<std::string> FaultyControls() {
     }
     // A dressed figure is looked at whole, from its head to its feet, in the world behind the screen or in a picture.
     for (const FigureOnScreen& figure : FiguresOnScreen(screen.beneath)) {
-        if (const ScreenLayer* over = screen.CalloutOver(figure.rect, std::nullopt)) {
+        if (const ScreenLayer* over = screen.CalloutOver(figure.rect, std::nullopt, true)) {
             faults.push_back(
                 fmt::format("{} is hidden by {}", figure.figure->Self()->Path(), over->node->object->Path()));
         }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/scene/content.h"
 #include "engine/scene/time.h"
+#include "model_fixture.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -42,6 +46,25 @@ TEST_F(WithoutDisplay, ACameraSeesAChangeOfItsLensOrOfTheScreenAtOnce) {
         change();
         EXPECT_NE(camera->WorldToScreen(point), before) << asMade;
         EXPECT_EQ(camera->WorldToScreen(point), spawn(asMade)->WorldToScreen(point)) << asMade;
+    }
+}
+
+// A figure's box is looked at where it stands now, such as a hero that raises an arm above its head, and not where its
+// rest pose would have it.
+TEST_F(WithoutDisplay, ASkinnedMeshIsBoundedWhereItsBonesPoseIt) {
+    Content::AddFile("models/flag.glb", test::FlagGlb());
+    const Ref<Object> flag = Spawn(R"({"position": [2, 0, 0], "Model": {"model": "flag"}})");
+    const Ref<MeshRenderer> renderer = flag->GetInChildren<MeshRenderer>();
+    const Ref<Object> top = flag->FindDescendant("Top");
+    const auto expectNear = [](Vec3 seen, Vec3 expected) { EXPECT_LT(glm::distance(seen, expected), 1e-4f); };
+    expectNear(renderer->WorldBounds().min, {1, 0, 0});
+    expectNear(renderer->WorldBounds().max, {3, 2, 0});
+
+    for (const Vec3 place : {Vec3(-1, 3, 0), Vec3(3, 0.5f, 1)}) {
+        top->SetLocalPosition(place);
+        const Vec3 edge = top->Position();  // The top edge runs 2 wide from its bone along +x.
+        expectNear(renderer->WorldBounds().min, glm::min(Vec3(1, 0, 0), edge));
+        expectNear(renderer->WorldBounds().max, glm::max(Vec3(3, 0, 0), edge + Vec3(2, 0, 0)));
     }
 }
 

@@ -114,7 +114,10 @@ constexpr float kBottomMargin = 24;
 constexpr float kTopMargin = 170;
 /// The sizes of the box, as shares of its own: a smaller one stands only where the whole one would hide more. At 4:3
 /// the speech's words of 38 units stay the kit's smallest letters at 0.85 of its size, and no smaller.
-constexpr std::array kShrinks{1.f, 0.85f, 0.65f};
+constexpr std::array kShrinks{1.f, 0.9f, 0.85f, 0.8f, 0.75f, 0.7f, 0.65f};
+/// A figure sways as it breathes, juggles or turns: the speech keeps this share of its height clear of where it stands
+/// now, on every side. The main menu's hero juggles through about a twentieth of its height.
+constexpr float kFigureSway = 0.06f;
 /// The kit's smallest letters, in pixels at 1080 lines: a speech box is never shrunk so far that its words are drawn
 /// smaller, as they would be at 4:3, where a unit of the canvas is smaller than such a pixel.
 constexpr float kSmallestLetters = 24;
@@ -197,7 +200,10 @@ std::vector<Part> PartsOnScreen(const std::vector<Ref<Object>>& speech, const Ca
     // films shows it, and from its head to its feet rather than where a picture's middle lies.
     std::vector<ScreenLayer> beneath = layers;
     std::erase_if(beneath, [&](const ScreenLayer& layer) { return IsWithinAny(*layer.node->object, speech); });
-    for (const FigureOnScreen& figure : FiguresOnScreen(beneath)) parts.push_back({figure.rect, Kind::Figure});
+    for (const FigureOnScreen& figure : FiguresOnScreen(beneath)) {
+        const Vec2 sway(figure.rect.Size().y * kFigureSway);
+        parts.push_back({{figure.rect.min - sway, figure.rect.max + sway}, Kind::Figure});
+    }
     return parts;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/skinning.h"
+
 namespace engine {
 namespace {
 
@@ -14,15 +16,8 @@ Vec4 Albedo(const MeshVertex& vertex, const MeshSurface& surface) {
 }
 
 SkinnedBatch::Vertex Posed(const MeshVertex& vertex, const MeshDraw& draw) {
-    Vec4 position(0);
-    Vec4 normal(0);
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t joint = vertex.joints[static_cast<std::size_t>(i)];
-        if (vertex.weights[i] == 0 || joint >= draw.joints.size()) continue;
-        position += draw.joints[joint] * Vec4(vertex.position, 1) * vertex.weights[i];
-        normal += draw.joints[joint] * Vec4(vertex.normal, 0) * vertex.weights[i];
-    }
-    return {position, normal, PackColor(Albedo(vertex, draw.surface))};
+    return {Skinned(vertex, draw.joints, Vec4(vertex.position, 1)),
+            Skinned(vertex, draw.joints, Vec4(vertex.normal, 0)), PackColor(Albedo(vertex, draw.surface))};
 }
 
 // Triangles that stand this nearly edge-on are kept on both sides: the cosine of the angle from edge-on.
