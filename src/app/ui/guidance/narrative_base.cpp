@@ -107,7 +107,7 @@ constexpr float kTouch = 8;
 /// shares stands, in steps small enough to fit it between the things on screen. The rows are tried in order of
 /// preference: under the thumbs, just below a title bar, then from the bottom up.
 constexpr int kStepsAcross = 24;
-constexpr int kStepsUp = 12;
+constexpr int kStepsUp = 24;
 /// Its distance from the sides, from the bottom, and from the top, which leaves room for a title bar.
 constexpr float kSideMargin = 48;
 constexpr float kBottomMargin = 24;
