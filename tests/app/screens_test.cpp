@@ -399,16 +399,24 @@ TEST_F(Screens, ASpeechBubbleIsNoLargerThanItsWordsNeed) {
     }
 }
 
+// Gone, the banner leaves nothing of itself above the screen's top edge: not a strip of its card, nor its close.
 TEST_F(Screens, ATipLeavesByItselfOrWhenClosed) {
     Instantiate("widgets/tips");
     RunFrames();
+    const auto whollyAbove = [] {
+        const float top = World::Current().host.screenSize.y;
+        return Find("Banner")->Get<Widget>()->ScreenRect().min.y >= top - 0.5f;
+    };
+    EXPECT_TRUE(whollyAbove());
     for (const bool close : {false, true}) {
         TipsView::ShowTip("Shoot!");
         RunFor(1);
         EXPECT_TRUE(TipsView::IsTipsVisible());
+        EXPECT_FALSE(whollyAbove());
         if (close) Tap("Banner/Close");
         RunFor(close ? 0.5 : 2.5);
         EXPECT_FALSE(TipsView::IsTipsVisible());
+        EXPECT_TRUE(whollyAbove()) << (close ? "closed" : "left by itself");
     }
 }
 
