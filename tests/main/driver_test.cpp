@@ -509,8 +509,18 @@ TEST_F(DriverTest, TheChecksMeasureSizesInPixelsAtTenEightyLines) {
         return at == std::string::npos ? std::string() : error.substr(at, error.find(';', at) - at);
     };
 
-    for (const auto& [side, fault] :
-         {std::pair{120.f, "Laid is 90x90 px at 1080 lines, under 96 across"}, {128.f, ""}}) {
+    // A control that the screen's own edge cuts, as a banner that peeks in from above, is as large as what it shows.
+    const struct {
+        Vec2 size;
+        Vec2 corner;  ///< Its bottom-left, in units from the screen's.
+        const char* fault;
+    } laidOut[] = {
+        {Vec2(120), Vec2(40), "Laid is 90x90 px at 1080 lines, under 96 across"},
+        {Vec2(128), Vec2(40), ""},
+        {{320, 128}, {40, -100}, "Laid is 240x21 px at 1080 lines, under 96 across"},
+        {{320, 128}, {40, 0}, ""},
+    };
+    for (const auto& [size, corner, fault] : laidOut) {
         const Ref<Object> canvas = Instantiate("kit/canvas");
         canvas->Get<Canvas>()->SetSortOrder(1000);
         const Ref<Object> laid = Instantiate("kit/button", canvas);
@@ -518,9 +528,9 @@ TEST_F(DriverTest, TheChecksMeasureSizesInPixelsAtTenEightyLines) {
         const Ref<Widget> widget = laid->Get<Widget>();
         widget->SetAnchors(Vec2(0), Vec2(0));
         widget->SetPivot(Vec2(0));
-        widget->SetSize(Vec2(side));
-        widget->SetAnchoredPosition(Vec2(40));
-        EXPECT_EQ(mentions("check-controls", "Laid "), fault) << side;
+        widget->SetSize(size);
+        widget->SetAnchoredPosition(corner);
+        EXPECT_EQ(mentions("check-controls", "Laid "), fault) << size.x << "x" << size.y << " at " << corner.y;
         canvas->Destroy();
         driver->Execute("wait 0.1");
     }

@@ -33,6 +33,8 @@ constexpr float kFaintestVisible = 0.02f;
 constexpr std::array kProbes{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
 /// A callout may touch what it lies beside, by no more than an outline's width.
 constexpr float kCalloutTouch = 8;
+/// Pixels by which a control may stop short of the screen's edge and still count as cut by it, as rounding leaves it.
+constexpr float kRounding = 1;
 
 bool IsCallout(const Object& object) {
     return IsWithinTagged(object, kCalloutTag);
@@ -114,6 +116,20 @@ bool LiesWithin(const std::vector<ScreenLayer>& layers, Object* hit, const Scree
     return over.Intersection(control.VisibleRect()) == over;
 }
 
+/// Where a control is measured, in pixels: whole where a mask inside the screen cuts it, as a scroll view's edge does,
+/// since it is scrolled into view rather than shrunk; only as far as the screen shows it where the screen's own edge
+/// cuts it, as that of a banner that peeks in from beyond the top.
+Rect MeasuredRect(const ScreenLayer& layer) {
+    Rect whole = ProjectBounds(layer.node->object->LocalToWorld(), layer.node->Area());
+    const Rect seen = layer.VisibleRect();
+    const Vec2 screen = World::Current().host.screenSize;
+    for (const int axis : {0, 1}) {
+        if (seen.min[axis] <= kRounding) whole.min[axis] = std::max(whole.min[axis], 0.0f);
+        if (seen.max[axis] >= screen[axis] - kRounding) whole.max[axis] = std::min(whole.max[axis], screen[axis]);
+    }
+    return whole;
+}
+
 std::optional<std::string> FaultOf(const Screen& screen, size_t place) {
     const ScreenLayer& layer = screen.all[place];
     Object* control = layer.node->object;
@@ -128,8 +144,7 @@ std::optional<std::string> FaultOf(const Screen& screen, size_t place) {
         return std::nullopt;
     }
 
-    // Measured whole: one that a scroll view's edge cuts is scrolled into view, not shrunk.
-    const Vec2 pixels = ProjectBounds(control->LocalToWorld(), layer.node->Area()).Size();
+    const Vec2 pixels = MeasuredRect(layer).Size();
     const Vec2 size(AtTenEightyLines(pixels.x), AtTenEightyLines(pixels.y));
     if (std::min(size.x, size.y) < kSmallestSide - 0.5f) {
         return fmt::format("is {:.0f}x{:.0f} px at 1080 lines, under {:.0f} across", size.x, size.y, kSmallestSide);
