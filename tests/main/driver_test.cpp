@@ -348,9 +348,9 @@ TEST_F(DriverTest, TheControlCheckFindsWhatACalloutHidesBehindABackdrop) {
     check("Login/Card/Device", nullptr);
 }
 
-// The coach's speech keeps clear of the main menu's hero from its head to its feet; a top popup's banner slides in at
-// the top of the screen whatever stands there, and may pass over it.
-TEST_F(DriverTest, TheControlCheckHoldsTheCoachsSpeechAloneClearOfADressedFigure) {
+// The coach's speech and a stat's bubble keep clear of the main menu's hero from its head to its feet; a top popup's
+// banner slides in at the top of the screen whatever stands there, and may pass over it.
+TEST_F(DriverTest, TheControlCheckHoldsEveryCalloutButATopPopupClearOfADressedFigure) {
     options.save = Json::Parse("{}");
     Start();
     Drive("until Dashboard\nuntil-true screen /avatars/0/onScreen size 1\nwait 1");
@@ -369,11 +369,16 @@ TEST_F(DriverTest, TheControlCheckHoldsTheCoachsSpeechAloneClearOfADressedFigure
         widget->SetAnchoredPosition(Vec2(from.x, World::Current().host.screenSize.y - from.y) / scale);
         return speech;
     };
+    const Ref<Object> popup = Instantiate("top_popups/mission_in_match");
+    layOver(popup, shown + Vec2(40, 10));
+    ExpectFault(driver->Execute("check-controls"), nullptr, "a top popup over the hero");
+    popup->Destroy();
+
     const Ref<Object> canvas = Instantiate("kit/canvas");
     canvas->Get<Canvas>()->SetSortOrder(1000);
-    const Ref<Object> banner = layOver(canvas, shown + Vec2(40, 10));
-    ExpectFault(driver->Execute("check-controls"), nullptr, "a banner over the hero");
-    banner->Destroy();
+    layOver(canvas, shown + Vec2(40, 10));
+    ExpectFault(driver->Execute("check-controls"), "MenuAvatar is hidden by", "a bubble over the hero");
+    canvas->Destroy();
 
     Content::AddFile("templates/figure_guidance.json",
                      R"({"template": "widgets/guidance", "FigureGuidance": {"style": "guidance"}})");

@@ -19,6 +19,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/screen_layers.h"
+#include "liveops/popups/top_popup_base.h"
 
 namespace strivix {
 
@@ -90,14 +91,14 @@ struct Screen {
     }
 
     /// A callout drawn in front of what lies at that place in `all` that lies over the rectangle. One drawn behind
-    /// it, as the coach's speech behind a dialog that opens over it, hides nothing of it. With `guidanceOnly`, the
-    /// coach's speech alone: it stands wherever it leaves the screen clearest, while a top popup's banner slides in at
-    /// the top of the screen whatever stands behind it there, and goes again in seconds.
-    const ScreenLayer* CalloutOver(const Rect& rect, std::optional<size_t> place, bool guidanceOnly = false) const {
+    /// it, as the coach's speech behind a dialog that opens over it, hides nothing of it. With `besidesTopPopups`,
+    /// every callout but a top popup's banner, which slides in at the top of the screen whatever stands behind it
+    /// there and goes again in seconds; the coach's speech and a stat's bubble stand where the screen leaves room.
+    const ScreenLayer* CalloutOver(const Rect& rect, std::optional<size_t> place, bool besidesTopPopups = false) const {
         const float touch = kCalloutTouch * Canvas::ScaleFactor();
         for (size_t index = 0; index < callouts.size(); ++index) {
             if (place && calloutPlaces[index] < *place) continue;
-            if (guidanceOnly && !callouts[index].node->object->GetInParent<NarrativeBase>()) continue;
+            if (besidesTopPopups && callouts[index].node->object->GetInParent<TopPopupBase>()) continue;
             const Vec2 shared = callouts[index].VisibleRect().Intersection(rect).Size();
             if (shared.x > touch && shared.y > touch) return &callouts[index];
         }
