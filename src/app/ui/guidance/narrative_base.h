@@ -5,8 +5,9 @@
 
 namespace strivix {
 
-/// The tag of a part of a screen that a coach's speech may lie over while a step dims it, such as a row of tabs that
-/// nobody uses during the guidance. What a step is about, a face or an item is never so tagged.
+/// The tag of a part of a screen that a coach's speech may lie over during any step, dimmed or not, such as a row of
+/// tabs that nobody uses during the guidance: a step's backdrop takes every touch but those on what it lifts. What a
+/// step is about, a face or an item is never so tagged.
 inline constexpr std::string_view kCoverableTag = "Coverable";
 
 /// The base of the first-time guidance of a screen (template "widgets/guidance"): a backdrop, the part being explained
