@@ -163,6 +163,31 @@ TEST_F(Contests, TheOpponentsAlertGrowsAgainAndAgainSoThatWhoStaysNearIsNoticedA
     EXPECT_EQ(TakeFaults(), 0);
 }
 
+// The sphere notices a character as it reaches it, once each time it grows, and so sooner the nearer the character
+// stands. One that stays within its reach is no news at every frame of a growth: the director would decide anew each
+// time.
+TEST_F(Contests, WhoStaysNearTheOpponentIsNoticedOnceEachTimeItsAlertGrows) {
+    KickOff();
+    const float full = AI().aiData()->PlayerDetectionRadius;
+    const auto sphere = AI().Self()->FindChild("AlertTrigger")->Get<SphereCollider>();
+    std::vector<float> reaches;  // The sphere's radius at each notice.
+    AI().onPlayerReachedInVicinity.Add(kNoOwner, [&] { reaches.push_back(sphere->Radius()); });
+    std::vector<float> widest;
+    for (const float share : {0.6f, 0.85f}) {  // Nearer, and the user would stand within its smallest size.
+        SCOPED_TRACE(share);
+        Put(User(), AI().Position().x - full * share, AI().Position().z);
+        Drive("wait 0.3");
+        reaches.clear();
+        Drive("wait 0.9");
+        ASSERT_GE(reaches.size(), 2u);
+        EXPECT_LE(reaches.size(), 4u) << testing::PrintToString(reaches);
+        widest.push_back(std::ranges::max(reaches));
+    }
+    EXPECT_LT(widest[0], widest[1]);
+    EXPECT_LT(widest[1], full * 0.95f);
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(Contests, ACharacterThatIsOffWhenShadowsAreCastGetsOneToo) {
     KickOff(LevelType::THREE_VS_THREE);
     const Ref<Object> resting = Game().allAllies.front()->Self();

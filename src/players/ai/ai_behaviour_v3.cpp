@@ -196,8 +196,10 @@ void AIBehaviourV3::GrowAlertTrigger() {
     const float radius = aiData()->PlayerDetectionRadius;
     alertSphere->SetRadius(radius);
     alertGrowth.Kill();  // A character set up again grows one sphere, not two out of step.
+    // Swept, not set: a sphere given a new size meets again all that it overlaps, and would notice whoever stands
+    // within it at every frame of a growth, rather than once as it reaches them.
     alertGrowth = Tweens::Value(kSmallestRadius, radius, kGrowthSeconds,
-                                {alertSphere, [sphere = alertSphere](float size) { sphere->SetRadius(size); }})
+                                {alertSphere, [sphere = alertSphere](float size) { sphere->SweepRadius(size); }})
                       .SetLoops(Tween::kForever, Loop::Restart);
 }
 

@@ -244,6 +244,7 @@ void AllyBehaviour::AIBehaviour_OnAlertTriggerEnter(Ref<Collider> source, Ref<Co
     if (!isAlly) return AIBehaviourV3::AIBehaviour_OnAlertTriggerEnter(source, other);
     const auto character = other->Self()->Get<PlayerBase>();
     if (character && other->Self() != Self()) onOtherCharacterCameInVicinity.Raise(character);
+    // As for the opponent, the ball met before kick-off or in a celebration is no news; the match sends no one then.
     if (hasGameStarted && Ball() && IsPartOf(other, ball->Self())) OnBallDetectedInVicinity();
 }
 
