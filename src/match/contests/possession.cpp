@@ -95,6 +95,8 @@ void Possession::PlayerAllycheckForBallPresence(Ref<PlayerBase> ally) {
     nearest ? Watch(nearest, match.player) : ally->Self()->Get<AllyBehaviour>()->ProcessMovement();
 }
 
+/// Only while play runs: a teammate that met the ball before kick-off, after a goal or at the end would run off with
+/// a ball that the match is about to place, or has placed, on its spot.
 void Possession::OnBallDetectedInPlayerAllyVicinity(Ref<AllyBehaviour> playerAlly, bool wasIdleCheck) {
     if (!playerAlly || match.player->HasBall() || !match.Play().IsRunning()) return;
     XDebug::Log(playerAlly->Name() + " Now proceeding with ball acquire..", Mask::Player);

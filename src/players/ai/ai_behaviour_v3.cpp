@@ -144,6 +144,8 @@ void AIBehaviourV3::Begin() {
     if (IsFreeToRun() && !HasBall()) BeginImmediate(false);
 }
 
+/// A start that comes after a reset, as a delayed start still on its way may, waits for the next kick-off: run then,
+/// it would switch the agent on and send the character off before the countdown has ended.
 void AIBehaviourV3::BeginImmediate(bool ignoreDefensive) {
     if (!hasGameStarted || !IsLive()) return;
     if (const auto obstacle = Self()->Get<NavObstacle>()) obstacle->SetEnabled(false);
