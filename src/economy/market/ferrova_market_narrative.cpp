@@ -39,7 +39,9 @@ void FerrovaMarketNarrative::OnUpdate() {
 
 void FerrovaMarketNarrative::StartFTUE() {
     SaveOf(*MainApplication::Hub()).teamManagementftueIndex = 1;
-    if (!currentFtue) ShowFTUE(FM_FTUE_001);  // An offer may have been bought on the way in.
+    // An offer bought on the way in has shown its step already. A step dropped on an earlier visit, as one whose star
+    // had gone, shows nothing: left to it, the backdrop would take every touch with no step to end it.
+    if (!currentFtue || !currentFtue->IsLive()) ShowFTUE(FM_FTUE_001);
 }
 
 void FerrovaMarketNarrative::ShowFTUE(FerrovaMarketFTUE fTUEID) {
