@@ -22,6 +22,13 @@ void FerrovaMarketNarrative::CheckFTUEStatus(const PlayerSlot& firstSlot) {
 
 void FerrovaMarketNarrative::OnEnable() {
     if (SaveOf(*MainApplication::Hub()).isFerrovaMarketftue) return;
+    // A step left from an earlier visit, as one dropped when its star had gone, is over: this visit starts again from
+    // the welcome. Kept, it would stand for a step shown, and the backdrop would take every touch with none to end it.
+    // Nothing of this visit has been shown yet: an offer bought on the way in comes after.
+    if (currentFtue) {
+        NarrativeBase::StopCurrentFTUE();
+        currentFtue = nullptr;
+    }
     OnShowFTUEStep.Add(this, &FerrovaMarketNarrative::ShowFTUE);
     OnHideFTUEStep.Add(this, &FerrovaMarketNarrative::StopCurrentFTUE);
     Begin({this, &FerrovaMarketNarrative::StartFTUE});
@@ -39,9 +46,7 @@ void FerrovaMarketNarrative::OnUpdate() {
 
 void FerrovaMarketNarrative::StartFTUE() {
     SaveOf(*MainApplication::Hub()).teamManagementftueIndex = 1;
-    // An offer bought on the way in has shown its step already. A step dropped on an earlier visit, as one whose star
-    // had gone, shows nothing: left to it, the backdrop would take every touch with no step to end it.
-    if (!currentFtue || !currentFtue->IsLive()) ShowFTUE(FM_FTUE_001);
+    if (!currentFtue) ShowFTUE(FM_FTUE_001);  // An offer may have been bought on the way in.
 }
 
 void FerrovaMarketNarrative::ShowFTUE(FerrovaMarketFTUE fTUEID) {
