@@ -62,6 +62,7 @@ public:
     bool hasGameStarted = false;                   ///< From kick-off until a reset or the end.
     bool m_isPlayer = true;                        ///< Goes out with every shot and pass.
     bool useTeleportPowerup = true, useShieldPowerup = true, useGoalkeeperPowerup = true;
+    PowerupType lastAppliedPowerup = PowerupType::TELEPORT;  ///< The last one asked for once play allowed it.
 
     // ---- Life and state
 

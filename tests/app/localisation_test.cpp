@@ -7,6 +7,7 @@
 #include "app/records/narrative.h"
 #include "app/records/strivix_player.h"
 #include "app/ui/ui_base_panel.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
@@ -127,6 +128,17 @@ TEST_F(WordFilter, RefusesEveryLanguagesWordsButNotNamesThatContainThem) {
         EXPECT_TRUE(filter->ValidateComplex(name)) << name;
     filter->SetFilter(Language::Spanish);
     EXPECT_EQ(filter->Replace("un  cabrón"), "un ******");
+}
+
+TEST_F(WordFilter, TheNameCheckLogsAHeadingAndThenTheRefusedNamesInOrder) {
+    const Ref<ProfanityController> filter = Instantiate<ProfanityController>("word_filter");
+    std::vector<std::string> errors;
+    const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    }};
+    filter->CheckNames({"Cassie", "putain9", "Dominique", "collons"});
+    filter->CheckNames({"Cassie", "Scunthorpe"});
+    EXPECT_EQ(errors, (std::vector<std::string>{"PROFANITY CHECK", "putain9\ncollons\n"}));
 }
 
 }  // namespace

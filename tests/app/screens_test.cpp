@@ -191,6 +191,18 @@ TEST_F(Screens, AnAlertWithTooFewActionsStaysHiddenAndALockedCancelDoesNothing) 
     RunFor(0.3);
     EXPECT_FALSE(Find("ThreeOptions")->IsActive());
 
+    // One that is open when too few actions come stays as it was, and its buttons still answer it.
+    int second = 0;
+    AlertView::ShowPopupWithThreeOptions("H", "M", {{"a", {}}, {"b", Count(second)}, {"c", {}}});
+    RunFor(0.3);
+    AlertView::ShowPopupWithThreeOptions("New", "M", {{"a", Count(ran)}, {"b", Count(ran)}});
+    RunFor(0.3);
+    EXPECT_EQ(Find("ThreeOptions/Box/Header/Title")->Get<Label>()->Text(), "H");
+    Tap("ThreeOptions/Box/Buttons/Second");
+    RunFor(0.5);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(Find("ThreeOptions")->IsActive());
+
     AlertView::ShowPopupWithTwoOptions("H", "M", Count(ran), Count(ran));
     AlertView::UpdateCancelButtonStatus(false);
     RunFor(0.3);
@@ -201,6 +213,19 @@ TEST_F(Screens, AnAlertWithTooFewActionsStaysHiddenAndALockedCancelDoesNothing) 
     Tap("TwoOptions/Box/Buttons/Cancel");
     RunFor(0.3);
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(Screens, WithoutALocalisationAnAlertsCaptionsKeepTheirTexts) {
+    AlertView::ActivateOverlay();
+    for (const char* button :
+         {"TwoOptions/Box/Buttons/Ok", "TwoOptions/Box/Buttons/Cancel", "ThreeOptions/Box/Buttons/First"})
+        Find(button)->GetInChildren<Label>(Search::All)->SetText(button);
+    AlertView::ShowPopupWithTwoOptions("H", "M", {}, {});
+    AlertView::ShowPopupWithThreeOptions("H", "M", {{"a", {}}, {"b", {}}, {"c", {}}});
+    RunFor(0.3);
+    for (const char* button :
+         {"TwoOptions/Box/Buttons/Ok", "TwoOptions/Box/Buttons/Cancel", "ThreeOptions/Box/Buttons/First"})
+        EXPECT_EQ(Find(button)->GetInChildren<Label>(Search::All)->Text(), button);
 }
 
 TEST_F(Screens, TheCoverAndTheBusyIndicatorComeAndGo) {

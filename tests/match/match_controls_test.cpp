@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "match/match_test.h"
 #include "match_ui/controls/game_play_ui_buttons.h"
 #include "players/game_timer.h"
@@ -18,6 +19,24 @@ TEST_F(MatchControls, TheAssistBendsAShotIntoTheRivalsGoalOnlyWhereTheLevelHasIt
         Drive("place user 9 3.5\nplace ball 9.45 3.5\nuntil ShootButton 1\ntap ShootButton\nwait 2");
         EXPECT_EQ(Score(), std::pair(assisted ? 1 : 0, 0));
     }
+}
+
+TEST_F(MatchControls, TheShotsChargeRingStopsWhereItsStageLeftIt) {
+    StartGame();
+    Play();
+    Drive("pin on\nplace rival 0 -5\nplace user 9 3.5\nplace ball 9.45 3.5\nuntil ShootButton 1");
+    const Ref<Image> ring = Scenes::FindObject("Controls/ShootButton/Track/Gauge")->Get<Image>();
+    Scenes::FindObject("Controls")->Get<GamePlayUIButtons>()->OnShootPointerDown();
+    Drive("wait 0.2");
+    const float charging = ring->FillAmount();
+    EXPECT_GT(charging, 0.2f);
+    EXPECT_LT(charging, 0.7f);
+    Drive("wait 0.5");
+    const float after = ring->FillAmount();
+    EXPECT_GT(after, 0.9f);
+    EXPECT_LT(after, 1) << "the power stage's last frame came before it was over";
+    Drive("wait 1");
+    EXPECT_EQ(ring->FillAmount(), after);
 }
 
 TEST_F(MatchControls, ThePowerupButtonRaisesAShieldAndPostsAKeeperAtTheUsersGoal) {

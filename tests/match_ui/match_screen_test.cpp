@@ -9,6 +9,7 @@
 #include "match_ui/game_play_ui_controller.h"
 #include "match_ui/indicators/object_follower.h"
 #include "match_ui/result/result_animator_controller.h"
+#include "players/ai/ally_behaviour.h"
 #include "players/player_controller_v3.h"
 
 namespace strivix {
@@ -143,6 +144,15 @@ TEST_F(MatchScreenTest, MarkerEffectsAndCameraFollowThePlay) {
     EXPECT_TRUE(user->FindDescendant("StunFx")->IsActive());
     Game().player->onResetVFX.Raise();
     EXPECT_FALSE(user->FindDescendant("StunFx")->IsActive());
+    // The character's computer-controlled part stands idle while the user has it, and drives none of its effects.
+    const Ref<AllyBehaviour> idle = user->Get<AllyBehaviour>();
+    ASSERT_FALSE(idle->IsEnabled());
+    idle->onStunStarted.Raise(true);
+    EXPECT_FALSE(user->FindDescendant("StunFx")->IsActive());
+    Game().player->Stun(true, {}, /*isDash=*/true);
+    idle->onResetVFX.Raise();
+    EXPECT_TRUE(user->FindDescendant("StunFx")->IsActive());
+    Game().player->onResetVFX.Raise();
 
     const Ref<CameraFollow> rig = Scenes::Find<CameraFollow>();
     const Ref<Object> target = Object::Create("Target");

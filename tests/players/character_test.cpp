@@ -271,6 +271,18 @@ TEST_F(CharacterTest, ATeleportSwapsBothAndLeavesTheBall) {
     EXPECT_FALSE(user->HasBall());
 }
 
+TEST_F(CharacterTest, APowerupRequestIsRememberedOnceItIsHeardEvenIfItsUseIsOff) {
+    EXPECT_EQ(user->lastAppliedPowerup, PowerupType::TELEPORT);
+    user->ActivatePowerup(PowerupType::SHIELD, true);
+    EXPECT_EQ(user->lastAppliedPowerup, PowerupType::SHIELD);
+    user->useGoalkeeperPowerup = false;
+    user->ActivatePowerup(PowerupType::GOALKEEPER, true);
+    EXPECT_EQ(user->lastAppliedPowerup, PowerupType::GOALKEEPER);
+    user->hasGameStarted = false;
+    user->ActivatePowerup(PowerupType::TELEPORT, true);
+    EXPECT_EQ(user->lastAppliedPowerup, PowerupType::GOALKEEPER) << "refused before play runs";
+}
+
 TEST_F(CharacterTest, AResetAtAnyMomentOfATeleportLeavesTheBallFree) {
     const auto rival = AddCharacter("Rival", {10, 0.5f, -3});
     for (int frames = 0; frames < 5; ++frames) {

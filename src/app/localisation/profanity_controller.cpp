@@ -77,7 +77,9 @@ void ProfanityController::CheckNames(const std::vector<std::string>& names) cons
     for (const std::string& name : names) {
         if (!ValidateComplex(name)) refused += name + "\n";
     }
-    if (!refused.empty()) LogError("PROFANITY CHECK\n{}", refused);
+    if (refused.empty()) return;
+    LogError("PROFANITY CHECK");
+    LogError("{}", refused);
 }
 
 void ProfanityController::SetFilter(Language languageCode) {

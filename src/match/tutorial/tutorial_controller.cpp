@@ -110,6 +110,9 @@ void TutorialController::CompleteRivalStep() {
     }
 }
 
+/// A try is lost once. A second cone touched while the first loss stops play would lay a second reset, with its fade
+/// and its kick-off, over the one under way, and would count a retry that the player never had in the causes that
+/// are reported.
 void TutorialController::Lose(TutorialFailureCause cause) {
     if (!GameController::instance->Play().IsRunning()) return;
     Fail(cause);

@@ -44,15 +44,18 @@ ShotType GamePlayUIButtons::ChargedShot() const {
     return held > gamePlayButtonData().powerShootDuration ? ShotType::PowerShot : ShotType::NormalShot;
 }
 
-/// The ring fills once for the power shot, and again in another colour for the super shot.
+/// The ring fills once for the power shot, and again in another colour for the super shot. Past its last stage it
+/// stays as the last frame of that stage left it, a little short of full, and so does the indicator.
 Routine GamePlayUIButtons::ShootButtonFiller() {
     const GamePlayButtonData data = gamePlayButtonData();
+    shootButtonFilledImage->SetColor(data.powerShootColor);
     while (true) {
         const float held = Time::Now() - startTime;
-        if (superShootEnabled && held >= data.powerShootDuration) {
-            ShowCharge(InverseLerp(data.powerShootDuration, data.superShootDuration, held), data.superShootColor);
-        } else {
-            ShowCharge(InverseLerp(0, data.powerShootDuration, held), data.powerShootColor);
+        if (held < data.powerShootDuration) {
+            ShowCharge(held / data.powerShootDuration, data.powerShootColor);
+        } else if (superShootEnabled && held < data.superShootDuration) {
+            ShowCharge((held - data.powerShootDuration) / (data.superShootDuration - data.powerShootDuration),
+                       data.superShootColor);
         }
         co_await NextFrame();
     }

@@ -10,21 +10,29 @@ namespace strivix {
 
 using enum VFXController::VFX_Enum;
 
-void VFXPlayer::Bind(auto& start, auto& end, VFXController::VFX_Enum effect) {
-    start.Add(this, [this, effect] { vfxController.PlayVFX(effect, true); });
-    end.Add(this, [this, effect] { vfxController.PlayVFX(effect, false); });
+void VFXPlayer::Bind(const auto& character, auto& start, auto& end, VFXController::VFX_Enum effect) {
+    start.Add(this, [this, character, effect] {
+        if (character->IsEnabled()) vfxController.PlayVFX(effect, true);
+    });
+    end.Add(this, [this, character, effect] {
+        if (character->IsEnabled()) vfxController.PlayVFX(effect, false);
+    });
 }
 
-void VFXPlayer::ListenToCharacter(auto& character) {
-    Bind(character.onPowerBoosterStared, character.onPowerBoosterEnded, SPEED_BOOSTER_TRAIL);
-    Bind(character.onStunStarted, character.onStunEnded, STUN);
-    Bind(character.onRecovery, character.onStunEnded, RECOVERY);
-    Bind(character.onShieldActivated, character.onShieldDeactivated, SHIELD);
-    character.onDashStarted.Add(this,
-                                [this](bool isTackle) { vfxController.PlayVFX(isTackle ? DASH : POWER_DASH, true); });
-    character.onDashEnded.Add(this,
-                              [this](bool isTackle) { vfxController.PlayVFX(isTackle ? DASH : POWER_DASH, false); });
-    character.onResetVFX.Add(this, &VFXPlayer::OnReset);
+void VFXPlayer::ListenToCharacter(const auto& character) {
+    Bind(character, character->onPowerBoosterStared, character->onPowerBoosterEnded, SPEED_BOOSTER_TRAIL);
+    Bind(character, character->onStunStarted, character->onStunEnded, STUN);
+    Bind(character, character->onRecovery, character->onStunEnded, RECOVERY);
+    Bind(character, character->onShieldActivated, character->onShieldDeactivated, SHIELD);
+    character->onDashStarted.Add(this, [this, character](bool isTackle) {
+        if (character->IsEnabled()) vfxController.PlayVFX(isTackle ? DASH : POWER_DASH, true);
+    });
+    character->onDashEnded.Add(this, [this, character](bool isTackle) {
+        if (character->IsEnabled()) vfxController.PlayVFX(isTackle ? DASH : POWER_DASH, false);
+    });
+    character->onResetVFX.Add(this, [this, character] {
+        if (character->IsEnabled()) OnReset();
+    });
 }
 
 void VFXPlayer::ListenToBall(auto& ball) {
@@ -45,15 +53,17 @@ VFXPlayer::VFXPlayer(VFXController& controller, VFXController::ObjectType object
             XDebug::LogWarning("VFX No BallControllerV2 or NetworkBall found in VFXController", Mask::Resources);
         }
     } else if (object->Get<PlayerBase>()) {
-        // Whichever of them is in control raises the events, even if control changes hands unannounced.
+        // The character's user-controlled and computer-controlled parts both raise these events, and only the one
+        // that is enabled plays the character. Each is heard, and asked at the event whether it is in control, so
+        // that the effects follow control even where it changes hands before a switch is announced.
         dbgName = object->Get<PlayerBase>()->GetDebugTag();
         for (const Ref<PlayerBase>& character : object->GetAll<PlayerBase>()) {
-            ListenToCharacter(*character);
-            Bind(character->onTeleportActivated, character->onTeleportDeactivated, TELEPORT);
+            ListenToCharacter(character);
+            Bind(character, character->onTeleportActivated, character->onTeleportDeactivated, TELEPORT);
         }
     } else if (const auto netPlayer = object->Get<NetworkPlayer>()) {
         dbgName = netPlayer->GetDebugTag();
-        ListenToCharacter(*netPlayer);
+        ListenToCharacter(netPlayer);
     } else {
         XDebug::LogWarning("VFX No PlayerBase or NetworkPlayer found in VFXController: " + object->Name(),
                            Mask::Resources);

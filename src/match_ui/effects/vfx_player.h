@@ -12,9 +12,10 @@ public:
 
 private:
     // Offline and networked ones have events of the same names.
-    void ListenToCharacter(auto& character);
+    void ListenToCharacter(const auto& character);
     void ListenToBall(auto& ball);
-    void Bind(auto& start, auto& end, VFXController::VFX_Enum effect);
+    /// Plays while `character`, which raised the events, is enabled.
+    void Bind(const auto& character, auto& start, auto& end, VFXController::VFX_Enum effect);
     void OnShoot(bool normalShoot, bool isPlayer);
     void OnReset() { vfxController.ResetVFX(); }
 

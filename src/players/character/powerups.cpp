@@ -58,6 +58,7 @@ void PlayerBase::DisableListeningToPowerups() {
 void PlayerBase::ActivatePowerup(PowerupType powerupType, bool isAttacking) {
     if (!hasGameStarted || IsIn(POWERUP, TACKLE)) return;
     XDebug::Log("[Network][Powerup][GK] Applying Powerup", Mask::Networking);
+    lastAppliedPowerup = powerupType;
     if (powerupType == TELEPORT && useTeleportPowerup) {
         if (IsBoosting()) ForceStopBoost();
         isAttackingForTeleport = isAttacking;

@@ -1,5 +1,6 @@
 #include "app/ui/alerts/alert_panel.h"
 
+#include "app/localisation/i_localisation_provider.h"
 #include "app/ui/ui_helper.h"
 #include "engine/core/log.h"
 #include "engine/scene/description.h"
@@ -35,6 +36,8 @@ void AlertPanel::Display(const std::string& header, const std::string& message, 
                          const Picture& image) {
     if (!_header || !_message) return;
     const std::vector<Ref<Button>> buttons = Buttons();
+    // Refused before anything changes, so that an alert of this kind that is already open keeps its texts and the
+    // actions of its buttons, and can still be answered.
     if (options.size() != buttons.size()) {
         return LogError("Could not launch popup because number of actions does not match button count!");
     }
@@ -49,7 +52,11 @@ void AlertPanel::Display(const std::string& header, const std::string& message, 
 }
 
 void AlertPanel::Bind(Ref<Button> button, const AlertOption& option) {
-    button->Self()->GetInChildren<Label>(Search::All)->SetText(Translate(option.captionKey));
+    // Without a localisation to ask, as before the game's hub exists, a caption keeps the text it has rather than
+    // show its key.
+    if (FindLocalisationProvider()) {
+        button->Self()->GetInChildren<Label>(Search::All)->SetText(Translate(option.captionKey));
+    }
     button->SetOnClick({this, [this, action = option.action] { closePopup(action); }});
 }
 
