@@ -372,6 +372,18 @@ TEST_F(Screens, AnOutlineThatIsSwitchedOffLosesItsWidthAndKeepsItsColour) {
     EXPECT_EQ(label->Outline().color, Color(0, 1, 0, 1));
 }
 
+TEST_F(Screens, AnOutlinesIdleAndSelectedColoursAreTheOrangeAndBlueThatTheyName) {
+    const Ref<Object> caption = Spawn(R"({"Canvas": {}, "Label": {"literal": "Go", "outline": {"color": "#00FF00",
+        "width": 4}}, "TextScript": {"isOutline": true}})");
+    RunFrames();
+    const Ref<TextScript> style = caption->Get<TextScript>();
+    style->SetIdleTextColor();
+    EXPECT_EQ(caption->Get<Label>()->Outline().color, Color(130 / 255.0f, 30 / 255.0f, 0, 1));
+    style->SetSelectedTextColor();
+    EXPECT_EQ(caption->Get<Label>()->Outline().color, Color(0, 46 / 255.0f, 1, 1));
+    EXPECT_EQ(caption->Get<Label>()->Outline().width, 4);
+}
+
 // Keys work the screen from its middle: one selects what lies there, and the horizontal axis moves it while it is held.
 TEST_F(Screens, TheLookInputMovesWhatItSelectedWhileTheAxisIsHeld) {
     Spawn(R"({"Canvas": {}, "BasicLookInputModule": {}, "children": [

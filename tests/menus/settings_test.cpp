@@ -1,3 +1,4 @@
+#include "app/records/settings_data.h"
 #include "app/ui/overlay_view.h"
 #include "match_ui/audio/i_audio_controller.h"
 #include "menus/menus_test.h"
@@ -25,6 +26,22 @@ TEST_F(SettingsTest, VolumesAreHeardAtOnceAndSurviveTheExit) {
     Dashboard().SetSettingsData();
     EXPECT_NEAR(Hub().getAudioController()->GetMusicVolume(), 0.5f, 0.02f);
     EXPECT_EQ(Hub().getAudioController()->GetSFXVolume(), 1);
+}
+
+TEST_F(SettingsTest, SettingsThatCannotBeReadLeaveTheStickSwitchesAsTheyAre) {
+    OpenSettings();
+    Drive(
+        "tap DynamicJoystick/Switch/Off\nwait 0.5\ntap TwoOptions/Box/Buttons/Ok\nwait 0.5\ntap "
+        "Mirror/Switch/Off\nwait 0.5\ntap TwoOptions/Box/Buttons/Ok\nwait 0.5");
+    ASSERT_TRUE(IsShown("DynamicJoystick/Switch/On") && IsShown("Mirror/Switch/On"));
+    Drive("tap Settings/Box/Close\nwait 1");
+    for (const char* stored : {"{\"joystick\": ", ""}) {
+        Provider().SetString(SettingsData::kKey, stored);
+        Drive("tap SettingsButton\nwait 1");
+        EXPECT_TRUE(IsShown("DynamicJoystick/Switch/On")) << stored;
+        EXPECT_TRUE(IsShown("Mirror/Switch/On")) << stored;
+        Drive("tap Settings/Box/Close\nwait 1");
+    }
 }
 
 TEST_F(SettingsTest, ACancelledLinkCanBeTriedAgainAndALinkedAccountIsNotAsked) {

@@ -54,6 +54,8 @@ bool MeshRenderer::BindToSkeleton(Ref<Object> skeleton) {
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const std::string& name = model_->nodes[model_->skins[node_->skin].joints[i]].name;
         const Ref<Object> bone = skeleton->Name() == name ? skeleton : skeleton->FindDescendant(name);
+        // A bone that the skeleton lacks stays bound where it was, so that the part keeps the body that it dressed
+        // rather than drop, stiff in its rest pose, to where its own object stands.
         if (bone) bones_[i] = bone;
         foundAll = foundAll && bone;
     }

@@ -65,12 +65,14 @@ void SettingsView::OnActivated() {
 
 void SettingsView::GetData() {
     const std::string stored = controllerManager->getPlayfabDataProvider()->GetString(SettingsData::kKey);
+    const bool readable = FromJsonText<SettingsData>(stored).has_value();
     settingsData = New<SettingsData>(SettingsData::Parse(stored));
     const Ref<IAudioController> audio = controllerManager->getAudioController();
     audio->SetSFXVolume(settingsData->sfxVolume);
     audio->SetMusicVolume(settingsData->musicVolume);
     rows->Edit(settingsData, audio);
-    rows->ShowControls(settingsData->joystick, settingsData->mirrorControls);
+    // Without a record to read, the switches stay as they are shown.
+    if (readable) rows->ShowControls(settingsData->joystick, settingsData->mirrorControls);
 }
 
 void SettingsView::SetSettingsData() {

@@ -12,7 +12,9 @@ public:
     void Describe(Description& description) override;
 
 protected:
-    /// Empty while one of the class is open. `onComplete` runs only after a tap, and not when the scene goes.
+    /// Empty while one of the class is open. `onComplete` runs only after a tap, and not when the scene goes. It is
+    /// handed no value: a screen that only announces has nothing to report but that it was closed, which its running
+    /// says; only the season's end hands on what it gave, and has a callback of its own for that.
     template <class Screen>
     static Ref<Screen> Create(const std::string& className, Action onComplete) {
         if (Scenes::Find<Screen>()) {

@@ -86,7 +86,10 @@ TEST_F(Drawing, APartFollowsTheSkeletonThatItIsBoundTo) {
 
     EXPECT_EQ(SeenAt({0, 1, 0}), kBlackPixel);
     EXPECT_EQ(SeenAt({-2, 2.8f, 0}).b, 255);
+    // A skeleton without the part's bones leaves it where its old ones hold it.
     EXPECT_FALSE(part->BindToSkeleton(Spawn("{}")));
+    EXPECT_EQ(SeenAt({-2, 2.8f, 0}).b, 255);
+    EXPECT_EQ(SeenAt({0, 1, 0}), kBlackPixel);
 }
 
 TEST_F(Drawing, OverlappingShadowsDoNotDarkenTwice) {

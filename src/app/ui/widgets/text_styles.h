@@ -41,6 +41,8 @@ private:
     Color underlayColor = kClear;
     bool hasGlow = false;
     Color glowColor = kClear;
+    // A dark orange and a strong blue, picked as parts of 255: taken as they stand on our scale of 0 to 1, the numbers
+    // would give a glaring yellow and cyan.
     Color idleTextColor{130 / 255.0f, 30 / 255.0f, 0};
     Color selectedTextColor{0, 46 / 255.0f, 1};
 };
