@@ -126,19 +126,23 @@ TEST(Save, AnOldAcceptanceCoversTheTermsToo) {
     EXPECT_THAT(details.acceptedTyCPolicies, ElementsAre("2.0"));
 }
 
-TEST(StartingStars, DependOnTheGuidanceAndNeverReplaceBoughtOnes) {
+TEST(StartingStars, DependOnTheGuidanceAndNeverTakeAwaySignedOnes) {
     using Ids = std::vector<int>;
     const struct {
         const char* name;
         bool automatically, guidanceDone;
         Ids selected, owned, expectedSelected, expectedOwned;
     } cases[] = {
-        {"guidance not done", false, false, {5}, {6}, {}, {1}},
+        {"guidance not done, nothing held", false, false, {}, {}, {}, {1}},
+        {"guidance not done, the starting star lined up", false, false, {1}, {}, {}, {1}},
+        {"guidance not done, a star signed", false, false, {1}, {5}, {1}, {5}},
+        {"guidance not done, the starting star swapped for a signing", false, false, {5}, {6}, {5}, {6}},
         {"guidance done", false, true, {5}, {6}, {5}, {6}},
         {"automatic, no stars", true, true, {}, {}, {1, 2}, {3, 4}},
         {"automatic, contracts ran out", true, true, {}, {8}, {}, {8}},
         {"automatic, contracts ran out during the guidance", true, false, {}, {8}, {}, {8}},
-        {"automatic, guidance not done", true, false, {5}, {6}, {}, {1}},
+        {"automatic, guidance not done", true, false, {5}, {6}, {5}, {6}},
+        {"automatic, guidance not done, only the starting star", true, false, {1}, {}, {}, {1}},
     };
     for (const auto& test : cases) {
         StrivixPlayerData save{

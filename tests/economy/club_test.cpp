@@ -212,173 +212,124 @@ TEST_F(ClubTest, AnEmptySlotWithAnEmptyBenchLeadsToTheMarketAndBack) {
 }
 
 TEST_F(ClubTest, TheIntroductionWithAnEmptyBenchPointsToTheMarket) {
-    StartWith(R"("isTeamManagementftue": false, "teamManagementftueIndex": 0)");
+    StartWith(R"("isTeamManagementftue": false, "teamManagementftueIndex": 0, "selectedStars": [],
+                 "starSlotLocation": [])");
     Save().inventoryStars.clear();  // as when another account signs in after the starting stars were handed out
     OpenClub();
     Drive(R"(until "This is your locker room! For three-a-side you need two stars beside you." 2
              wait 1
              drag 640 400 640 400 0.1
-             wait 1
-             tap Team/FirstSlot
-             wait 1
-             until-gone "A star is waiting on the bench. Tap the card!" 1
+             until "We're still one short. Off to the market!" 2
+             check-controls
              tap Bench/BuyStars
              until MenuUI/Market 2)");
 }
 
-/// The introduction's bench step with a star already in the first slot, as after signing a cheaper star in the market
-/// while the market's guidance waits for the coins of its first offer: touching the bench card opens its buttons rather
-/// than lining the star up.
-class BenchStepTest : public ClubTest, public testing::WithParamInterface<std::string> {
-protected:
-    void OpenAtTheBenchStep() {
-        StartWith(R"("isTeamManagementftue": false, "teamManagementftueIndex": 0)");
-        Save().selectedStars = {1};
-        Save().starSlotLocation = {0};
-        Save().inventoryStars = {3};
-        OpenClub();
-        Drive(R"(until "This is your locker room! For three-a-side you need two stars beside you." 2
+/// The introduction met with a star already in the first place, as after signing a cheaper star in the market while
+/// the market's guidance waits for the coins of its first offer, or after the market's guidance was met first: each
+/// step reads the club as it stands.
+struct ClubMet {
+    const char* name;
+    std::vector<int> selected, bench;
+    const char* steps;  ///< From the club's opening to the guidance's last step.
+    std::vector<int> selectedAfter, benchAfter;
+};
+
+class ClubMetTest : public ClubTest, public testing::WithParamInterface<ClubMet> {};
+
+TEST_P(ClubMetTest, PointsAtWhatIsLeftToDoAndLosesNoStar) {
+    const ClubMet& met = GetParam();
+    StartWith(R"("isTeamManagementftue": false, "teamManagementftueIndex": 0)");
+    Save().selectedStars = met.selected;
+    Save().starSlotLocation = {};
+    Save().inventoryStars = met.bench;
+    OpenClub();
+    Drive(met.steps);
+    Drive(R"(until "What a team! Head back, and let's play." 2
+             check-controls
+             tap Club/TitleBar/Back
+             until Dashboard 2)");
+    EXPECT_EQ(Save().selectedStars, met.selectedAfter);
+    EXPECT_EQ(Save().inventoryStars, met.benchAfter);
+    EXPECT_TRUE(Save().isTeamManagementftue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ClubMetTest,
+    testing::Values(ClubMet{"AStarInTheFirstPlace",
+                            {1},
+                            {3},
+                            R"(until "Now tap the other place in your team." 2
+                 check-controls
+                 tap Team/SecondSlot
+                 until "Tap your new signing." 2
+                 tap Star3)",
+                            {1, 3},
+                            {}},
+                    ClubMet{"TheMarketMetFirst",
+                            {},
+                            {1, 8},
+                            R"(until "This is your locker room! For three-a-side you need two stars beside you." 2
                  wait 1
                  drag 640 400 640 400 0.1
                  until "Tap this empty place in your team." 2
                  tap Team/FirstSlot
                  until "A star is waiting on the bench. Tap the card!" 2
-                 tap Star3
-                 wait 0.5)");
-    }
-};
+                 tap Star1
+                 until "Your first teammate! The bars show speed, dash and shot." 2
+                 wait 1
+                 drag 640 400 640 400 0.1
+                 wait 1
+                 drag 640 400 640 400 0.1
+                 until "Now tap the other place in your team." 2
+                 wait 1
+                 tap Team/SecondSlot
+                 until "Tap your new signing." 2
+                 tap Star8)",
+                            {1, 8},
+                            {}},
+                    ClubMet{"AFullTeam", {1, 3}, {8}, "", {1, 3}, {8}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(BenchStepTest, LosingTheStarItPointsAtLeadsOnToTheMarket) {
-    OpenAtTheBenchStep();
-    Drive(GetParam());
-    Drive(R"(until "We're still one short. Off to the market!" 2
+/// Closing the game at the bench step brings the introduction back to the same step, which a touch can answer.
+TEST_F(ClubTest, ClosedAtTheBenchStepTheIntroductionComesBackToIt) {
+    StartWith(R"("isTeamManagementftue": false, "teamManagementftueIndex": 0)");
+    Save().selectedStars = {1};
+    Save().starSlotLocation = {};
+    Save().inventoryStars = {3};
+    OpenClub();
+    Drive(R"(until "Now tap the other place in your team." 2
+             tap Team/SecondSlot
+             until "Tap your new signing." 2)");
+    Restart();
+    OpenClub();
+    Drive(R"(until "Now tap the other place in your team." 2
+             tap Team/SecondSlot
+             until "Tap your new signing." 2
              check-controls
-             tap Bench/BuyStars
-             until MenuUI/Market 2)");
-    EXPECT_EQ(Save().inventoryStars, Ids{});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, BenchStepTest,
-    testing::Values("tap Star3/Actions/Release\nwait 0.6\ntap DeleteData/Box/Buttons/Ok",
-                    "tap Star3/Actions/Sell\nwait 0.5\ncheck-controls\ntap ConfirmSale",
-                    "double-tap Star3/Actions/Sell\nwait 0.5\ntap Sale/Box/Close\nwait 0.5\ntap Star3/Actions/Release\n"
-                    "wait 0.6\ntap DeleteData/Box/Buttons/Ok"));
-
-TEST_F(BenchStepTest, AClosedSaleLeavesTheStepAndItsCardAsTheyWere) {
-    OpenAtTheBenchStep();
-    Drive(R"(tap Star3/Actions/Sell
-             wait 0.5
-             tap Sale/Box/Close
-             wait 0.5
-             expect screen /labels contains {"text":"A star is waiting on the bench. Tap the card!"}
-             tap Star3/TeamUp
-             until "Your first teammate! The bars show speed, dash and shot." 2)");
-    EXPECT_EQ(Save().selectedStars, Ids{3});
-}
-
-/// The hand of the bench step points at the card's way onto the team from beside the card, also while the card's own
-/// buttons are open, and never at the button that releases the star; at no moment of its beat does it lie over the
-/// button's words or the card's, which are longer in some languages.
-TEST_F(BenchStepTest, TheHandPointsAtTeamingUpRatherThanReleasing) {
-    OpenAtTheBenchStep();
-    const auto rectOf = [](std::string_view path) { return Scenes::FindObject(path)->Get<Widget>()->ScreenRect(); };
-    const Rect teamUp = rectOf("Star3/TeamUp");
-    for (int frame = 0; frame < 12; ++frame) {
-        const Rect hand = rectOf("PickFirstStar/BenchRoom/Hand");
-        // The card's two rows stand side by side: what the hand lies over is where it crosses both ways.
-        const auto over = [&](std::string_view path) {
-            const Vec2 both = hand.Intersection(rectOf(path)).Size();
-            return std::min(both.x, both.y);
-        };
-        EXPECT_LE(over("Star3/Actions/Release"), 1) << "the hand points at the release";
-        EXPECT_LE(over("Star3/TeamUp"), 0.1f * teamUp.Size().x) << "the hand lies over teaming up, at frame " << frame;
-        EXPECT_NEAR(hand.min.x, teamUp.max.x, 0.1f * teamUp.Size().x) << "the fingertip is beside teaming up";
-        EXPECT_GT(teamUp.Center().y, hand.min.y);
-        EXPECT_LT(teamUp.Center().y, hand.max.y) << "the hand points at teaming up's height";
-        Drive("wait 0.08");
-    }
+             tap Star3
+             until "What a team! Head back, and let's play." 2)");
+    EXPECT_EQ(Save().selectedStars, (Ids{1, 3}));
 }
 
 /// The coach's speech stands clear of the empty bench's words at the narrowest and the widest shape too.
-class BenchStepShapeTest : public BenchStepTest {};
+class MarketStepShapeTest : public ClubTest, public testing::WithParamInterface<std::string> {};
 
-TEST_P(BenchStepShapeTest, LeavesTheEmptyBenchReadable) {
+TEST_P(MarketStepShapeTest, LeavesTheEmptyBenchReadable) {
     float width = 0, height = 0;
     ASSERT_EQ(std::sscanf(GetParam().c_str(), "%fx%f", &width, &height), 2);
     options.screenSize = {width, height};
-    OpenAtTheBenchStep();
-    Drive(R"(tap Star3/Actions/Release
-             wait 0.6
-             tap DeleteData/Box/Buttons/Ok
-             until "We're still one short. Off to the market!" 2
+    StartWith(R"("isTeamManagementftue": false, "teamManagementftueIndex": 0)");
+    Save().selectedStars = {1};
+    Save().starSlotLocation = {};
+    Save().inventoryStars.clear();
+    OpenClub();
+    Drive(R"(until "We're still one short. Off to the market!" 2
              check-texts
              check-controls)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BenchStepShapeTest, testing::Values("1024x768", "2520x1080"));
-
-class BenchStepReportTest : public BenchStepTest {
-protected:
-    static int TimesReported(std::string_view step) {
-        return static_cast<int>(std::ranges::count_if(Sender().PendingEvents(), [&](const auto& event) {
-            return event.eventName == "TutorialStepCompleted" &&
-                   std::ranges::any_of(event.eventParams, [&](const auto& parameter) {
-                       return parameter.name == "step_name" && parameter.value == step;
-                   });
-        }));
-    }
-};
-
-/// The bench step is done once, however it ends, also when the sale box that its card opens stood in its way.
-TEST_P(BenchStepReportTest, SendsItsCompletionOnce) {
-    OpenAtTheBenchStep();
-    Drive("tap Star3/Actions/Sell\nwait 0.5\n" + GetParam() + "\nwait 1");
-    EXPECT_EQ(TimesReported("club.guide.first_star"), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Ends, BenchStepReportTest,
-                         testing::Values("tap ConfirmSale", "double-tap ConfirmSale",
-                                         "tap Sale/Box/Close\nwait 0.5\ntap Star3/TeamUp"));
-
-struct RestartAtTheBenchStep {
-    std::string before;  ///< What the player does at the bench step before the game is closed.
-    std::string after;   ///< How the introduction goes on once it is opened again at its first slot.
-};
-
-class BenchStepRestartTest : public BenchStepTest {
-protected:
-    static RestartAtTheBenchStep Way() { return GetParam() == "sale" ? kSaleOpen : kReleased; }
-
-    static inline const RestartAtTheBenchStep kSaleOpen{"tap Star3/Actions/Sell\nwait 0.5",
-                                                        R"(until "A star is waiting on the bench. Tap the card!" 2
-           tap Star3
-           wait 0.5
-           tap Star3/TeamUp
-           until "Your first teammate! The bars show speed, dash and shot." 2)"};
-    static inline const RestartAtTheBenchStep kReleased{
-        "tap Star3/Actions/Release\nwait 0.6\ntap DeleteData/Box/Buttons/Ok\nwait 0.6",
-        R"(until "We're still one short. Off to the market!" 2
-           tap Bench/BuyStars
-           until MenuUI/Market 2)"};
-};
-
-/// Closing the game with the sale box open, or after the release, must bring the introduction back to a step that a
-/// touch can answer.
-TEST_P(BenchStepRestartTest, ComesBackToAStepWithinReach) {
-    OpenAtTheBenchStep();
-    Drive(Way().before);
-    Restart();
-    OpenClub();
-    Drive(R"(until "This is your locker room! For three-a-side you need two stars beside you." 2
-             wait 1
-             drag 640 400 640 400 0.1
-             until "Tap this empty place in your team." 2
-             tap Team/FirstSlot)");
-    Drive(Way().after);
-}
-
-INSTANTIATE_TEST_SUITE_P(Moments, BenchStepRestartTest, testing::Values("sale", "release"));
+INSTANTIATE_TEST_SUITE_P(Shapes, MarketStepShapeTest, testing::Values("1024x768", "2520x1080"));
 
 TEST_F(ClubTest, WithoutACatalogueBothScreensLeadBackToTheMenu) {
     UseCatalogue(0);

@@ -14,6 +14,11 @@ ENGINE_ENUM(ClubManagerFTUE, None, CM_001, CM_002, CM_003, CM_004, CM_005, CM_00
 ///     001 welcome, 010 the first slot, 005 the bench, 004 lined up, 014 contracts, 011 to the market
 ///     012 the second slot, 013 the bench, 009 back
 ///
+/// Each step states what it needs of the club, and checks it as it begins: one that points at an empty slot, a star on
+/// the bench or the market, or the way back once the team is full. One whose need does not hold gives way to the step
+/// that the club calls for, so that a visit starts from the club as the player left it, by whatever road: a star
+/// signed outside the guidance, the market's guidance met first, or the game closed on the way.
+///
 /// A bench step leaves a card's own buttons within reach. It steps aside while the sale box that they open is up, and
 /// once the bench is empty, after a sale or a release, it points at the market instead.
 class ClubManagerNarrative final : public ReportedNarrative {
@@ -22,6 +27,13 @@ public:
     static inline Event<> OnHideFTUEStep;
 
     ClubManagerNarrative() : ReportedNarrative("ClubManager") {}
+
+    /// What the steps ask of the club.
+    struct Club {
+        bool full = false;  ///< Every slot's star is lined up, whether or not each is shown.
+        bool firstSlotEmpty = true;
+        bool starOnBench = false;
+    };
 
     void Describe(Description& description) override;
 
@@ -34,6 +46,9 @@ private:
 
     void ShowFirstStep();
     void ShowFTUE(ClubManagerFTUE fTUEID);
+    Club ClubNow() const;
+    /// The step asked for, if the club gives it what it needs; otherwise the one that the club calls for.
+    ClubManagerFTUE StepFor(ClubManagerFTUE wanted) const;
     bool IsOnBenchStep() const;
     void OnSaleOpened();
     void OnSaleClosed();

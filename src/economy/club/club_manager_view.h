@@ -65,7 +65,8 @@ private:
     void BuildBench();
     void DestroyCards();
     void OnExchangeSelected(int starId);
-    void OnExchangeItem();
+    /// Whether a star was lined up.
+    bool OnExchangeItem();
     int LineUp(const StarPlayerData& star, int slotIndex);
     /// A lined-up star that no slot shows, or kNoStar.
     int UnseenStar() const;

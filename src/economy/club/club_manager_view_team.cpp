@@ -78,14 +78,16 @@ void ClubManagerView::DestroyCards() {
 
 // ---- Lining up
 
+/// The guidance's step comes once a star is lined up, since it reads the club as it then stands; a request that lines
+/// nobody up leaves the step as it is.
 void ClubManagerView::OnExchangeSelected(int /*starId*/) {
+    if (!OnExchangeItem()) return;
     const bool isFirstSlot = selectedSlotUniqueID == kFirstSlotUniqueID;
     ClubManagerNarrative::OnShowFTUEStep.Raise(isFirstSlot ? ClubManagerFTUE::CM_004 : ClubManagerFTUE::CM_009);
-    OnExchangeItem();
 }
 
-void ClubManagerView::OnExchangeItem() {
-    if (selectedStarSlotID == kNothingChosen || !Contains(Save().inventoryStars, selectedStarItemID)) return;
+bool ClubManagerView::OnExchangeItem() {
+    if (selectedStarSlotID == kNothingChosen || !Contains(Save().inventoryStars, selectedStarItemID)) return false;
     const Shared<StarPlayerData> incoming = starPlayersData->Find(selectedStarItemID);
     Shared<StarPlayerData> outgoing;
     for (int index = 0; index < std::ssize(starSlots); ++index) {
@@ -100,6 +102,7 @@ void ClubManagerView::OnExchangeItem() {
     selectedStarItemID = kNoStar;
     controllerManager->getAnalyticsDataController()->LogEvent(
         "StarChange", {{"fvstar_id_prev", ToText(selectedStarItemID)}, {"fvstar_id_next", ToText(selectedStarSlotID)}});
+    return true;
 }
 
 /// The line-up is in the order in which the slots were filled, which need not be the slots' own. Returns the star
@@ -127,12 +130,10 @@ int ClubManagerView::UnseenStar() const {
     return kNoStar;
 }
 
+/// The star that gave way takes the incoming one's place on the bench, in the guidance and out of it: a star that the
+/// player holds leaves only by a sale, a release or the end of its contract.
 void ClubManagerView::TakeOffBench(int starId, Shared<StarPlayerData> replacement) {
-    if (!Save().isTeamManagementftue) {
-        // Stars are free during the introduction, so none may be hoarded.
-        Save().inventoryStars.clear();
-        DestroyCards();
-    } else if (replacement) {
+    if (replacement) {
         GeneralUtilities::Replace(Save().inventoryStars, starId, replacement->id);
         const Ref<StarItem> card = FindCard(starId);
         card->Self()->SetName("Star" + ToText(replacement->id));

@@ -54,7 +54,8 @@ void StarSlot::OnStarSlotClick() {
     SetIsSelected(true);
 
     const int benchStarId = _controllerManager->getClubManagerController()->SelectedStarItemID();
-    if (starID == kNoStar && benchStarId != 0) OnExchangeSelected.Raise(benchStarId);
+    // Only a star chosen on the bench comes in: none is chosen yet, or the last choice was given up (kNoStar).
+    if (starID == kNoStar && benchStarId > 0) OnExchangeSelected.Raise(benchStarId);
 }
 
 }  // namespace strivix
