@@ -95,7 +95,8 @@ void Serve(Settings settings) {
     const RelayServer relay(*tickets, RelayHost(settings.listen.host),
                             settings.relayPort.value_or(settings.listen.port));
     tickets->SetPort(settings.publicRelayPort.value_or(relay.Port()));
-    fmt::print("Listening on {}\n", server.Url());
+    // One write for both lines, so that a reader that takes the first and closes the pipe misses nothing it needs.
+    fmt::print("Listening on {}\nRelaying matches on UDP port {}\n", server.Url(), relay.Port());
     std::fflush(stdout);
 
     const std::jthread stopper([&] {

@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -51,24 +54,21 @@ TEST(ZyOscMessageTest, MessagesPackAsOscOnePointNought) {
     EXPECT_EQ(ZyOscMessage("/ping").ToOSC().TypeTags(), ",");
 }
 
-/// Ports that nobody holds just now, each different.
-std::vector<int> FreePorts(size_t count) {
-    std::vector<int> probes, ports;
-    for (size_t i = 0; i < count; ++i) {
-        const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+/// The local ports of the UDP sockets that the process holds, in order: each socket once.
+std::vector<int> HeldPorts() {
+    std::vector<int> ports;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename().string());
+        int type = 0;
+        socklen_t typeSize = sizeof(type);
+        sockaddr_in address{};
         socklen_t size = sizeof(address);
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-        probes.push_back(probe);
-        ports.push_back(ntohs(address.sin_port));
+        if (getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &typeSize) != 0 || type != SOCK_DGRAM) continue;
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) != 0) continue;
+        if (address.sin_family == AF_INET && address.sin_port != 0) ports.push_back(ntohs(address.sin_port));
     }
-    for (const int probe : probes) close(probe);
+    std::ranges::sort(ports);
     return ports;
-}
-
-int FreePort() {
-    return FreePorts(1)[0];
 }
 
 class ZyUdpTest : public WorldTest {
@@ -90,14 +90,20 @@ protected:
         return server;
     }
 
-    /// A server that polls every `readInterval` milliseconds on a free port, with a client sending to it.
-    std::pair<Ref<ZyUdpServer>, Ref<ZyUdpClient>> OpenPair(int readInterval) {
-        const int port = FreePort();
+    /// A server that polls every `readInterval` milliseconds on the port that the system gave it, which it keeps.
+    Ref<ZyUdpServer> OpenServer(int readInterval) {
         const Ref<ZyUdpServer> server = SpawnServer(readInterval);
-        server->m_Port = port;
+        server->m_Port = 0;
         server->Open();
+        EXPECT_TRUE(server->IsUdpStarted());
+        return server;
+    }
+
+    /// Such a server, with a client sending to it.
+    std::pair<Ref<ZyUdpServer>, Ref<ZyUdpClient>> OpenPair(int readInterval) {
+        const Ref<ZyUdpServer> server = OpenServer(readInterval);
         const Ref<ZyUdpClient> client = SpawnClient();
-        EXPECT_TRUE(client->Open("127.0.0.1", port));
+        EXPECT_TRUE(client->Open("127.0.0.1", server->Port()));
         return {server, client};
     }
 
@@ -130,15 +136,17 @@ protected:
     std::vector<Received> received;
 };
 
-TEST_F(ZyUdpTest, AServerOnTheDefaultPortHandsOverEachDatagramWithItsSender) {
+// The default port is read, never bound: another run, or another program, may hold it.
+TEST_F(ZyUdpTest, AServerOnEveryAddressHandsOverEachDatagramWithItsSender) {
     const Ref<ZyUdpServer> server = SpawnServer(20);
-    EXPECT_EQ(server->Port(), 2345);
+    EXPECT_EQ(server->Port(), 2345) << "the default";
+    server->m_Port = 0;
     server->Open();
     ASSERT_TRUE(server->IsUdpStarted());
     EXPECT_EQ(server->ListenOn().address, "0.0.0.0");
 
     const Ref<ZyUdpClient> client = SpawnClient();
-    ASSERT_TRUE(client->Open("127.0.0.1", 2345));
+    ASSERT_TRUE(client->Open("127.0.0.1", server->Port()));
     client->Send("héllo");
     ASSERT_TRUE(AwaitReceived(1));
     EXPECT_EQ(received[0].data, BytesOf("h?llo")) << "one ? for each character beyond ASCII";
@@ -238,9 +246,8 @@ TEST_F(ZyUdpTest, NothingIsHandedOverOnceCloseHasReturned) {
 }
 
 TEST_F(ZyUdpTest, AWorkerThatClosesItsEndpointEndsThoughTheEndpointOpensAgainAtOnce) {
-    const int port = FreePort();
     const Ref<ZyUdpServer> server = SpawnServer(1000);
-    server->m_Port = port;
+    server->m_Port = 0;
     ZyUdpServer& endpoint = *server;
     std::atomic<bool> closedByHandler = false, reopened = false;
     std::atomic<int> calls = 0;
@@ -254,11 +261,14 @@ TEST_F(ZyUdpTest, AWorkerThatClosesItsEndpointEndsThoughTheEndpointOpensAgainAtO
     });
     server->Open();
     const Ref<ZyUdpClient> client = SpawnClient();
-    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    ASSERT_TRUE(client->Open("127.0.0.1", server->Port()));
     client->Send(std::string("bye"));
     ASSERT_TRUE(RunWhileWaiting([&] { return closedByHandler.load(); }));
     EXPECT_FALSE(server->IsThreadOpen());
+    // On a port that the system gives it anew: the one that it let go of is anybody's.
+    server->m_Port = 0;
     server->Open();
+    ASSERT_TRUE(client->Open("127.0.0.1", server->Port()));
     reopened = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // Both workers, if two there are, are asleep.
 
@@ -280,12 +290,9 @@ TEST_F(ZyUdpTest, ClosingAnEndpointThatNeverOpenedDoesNothing) {
 }
 
 TEST_F(ZyUdpTest, AFailedOpenLeavesTheWorkerClosed) {
-    const int port = FreePort();
-    const Ref<ZyUdpServer> first = SpawnServer(20);
-    first->m_Port = port;
-    first->Open();
+    const Ref<ZyUdpServer> first = OpenServer(20);
     const Ref<ZyUdpServer> second = SpawnServer(20);
-    EXPECT_FALSE(second->Open(UdpEndPoint{"127.0.0.1", port}));
+    EXPECT_FALSE(second->Open(UdpEndPoint{"127.0.0.1", first->Port()}));
     EXPECT_FALSE(second->IsThreadOpen());
     EXPECT_FALSE(second->IsUdpStarted());
 }
@@ -297,28 +304,25 @@ size_t OpenFiles() {
 }
 
 TEST_F(ZyUdpTest, AnEndpointOpenedAgainLetsGoOfItsFirstSocket) {
-    const std::vector<int> ports = FreePorts(3);
-    const int listening = ports[0], first = ports[1], second = ports[2];
-    const Ref<ZyUdpServer> listener = SpawnServer(5);
-    listener->m_Port = listening;
-    listener->Open();
+    const Ref<ZyUdpServer> listener = OpenServer(5);
+    const int listening = listener->Port();
 
-    // Opened again, each end works on its new socket alone: the first is closed, and its port is free again.
-    const Ref<ZyUdpServer> server = SpawnServer(5);
+    // Opened again, each end works on its new socket alone: the first is closed, and its port is no longer held.
     const size_t before = OpenFiles();
-    server->m_Port = first;
-    server->Open();
-    server->m_Port = second;
+    const Ref<ZyUdpServer> server = OpenServer(5);
+    const int first = server->Port();
+    server->m_Port = 0;
     server->Open();
     EXPECT_EQ(OpenFiles(), before + 1);
-    EXPECT_EQ(server->ListenOn().port, second);
-    const Ref<ZyUdpServer> retaken = SpawnServer(5);
-    EXPECT_TRUE(retaken->Open(UdpEndPoint{"0.0.0.0", first})) << "the first socket still holds its port";
+    EXPECT_EQ(server->ListenOn().port, server->Port());
+    std::vector<int> held{listening, server->Port()};
+    std::ranges::sort(held);
+    EXPECT_EQ(HeldPorts(), held) << "the first socket, on port " << first << ", is still held";
 
     const Ref<ZyUdpClient> client = SpawnClient();
     ASSERT_TRUE(client->Open("127.0.0.1", first));
     ASSERT_TRUE(client->Open("127.0.0.1", listening));
-    EXPECT_EQ(OpenFiles(), before + 3);
+    EXPECT_EQ(OpenFiles(), before + 2);
     EXPECT_EQ(client->Port(), listening);
     client->Send(std::string("again"));
     ASSERT_TRUE(AwaitReceived(1));
@@ -327,14 +331,12 @@ TEST_F(ZyUdpTest, AnEndpointOpenedAgainLetsGoOfItsFirstSocket) {
 
     client->Close();
     server->Close();
-    retaken->Close();
     EXPECT_EQ(OpenFiles(), before);
 }
 
 TEST_F(ZyUdpTest, AHandlerThatFailsEndsTheWorkerAndNothingElse) {
-    const int port = FreePort();
     const Ref<ZyUdpServer> server = SpawnServer(5);
-    server->m_Port = port;
+    server->m_Port = 0;
     std::atomic<int> calls = 0;
     server->SetDataReceived([&calls](const UdpEndPoint&, const Bytes&) {
         ++calls;
@@ -342,7 +344,7 @@ TEST_F(ZyUdpTest, AHandlerThatFailsEndsTheWorkerAndNothingElse) {
     });
     server->Open();
     const Ref<ZyUdpClient> client = SpawnClient();
-    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    ASSERT_TRUE(client->Open("127.0.0.1", server->Port()));
     client->Send(std::string("one"));
     ASSERT_TRUE(RunWhileWaiting([&calls] { return calls > 0; }));
     client->Send(std::string("two"));
@@ -356,7 +358,7 @@ TEST_F(ZyUdpTest, AHandlerThatFailsEndsTheWorkerAndNothingElse) {
 TEST_F(ZyUdpTest, AnEndpointThatNeverBecameActiveStopsItsWorkerWhenItGoes) {
     const Ref<Object> object = Spawn(R"({"name": "Asleep", "active": false, "ZyUdpServer": {"m_ReadInterval": 20}})");
     const Ref<ZyUdpServer> server = object->Get<ZyUdpServer>();
-    server->m_Port = FreePort();
+    server->m_Port = 0;
     server->Open();
     ASSERT_TRUE(server->IsThreadOpen());
     object->Destroy();
@@ -364,23 +366,53 @@ TEST_F(ZyUdpTest, AnEndpointThatNeverBecameActiveStopsItsWorkerWhenItGoes) {
     EXPECT_FALSE(server);
 }
 
-/// liblo's own dump tool, listening on a port, with its output on a pipe.
+/// The local port of the UDP socket that the process `pid` holds, once it holds one; 0 if it holds none in time.
+int UdpPortOfProcess(pid_t pid, std::chrono::milliseconds patience) {
+    const auto deadline = RealClock::now() + patience;
+    do {
+        std::vector<std::string> inodes;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid), error)) {
+            const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+            if (target.starts_with("socket:[")) inodes.push_back(target.substr(8, target.size() - 9));
+        }
+        // Each line: slot, local address as HEX:PORT, remote address, and so on, the inode tenth.
+        std::ifstream table("/proc/net/udp");
+        std::string line;
+        std::getline(table, line);
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, field, inode;
+            fields >> slot >> local >> remote;
+            for (int i = 0; i < 6; ++i) fields >> field;
+            fields >> inode;
+            if (std::ranges::find(inodes, inode) != inodes.end()) {
+                return std::stoi(local.substr(local.find(':') + 1), nullptr, 16);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (RealClock::now() < deadline);
+    return 0;
+}
+
+/// liblo's own dump tool, listening on the port that the system gives it, with its output on a pipe.
 class OscDump {
 public:
-    explicit OscDump(int port) {
+    OscDump() {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::string program = "oscdump", lineBuffered = "-L", portText = std::to_string(port);
-        char* const arguments[] = {program.data(), lineBuffered.data(), portText.data(), nullptr};
+        std::string program = "oscdump", lineBuffered = "-L", anyPort = "0";
+        char* const arguments[] = {program.data(), lineBuffered.data(), anyPort.data(), nullptr};
         const int spawned = posix_spawnp(&pid_, "oscdump", &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);
         output_ = pipeEnds[0];
         if (spawned != 0) throw std::runtime_error("oscdump is missing: scripts/setup installs it");
+        port_ = UdpPortOfProcess(pid_, std::chrono::seconds(5));
     }
 
     ~OscDump() {
@@ -388,6 +420,9 @@ public:
         waitpid(pid_, nullptr, 0);
         close(output_);
     }
+
+    /// Where it listens, or 0 if it did not in time.
+    int Port() const { return port_; }
 
     /// What it has printed so far, waiting up to the given time for more.
     std::string Read(std::chrono::milliseconds patience) {
@@ -402,17 +437,17 @@ public:
 
 private:
     pid_t pid_ = 0;
-    int output_ = -1;
+    int output_ = -1, port_ = 0;
     std::string printed_;
 };
 
 TEST_F(ZyUdpTest, LibloItselfReadsWhatTheClientSends) {
-    const int port = FreePort();
-    OscDump dump(port);
+    OscDump dump;
+    ASSERT_NE(dump.Port(), 0) << "oscdump listens nowhere";
     const Ref<ZyUdpClient> client = SpawnClient();
-    ASSERT_TRUE(client->Open("127.0.0.1", port));
+    ASSERT_TRUE(client->Open("127.0.0.1", dump.Port()));
     std::string printed;
-    // The tool takes a moment to listen, so the message goes again until it is seen.
+    // The tool may not read yet once it holds its socket, so the message goes again until it is seen.
     for (int attempt = 0; attempt < 50 && !Contains(printed, "/strivix/check"); ++attempt) {
         client->Send(StringMessage("/strivix/check", "kick off").ToOSC().Serialise());
         client->Send(IntMessage("/strivix/score", 3).ToOSC().Serialise());

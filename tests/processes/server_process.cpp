@@ -32,6 +32,9 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments, Errors errors, 
     const std::string greeting = ReadLine();
     url_ = greeting.substr(greeting.rfind(' ') + 1);
     if (url_.empty()) throw std::runtime_error("strivix-server did not start");
+    const std::string relay = ReadLine();
+    relayPort_ = std::atoi(relay.substr(relay.rfind(' ') + 1).c_str());
+    if (relayPort_ <= 0) throw std::runtime_error("strivix-server named no relay port: " + relay);
 }
 
 std::string ServerProcess::Refusal(std::vector<std::string> arguments) {

@@ -16,7 +16,7 @@ struct TestCertificate {
     std::vector<std::string> Arguments() const { return {"--cert", certificate, "--key", key}; }
 };
 
-/// A real strivix-server on a free port.
+/// A real strivix-server on the ports that the system gives it.
 class ServerProcess : public ChildProcess {
 public:
     /// Returns once it listens. Throws if it ends instead. With `openFiles`, it may open no more files than that.
@@ -26,9 +26,12 @@ public:
     static std::string Refusal(std::vector<std::string> arguments);
 
     const std::string& Url() const { return url_; }
+    /// Where its relay listens, which is the port that players are told unless `--public-relay-port` names another.
+    int RelayPort() const { return relayPort_; }
 
 private:
     std::string url_;
+    int relayPort_ = 0;
 };
 
 }  // namespace strivix

@@ -34,9 +34,6 @@ int PortOf(int socket) {
 }  // namespace
 
 BadNetwork::BadNetwork(Conditions conditions) : conditions_(conditions), front_(OpenSocket()), port_(PortOf(front_)) {
-    const int probe = OpenSocket();
-    targetPort_ = PortOf(probe);
-    close(probe);
     thread_ = std::jthread([this](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
             Receive();
@@ -68,6 +65,7 @@ void BadNetwork::Take(int socket, int clientPort) {
             ++lost_;
             continue;
         }
+        if (clientPort == kNoClient && targetPort_ == 0) continue;
         Datagram datagram{front_, clientPort, std::string(buffer.data(), length)};
         if (clientPort == kNoClient) {
             const auto [entry, isNew] = socketsByClient_.try_emplace(ntohs(from.sin_port));

@@ -24,8 +24,8 @@ public:
     ~BadNetwork();
 
     int Port() const { return port_; }
-    /// A port that was free a moment ago, to which it forwards.
-    int TargetPort() const { return targetPort_; }
+    /// Where what comes in at its port goes on to, once there is somewhere: until then it forwards nothing.
+    void ForwardTo(int port) { targetPort_ = port; }
     int Lost() const { return lost_; }
 
 private:
@@ -43,7 +43,8 @@ private:
 
     Conditions conditions_;
     int front_ = -1;
-    int port_ = 0, targetPort_ = 0;
+    int port_ = 0;
+    std::atomic<int> targetPort_ = 0;
     std::map<int, int> socketsByClient_;  ///< Each client's port, and the socket that stands for it at the target.
     std::multimap<Clock::time_point, Datagram> underWay_;
     std::mt19937 random_{1};

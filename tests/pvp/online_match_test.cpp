@@ -185,8 +185,8 @@ TEST_F(OnlineMatchTest, TwoPlayersPlayAWholeMatchAndEachReportsTheMirrorOfTheOth
 TEST_F(OnlineMatchTest, AMatchOverALateJitteryAndLossyNetworkEndsTheSameOnBothSides) {
     BadNetwork network({.roundTripMilliseconds = 150, .jitterMilliseconds = 20, .loss = 0.05});
     {
-        ServerProcess server = StartServer({"--relay-port", std::to_string(network.TargetPort()), "--public-relay-port",
-                                            std::to_string(network.Port())});
+        ServerProcess server = StartServer({"--public-relay-port", std::to_string(network.Port())});
+        network.ForwardTo(server.RelayPort());
         auto [first, second] = Players(server.Url());
         KickOff(first, second);
         PlayToTheEnd(first, second);
