@@ -4,7 +4,9 @@
 
 namespace strivix {
 
-/// Goes on from a scene that a platform shows before "Boot". In "Boot" itself it would loop.
+/// Goes on to "Boot" from a first scene that a platform shows before it. The desktop game has nothing to show there and
+/// starts in "Boot" itself, where this would loop, so no scene of ours holds it: a first scene that did nothing but go
+/// on would only hold every start back by a frame.
 class AuthorizationTracking final : public Component {
 private:
     void OnStart() override;

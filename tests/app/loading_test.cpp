@@ -9,6 +9,8 @@
 #include "app/utilities/date_rules.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "platform/device.h"
+#include "platform/services.h"
 #include "services/screens/loading_view.h"
 
 namespace strivix {
@@ -213,6 +215,13 @@ TEST_F(LoadingTest, ANotificationsScreenOpensOnceInPlaceOfTheMainMenu) {
     Drive("wait 1");
 
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(LoadingTest, TheLoadingScreenSaysWhichBuildItIs) {
+    Boot();
+    Ref<Object> version;
+    ASSERT_TRUE(driver->RunUntil([&] { return (version = Scenes::FindObject("Loading/Version")) != nullptr; }, 10));
+    EXPECT_EQ(version->Get<Label>()->Text(), platform::Get().device.Info().appVersion + "(1)");
 }
 
 TEST_F(LoadingTest, TheGaugeIsFullWhenTheDownloadReadsAHundredPerCent) {
