@@ -16,7 +16,7 @@ bool ConnectionPlaces::Admit(const std::string& key) {
         const auto yielder = connections_.Yielder(key);
         if (!yielder) return false;
         const auto line = waiting_.find(*yielder);
-        if (line == waiting_.end()) return false;  // each of its connections is at work
+        if (line == waiting_.end()) return false;  // the service works on a request of each of its connections
         Open& chosen = open_.at(line->second.front());
         StopWaiting(chosen);
         chosen.placeGivenUp = true;
@@ -53,7 +53,7 @@ int ConnectionPlaces::TakeClosed() {
     return std::exchange(closed_, 0);
 }
 
-double ConnectionPlaces::Waits(const Connection* connection) {
+void ConnectionPlaces::Waits(const Connection* connection) {
     const std::scoped_lock lock(mutex_);
     const auto entry = open_.find(connection);
     if (entry != open_.end() && !entry->second.placeGivenUp) {
@@ -63,6 +63,10 @@ double ConnectionPlaces::Waits(const Connection* connection) {
         open.inLine = line.insert(line.end(), connection);
         open.waits = true;
     }
+}
+
+double ConnectionPlaces::ShareHeld() {
+    const std::scoped_lock lock(mutex_);
     return static_cast<double>(connections_.Held()) / connections_.GetLimits().total;
 }
 

@@ -22,8 +22,9 @@ public:
 
 /// The places of the open connections, and of what takes memory while it lasts, shared among the addresses by the
 /// rules of `AddressShares`. Once every place is held, a newcomer from an address that holds fewer takes the place of
-/// the connection that has waited longest for a request among those of the address that holds the most: that one is
-/// closed, as a kept connection may be at any time between requests. Safe on any thread.
+/// the connection that has waited longest on its client among those of the address that holds the most: for its
+/// handshake, a request, the rest of a request or the reading of an answer. That one is closed; only a connection
+/// whose request the service is working on is spared. Safe on any thread.
 class ConnectionPlaces {
 public:
     ConnectionPlaces(AddressShares::Limits connections, AddressShares::Limits largeBodies,
@@ -31,16 +32,18 @@ public:
 
     /// A place for a new connection from the address, or false if none can be had: the connection is not opened.
     bool Admit(const std::string& key);
-    /// The connection for which `Admit` gave a place. It waits, for its handshake or its first request.
+    /// The connection for which `Admit` gave a place. It waits on its client, for its handshake or its first request.
     void Add(const std::shared_ptr<Connection>& connection, const std::string& key);
     /// Gives back its place, and forgets it.
     void Remove(const Connection* connection);
 
-    /// The connection waits for a request, and may be closed to make room for a newcomer. Returns the share of the
-    /// places that are held, from 0 to 1, by which the caller judges how long it may wait.
-    double Waits(const Connection* connection);
-    /// Its request has begun.
+    /// The service has done its part and the connection waits on its client again, since now, so that it may be
+    /// closed to make room for a newcomer.
+    void Waits(const Connection* connection);
+    /// The service works on its request: it is not to be closed until that is answered.
     void Works(const Connection* connection);
+    /// The share of the places that are held, from 0 to 1, by which a connection judges how long it may stay silent.
+    double ShareHeld();
 
     /// What takes memory while it lasts, so that each address holds only a few at once.
     enum class Large {
@@ -75,7 +78,7 @@ private:
     AddressShares largeBodies_;
     AddressShares largeAnswers_;
     std::unordered_map<const Connection*, Open> open_;
-    /// For each address, its connections that wait for a request, the longest waiting first.
+    /// For each address, its connections that wait on their clients, the longest waiting first.
     std::unordered_map<std::string, std::list<const Connection*>> waiting_;
     int closed_ = 0;
     bool stopping_ = false;

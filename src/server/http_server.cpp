@@ -56,7 +56,8 @@ constexpr auto kHandshakeDeadline = 5s;  // TLS
 constexpr auto kHeaderDeadline = 5s;     // from a request's first byte to the end of its headers
 constexpr auto kRequestDeadline = 15s;   // from its first byte to the end of its body
 // An answer leaves in pieces: the first within kAnswerDeadline, and each further one at no less than kMinimumPace,
-// as a link of a few kilobits a second keeps. A reader that falls behind it is closed, and gives up its place.
+// as a link of a few kilobits a second keeps. A reader that falls behind it is closed, and gives up its place. A body
+// arrives at the same pace, its first piece within kPieceDeadline of its headers.
 constexpr auto kAnswerDeadline = 10s;
 constexpr std::size_t kAnswerPiece = 16 << 10;
 constexpr double kMinimumPace = 4 << 10;  // bytes a second
@@ -169,6 +170,15 @@ bool IsHttpError(const ErrorCode& failure) {
     return failure.category() == http::make_error_code(http::error::bad_method).category();
 }
 
+/// A body is framed by its length, or by chunks and nothing else: a proxy in front might read any other coding
+/// otherwise than the parser does, and pass on what it takes for a second request.
+bool FramedPlainly(const Request& request) {
+    const auto codings = request.equal_range(http::field::transfer_encoding);
+    if (codings.first == codings.second) return true;
+    if (std::next(codings.first) != codings.second) return false;
+    return beast::iequals(codings.first->value(), "chunked");  // the parser has trimmed it
+}
+
 /// Turns away, before its body is read, whatever is not a plain GET or POST.
 std::optional<protocol::HttpResponse> Screen(const Request& request) {
     using protocol::ErrorCode;
@@ -180,6 +190,7 @@ std::optional<protocol::HttpResponse> Screen(const Request& request) {
     if (static_cast<std::size_t>(std::distance(request.begin(), request.end())) > kMaxHeaderFields) {
         return Refused(ErrorCode::TooLarge, "The request has too many headers.");
     }
+    if (!FramedPlainly(request)) return Refused(ErrorCode::InvalidRequest, "The request's framing is not understood.");
     if (HasInsensitive(request[http::field::content_type], "multipart/") ||
         request.find(http::field::content_encoding) != request.end()) {
         return Refused(ErrorCode::InvalidRequest, "The body must be plain JSON.");
@@ -257,7 +268,7 @@ private:
         if (closing_) return;
         if (buffer_.size() > 0) return ReadHeader();
         buffer_.shrink_to_fit();  // a kept connection holds no memory while its player plays
-        Lowest().expires_after(SilenceAt(connections_.places.Waits(this)));
+        Lowest().expires_after(SilenceAt(connections_.places.ShareHeld()));
         stream_.async_read_some(buffer_.prepare(kFirstBytes), [self = Self()](ErrorCode failure, std::size_t bytes) {
             self->buffer_.commit(bytes);
             if (!failure) self->ReadHeader();
@@ -265,7 +276,6 @@ private:
     }
 
     void ReadHeader() {
-        connections_.places.Works(this);
         begun_ = Clock::now();
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
@@ -283,9 +293,25 @@ private:
             if (!connections_.places.TakeLarge(ConnectionPlaces::Large::Body, client_)) return Answer(Busy(), false);
             holdsLargeBody_ = true;
         }
-        Lowest().expires_at(begun_ + kRequestDeadline);
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = Self()](ErrorCode failure, std::size_t) { self->OnRequest(failure); });
+        pieceBegun_ = Clock::now();
+        pieceBytes_ = 0;
+        ReadBody();
+    }
+
+    // A body arrives in pieces, each within kPieceDeadline of the one before, as an answer leaves: a client that
+    // trickles its body holds its place no longer than one whose link keeps the pace.
+    void ReadBody() {
+        if (parser_->is_done()) return OnRequest({});
+        Lowest().expires_at(std::min(begun_ + kRequestDeadline, pieceBegun_ + kPieceDeadline));
+        http::async_read_some(stream_, buffer_, *parser_, [self = Self()](ErrorCode failure, std::size_t bytes) {
+            if (failure) return self->OnRequest(failure);
+            self->pieceBytes_ += bytes;
+            if (self->pieceBytes_ >= kAnswerPiece) {
+                self->pieceBytes_ = 0;
+                self->pieceBegun_ = Clock::now();
+            }
+            self->ReadBody();
+        });
     }
 
     void OnRequest(ErrorCode failure) {
@@ -293,6 +319,7 @@ private:
         Request& request = parser_->get();
         const bool keepAlive = request.keep_alive();
         answering_ = true;
+        connections_.places.Works(this);  // the one time that the client is not the one waited on
         // The guard keeps the threads of I/O running while the endpoint works.
         auto run = [self = Self(), keepAlive, request = Translate(request, peer_),
                     guard = asio::make_work_guard(connections_.io)] {
@@ -330,6 +357,7 @@ private:
 
     void Answer(protocol::HttpResponse answer, bool keepAlive) {
         answering_ = true;
+        connections_.places.Waits(this);  // for the client to read the answer, and then for its next request
         GiveBackBody();
         if (answer.body.size() > kSmallAnswer) {
             holdsLargeAnswer_ = connections_.places.TakeLarge(ConnectionPlaces::Large::Answer, client_);
@@ -410,6 +438,8 @@ private:
     std::optional<Response> response_;
     std::optional<http::serializer<false, http::string_body>> serializer_;
     Clock::time_point begun_;
+    Clock::time_point pieceBegun_;  // of the body
+    std::size_t pieceBytes_ = 0;
     bool answering_ = false;
     bool closing_ = false;
     bool holdsLargeBody_ = false;    // counted against the client's share of large bodies until it is answered

@@ -5,9 +5,11 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "platform/client/http_connection.h"
@@ -225,6 +227,119 @@ TEST_F(ServerConnectionsTest, StalledReadersOfLargeAnswersLoseTheirPlaces) {
     EXPECT_EQ(answer.status, kHttpOk) << "refused " << refused << " times in " << Seconds(Clock::now() - start) << " s";
     EXPECT_GT(answer.body.size(), 4 * value.size());
     std::cout << "answered after " << Seconds(Clock::now() - start) << " s and " << refused << " refusals\n";
+}
+
+/// Connections that are never idle: each trickles a small body, a byte every two seconds, so that it ends inside the
+/// request's deadline, and sends the first byte of its next request with the body's last. One that is closed opens
+/// again at once, as long as the attack lasts.
+class Chains {
+public:
+    Chains(const std::string& url, int machines, int perMachine) {
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads_.emplace_back([this, url, machines, perMachine, thread](std::stop_token stop) {
+                std::vector<Chain> mine;
+                for (int machine = thread; machine < machines; machine += kThreads) {
+                    for (int i = 0; i < perMachine; ++i) mine.push_back({.from = AttackerAddress(machine)});
+                }
+                while (!stop.stop_requested()) {
+                    const auto round = Clock::now();
+                    for (Chain& chain : mine) {
+                        if (stop.stop_requested()) break;
+                        Step(url, chain);
+                    }
+                    std::this_thread::sleep_until(round + kTrickle);
+                }
+            });
+        }
+    }
+
+    /// How many are open now, as far as their clients know.
+    int Open() const { return open_; }
+
+private:
+    static constexpr int kThreads = 8;
+    static constexpr auto kTrickle = 2s;
+    static constexpr int kTrickled = 5;  // bytes of the body, each one trickle after the last
+    static constexpr int kBody = 1000;
+
+    struct Chain {
+        std::string from;
+        std::optional<TlsClient> client{};
+        int stage = 0;
+    };
+
+    void Step(const std::string& url, Chain& chain) {
+        static const std::string kHead = fmt::format(
+            "OST /api/GetTime HTTP/1.1\r\nHost: service\r\nContent-Type: application/json\r\nContent-Length: "
+            "{}\r\n\r\n{{",
+            kBody);
+        static const std::string kEnd = std::string(kBody - 2 - kTrickled, ' ') + "}P";
+        bool alive = false;
+        if (!chain.client) {
+            chain.client.emplace(url, chain.from, TlsOffer{}, 2s);
+            alive = chain.client->Connected() && chain.client->Send("P" + kHead, 1s);
+            open_ += alive;
+            chain.stage = 0;
+        } else if (chain.stage < kTrickled) {
+            alive = chain.client->Send(" ", 1s);
+            ++chain.stage;
+        } else {
+            alive = chain.client->Send(kEnd, 1s) && chain.client->Read(2s).status != 0 && chain.client->Send(kHead, 1s);
+            chain.stage = 0;
+        }
+        if (!alive) {
+            if (chain.client->Connected()) --open_;
+            chain.client.reset();
+        }
+    }
+
+    std::atomic<int> open_ = 0;
+    std::vector<std::jthread> threads_;
+};
+
+// Forty addresses hold more connections than the service has places, and none of them is ever idle: each trickles a
+// body and begins its next request with the body's last byte. Yet newcomers get in, each by the place of the
+// connection of the address that holds the most that has waited longest on its client, and each logs in, saves and
+// reads a board within five seconds.
+TEST_F(ServerConnectionsTest, ConnectionsThatNeverRestLeaveRoomForNewcomers) {
+    constexpr int kNewcomers = 20;
+    constexpr auto kPatience = 5s;
+    if (openFiles < kMachines * kPerMachine + 100)
+        GTEST_SKIP() << "this process may open only " << openFiles << " files";
+    const ServerProcess server = Server();
+    const Chains chains(server.Url(), kMachines, kPerMachine);
+    for (const auto until = Clock::now() + 30s; chains.Open() < kPlaces && Clock::now() < until;)
+        std::this_thread::sleep_for(100ms);
+    std::cout << chains.Open() << " connections that never rest are open\n";
+    // The places were full, and the attackers' bodies are under way.
+    std::this_thread::sleep_for(3s);
+
+    int served = 0;
+    Clock::duration slowest{};
+    for (int player = 0; player < kNewcomers; ++player) {
+        const auto start = Clock::now();
+        const auto left = [&] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(kPatience - (Clock::now() - start));
+        };
+        TlsClient newcomer(server.Url(), PlayerAddress(player), {}, kPatience);
+        const auto call = [&](std::string_view operation, std::string_view token, std::string_view body) {
+            return newcomer.Connected() && newcomer.Send(Post(operation, token, body), left()) ? newcomer.Read(left())
+                                                                                               : TlsClient::Answer{};
+        };
+        const TlsClient::Answer login = call(
+            "LoginWithCustomId", "", fmt::format(R"({{"customId": "newcomer {}", "createAccount": true}})", player));
+        const auto token = engine::FromJsonText<LoginResult>(login.body).value_or(LoginResult{}).sessionToken;
+        const bool saved = call("UpdateUserData", token, R"({"data": {"save": "1"}})").status == kHttpOk;
+        const bool read = call("GetLeaderboard", token, R"({"statistic": "goals"})").status == kHttpOk;
+        const auto took = Clock::now() - start;
+        EXPECT_TRUE(login.status == kHttpOk && saved && read && took < kPatience)
+            << "newcomer " << player << ": login " << login.status << ", saved " << saved << ", read " << read
+            << ", after " << Seconds(took) << " s; " << newcomer.Failure();
+        served += login.status == kHttpOk && saved && read && took < kPatience;
+        slowest = std::max(slowest, took);
+    }
+    std::cout << served << " of " << kNewcomers << " newcomers served, the slowest in " << Seconds(slowest) << " s\n";
+    EXPECT_EQ(served, kNewcomers);
 }
 
 // A body larger than the service takes is answered with 413 while it is still arriving, and the service reads and

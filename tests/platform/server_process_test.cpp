@@ -1,6 +1,8 @@
 // strivix-server under load, under attack and when it is killed.
 #include "processes/server_process.h"
 
+#include <gmock/gmock.h>
+
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -96,6 +98,89 @@ TEST_F(ServerProcessTest, AnswersEveryRequestOfAKeptConnection) {
     int answered = 0;
     for (std::size_t at = 0; (at = answers.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++answered;
     EXPECT_EQ(answered, kRequests) << answers;
+}
+
+/// Sends the bytes on one connection and reads until the server closes it or falls silent for a second: what came
+/// back, and whether it closed.
+std::pair<std::string, bool> Exchange(const std::string& url, std::string_view bytes) {
+    const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 1};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answers;
+    char chunk[4096];
+    ssize_t count = 0;
+    while ((count = recv(connection, chunk, sizeof chunk, 0)) > 0)
+        answers.append(chunk, static_cast<std::size_t>(count));
+    close(connection);
+    return {answers, count == 0};
+}
+
+struct Framing {
+    std::string name;
+    std::string headers;
+    bool served = false;
+};
+
+// A body is framed by its length or by chunks, never by a coding that a proxy in front could read otherwise: such a
+// request is refused and its connection closed, so that what follows it is never taken for a request of its own.
+TEST_F(ServerProcessTest, FramesABodyOnlyByItsLengthOrByChunks) {
+    const std::vector<Framing> framings = {
+        {"by its length", "Content-Length: 2\r\n", true},
+        {"in chunks", "Transfer-Encoding: chunked\r\n", true},
+        {"an unknown coding beside a length", "Transfer-Encoding: xchunked\r\nContent-Length: 2\r\n", false},
+        {"chunks and then another coding", "Transfer-Encoding: chunked, identity\r\nContent-Length: 2\r\n", false},
+        {"two codings", "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", false},
+        {"a length before a coding", "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", false},
+    };
+    const ServerProcess server(Arguments());
+    const std::string smuggled = "GET /health HTTP/1.1\r\nHost: service\r\n\r\n";
+    for (const Framing& framing : framings) {
+        const bool chunked = framing.headers.starts_with("Transfer-Encoding: chunked\r\n") &&
+                             framing.headers.find("Content-Length") == std::string::npos;
+        const std::string request =
+            fmt::format("POST /api/GetTime HTTP/1.1\r\nHost: service\r\nContent-Type: application/json\r\n{}\r\n{}{}",
+                        framing.headers, chunked ? "2\r\n{}\r\n0\r\n\r\n" : "{}", smuggled);
+        const auto [answers, closed] = Exchange(server.Url(), request);
+        if (framing.served) {
+            // The call, which needs a login, and then the request that followed it.
+            EXPECT_TRUE(answers.starts_with("HTTP/1.1 401")) << framing.name << ": " << answers;
+            EXPECT_NE(answers.find("HTTP/1.1 200", 1), std::string::npos) << framing.name << ": " << answers;
+        } else {
+            EXPECT_TRUE(answers.starts_with("HTTP/1.1 400")) << framing.name << ": " << answers;
+            EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << framing.name << ": " << answers;
+            EXPECT_TRUE(closed) << framing.name;
+        }
+    }
+}
+
+// A number that must be whole and is not is refused, wherever the operation reads one, rather than cut short.
+TEST_F(ServerProcessTest, RefusesAFractionWhereAWholeNumberBelongs) {
+    const ServerProcess server(Arguments());
+    HttpConnection connection({server.Url()});
+    const auto player = ServiceCaller::LoggedIn(connection, "player");
+    const std::vector<std::pair<std::string, std::string>> requests = {
+        {"UpdateUserData", R"({"data": {"save": "1"}, "permission": 1.5})"},
+        {"UpdateStatistics", R"({"statistics": [{"name": "goals", "value": 2.5}]})"},
+        {"GetLeaderboard", R"({"statistic": "goals", "maxResults": 10.5})"},
+        {"Unlink", R"({"kind": 0.5})"},
+    };
+    for (const auto& [operation, body] : requests) {
+        const HttpResponse answer = connection.Send(
+            {.method = Method::Post, .path = "/api/" + operation, .sessionToken = player.token, .body = body});
+        EXPECT_EQ(answer.status, kHttpBadRequest) << operation << ": " << answer.body;
+        EXPECT_THAT(answer.body, testing::HasSubstr("expected a whole number")) << operation;
+    }
+    EXPECT_EQ(player.Load(), "") << "nothing was stored";
+    EXPECT_TRUE(connection
+                    .Send({.method = Method::Post,
+                           .path = "/api/UpdateUserData",
+                           .sessionToken = player.token,
+                           .body = R"({"data": {"save": "1"}, "permission": 1.0})"})
+                    .Ok());
 }
 
 TEST_F(ServerProcessTest, HttpsWorksOnlyWithATrustedCertificate) {

@@ -1,6 +1,7 @@
 #include "engine/json/codec.h"
 
 #include <charconv>
+#include <cmath>
 #include <span>
 
 #include <fmt/format.h>
@@ -128,6 +129,11 @@ Json Codec<Color>::Write(const Color& value) {
 std::optional<int64_t> ReadInteger(const Json& json, int64_t min, int64_t max, Reader& reader) {
     if (!json.IsNumber()) {
         reader.Expected("a whole number", json);
+        return std::nullopt;
+    }
+    // A fraction is no whole number, however near: 1.5 read as 1 would store what nobody sent.
+    if (!json.IsInteger() && std::trunc(json.AsNumber()) != json.AsNumber()) {
+        reader.Fail(fmt::format("expected a whole number, found {}", json.AsNumber()));
         return std::nullopt;
     }
     const int64_t value = json.AsInteger();

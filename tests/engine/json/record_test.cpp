@@ -62,6 +62,8 @@ TEST(Record, BadTextIsAnErrorThatSaysWhere) {
         {R"({"count": "7"})", "count: expected a whole number"},
         {R"({"count": 3000000000})", "count: out of range"},
         {R"({"count": 1e300})", "count: out of range"},
+        {R"({"count": 1.5})", "count: expected a whole number, found 1.5"},
+        {R"({"coins": [{"metal": 0.999}]})", "coins[0].metal: expected a whole number"},
         {R"({"coins": [{}, {"metal": "Lead"}]})", "coins[1].metal: expected one of: Unknown Tin Gold Platinum"},
         {R"({"lucky": "data/file"})", "lucky: expected an object"},
     };
