@@ -194,8 +194,11 @@ TEST_F(MarketTest, TheGuidanceStartsOnlyForCoinsEnoughForTheFirstStar) {
     UseCatalogue(5, R"({"purchaseValue": 500})");
     StartWith(R"("totalCoins": 100, "isFerrovaMarketftue": false, "teamManagementftueIndex": 0, )" + PoolOf(3, 4, 5));
     LeaveOnCountdown({1, 0, 0});
-    // As for a player whom the club's guidance sends on; the main menu offers the market only afterwards.
+    // As for a player whom the club's guidance sends on, one star short; the main menu offers the market only
+    // afterwards.
     Save().isTeamManagementftue = false;
+    Save().selectedStars = {1};
+    Save().inventoryStars.clear();
     const auto open = [this] {
         Hub().getDashboardController()->ActivateFerrovaMarketView(FerrovaMarketNextScreen::DASHBOARD,
                                                                   ClubManagerNextScreen::DASHBOARD);

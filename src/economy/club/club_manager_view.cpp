@@ -28,7 +28,6 @@ namespace strivix {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
-constexpr int kDefaultLineUpLimit = 2;
 
 }  // namespace
 
@@ -99,8 +98,7 @@ bool ClubManagerView::CanOpen() const {
         XDebug::LogError("Star players data not fetched", Mask::Game);
         return false;
     }
-    const int allies = controllerManager->getPlayfabDataProvider()->getGameData()->maxPlayerAllies;
-    const int limit = allies != 0 ? allies : kDefaultLineUpLimit;
+    const int limit = TeamPlaces(*controllerManager);
     if (std::ssize(Save().selectedStars) <= limit) return true;
     XDebug::LogError(fmt::format("Selected stars more than {0}.. Some error assigning stars to player", limit),
                      Mask::Game);

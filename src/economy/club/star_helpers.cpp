@@ -2,6 +2,7 @@
 
 #include "app/i_controller_manager.h"
 #include "app/localisation/translate.h"
+#include "app/records/game_data.h"
 #include "app/records/strivix_player.h"
 #include "app/ui/alert_view.h"
 #include "app/utilities/list_helpers.h"
@@ -16,6 +17,21 @@ StrivixPlayerData& SaveOf(const IControllerManager& hub) {
 
 bool HoldsStar(const StrivixPlayerData& save, int starId) {
     return Contains(save.selectedStars, starId) || Contains(save.inventoryStars, starId);
+}
+
+int TeamPlaces(const IControllerManager& hub) {
+    constexpr int kDefaultPlaces = 2;
+    const int allies = hub.getPlayfabDataProvider()->getGameData()->maxPlayerAllies;
+    return allies != 0 ? allies : kDefaultPlaces;
+}
+
+bool IsShortOfStars(const IControllerManager& hub) {
+    const StrivixPlayerData& save = SaveOf(hub);
+    return std::ssize(save.selectedStars) + std::ssize(save.inventoryStars) < TeamPlaces(hub);
+}
+
+bool IsMarketOpen(const StrivixPlayerData& save) {
+    return save.isTeamManagementftue;
 }
 
 /// A star's price follows its contract alone: the catalogue's amount for the matches it has played. What the star

@@ -15,6 +15,13 @@ inline constexpr int kNoStar = -1;
 StrivixPlayerData& SaveOf(const IControllerManager& hub);
 /// Lined up or on the bench.
 bool HoldsStar(const StrivixPlayerData& save, int starId);
+/// The places in the team, as the game data sets them.
+int TeamPlaces(const IControllerManager& hub);
+/// Whether the club holds fewer stars than the team has places, lined up or on the bench.
+bool IsShortOfStars(const IControllerManager& hub);
+/// Whether the main menu offers the market: only once the club's guidance is done, since until then that guidance is
+/// the way there. A way into the market from elsewhere, such as a reminder, asks the same.
+bool IsMarketOpen(const StrivixPlayerData& save);
 /// In coins. It falls with each match played.
 int SellPrice(const StarPlayerData& star, const StrivixPlayerData& save);
 

@@ -11,13 +11,15 @@ using enum FerrovaMarketFTUE;
 
 ENGINE_COMPONENT(FerrovaMarketNarrative);
 
-void FerrovaMarketNarrative::CheckFTUEStatus(const PlayerSlot& firstSlot) {
+void FerrovaMarketNarrative::CheckFTUEStatus(Ref<PlayerSlot> firstSlot) {
     const StrivixPlayerData& save = SaveOf(*MainApplication::Hub());
     if (save.isFerrovaMarketftue) return Self()->Destroy();
-    // The coins alone decide, even where the first star has been signed already: the step that points at it then
-    // finds it out of reach and gives the market back, and a star signed later still ends the guidance.
-    const int price = firstSlot.PlayerData() ? firstSlot.PlayerData()->purchaseValue : 0;
-    Self()->SetActive(save.totalCoins >= price);
+    this->firstSlot = firstSlot;
+    // It runs for a club that is short of a star, and a player who could afford the first slot's, even where that star
+    // has been signed already: the step that points at it then gives the market back, and a star signed later still
+    // ends the guidance. A club that holds a star for each place has nothing to ask of it, and is not guided.
+    const int price = firstSlot->PlayerData() ? firstSlot->PlayerData()->purchaseValue : 0;
+    Self()->SetActive(save.totalCoins >= price && IsShortOfStars(*MainApplication::Hub()));
 }
 
 void FerrovaMarketNarrative::OnEnable() {
@@ -49,7 +51,15 @@ void FerrovaMarketNarrative::StartFTUE() {
     if (!currentFtue) ShowFTUE(FM_FTUE_001);  // An offer may have been bought on the way in.
 }
 
+/// The signing step needs the first slot's star still to sign; without it the guidance gives the market back at once,
+/// and a star signed later still ends it.
+bool FerrovaMarketNarrative::CanSignTheFirstStar() const {
+    const Shared<StarPlayerData> star = firstSlot ? firstSlot->PlayerData() : nullptr;
+    return star && !HoldsStar(SaveOf(*MainApplication::Hub()), star->id);
+}
+
 void FerrovaMarketNarrative::ShowFTUE(FerrovaMarketFTUE fTUEID) {
+    if (fTUEID == FM_FTUE_002 && !CanSignTheFirstStar()) return StopCurrentFTUE();
     if (fTUEID != END) return Advance(FindStep(fTUEID));
     SaveOf(*MainApplication::Hub()).isFerrovaMarketftue = true;
     Complete();

@@ -90,7 +90,7 @@ Routine FerrovaMarketView::Init(std::string autoClickId) {
     RestorePool();
     // Only now does the first slot hold the star whose price the guidance weighs against the coins.
     if (_ferrovaMarketNarrative && !Save().isTeamManagementftue)
-        _ferrovaMarketNarrative->CheckFTUEStatus(*getFirstSlot());
+        _ferrovaMarketNarrative->CheckFTUEStatus(getFirstSlot());
     ActivateView();
     ProcessSpecialSlot();
     ProcessAutoClick(autoClickId);

@@ -10,6 +10,7 @@
 #include "app/ui/currency_counter.h"
 #include "app/ui/guidance/button_pointer.h"
 #include "app/utilities/x_debug.h"
+#include "economy/club/star_helpers.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -135,7 +136,7 @@ void DashboardView::UpdateView() {
     // The market opens from here only once the club's guidance is done; until then the club's own way in leads
     // there. A tap on it before then does nothing, and its badge still says that a video is ready, as every badge
     // here shows exactly when its own rule holds.
-    ferrovaMarketButton->SetInteractable(player->gameData->isTeamManagementftue);
+    ferrovaMarketButton->SetInteractable(IsMarketOpen(*player->gameData));
     InitializeMultiImageButtons();
     ShowTopPopups();
 }
