@@ -74,6 +74,12 @@ TEST_F(CalendarsTest, TheGridKeepsTheSizeItWasLeftAndOnlyAnAutomaticOpeningScrol
     expect(325, false);
     Drive("tap ShowMore\nwait 1");
     expect(920, true);
+    // Each day has a path of its own, so that a player's script can scroll to any one of them.
+    const std::vector<Ref<Object>> days =
+        Scenes::FindObject("Calendar/Frame/Days")->FindDescendant("Content")->Children();
+    ASSERT_GT(days.size(), 8u);
+    for (std::size_t day = 0; day < days.size(); ++day) EXPECT_EQ(days[day]->Name(), fmt::format("Day{}", day + 1));
+    Drive(fmt::format("scroll-to Day{}", days.size()));
 
     // Today's day, chosen again in the expanded grid, brings its row into view and holds it there.
     Drive("tap DailyRewards/Bar/Back\nuntil Dashboard");

@@ -41,6 +41,7 @@ void QVDDailyRewardsItem::Init(IControllerManager* controllerManager, int dailyR
                                bool isRewardAvailkable, bool isClaimed, const Picture& sprite) {
     this->controllerManager = controllerManager;
     this->dailyRewardsId = dailyRewardsId;
+    Self()->SetName(Format("Day{0}", dailyRewardsId + 1));  // Each day of the grid is told apart by its path.
     if (sprite) m_Image->SetPicture(sprite);
     rewardDay->SetText(DayTitle(dailyRewardsId));
     m_Button->SetOnClick({this, &QVDDailyRewardsItem::ShowData});

@@ -176,6 +176,9 @@ void QVDDailyRewardsView::AssignValues() {
         days == 1 ? Format("{0} {1} {2}", days, Translate("day.one"), Translate("remaining.one"))
                   : Format("{0} {1} {2}", days, Translate("days"), Translate("remaining")));
 
+    // An opening that comes while the grid is already filled, as one by itself and one by a tap in the same frame,
+    // fills it afresh rather than lay a second calendar after the first.
+    container->DestroyChildren();
     const bool available = qvdDailyRewardsController->isDailyRewardAvailable();
     for (int i = 0; i < std::ssize(calender->multipleRewards); ++i) {
         const Picture icon = CalendarPrize(controllerManager, calender->multipleRewards[i]->rewards).Icon();
