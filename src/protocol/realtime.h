@@ -47,7 +47,8 @@ struct RelayMessage {
                        Despawn,       // from the object's authority
                        Authority,     // asks for an object; from the relay, says which player has it now
                        Call,          // data: [behaviour, call, arguments]
-                       State)         // from the object's authority
+                       State,         // from the object's authority
+                       Hello)         // its sender is at the game: sent once seated, and to each who joins
 
     Kind kind = Kind::Join;
     PlayerNumber player = kNoPlayer;  ///< The relay stamps the sender here.

@@ -120,7 +120,8 @@ Routine QVDNetworkController::checkForPlayerCount(Action callback) {
     Trace(Format("Waiting for players to join <color=white>(maxWaitTime: {0})</color>", limit));
     currentWaitTimeForPlayerSinceConnect = Time::Now();
     const float deadline = currentWaitTimeForPlayerSinceConnect + static_cast<float>(limit);
-    while (networkRunner && GetSessionPlayers() < protocol::kSessionCapacity && Time::Now() < deadline) {
+    // A rival who has said nothing holds a seat and no more, and counts as no rival, so the bot steps in as always.
+    while (networkRunner && GetPlayersHeard() < protocol::kSessionCapacity && Time::Now() < deadline) {
         co_await NextFrame();
     }
 
@@ -131,7 +132,7 @@ Routine QVDNetworkController::checkForPlayerCount(Action callback) {
         co_return;
     }
     const int milliseconds = RegisterMatchmakingTime();
-    if (GetSessionPlayers() < protocol::kSessionCapacity) {
+    if (GetPlayersHeard() < protocol::kSessionCapacity) {
         Trace("No player found. ");
         DestroyNetworkInstance(ShutdownReason::OperationCanceled);
         currentStage = Stage::Disconnected;

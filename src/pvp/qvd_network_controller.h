@@ -32,6 +32,8 @@ public:
     Stage CurrentStage() const { return currentStage; }
     void SetNetworkStage(Stage stage);
     int GetSessionPlayers() const { return networkRunner ? networkRunner->PlayerCount() : 0; }
+    /// Of those, who have said something: oneself, and a rival who is at the game.
+    int GetPlayersHeard() const { return networkRunner ? networkRunner->PlayersHeard() : 0; }
     void CloseSession();
 
     void Describe(Description& description) override;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/physics/rigid_body.h"
@@ -24,32 +26,42 @@ namespace {
 
 using namespace engine;
 
+/// ENet hosts that an attacker's program connects to the relay from, one on each of a run of loopback addresses.
+struct ClientHosts {
+    ClientHosts(int relayPort, int subnet, int addresses, int peersEach) {
+        enet_address_set_host(&relay, "127.0.0.1");
+        relay.port = static_cast<enet_uint16>(relayPort);
+        for (int i = 0; i < addresses; ++i) {
+            ENetAddress from{};
+            enet_address_set_host(&from, fmt::format("127.0.{}.{}", subnet, 1 + i).c_str());
+            ENetHost* host = enet_host_create(&from, peersEach, 2, 0, 0);
+            if (host == nullptr) throw std::runtime_error("no socket for the attacker");
+            hosts.push_back(host);
+        }
+    }
+
+    ~ClientHosts() {
+        for (ENetHost* host : hosts) enet_host_destroy(host);
+    }
+
+    ClientHosts(const ClientHosts&) = delete;
+    ClientHosts& operator=(const ClientHosts&) = delete;
+
+    ENetAddress relay{};
+    std::vector<ENetHost*> hosts;
+};
+
 /// ENet connections from many addresses that never show a ticket, each opened again at once whenever the relay closes
 /// it or does not take it, as an attacker's program would.
 class TicketlessFlood {
 public:
-    TicketlessFlood(int relayPort, int addresses, int connectionsEach) {
-        enet_address_set_host(&relay_, "127.0.0.1");
-        relay_.port = static_cast<enet_uint16>(relayPort);
-        for (int i = 0; i < addresses; ++i) {
-            ENetAddress from{};
-            enet_address_set_host(&from, fmt::format("127.0.3.{}", 1 + i).c_str());
-            ENetHost* host = enet_host_create(&from, connectionsEach, 2, 0, 0);
-            if (host == nullptr) throw std::runtime_error("no socket for the flood");
-            hosts_.push_back(host);
-            for (int n = 0; n < connectionsEach; ++n) enet_host_connect(host, &relay_, 2, 0);
+    TicketlessFlood(int relayPort, int addresses, int connectionsEach)
+        : hosts_(relayPort, 3, addresses, connectionsEach) {
+        for (ENetHost* host : hosts_.hosts) {
+            for (int n = 0; n < connectionsEach; ++n) enet_host_connect(host, &hosts_.relay, 2, 0);
         }
         thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
-
-    ~TicketlessFlood() {
-        thread_.request_stop();
-        thread_.join();
-        for (ENetHost* host : hosts_) enet_host_destroy(host);
-    }
-
-    TicketlessFlood(const TicketlessFlood&) = delete;
-    TicketlessFlood& operator=(const TicketlessFlood&) = delete;
 
     /// How many the relay holds now.
     int Held() const { return held_; }
@@ -57,14 +69,14 @@ public:
 private:
     void Run(const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            for (ENetHost* host : hosts_) {
+            for (ENetHost* host : hosts_.hosts) {
                 for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
                     if (event.type == ENET_EVENT_TYPE_CONNECT) {
                         ++held_;
                         event.peer->data = this;
                     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
                         if (std::exchange(event.peer->data, nullptr) != nullptr) --held_;
-                        enet_host_connect(host, &relay_, 2, 0);
+                        enet_host_connect(host, &hosts_.relay, 2, 0);
                     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                         enet_packet_destroy(event.packet);
                     }
@@ -74,8 +86,102 @@ private:
         }
     }
 
-    ENetAddress relay_{};
-    std::vector<ENetHost*> hosts_;
+    ClientHosts hosts_;
+    std::atomic<int> held_ = 0;
+    std::jthread thread_;
+};
+
+/// Connections that an attacker with tickets seats at the relay, one at a time, each in a match of the given
+/// properties, and keeps up: with no game traffic at all, or with a hello once seated and nothing after it.
+class SeatHoard {
+public:
+    SeatHoard(int relayPort, int addresses, bool speaks)
+        : speaks_(speaks), hosts_(relayPort, 4, addresses, kPeersEach) {
+        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    /// Whether the relay seated a connection from the address with this ticket, within a few seconds.
+    /// Each address may hold the relay's 64 places, and as many connections that the relay has closed.
+    bool Seat(int address, const std::string& ticket, const Json& properties) {
+        auto seat = std::make_shared<Seated>();
+        seat->join = ToJsonText(protocol::RelayMessage{.kind = Kind::Join, .name = ticket, .data = properties});
+        std::future<bool> seated = seat->seated.get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            requests_.emplace_back(address, std::move(seat));
+        }
+        return seated.wait_for(std::chrono::seconds(3)) == std::future_status::ready && seated.get();
+    }
+
+    /// How many of its seats the relay still keeps.
+    int Held() const { return held_; }
+
+private:
+    using Kind = protocol::RelayMessage::Kind;
+    static constexpr int kPeersEach = 128;
+
+    struct Seated {
+        std::string join;
+        std::promise<bool> seated;
+        bool answered = false;
+        bool held = false;
+
+        void Answer(bool yes) {
+            if (!std::exchange(answered, true)) seated.set_value(yes);
+        }
+    };
+
+    static void SendText(ENetPeer* peer, const std::string& text) {
+        enet_peer_send(peer, 0, enet_packet_create(text.data(), text.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+
+    void Run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            {
+                const std::scoped_lock lock(mutex_);
+                for (auto& [address, seat] : requests_) {
+                    ENetPeer* peer = enet_host_connect(hosts_.hosts.at(address), &hosts_.relay, 2, 0);
+                    if (peer == nullptr) {
+                        seat->Answer(false);
+                        continue;
+                    }
+                    peer->data = seat.get();
+                    seats_.push_back(std::move(seat));
+                }
+                requests_.clear();
+            }
+            for (ENetHost* host : hosts_.hosts) {
+                for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) Handle(event);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        for (const auto& seat : seats_) seat->Answer(false);
+    }
+
+    void Handle(const ENetEvent& event) {
+        auto* seat = static_cast<Seated*>(event.peer->data);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            SendText(event.peer, seat->join);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const auto message = protocol::RelayMessage::Decode(
+                std::string_view(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength));
+            enet_packet_destroy(event.packet);
+            if (!message || message->kind != Kind::Joined || seat->answered) return;
+            seat->held = true;
+            ++held_;
+            if (speaks_) SendText(event.peer, ToJsonText(protocol::RelayMessage{.kind = Kind::Hello}));
+            seat->Answer(true);
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            if (std::exchange(seat->held, false)) --held_;
+            seat->Answer(false);
+        }
+    }
+
+    const bool speaks_;
+    ClientHosts hosts_;
+    std::mutex mutex_;
+    std::vector<std::pair<int, std::shared_ptr<Seated>>> requests_;
+    std::vector<std::shared_ptr<Seated>> seats_;
     std::atomic<int> held_ = 0;
     std::jthread thread_;
 };
@@ -108,11 +214,46 @@ protected:
         RunFrames();
     }
 
-    static Ref<NetworkRunner> Join(Realtime& realtime) {
+    static Ref<NetworkRunner> Join(Realtime& realtime, Json properties = 1) {
         const Ref<NetworkRunner> runner = Object::Create("Runner")->Add<NetworkRunner>();
         runner->Self()->KeepAcrossScenes();
-        runner->Start(realtime, {.properties = 1, .scenes = {"Arena"}, .templates = {"puppet"}});
+        runner->Start(realtime, {.properties = std::move(properties), .scenes = {"Arena"}, .templates = {"puppet"}});
         return runner;
+    }
+
+    /// Runs frames until the condition holds or the patience runs out, and says whether it holds.
+    bool Within(std::chrono::milliseconds patience, const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            RunFrames();
+        }
+        return condition();
+    }
+
+    /// Players logged in on the server, each with its way to the relay.
+    struct Players {
+        std::vector<std::unique_ptr<BackendClient>> backends;
+        std::vector<std::unique_ptr<RelayClient>> relays;
+    };
+
+    Players LogIn(HttpConnection& http, const std::string& url, const std::vector<std::string>& names) {
+        Players players;
+        for (const std::string& name : names) {
+            players.backends.push_back(std::make_unique<BackendClient>(http, "ES"));
+            players.backends.back()->Call(protocol::LoginWithCustomId{name + "-device", true});
+            players.relays.push_back(std::make_unique<RelayClient>(*players.backends.back(), url));
+        }
+        EXPECT_TRUE(Within(std::chrono::seconds(10), [&] {
+            return std::ranges::all_of(players.backends, [](const auto& player) { return player->IsLoggedIn(); });
+        }));
+        return players;
+    }
+
+    /// Both are in one session.
+    static bool Met(const Ref<NetworkRunner>& one, const Ref<NetworkRunner>& other) {
+        return one && other && one->PlayerCount() == 2 && other->PlayerCount() == 2 &&
+               one->SessionName() == other->SessionName();
     }
 
     static Ref<Puppet> PuppetOf(Ref<NetworkRunner> runner) {
@@ -295,6 +436,62 @@ TEST_F(NetworkTest, TwoPlayersBeginAMatchBesideFortyAddressesOfTicketlessConnect
     EXPECT_TRUE(within(kPatience, [&] { return PuppetOf(second) && PuppetOf(second)->log == "theirs still here1 "; }))
         << "the flood displaced a seated player";
     EXPECT_EQ(first->PlayerCount(), 2);
+    for (const auto& runner : Scenes::FindAll<NetworkRunner>()) runner->Self()->Destroy();
+    RunFrames();  // before their links' clients go
+}
+
+// One account asks for ticket after ticket and seats each in a match of its own, saying hello in each, from sixteen
+// addresses: it holds one seat, its last, and two newcomers begin a match beside it.
+TEST_F(NetworkTest, AnAccountHoldsOneSeatAndTwoPlayersBeginAMatchBesideItsHoard) {
+    constexpr int kAddresses = 16, kSeatsEach = 64;
+    const TemporaryFolder folder;
+    ServerProcess server({"--data", folder.Location()});
+    HttpConnection http({server.Url()});
+    Players players = LogIn(http, server.Url(), {"ana", "ben"});
+    const ServiceCaller eve = ServiceCaller::LoggedIn(http, "eve-device");
+    SeatHoard hoard(eve.Call(protocol::GetRelayTicket{}).port, kAddresses, true);
+    int seated = 0;
+    for (int n = 0; n < kAddresses * kSeatsEach; ++n) {
+        if (!hoard.Seat(n % kAddresses, eve.Call(protocol::GetRelayTicket{}).ticket, Json::Object{{"hoard", n}})) break;
+        ++seated;
+    }
+    EXPECT_GT(seated, kAddresses * kSeatsEach / 2) << "each of its joins is taken";
+    EXPECT_TRUE(Within(std::chrono::seconds(2), [&] { return hoard.Held() <= 1; })) << hoard.Held() << " held";
+
+    first = Join(*players.relays[0]);
+    second = Join(*players.relays[1]);
+    EXPECT_TRUE(Within(std::chrono::seconds(10), [&] { return Met(first, second); }))
+        << "the hoard holds " << hoard.Held() << " seats; the newcomers' runners are " << EnumName(first->GetState())
+        << " and " << EnumName(second->GetState());
+    EXPECT_LE(hoard.Held(), 1);
+    for (const auto& runner : Scenes::FindAll<NetworkRunner>()) runner->Self()->Destroy();
+    RunFrames();  // before their links' clients go
+}
+
+// Five accounts each open a waiting match with the game's own properties and say nothing in it, kept up by the
+// transport alone: two newcomers meet each other rather than each a silent seat, and the silent seats are given back.
+TEST_F(NetworkTest, SeatsWhosePlayersSayNothingCatchNoNewcomerAndAreGivenBack) {
+    const Json properties = Json::Object{{"level", 1}, {"netVersion", 1}};
+    const TemporaryFolder folder;
+    ServerProcess server({"--data", folder.Location()});
+    HttpConnection http({server.Url()});
+    Players players = LogIn(http, server.Url(), {"ana", "ben"});
+    std::vector<ServiceCaller> hoarders;
+    for (int i = 0; i < 5; ++i) hoarders.push_back(ServiceCaller::LoggedIn(http, fmt::format("eve-{}-device", i)));
+    SeatHoard hoard(hoarders[0].Call(protocol::GetRelayTicket{}).port, 1, false);
+    for (const ServiceCaller& hoarder : hoarders) {
+        ASSERT_TRUE(hoard.Seat(0, hoarder.Call(protocol::GetRelayTicket{}).ticket, properties));
+    }
+
+    first = Join(*players.relays[0], properties);
+    second = Join(*players.relays[1], properties);
+    EXPECT_TRUE(Within(std::chrono::seconds(10), [&] { return Met(first, second); }))
+        << "the newcomers are in " << first->SessionName() << " and " << second->SessionName() << ", with "
+        << first->PlayerCount() << " and " << second->PlayerCount() << " players";
+    EXPECT_TRUE(Within(std::chrono::seconds(2), [&] { return first->PlayersHeard() + second->PlayersHeard() == 4; }))
+        << "each hears the other's hello";
+    EXPECT_TRUE(Within(std::chrono::seconds(3), [&] { return hoard.Held() == 0; })) << hoard.Held() << " held";
+    EXPECT_TRUE(Met(first, second)) << "a match under way goes on";
     for (const auto& runner : Scenes::FindAll<NetworkRunner>()) runner->Self()->Destroy();
     RunFrames();  // before their links' clients go
 }

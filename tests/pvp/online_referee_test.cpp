@@ -151,6 +151,23 @@ TEST_F(OnlineRefereeTest, ASearchStartedAgainReplacesTheFirst) {
     network->onNoPlayerFound.Clear();
 }
 
+// A rival waits, says hello and nothing more once the game has joined its match: it counts as no rival, and the
+// computer steps in when it would have had nobody come.
+TEST_F(OnlineRefereeTest, ARivalWhoSaysNothingToTheGameCountsAsNoRival) {
+    StartAtMenu(R"({"username": "Robin"})");
+    Drive(
+        "tap Play\nuntil Cards/Online\nwait 0.5\ntap Cards/Online\nuntil Tickets\nwait 1\n"
+        "touch 1 down 20 400\ntouch 1 up 20 400\nwait 1");
+    rival.emplace(PVPBackend::GetCachedPlayerStat(Constants::PVP_MATCHMAKING_POINTS, 1));
+    Drive("tap PlayArea/Play\nwait 2");
+    const Ref<IQVDNetworkController> network = Hub().getQVDNetworkController();
+    EXPECT_TRUE(!network->isNetworkRunnerNull() && network->getNetworkRunner()->PlayerCount() == 2)
+        << "the game is in the rival's match";
+
+    // A search that nobody joins gives way to the computer 1 + 10 s after it starts, which shows its rival 2.85 s.
+    Drive("until-scene BotGame 13");
+}
+
 TEST_F(OnlineRefereeTest, ARivalCanSignOnlyItsOwnName) {
     Search();
     const Ref<PVPNetworkPlayerList> own = OwnList();

@@ -24,9 +24,12 @@ public:
     static constexpr Call kShield{2, 5}, kAcquireBall{2, 8};
     static constexpr Call kGoal{1, 4};
 
+    /// Says hello as soon as it is seated, as a game does, but not again to who joins after it.
     explicit ScriptedRival(int level)
         : link(platform::Get().realtime.Join(
-              Json::Object{{"level", level}, {"netVersion", Constants::PVP_NET_VERSION}})) {}
+              Json::Object{{"level", level}, {"netVersion", Constants::PVP_NET_VERSION}})) {
+        link->Send({.kind = Message::Kind::Hello});
+    }
 
     int Spawn(const std::string& source, Vec3 position = {}) {
         const int id = kPlayer * protocol::kObjectsPerPlayer + ++spawned;

@@ -17,9 +17,10 @@ protected:
     void Send(int to, const RelayMessage& message) override { received[to].push_back(message); }
     void Dismiss(int connection) override { dismissed.insert(connection); }
 
-    /// Returns the name of the session.
-    std::string Seat(int connection, const std::string& playerId, int level = 1) {
+    /// Returns the name of the session. A player who speaks says hello at once, as the game does.
+    std::string Seat(int connection, const std::string& playerId, int level = 1, bool speaks = true) {
         relay.Receive(connection, {.kind = Join, .name = tickets.Issue(playerId).ticket, .data = level});
+        if (speaks) relay.Receive(connection, {.kind = Hello});
         return received[connection].front().name;
     }
 
@@ -43,16 +44,71 @@ TEST_F(RelayTest, ATicketAdmitsOnceAndOnlyInTime) {
     EXPECT_EQ(received.size(), 1u);
 }
 
-TEST_F(RelayTest, PairsDifferentPlayersWithEqualPropertiesInOpenSessions) {
+TEST_F(RelayTest, PairsPlayersWithEqualPropertiesInOpenSessions) {
     const std::string first = Seat(1, "ana");
     EXPECT_NE(Seat(2, "ben", 2), first);
-    const std::string second = Seat(3, "ana");
-    EXPECT_NE(second, first);
-    EXPECT_EQ(Seat(4, "cai"), first);
+    EXPECT_EQ(Seat(3, "cai"), first);
 
-    relay.Disconnect(4);
-    relay.Receive(3, {.kind = CloseSession});
-    EXPECT_THAT(Seat(5, "dan"), testing::AllOf(testing::Ne(first), testing::Ne(second)));
+    relay.Disconnect(3);
+    const std::string second = Seat(4, "dan");
+    EXPECT_NE(second, first) << "a seat that falls vacant is never given away";
+    relay.Receive(4, {.kind = CloseSession});
+    EXPECT_THAT(Seat(5, "eve"), testing::AllOf(testing::Ne(first), testing::Ne(second)));
+}
+
+// One account that joins again and again holds one seat, its last: an account cannot take the relay's places.
+TEST_F(RelayTest, AnAccountsNextJoinEndsItsSeatBefore) {
+    const std::string first = Seat(1, "ana");
+    Seat(2, "ben");
+    EXPECT_EQ(received.at(1).back().kind, Hello) << "a hello goes to the other, stamped";
+    EXPECT_EQ(received.at(1).back().player, 2);
+    received.clear();
+    EXPECT_NE(Seat(3, "ana"), first);
+
+    EXPECT_THAT(dismissed, ElementsAre(1));
+    EXPECT_FALSE(relay.IsSeated(1));
+    ASSERT_EQ(received.at(2).size(), 1u);
+    EXPECT_EQ(received.at(2).front().kind, PlayerLeft);
+    EXPECT_EQ(Seat(4, "cai"), received.at(3).front().name) << "its new seat waits for a rival";
+}
+
+// A seat kept by the transport alone: it is offered to nobody, and it is given back soon after it was taken. The
+// newcomer who found only it waits no longer than it had to speak.
+TEST_F(RelayTest, ASeatWhosePlayerSaysNothingIsOfferedToNobodyAndGivenBack) {
+    const std::string silent = Seat(1, "ana", 1, false);
+    relay.Receive(2, {.kind = Join, .name = tickets.Issue("ben").ticket, .data = 1});
+    relay.Receive(2, {.kind = Hello});  // not yet seated: to nobody
+    clock.Advance(Relay::kSecondsToSpeak - 0.1);
+    relay.DismissSilent();
+    EXPECT_THAT(dismissed, IsEmpty());
+    EXPECT_FALSE(received.contains(2)) << "not yet told of a session";
+    EXPECT_EQ(received.at(1).size(), 2u) << "told of nobody";
+
+    clock.Advance(0.2);
+    relay.DismissSilent();
+    EXPECT_THAT(dismissed, ElementsAre(1));
+    EXPECT_FALSE(relay.IsSeated(1));
+    ASSERT_TRUE(received.contains(2));
+    const std::string spoken = received.at(2).front().name;
+    EXPECT_NE(spoken, silent);
+    relay.Receive(2, {.kind = Hello});
+    EXPECT_EQ(Seat(3, "cai"), spoken);
+    clock.Advance(Relay::kSecondsToSpeak * 2);
+    relay.DismissSilent();
+    EXPECT_THAT(dismissed, ElementsAre(1)) << "who spoke once keeps the seat";
+}
+
+// Two who join together meet, although the second joins before the first has had the time to speak.
+TEST_F(RelayTest, ANewcomerWaitsForTheFirstPlayerToSpeak) {
+    relay.Receive(1, {.kind = Join, .name = tickets.Issue("ana").ticket, .data = 1});
+    relay.Receive(2, {.kind = Join, .name = tickets.Issue("ben").ticket, .data = 1});
+    EXPECT_TRUE(relay.IsSeated(2)) << "its ticket is good";
+    EXPECT_FALSE(received.contains(2));
+    relay.Receive(1, {.kind = Hello});
+    ASSERT_TRUE(received.contains(2));
+    EXPECT_EQ(received.at(2).front().name, received.at(1).front().name);
+    EXPECT_EQ(received.at(2).back().kind, Hello) << "the first player's hello reaches who joined";
+    EXPECT_THAT(dismissed, IsEmpty());
 }
 
 TEST_F(RelayTest, DropsWhatTheSenderHasNoRightToSay) {

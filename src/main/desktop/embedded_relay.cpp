@@ -13,16 +13,26 @@ public:
     ~Link() override {
         owner_.relay_.Disconnect(connection_);
         owner_.inboxes_.erase(connection_);
+        owner_.dismissed_.erase(connection_);
     }
 
     void Send(const RelayMessage& message) override {
+        if (owner_.dismissed_.contains(connection_)) return;
         if (auto arrived = RelayMessage::Decode(engine::ToJsonText(message))) {
             owner_.relay_.Receive(connection_, std::move(*arrived));
         }
     }
 
-    std::vector<RelayMessage> Exchange() override { return std::exchange(owner_.inboxes_[connection_], {}); }
-    std::optional<platform::ShutdownReason> Ending() const override { return std::nullopt; }
+    std::vector<RelayMessage> Exchange() override {
+        owner_.relay_.DismissSilent();
+        return std::exchange(owner_.inboxes_[connection_], {});
+    }
+
+    std::optional<platform::ShutdownReason> Ending() const override {
+        if (!owner_.dismissed_.contains(connection_)) return std::nullopt;
+        return platform::ShutdownReason::DisconnectedByServerLogic;
+    }
+
     double RoundTripSeconds() const override { return 0; }
 
 private:

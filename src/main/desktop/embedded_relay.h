@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/realtime.h"
 #include "server/relay/relay.h"
@@ -20,11 +21,12 @@ private:
     class Link;
 
     void Send(server::Relay::Connection to, const protocol::RelayMessage& message) override;
-    void Dismiss(server::Relay::Connection) override {}
+    void Dismiss(server::Relay::Connection connection) override { dismissed_.insert(connection); }
 
     server::RelayTickets tickets_;
     server::Relay relay_;
     std::map<server::Relay::Connection, std::vector<protocol::RelayMessage>> inboxes_;
+    std::set<server::Relay::Connection> dismissed_;
     int linksMade_ = 0;
 };
 

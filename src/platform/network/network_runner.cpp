@@ -15,6 +15,18 @@ namespace {
 
 constexpr int kTicksBetweenStates = 2;
 
+/// What the relay passes on from a peer, stamped with that peer's number.
+bool SaysThePeer(RelayMessage::Kind kind) {
+    switch (kind) {
+        case Kind::Join:
+        case Kind::Joined:
+        case Kind::PlayerJoined:
+        case Kind::PlayerLeft:
+        case Kind::CloseSession: return false;
+        default: return true;
+    }
+}
+
 struct SpawnData {
     Vec3 position{};
     Vec3 rotation{};
@@ -78,14 +90,21 @@ void NetworkRunner::HandleInbox() {
 }
 
 void NetworkRunner::Handle(const RelayMessage& message) {
+    if (SaysThePeer(message.kind) && message.player != localPlayer_) heard_.insert(message.player);
     switch (message.kind) {
         case Kind::Joined:
             localPlayer_ = message.player;
             sessionName_ = message.name;
             state_ = State::Running;
+            Send({.kind = Kind::Hello});
             return onStarted.Raise();
-        case Kind::PlayerJoined: players_.insert(message.player); return onPlayerJoined.Raise(message.player);
+        case Kind::PlayerJoined:
+            // Who was here first hears this peer's hello on its own arrival.
+            if (players_.contains(localPlayer_)) Send({.kind = Kind::Hello});
+            players_.insert(message.player);
+            return onPlayerJoined.Raise(message.player);
         case Kind::PlayerLeft: return RemovePlayer(message.player);
+        case Kind::Hello: return;
         case Kind::LoadScene:
             if (!session_.scenes.contains(message.name)) return;
             return BeginLoad(message.name, message.data.AsBool() ? LoadMode::Additive : LoadMode::Single);
@@ -120,6 +139,7 @@ void NetworkRunner::FinishShutdown() {
     for (const Ref<NetworkObject>& object : Objects()) Remove(object);
     link_.reset();
     players_.clear();
+    heard_.clear();
     Self()->Destroy();
     onShutdown.Raise(reason_);
 }
@@ -197,8 +217,14 @@ void NetworkRunner::Despawn(Ref<NetworkObject> object) {
     Remove(object);
 }
 
+int NetworkRunner::PlayersHeard() const {
+    return static_cast<int>(std::ranges::count_if(
+        players_, [this](PlayerNumber player) { return player == localPlayer_ || heard_.contains(player); }));
+}
+
 void NetworkRunner::RemovePlayer(PlayerNumber player) {
     players_.erase(player);
+    heard_.erase(player);
     onPlayerLeft.Raise(player);
     for (const Ref<NetworkObject>& object : Objects()) {
         if (object->Authority() == player) Remove(object);

@@ -42,6 +42,9 @@ public:
     const std::string& SessionName() const { return sessionName_; }
     PlayerNumber LocalPlayer() const { return localPlayer_; }
     int PlayerCount() const { return static_cast<int>(players_.size()); }
+    /// Those here who have said something, oneself included. A peer says hello as it is seated and to each who joins
+    /// after it, so a rival who has said nothing since is holding a seat and not playing.
+    int PlayersHeard() const;
     bool IsMaster() const { return !players_.empty() && *players_.begin() == localPlayer_; }
     void CloseSession();
     int Tick() const { return tick_; }
@@ -102,6 +105,7 @@ private:
     std::string sessionName_;
     PlayerNumber localPlayer_ = kNoPlayer;
     std::set<PlayerNumber> players_;
+    std::set<PlayerNumber> heard_;  ///< the others who have said something
     std::map<int, engine::Ref<NetworkObject>> objects_;
     int objectsSpawned_ = 0;
     int loadsPending_ = 0;

@@ -1,6 +1,8 @@
 #include "server/relay/relay.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace strivix::server {
 
@@ -15,9 +17,17 @@ constexpr std::size_t kMaxObjects = 32;
 
 void Relay::Receive(Connection from, RelayMessage message) {
     const auto seat = seats_.find(from);
-    if (seat == seats_.end()) return Join(from, message);
+    if (seat == seats_.end()) {
+        if (!joining_.contains(from)) Join(from, message);
+        return;  // One that waits to be seated has nobody to speak to.
+    }
     Session& session = *seat->second.session;
     message.player = seat->second.player;
+    if (const std::optional<double> due = std::exchange(seat->second.speakBy, std::nullopt)) {
+        silent_.erase({*due, from});
+        session.members.at(message.player).spoken = true;
+        if (session.open && !joining_.empty()) PlaceJoining();
+    }
     if (Admit(session, message))
         Broadcast(session, message, message.kind == Kind::Authority ? kNoPlayer : message.player);
 }
@@ -25,20 +35,58 @@ void Relay::Receive(Connection from, RelayMessage message) {
 void Relay::Join(Connection from, const RelayMessage& request) {
     const auto playerId = request.kind == Kind::Join ? tickets_.Redeem(request.name) : std::nullopt;
     if (!playerId) return outlet_.Dismiss(from);
-    const auto session = FindOrOpen(request.data, *playerId);
+    if (const auto before = seatOfPlayer_.find(*playerId); before != seatOfPlayer_.end()) Dismiss(before->second);
+    seatOfPlayer_[*playerId] = from;
+    Place(from, {*playerId, request.data, tickets_.GetClock().Seconds() + kSecondsToSpeak});
+}
+
+void Relay::Place(Connection from, Joining joining) {
+    const auto fits = [&](const Session& session, bool spoken) {
+        return session.open && session.properties == joining.properties &&
+               session.members.begin()->second.spoken == spoken;
+    };
+    const auto fitting = std::ranges::find_if(sessions_, [&](const Session& session) { return fits(session, true); });
+    if (fitting != sessions_.end()) return SeatIn(from, fitting, joining.playerId);
+    const bool mayWait = tickets_.GetClock().Seconds() < joining.until &&
+                         std::ranges::any_of(sessions_, [&](const Session& session) { return fits(session, false); });
+    if (mayWait) {
+        joiningUntil_.emplace(joining.until, from);
+        joining_.emplace(from, std::move(joining));
+        return;
+    }
+    const auto opened =
+        sessions_.insert(sessions_.end(), Session{"match-" + std::to_string(++sessionsOpened_), joining.properties});
+    SeatIn(from, opened, joining.playerId);
+}
+
+void Relay::PlaceJoining() {
+    std::vector<std::pair<Connection, Joining>> waiting;
+    for (const auto& [until, connection] : std::exchange(joiningUntil_, {})) {
+        waiting.emplace_back(connection, std::move(joining_.at(connection)));
+    }
+    joining_.clear();
+    for (auto& [connection, joining] : waiting) Place(connection, std::move(joining));
+}
+
+void Relay::SeatIn(Connection from, std::list<Session>::iterator session, const std::string& playerId) {
     const auto player = static_cast<PlayerNumber>(session->members.size()) + 1;
-    session->members[player] = {from, *playerId};
+    session->members[player] = {from, playerId};
     session->open = player < kSessionCapacity;  // A seat that falls vacant is never given away.
-    seats_[from] = {session, player};
+    const double speakBy = tickets_.GetClock().Seconds() + kSecondsToSpeak;
+    seats_[from] = {session, player, speakBy};
+    silent_.emplace(speakBy, from);
     Welcome(*session, player);
 }
 
-std::list<Relay::Session>::iterator Relay::FindOrOpen(const engine::Json& properties, const std::string& playerId) {
-    const auto fitting = std::ranges::find_if(sessions_, [&](const Session& session) {
-        return session.open && session.properties == properties && session.members.at(1).playerId != playerId;
-    });
-    if (fitting != sessions_.end()) return fitting;
-    return sessions_.insert(sessions_.end(), Session{"match-" + std::to_string(++sessionsOpened_), properties});
+void Relay::Dismiss(Connection connection) {
+    Disconnect(connection);
+    outlet_.Dismiss(connection);
+}
+
+void Relay::DismissSilent() {
+    const double now = tickets_.GetClock().Seconds();
+    while (!silent_.empty() && silent_.begin()->first <= now) Dismiss(silent_.begin()->second);
+    if (!joiningUntil_.empty() && joiningUntil_.begin()->first <= now) PlaceJoining();
 }
 
 void Relay::Welcome(const Session& session, PlayerNumber newcomer) {
@@ -71,6 +119,7 @@ bool Relay::Admit(Session& session, const RelayMessage& message) {
             return true;
         case Kind::Call: return exists;
         case Kind::State: return owned;
+        case Kind::Hello: return true;
         default: return false;
     }
 }
@@ -81,14 +130,24 @@ bool Relay::AdmitSpawn(Session& session, const RelayMessage& spawn) {
 }
 
 void Relay::Disconnect(Connection connection) {
+    if (const auto joining = joining_.extract(connection)) {
+        joiningUntil_.erase({joining.mapped().until, connection});
+        seatOfPlayer_.erase(joining.mapped().playerId);
+        return;
+    }
     const auto seat = seats_.extract(connection);
     if (!seat) return;
     Session& session = *seat.mapped().session;
     const PlayerNumber player = seat.mapped().player;
+    seatOfPlayer_.erase(session.members.at(player).playerId);
     session.members.erase(player);
     std::erase_if(session.objects, [&](const auto& object) { return object.second.player == player; });
     Broadcast(session, {.kind = Kind::PlayerLeft, .player = player}, kNoPlayer);
     if (session.members.empty()) sessions_.erase(seat.mapped().session);
+    if (seat.mapped().speakBy) {
+        silent_.erase({*seat.mapped().speakBy, connection});
+        if (!joining_.empty()) PlaceJoining();  // Some may have waited for it.
+    }
 }
 
 void Relay::Broadcast(const Session& session, const RelayMessage& message, PlayerNumber except) {

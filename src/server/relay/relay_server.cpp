@@ -50,6 +50,7 @@ void RelayServer::Serve(const std::stop_token& stop) {
             engine::Guarded("relaying a message", [&] { Handle(std::move(*happening)); });
         }
         DismissLoiterers();
+        relay_.DismissSilent();
     }
 }
 

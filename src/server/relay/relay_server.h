@@ -20,8 +20,9 @@ namespace strivix::server {
 /// Its places are shared by address. A connection that shows no ticket is dismissed as soon as one could have
 /// arrived, and once every place is held, a newcomer is given the place of a connection that is still waiting for
 /// its ticket, from the address that has the most of those, if it has more than one above the newcomer's own. A
-/// seated player's place is never given away, so a flood from any number of addresses keeps out neither a match under
-/// way nor an address that holds less than the flood's.
+/// seated player's place is never given away while the player speaks (the relay ends a seat that stays silent), so a
+/// flood from any number of addresses keeps out neither a match under way nor an address that holds less than the
+/// flood's.
 class RelayServer final : private Relay::Outlet {
 public:
     /// Throws if it cannot listen there. Port 0 picks a free one.

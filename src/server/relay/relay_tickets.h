@@ -18,6 +18,9 @@ public:
 
     explicit RelayTickets(const engine::Clock& clock) : clock_(clock) {}
 
+    /// The service's, which the relay's seats keep to as well.
+    const engine::Clock& GetClock() const { return clock_; }
+
     /// Where the tickets send their holders.
     void SetPort(int port) { port_ = port; }
 
