@@ -67,10 +67,14 @@ void PointerRouter::Route() {
         if (touch.phase == TouchPhase::Began) capture = {.pressPosition = touch.position};
         const PointerEvent pointer{touch.finger, touch.position, touch.delta, capture.pressPosition};
 
-        if (touch.phase == TouchPhase::Began)
+        if (touch.phase == TouchPhase::Began) {
             Press(capture, pointer);
-        else if (touch.delta != Vec2(0))
+        } else if (!touch.IsOver() && WasTakenByACoverSinceGone(capture)) {
+            capture = {.pressPosition = touch.position};
+            Press(capture, {touch.finger, touch.position, touch.delta, touch.position});
+        } else if (touch.delta != Vec2(0)) {
             Move(capture, pointer);
+        }
         if (touch.IsOver())
             Release(captures_.extract(touch.finger).mapped(), pointer, touch.phase == TouchPhase::Ended);
     }
@@ -84,6 +88,15 @@ void PointerRouter::Press(Capture& capture, const PointerEvent& pointer) {
     capture.pressed = NearestListening<PointerListener>(capture.hit);
     Tell(NearestListening<DragListener>(capture.hit), &DragListener::OnDragPossible, pointer);
     SendPointerDown(capture.pressed, pointer);
+}
+
+// A finger that lands while a cover holds the screen, as during a fade, presses nothing; once the cover has gone from
+// where it landed, the finger lands anew on what lies there now, so that a stick held through a restart answers
+// without being let go. What took the press and is still there, such as a panel, keeps it: a finger slid from it onto
+// a button presses nothing.
+bool PointerRouter::WasTakenByACoverSinceGone(const Capture& capture) {
+    if (!capture.hit || capture.pressed || capture.dragging) return false;
+    return HitTest(capture.pressPosition) != capture.hit;
 }
 
 void PointerRouter::Move(Capture& capture, const PointerEvent& pointer) {

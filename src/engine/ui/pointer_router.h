@@ -23,6 +23,7 @@ private:
         bool dragging = false;
     };
 
+    static bool WasTakenByACoverSinceGone(const Capture& capture);
     void Press(Capture& capture, const PointerEvent& pointer);
     void Move(Capture& capture, const PointerEvent& pointer);
     void BeginDrag(Capture& capture, const PointerEvent& pointer);

@@ -195,6 +195,29 @@ TEST_F(Touches, TwoFingersWorkTwoControlsAtOnce) {
     EXPECT_THAT(Heard(), ElementsAre("Shoot"));
 }
 
+// A finger put down while a cover holds the screen, as during a fade, lands on what lies beneath once the cover goes,
+// held still or moving; one put down on a panel that stays presses nothing that it slides onto.
+TEST_F(Touches, AFingerHeldWhileACoverLiftsLandsOnWhatItCovered) {
+    Watch(
+        R"({"name": "Aim", "template": "kit/slider"}, {"name": "Cover", "Image": {"takesTouches": true}, "Widget": {"size": [4000, 4000]}})");
+    Finger(TouchPhase::Began, CentreOf("Aim") + Vec2(40, 0));
+    const float before = The<Slider>("Aim")->Value();
+    canvas->FindChild("Cover")->SetActive(false);
+    RunFrames();
+    EXPECT_GT(The<Slider>("Aim")->Value(), before) << "the held finger took the slider once the cover went";
+    Finger(TouchPhase::Moved, CentreOf("Aim") + Vec2(1000, 0));
+    EXPECT_EQ(The<Slider>("Aim")->Value(), 1);
+    Finger(TouchPhase::Ended, CentreOf("Aim") + Vec2(1000, 0));
+
+    Watch(R"({"name": "Panel", "Image": {"takesTouches": true}, "Widget": {"size": [400, 400], "anchor": "left"}},
+             {"name": "Play", "template": "kit/button"})");
+    const Vec2 onPanel = CentreOf("Panel");
+    Finger(TouchPhase::Began, onPanel);
+    Finger(TouchPhase::Moved, CentreOf("Play"));
+    Finger(TouchPhase::Ended, CentreOf("Play"));
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(Touches, AHandlerMayRemoveItsOwnScreen) {
     Watch(R"({"name": "Close", "template": "kit/button"})");
     Finger(TouchPhase::Began, CentreOf("Close"), 1);
