@@ -9,6 +9,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
@@ -144,6 +145,20 @@ TEST_F(DriverTest, ATapFailsWhenSomethingElseWouldTakeIt) {
 
     const Json answer = driver->Execute("tap Login/Card/Device");
     EXPECT_NE(answer["error"].AsString().find("Cover would take the touch"), std::string::npos) << answer.Dump();
+}
+
+TEST_F(DriverTest, ATapOnAControlThatAListsEdgeCutsLandsOnThePartThatShows) {
+    Start();
+    Drive("until Login/Card/Device\nwait 1");
+    Content::AddFile("templates/driver_test/cut_list.json", R"({"template": "kit/canvas", "children": [
+        {"name": "Viewport", "Widget": {"size": [600, 200]}, "Mask": {}, "children": [
+          {"name": "Half", "Widget": {"size": [600, 200], "position": [0, -150]}, "Image": {"color": "go"},
+           "Button": {}}]}]})");
+    Instantiate("driver_test/cut_list")->Get<Canvas>()->SetSortOrder(1000);
+    int taps = 0;
+    Scenes::FindObject("Viewport/Half")->Get<Button>()->SetOnClick({kNoOwner, [&taps] { ++taps; }});
+    Drive("tap Viewport/Half");
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(DriverTest, AWatchFailsTheCommandDuringWhichItBreaks) {

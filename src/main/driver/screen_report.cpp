@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/screen_layers.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widget.h"
 
@@ -158,9 +159,11 @@ std::vector<ScreenItem> Matches(const Target& target) {
         });
         return matches;
     }
+    // An object is aimed at where it shows, as a player sees it: a control that a list's edge cuts is touched on the
+    // part of it that is still in the list's view, as the screen's report gives it.
     for (const Ref<Object>& object : Scenes::FindObjects(target.name)) {
-        const Ref<Widget> widget = object->Get<Widget>();
-        if (widget && IsOnScreen(object)) matches.push_back({object, {}, widget->ScreenRect()});
+        if (!object->Get<Widget>() || !IsOnScreen(object)) continue;
+        matches.push_back({object, {}, FindScreenLayer(*object)->VisibleRect()});
     }
     return matches;
 }
