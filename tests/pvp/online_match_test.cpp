@@ -2,16 +2,22 @@
 // one of them, then the server, midway.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 
+#include "app/constants.h"
 #include "engine/core/files.h"
 #include "engine/core/sqlite.h"
 #include "engine/json/json.h"
+#include "platform/client/http_connection.h"
 #include "processes/server_process.h"
+#include "protocol/udp_host.h"
 #include "pvp/bad_network.h"
+#include "support/service_caller.h"
 
 namespace strivix {
 namespace {
@@ -66,6 +72,42 @@ void Both(Peer& first, Peer& second, const std::string& command) {
     first.Answer();
     second.Answer();
 }
+
+/// An account that takes a seat in a match with the game's properties, says hello once it is seated and nothing
+/// more, and keeps its connection up.
+class HelloOnlyRival {
+public:
+    HelloOnlyRival(const std::string& url, int relayPort, int level) {
+        platform::HttpConnection http({url});
+        join_.name = ServiceCaller::LoggedIn(http, "eve-device").Call(protocol::GetRelayTicket{}).ticket;
+        join_.data = Json::Object{{"level", level}, {"netVersion", Constants::PVP_NET_VERSION}};
+        host_ = protocol::UdpHost::Connect(*protocol::UdpHost::Address::Resolve("127.0.0.1", relayPort));
+        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    bool Seated() const { return seated_; }
+
+private:
+    using Kind = protocol::RelayMessage::Kind;
+    using Happening = protocol::UdpHost::Happening;
+
+    void Run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const std::optional<Happening> happening = host_->Poll(5);
+            if (!happening) continue;
+            if (happening->kind == Happening::Kind::Connected) host_->Send(0, join_);
+            if (happening->kind == Happening::Kind::Message && happening->message.kind == Kind::Joined) {
+                host_->Send(0, {.kind = Kind::Hello});
+                seated_ = true;
+            }
+        }
+    }
+
+    protocol::RelayMessage join_{.kind = Kind::Join};
+    std::unique_ptr<protocol::UdpHost> host_;
+    std::atomic<bool> seated_ = false;
+    std::jthread thread_;
+};
 
 /// A player's ranked record, as the server keeps it.
 struct Standing {
@@ -214,6 +256,26 @@ TEST_F(OnlineMatchTest, WhoIsLeftWhenTheRivalVanishesWinsByDefault) {
     const int winners = (standings[0].wins == 1) + (standings[1].wins == 1);
     EXPECT_EQ(winners, 1);
     EXPECT_EQ(standings[0].Results() + standings[1].Results(), 1);
+}
+
+// A rival waits in a match, says hello and nothing more once the game has joined it: the game counts it as no rival,
+// and the computer steps in when it would have had nobody come.
+TEST_F(OnlineMatchTest, ARivalWhoSaysNothingToThePlayerGivesWayToTheComputer) {
+    ServerProcess server = StartServer();
+    Peer player(server.Url(), 1, firstSave);
+    for (const std::string& command :
+         {"until Dashboard", "wait 1", "tap Play", "until Cards/Online", "wait 0.5", "tap Cards/Online",
+          "until Tickets", "wait 1", "touch 1 down 20 400", "touch 1 up 20 400", "wait 1"}) {
+        player.Do(command);
+    }
+    const HelloOnlyRival rival(server.Url(), server.RelayPort(), 1);
+    for (int i = 0; i < 100 && !rival.Seated(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(rival.Seated());
+
+    player.Do("tap PlayArea/Play");
+    player.Do("until \"Looking for a rival...\" 5");
+    // Alone, the search gives way to the computer 1 + 10 s after it starts, which shows its rival for 2.85 s.
+    player.Do("until-scene BotGame 15");
 }
 
 TEST_F(OnlineMatchTest, WhenTheServerDiesBothLeaveWithoutAResult) {
