@@ -17,7 +17,8 @@ namespace strivix::platform {
 ///                                  {this, [this](const protocol::Error& error) { ... }});
 ///
 /// Exactly one of the two callbacks runs, on a later frame and in request order. Either may be empty.
-/// A login's answer signs the client in: the calls made after it act for that player.
+/// A login's answer signs the client in: the calls made after it act for that player. A change of the ways into the
+/// account that brings no proof of its own is sent with that of the way in that began the session.
 class Backend {
 public:
     using OnError = engine::Callback<const protocol::Error&>;
@@ -27,7 +28,10 @@ public:
     virtual ~Backend() = default;
 
     template <protocol::Operation Request>
-    void Call(const Request& request, OnResult<Request> onResult = {}, OnError onError = {}) {
+    void Call(Request request, OnResult<Request> onResult = {}, OnError onError = {}) {
+        if constexpr (protocol::ChangesWaysIn<Request>) {
+            if (request.proof.secret.empty()) request.proof = ProofOfWayIn();
+        }
         Post(
             Request::kName, engine::ToJson(request),
             [onResult = std::move(onResult)](const engine::Json& answer) {
@@ -42,6 +46,10 @@ public:
     /// Empty while nobody is logged in.
     virtual const std::string& PlayerId() const = 0;
     virtual void ForgetCredentials() = 0;
+    /// What proves that the player holds the way in that began the session: its custom id or its sign-in provider's
+    /// code, never a password, which the client does not keep. Empty while nobody is logged in, and after a login by
+    /// password.
+    virtual protocol::Proof ProofOfWayIn() const = 0;
 
     /// Backend libraries measure, unless told not to, how long the game keeps the focus. On at the start.
     virtual void SetFocusTimeCollection(bool enabled) = 0;

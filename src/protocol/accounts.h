@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,6 +56,18 @@ struct LoginWithProvider {
     ENGINE_RECORD(provider, code, createAccount, countryCode)
 };
 
+/// That the caller holds a way into the account already, which every change of its ways in asks for: its custom id,
+/// its current password (`kind` 1), or a sign-in provider's code. A session's token alone proves nothing.
+struct Proof {
+    IdentityKind kind = IdentityKind::CustomId;
+    std::string secret{};
+    ENGINE_RECORD(kind, secret)
+};
+
+/// The requests that add, change or remove a way in, each of which carries a `proof`.
+template <class Request>
+concept ChangesWaysIn = std::same_as<decltype(Request::proof), Proof>;
+
 /// A forced link takes the identity from the account that has it, and replaces this account's own of that kind.
 
 struct LinkCustomId {
@@ -62,7 +75,8 @@ struct LinkCustomId {
     using Result = Done;
     std::string customId{};
     bool force = false;
-    ENGINE_RECORD(customId, force)
+    Proof proof{};
+    ENGINE_RECORD(customId, force, proof)
 };
 
 struct LinkProvider {
@@ -71,7 +85,8 @@ struct LinkProvider {
     IdentityKind provider = IdentityKind::Google;
     std::string code{};
     bool force = false;
-    ENGINE_RECORD(provider, code, force)
+    Proof proof{};
+    ENGINE_RECORD(provider, code, force, proof)
 };
 
 struct LinkEmail {
@@ -80,7 +95,8 @@ struct LinkEmail {
     std::string email{};
     std::string password{};  // 6 to 100 bytes
     std::string username{};
-    ENGINE_RECORD(email, password, username)
+    Proof proof{};
+    ENGINE_RECORD(email, password, username, proof)
 };
 
 struct Unlink {
@@ -88,7 +104,8 @@ struct Unlink {
     using Result = Done;
     IdentityKind kind = IdentityKind::CustomId;
     std::string customId{};  // if given, the account's custom id must be this one
-    ENGINE_RECORD(kind, customId)
+    Proof proof{};
+    ENGINE_RECORD(kind, customId, proof)
 };
 
 /// Always refused with ProviderUnavailable: the service has no way to send mail.

@@ -51,11 +51,6 @@ bool Accounts::Has(std::string_view playerId, protocol::IdentityKind kind) const
         .Step();
 }
 
-int Accounts::WaysIn(std::string_view playerId) const {
-    auto count = database_.Query("SELECT count(*) FROM identities WHERE player_id = ?", playerId);
-    return count.Step() ? count.Int(0) : 0;
-}
-
 void Accounts::Link(std::string_view playerId, const Identity& identity) {
     database_.Run("REPLACE INTO identities (kind, hash, player_id) VALUES (?, ?, ?)", static_cast<int>(identity.kind),
                   engine::HashToHex(identity.secret), playerId);
@@ -102,11 +97,10 @@ std::string Accounts::OpenSession(std::string_view playerId, protocol::IdentityK
 
 std::optional<Session> Accounts::SessionOf(std::string_view token) const {
     Session session{.tokenHash = engine::HashToHex(token)};
-    auto row = database_.Query("SELECT player_id, begun_at, way FROM sessions WHERE token_hash = ?", session.tokenHash);
+    auto row = database_.Query("SELECT player_id, begun_at FROM sessions WHERE token_hash = ?", session.tokenHash);
     if (!row.Step()) return std::nullopt;
     session.playerId = row.Text(0);
     session.begunAt = row.Int64(1);
-    if (const int way = row.Int(2); way >= 0) session.way = static_cast<protocol::IdentityKind>(way);
     return session;
 }
 

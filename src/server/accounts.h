@@ -21,11 +21,7 @@ struct Identity {
 struct Session {
     std::string playerId;
     std::string tokenHash;
-    std::int64_t begunAt = 0;                   ///< UTC seconds
-    std::optional<protocol::IdentityKind> way;  ///< that it was begun by
-
-    /// Whether it was begun by this way in.
-    bool BegunBy(protocol::IdentityKind kind) const { return way == kind; }
+    std::int64_t begunAt = 0;  ///< UTC seconds
 };
 
 /// Players, their identities and their sessions.
@@ -40,8 +36,6 @@ public:
 
     std::optional<std::string> OwnerOf(const Identity& identity) const;
     bool Has(std::string_view playerId, protocol::IdentityKind kind) const;
-    /// How many ways into the account there are.
-    int WaysIn(std::string_view playerId) const;
     /// Takes the identity from any other player, and replaces this player's own of its kind.
     void Link(std::string_view playerId, const Identity& identity);
     void Unlink(std::string_view playerId, protocol::IdentityKind kind);
@@ -52,7 +46,8 @@ public:
     /// Whether the player has logged in from the address lately.
     bool HasLoggedInFrom(std::string_view playerId, std::string_view addressKey, engine::DateTime now) const;
 
-    /// Returns the session's token. A player's oldest sessions end as new ones open.
+    /// Returns the session's token. A player's oldest sessions end as new ones open. The way in that began each is kept
+    /// for the operator.
     std::string OpenSession(std::string_view playerId, protocol::IdentityKind way, engine::DateTime now);
     std::optional<Session> SessionOf(std::string_view token) const;
     /// Ends every session of the player but the one of `keptTokenHash`.

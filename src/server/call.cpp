@@ -36,10 +36,6 @@ void Call::Authenticate(std::string_view sessionToken) {
     session_ = std::move(*session);
 }
 
-bool Call::SessionIsRecent() const {
-    return sessions_.IsRecent(session_.begunAt, now_.ToUnixSeconds());
-}
-
 engine::Database& Call::Records() {
     if (effect_ == Effect::ReadsOnly) return Snapshot();
     if (!lock_) {

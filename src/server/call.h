@@ -50,8 +50,6 @@ public:
     const std::string& PlayerId() const { return session_.playerId; }
     /// The caller's session; empty in a login.
     const Session& CallersSession() const { return session_; }
-    /// Whether the caller's session was begun lately enough to change the ways into its account.
-    bool SessionIsRecent() const;
 
     /// The database, inside this call's transaction, which begins at the first use. Other calls that write wait until
     /// it ends. A call that only reads has a reader instead, on which the file stands as it was at the first read, and
@@ -60,6 +58,11 @@ public:
     /// Makes the writes durable and lets the next call in. The service does it after the operation; an operation does
     /// it itself before slow work. Without it, everything is rolled back. A reader is given back.
     void Commit();
+    /// The database as it was last committed, read without waiting for the writer, for what a call that writes checks
+    /// before slow work, so that it holds the writer only while it writes. `EndReading` gives it back; the end of the
+    /// call does too.
+    engine::Database& Committed() { return Snapshot(); }
+    void EndReading() { EndSnapshot(); }
     /// Gives the call up after a failure of the database, which the other calls of its group hear of as well should
     /// their writes have gone with its own.
     void Abandon(std::exception_ptr cause) { Leave(std::move(cause)); }

@@ -15,9 +15,6 @@ struct SessionLimits {
     std::int64_t idle = 60 * 60;
     /// In all, however much it is used.
     std::int64_t lifetime = 24 * 60 * 60;
-    /// Since its login, for a session to change the ways into its account by any way but the one that began it, or to
-    /// remove the last of them: a token alone must not be enough to take an account or to lock its owner out.
-    std::int64_t recent = 10 * 60;
 };
 
 /// When each session was last used. It is kept in memory, where a use costs no write: after a restart, a session
@@ -30,7 +27,6 @@ public:
     /// Whether the session of the token's hash, begun at `begunAt`, is good at `now`, in UTC seconds; if it is, its
     /// use is noted.
     bool Use(const std::string& tokenHash, std::int64_t begunAt, std::int64_t now);
-    bool IsRecent(std::int64_t begunAt, std::int64_t now) const { return now - begunAt <= limits_.recent; }
 
 private:
     void ForgetTheIdle(std::int64_t now);

@@ -170,6 +170,20 @@ TEST_P(ClientTest, APasswordOpensOnlyItsAccount) {
     EXPECT_EQ(Call(GetAccountInfo{}).email, "Ana@example.org");
 }
 
+// A change of the ways in goes with the proof of the way in that began the session, which the player is not asked
+// for; after a login by password, which the client keeps not, it goes only with the password given again.
+TEST_P(ClientTest, AChangeOfTheWaysInProvesTheWayInOfTheSession) {
+    const std::string ana = LogIn("ana");
+    Call(LinkEmail{"ana@example.org", "correct horse"});
+    EXPECT_EQ(Call(LoginWithEmail{"ana@example.org", "correct horse"}).playerId, ana);
+    EXPECT_EQ(Refusal(Unlink{IdentityKind::CustomId}), NotAllowed);
+    EXPECT_EQ(Refusal(Unlink{.kind = IdentityKind::CustomId, .proof = {IdentityKind::Email, "wrong horse"}}),
+              WrongPassword);
+    Call(Unlink{.kind = IdentityKind::CustomId, .proof = {IdentityKind::Email, "correct horse"}});
+    EXPECT_FALSE(Call(GetAccountInfo{}).customIdLinked);
+    EXPECT_EQ(Refusal(LoginWithCustomId{"ana"}), AccountNotFound);
+}
+
 TEST_P(ClientTest, OnlyTheEmbeddedServiceBelievesTheAccountChooser) {
     const auto status = Await<platform::WebResult>([](auto done) { platform::Get().web.Get(kStatusFilePath, done); });
     EXPECT_EQ(status.text, fmt::format(R"({{"googleLogin":{}}})", Embedded()));
@@ -190,6 +204,8 @@ TEST_P(ClientTest, OnlyTheEmbeddedServiceBelievesTheAccountChooser) {
     EXPECT_EQ(Refusal(LinkProvider{.code = code}), LinkedAccountAlreadyClaimed);
     Call(LinkProvider{.code = code, .force = true});
     EXPECT_EQ(Call(LoginWithProvider{.code = code}).playerId, ben);
+    Call(LinkCustomId{"ben's tablet", true});  // proven by the provider's code that began the session
+    EXPECT_EQ(LogIn("ben's tablet"), ben);
 }
 
 TEST_P(ClientTest, APlayerReachesOnlyAnothersPublicData) {

@@ -126,6 +126,37 @@ TEST_F(ServerLoginsTest, ASessionBegunBeforeAPasswordChangeEndsWithIt) {
     EXPECT_TRUE(LogInAsOwner(laptop, "a new password").Ok());
 }
 
+// A thief at another machine who holds only the owner's session token, a minute after the owner's login, tries to give
+// themselves a way in and to take the owner's: every step is refused, and the owner's device still opens the account.
+TEST_F(ServerLoginsTest, ATokenAloneGivesItsHolderNoWayIn) {
+    const ServiceCaller owner = ServiceCaller::LoggedIn(home, "owner's device");
+    HttpConnection elsewhere = From("127.0.3.6");
+    const ServiceCaller thief{elsewhere, owner.token, owner.playerId};
+    const std::string thiefEmail = "thief@example.org";
+    EXPECT_EQ(CodeOf(thief.Send(LinkEmail{thiefEmail, "the thief's own"})), ErrorCode::NotAllowed);
+    EXPECT_EQ(CodeOf(ServiceCaller{elsewhere}.Send(LoginWithEmail{thiefEmail, "the thief's own"})),
+              ErrorCode::AccountNotFound);
+    EXPECT_EQ(CodeOf(thief.Send(LinkCustomId{"the thief's device", true})), ErrorCode::NotAllowed);
+    EXPECT_EQ(CodeOf(thief.Send(Unlink{IdentityKind::CustomId})), ErrorCode::NotAllowed);
+    const ServiceCaller guessing{elsewhere, owner.token, owner.playerId, {IdentityKind::Email, "a guess"}};
+    EXPECT_EQ(CodeOf(guessing.Send(LinkEmail{thiefEmail, "the thief's own"})), ErrorCode::NotAllowed)
+        << "an account without a password takes none";
+    EXPECT_EQ(thief.Send(GetUserData{}).status, kHttpOk) << "the token still reads what it may";
+
+    const LoginResult again = ServiceCaller{home}.Call(LoginWithCustomId{"owner's device"});
+    EXPECT_EQ(again.playerId, owner.playerId);
+    const ServiceCaller back{home, again.sessionToken};
+    EXPECT_EQ(back.Call(GetAccountInfo{}).email, "");
+
+    // Once the owner has a password, a thief's guesses at it are counted as a login's would be.
+    owner.Call(LinkEmail{std::string(kOwnerEmail), std::string(kOwnerPassword)});
+    std::vector<ErrorCode> guesses;
+    for (int guess = 0; guess < 8; ++guess) guesses.push_back(CodeOf(guessing.Send(Unlink{IdentityKind::CustomId})));
+    EXPECT_EQ(guesses.front(), ErrorCode::WrongPassword);
+    EXPECT_EQ(guesses.back(), ErrorCode::TooManyAttempts);
+    EXPECT_EQ(ServiceCaller{home}.Call(LoginWithCustomId{"owner's device"}).playerId, owner.playerId);
+}
+
 // Two hundred players, each at an address of its own, log in to their own accounts with their right passwords without
 // pause, more than the passwords' threads can check. Players who come to log in, one at a time, each from a machine
 // that has had no turn lately, are let in within two seconds, every one; on a machine so slow that a login takes more

@@ -80,27 +80,53 @@ TEST_F(SessionsTest, ChangingTheWaysInEndsEveryOtherSession) {
     EXPECT_EQ(Status(other), kHttpOk);
 }
 
-// An old session changes only the way in that began it, and removes no last way in, until it logs in again.
-TEST_F(SessionsTest, AnOldSessionMustLogInAgainToChangeOtherWaysIn) {
-    constexpr std::string_view kLogInAgain = "NotAuthenticated Log in again to change the ways into this account.";
-    const ServiceCaller device = LogIn("device");
+// Every change of the ways in asks for proof of one that the account has, however fresh the session: a token alone,
+// a custom id or provider's code that opens another account, and a wrong or empty password prove nothing, and change
+// nothing. A password given wrong counts as a guess at the account.
+TEST_F(SessionsTest, ChangingTheWaysInAsksForProofOfOneThatTheAccountHas) {
+    constexpr std::string_view kUnproven =
+        "NotAllowed Changing the ways into this account needs proof of one that it has: its custom id or its password.";
+    GameService trusting{{.dataFolder = folder / "trusting", .clock = &clock, .trustsLocalSignIn = true}};
+    const ServiceCaller device = ServiceCaller::LoggedIn(trusting, "device");
     device.Call(LinkEmail{"ana@example.org", "a password"});
-    clock.Advance(11 * kMinute);
-    EXPECT_EQ(Refused(device, Unlink{IdentityKind::Email}), kLogInAgain);
-    EXPECT_EQ(Refused(device, LinkEmail{"bea@example.org", "a password"}), kLogInAgain);
-    EXPECT_EQ(Refused(device, LinkCustomId{"another device", true}), "") << "the way that began the session";
+    ServiceCaller::LoggedIn(trusting, "someone else");
+    ServiceCaller{trusting}.Call(LoginWithProvider{.code = "local:someone else", .createAccount = true});
 
-    const ServiceCaller byEmail = LogInByEmail("ana@example.org", "a password");
-    clock.Advance(11 * kMinute);
-    EXPECT_EQ(Refused(byEmail, Unlink{IdentityKind::CustomId}), kLogInAgain);
-    EXPECT_EQ(Refused(byEmail, Unlink{IdentityKind::Email}), "");
-    EXPECT_TRUE(Refused(byEmail, GetAccountInfo{}).empty());
+    const std::vector<std::pair<Proof, std::string>> unproven = {
+        {{}, std::string(kUnproven)},
+        {{IdentityKind::CustomId, "someone else"}, std::string(kUnproven)},
+        {{IdentityKind::Google, "local:someone else"}, std::string(kUnproven)},
+        {{IdentityKind::Email, "a guess"}, "WrongPassword The password is wrong."},
+    };
+    for (const auto& [proof, refusal] : unproven) {
+        const ServiceCaller holder{trusting, device.token, device.playerId, proof};
+        EXPECT_EQ(Refused(holder, LinkCustomId{"the holder's"}), refusal) << proof.secret;
+        EXPECT_EQ(Refused(holder, LinkProvider{.code = "local:the holder's"}), refusal) << proof.secret;
+        EXPECT_EQ(Refused(holder, Unlink{IdentityKind::Email}), refusal) << proof.secret;
+        EXPECT_EQ(Refused(holder, Unlink{IdentityKind::CustomId}), refusal) << proof.secret;
+    }
+    const ServiceCaller holder{trusting, device.token, device.playerId};
+    EXPECT_EQ(Refused(holder, LinkCustomId{"the holder's", true}), kUnproven);
+    EXPECT_EQ(ServiceCaller{trusting}.Send(LoginWithCustomId{"the holder's"}).status, kHttpNotFound);
+    const AccountInfo info = device.Call(GetAccountInfo{});
+    EXPECT_TRUE(info.customIdLinked && !info.googleLinked && info.email == "ana@example.org");
 
-    // The custom id is all that is left: a token alone, of any age, cannot remove it.
-    const ServiceCaller last = LogIn("another device");
-    clock.Advance(11 * kMinute);
-    EXPECT_EQ(Refused(last, Unlink{IdentityKind::CustomId}), kLogInAgain);
-    EXPECT_EQ(Refused(LogIn("another device"), Unlink{IdentityKind::CustomId}), "");
+    // An old session proves a way in as well as a fresh one, by the custom id or by the password.
+    clock.Advance(50 * kMinute);
+    const ServiceCaller byPassword{trusting, device.token, device.playerId, {IdentityKind::Email, "a password"}};
+    byPassword.Call(LinkProvider{.code = "local:ana"});
+    byPassword.Call(Unlink{IdentityKind::CustomId});
+    EXPECT_EQ(Refused(device, LinkCustomId{"a new device"}), kUnproven) << "the custom id is no longer a way in";
+    const ServiceCaller byGoogle{trusting, device.token, device.playerId, {IdentityKind::Google, "local:ana"}};
+    byGoogle.Call(LinkCustomId{"a new device"});
+    EXPECT_EQ(ServiceCaller{trusting}.Call(LoginWithCustomId{"a new device"}).playerId, device.playerId);
+}
+
+// Where no provider's code is believed, none proves a way in.
+TEST_F(SessionsTest, AProvidersCodeProvesNothingWhereNoneIsBelieved) {
+    const ServiceCaller device = LogIn("device");
+    const ServiceCaller holder{service, device.token, device.playerId, {IdentityKind::Google, "local:device"}};
+    EXPECT_THAT(Refused(holder, LinkEmail{"ana@example.org", "a password"}), HasSubstr("ProviderUnavailable"));
 }
 
 }  // namespace

@@ -16,14 +16,19 @@ inline void PutFile(const engine::Path& file, std::string_view bytes) {
     ASSERT_TRUE(engine::WriteFile(file, bytes, engine::Durability::Cached)) << file;
 }
 
-/// One player who calls an endpoint directly and waits for each answer.
+/// One player who calls an endpoint directly and waits for each answer. As the game's client does, it sends a change
+/// of the ways in that brings no proof of its own with `proof`, the custom id that it logged in with.
 struct ServiceCaller {
     protocol::Endpoint& endpoint;
     std::string token{};
     std::string playerId{};
+    protocol::Proof proof{};
 
     template <protocol::Operation Request>
-    protocol::HttpRequest Write(const Request& request) const {
+    protocol::HttpRequest Write(Request request) const {
+        if constexpr (protocol::ChangesWaysIn<Request>) {
+            if (request.proof.secret.empty()) request.proof = proof;
+        }
         return {protocol::Method::Post, "/api/" + std::string(Request::kName), token, engine::ToJsonText(request)};
     }
 
@@ -42,7 +47,7 @@ struct ServiceCaller {
 
     static ServiceCaller LoggedIn(protocol::Endpoint& endpoint, const std::string& customId) {
         const protocol::LoginResult login = ServiceCaller{endpoint}.Call(protocol::LoginWithCustomId{customId, true});
-        return {endpoint, login.sessionToken, login.playerId};
+        return {endpoint, login.sessionToken, login.playerId, {protocol::IdentityKind::CustomId, customId}};
     }
 
     protocol::HttpResponse Save(const std::string& value) const {

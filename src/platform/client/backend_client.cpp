@@ -50,6 +50,17 @@ std::optional<protocol::HttpRequest> Repeatable(std::string_view operation, prot
     return login;
 }
 
+/// What a later change of the ways in shows to prove the way in of this login: the custom id or the provider's code
+/// that it gave. A password is never kept.
+protocol::Proof ProofOf(std::string_view operation, const Json& login) {
+    if (operation == protocol::LoginWithCustomId::kName) {
+        return {protocol::IdentityKind::CustomId, login["customId"].AsString()};
+    }
+    if (operation != protocol::LoginWithProvider::kName) return {};
+    const auto provider = engine::FromJson<protocol::LoginWithProvider>(login);
+    return provider ? protocol::Proof{provider->provider, provider->code} : protocol::Proof{};
+}
+
 }  // namespace
 
 BackendClient::Session::Current BackendClient::Session::Get() const {
@@ -62,12 +73,18 @@ bool BackendClient::Session::IsOpen() const {
     return !current_.token.empty();
 }
 
-void BackendClient::Session::Begin(std::string playerId, std::string token,
-                                   std::optional<protocol::HttpRequest> login) {
+protocol::Proof BackendClient::Session::Proof() const {
+    const std::scoped_lock lock(mutex_);
+    return proof_;
+}
+
+void BackendClient::Session::Begin(std::string playerId, std::string token, std::optional<protocol::HttpRequest> login,
+                                   protocol::Proof proof) {
     const std::scoped_lock lock(mutex_);
     playerId_ = std::move(playerId);
     current_ = {.token = std::move(token), .generation = current_.generation + 1};
     login_ = std::move(login);
+    proof_ = std::move(proof);
 }
 
 void BackendClient::Session::End() {
@@ -75,6 +92,7 @@ void BackendClient::Session::End() {
     playerId_.clear();
     current_ = {.generation = current_.generation + 1};
     login_.reset();
+    proof_ = {};
 }
 
 std::optional<std::string> BackendClient::Session::Renew(protocol::Endpoint& endpoint, const Current& ended) {
@@ -135,27 +153,30 @@ void BackendClient::Post(std::string_view operation, Json request, Deliver deliv
                                      .sessionToken = session.token,
                                      .body = request.Dump()};
     const std::optional<protocol::HttpRequest> repeatable = login ? Repeatable(operation, http) : std::nullopt;
-    channel_.Run([this, http, session, login, repeatable, deliver, onError](const engine::ServiceChannel::Post& post) {
-        Outcome outcome = Read(endpoint_.Send(http));
-        if (!login && SessionHasEnded(outcome)) {
-            if (const std::optional<std::string> token = session_.Renew(endpoint_, session)) {
-                protocol::HttpRequest again = http;
-                again.sessionToken = *token;
-                outcome = Read(endpoint_.Send(again));
+    const protocol::Proof proof = login ? ProofOf(operation, request) : protocol::Proof{};
+    channel_.Run(
+        [this, http, session, login, repeatable, proof, deliver, onError](const engine::ServiceChannel::Post& post) {
+            Outcome outcome = Read(endpoint_.Send(http));
+            if (!login && SessionHasEnded(outcome)) {
+                if (const std::optional<std::string> token = session_.Renew(endpoint_, session)) {
+                    protocol::HttpRequest again = http;
+                    again.sessionToken = *token;
+                    outcome = Read(endpoint_.Send(again));
+                }
             }
-        }
-        post([this, login, repeatable, deliver, onError, outcome = std::move(outcome)]() mutable {
-            if (!outcome.answer) return onError(outcome.error);
-            if (login) SignIn(*outcome.answer, repeatable);
-            if (!deliver(*outcome.answer)) onError(Unreadable(protocol::kHttpOk));
+            post([this, login, repeatable, proof, deliver, onError, outcome = std::move(outcome)]() mutable {
+                if (!outcome.answer) return onError(outcome.error);
+                if (login) SignIn(*outcome.answer, repeatable, proof);
+                if (!deliver(*outcome.answer)) onError(Unreadable(protocol::kHttpOk));
+            });
         });
-    });
 }
 
 // Takes the token out of the answer, which the game may log.
-void BackendClient::SignIn(Json& loginResult, const std::optional<protocol::HttpRequest>& login) {
+void BackendClient::SignIn(Json& loginResult, const std::optional<protocol::HttpRequest>& login,
+                           protocol::Proof proof) {
     playerId_ = loginResult["playerId"].AsString();
-    session_.Begin(playerId_, loginResult.Take("sessionToken").AsString(), login);
+    session_.Begin(playerId_, loginResult.Take("sessionToken").AsString(), login, std::move(proof));
 }
 
 }  // namespace strivix::platform

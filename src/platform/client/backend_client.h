@@ -20,6 +20,7 @@ public:
     bool IsLoggedIn() const override { return session_.IsOpen(); }
     const std::string& PlayerId() const override { return playerId_; }
     void ForgetCredentials() override;
+    protocol::Proof ProofOfWayIn() const override { return session_.Proof(); }
 
     void SetFocusTimeCollection(bool enabled) override;
     bool CollectsFocusTime() const override { return collectsFocusTime_; }
@@ -37,8 +38,11 @@ private:
         };
         Current Get() const;
         bool IsOpen() const;
-        /// After a login's answer. `login` is how to begin it again, if it can be repeated.
-        void Begin(std::string playerId, std::string token, std::optional<protocol::HttpRequest> login);
+        protocol::Proof Proof() const;
+        /// After a login's answer. `login` is how to begin it again, if it can be repeated, and `proof` what shows
+        /// that the player holds its way in.
+        void Begin(std::string playerId, std::string token, std::optional<protocol::HttpRequest> login,
+                   protocol::Proof proof);
         void End();
         /// On the channel's thread: a token that the service takes in place of `ended`, from a session of the same
         /// player, or nothing if there is none, as when the player has logged out or in since.
@@ -49,10 +53,11 @@ private:
         std::string playerId_;
         Current current_;
         std::optional<protocol::HttpRequest> login_;
+        protocol::Proof proof_;
     };
 
     void Post(std::string_view operation, engine::Json request, Deliver deliver, OnError onError) override;
-    void SignIn(engine::Json& loginResult, const std::optional<protocol::HttpRequest>& login);
+    void SignIn(engine::Json& loginResult, const std::optional<protocol::HttpRequest>& login, protocol::Proof proof);
     void OnFocus(bool focused);
 
     protocol::Endpoint& endpoint_;

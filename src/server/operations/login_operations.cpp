@@ -48,17 +48,6 @@ void RecordLocation(Call& call, const std::string& playerId, const std::string& 
     call.Records().Run("REPLACE INTO locations (player_id, country_code) VALUES (?, ?)", playerId, countryCode);
 }
 
-/// The session's refusal to change the ways in, which the game answers by logging in again and asking once more.
-Refusal LogInAgain() {
-    return {ErrorCode::NotAuthenticated, "Log in again to change the ways into this account."};
-}
-
-/// A way in changes only from a session that was begun lately, or by that very way in: a token alone, stolen or left
-/// behind on a shared machine, must not give its holder a way in of their own, nor take the owner's.
-void RequireProof(const Call& call, IdentityKind kind) {
-    if (!call.SessionIsRecent() && !call.CallersSession().BegunBy(kind)) throw LogInAgain();
-}
-
 /// A change of the ways in ends every other session of the player: a password changed for fear of a thief ends the
 /// thief's session too.
 void EndOtherSessions(Call& call) {
@@ -87,7 +76,6 @@ LoginResult LogIn(Call& call, const Identity& identity, bool createAccount, cons
 }
 
 Done Link(Call& call, const Identity& identity, bool force, ErrorCode claimed) {
-    RequireProof(call, identity.kind);
     Accounts accounts(call.Records());
     const std::optional<std::string> owner = accounts.OwnerOf(identity);
     if (!force && owner && *owner != call.PlayerId()) throw Refusal(claimed, "It is linked to another account.");
@@ -101,8 +89,8 @@ Done Link(Call& call, const Identity& identity, bool force, ErrorCode claimed) {
     return {};
 }
 
-std::string PasswordHashOf(Call& call, const std::string& playerId) {
-    auto row = call.Records().Query("SELECT hash FROM passwords WHERE player_id = ?", playerId);
+std::string PasswordHashOf(engine::Database& records, const std::string& playerId) {
+    auto row = records.Query("SELECT hash FROM passwords WHERE player_id = ?", playerId);
     return row.Step() ? row.Text(0) : std::string();
 }
 
@@ -130,6 +118,38 @@ bool IsRightPassword(Call& call, const std::string& playerId, const std::string&
     return right;
 }
 
+Refusal Unproven() {
+    return {ErrorCode::NotAllowed,
+            "Changing the ways into this account needs proof of one that it has: its custom id or its password."};
+}
+
+/// Every change of the ways into an account, adding, changing or removing one, asks first for proof of a way in that
+/// the account has, as a bank asks for the password again before a new payee: a token alone, stolen or left behind on
+/// a shared machine, whatever its age, must not give its holder a way in of their own, nor take the owner's. What is
+/// proven is read as last committed, so that the writer waits for no password; a password given counts as a login's
+/// would against guessing.
+void ProveWayIn(Call& call, const Proof& proof) {
+    if (proof.secret.empty()) throw Unproven();
+    RequireText(proof.secret, "proof", 1, kMaxSecretLength);
+    if (proof.kind != IdentityKind::Email) {
+        const Identity identity = proof.kind == IdentityKind::CustomId
+                                      ? Identity{IdentityKind::CustomId, proof.secret}
+                                      : ProviderIdentity(call, proof.kind, proof.secret);
+        const bool proven = Accounts(call.Committed()).OwnerOf(identity) == call.PlayerId();
+        call.EndReading();
+        if (!proven) throw Unproven();
+        return;
+    }
+    const Accounts accounts(call.Committed());
+    const std::string hash = PasswordHashOf(call.Committed(), call.PlayerId());
+    const bool known = accounts.HasLoggedInFrom(call.PlayerId(), GuessLimiter::AddressKey(call.Peer()), call.Now());
+    call.EndReading();
+    if (hash.empty()) throw Unproven();
+    if (!IsRightPassword(call, call.PlayerId(), hash, proof.secret, known)) {
+        throw Refusal(ErrorCode::WrongPassword, "The password is wrong.");
+    }
+}
+
 LoginResult OnLoginWithCustomId(Call& call, const LoginWithCustomId& request) {
     return LogIn(call, CustomIdentity(request.customId), request.createAccount, request.countryCode);
 }
@@ -144,7 +164,7 @@ LoginResult OnLoginWithEmail(Call& call, const LoginWithEmail& request) {
     const Accounts accounts(call.Records());
     const std::optional<std::string> owner = accounts.OwnerOf(EmailIdentity(request.email));
     if (!owner) throw NoSuchAccount();
-    const std::string hash = PasswordHashOf(call, *owner);
+    const std::string hash = PasswordHashOf(call.Records(), *owner);
     const bool known = accounts.HasLoggedInFrom(*owner, GuessLimiter::AddressKey(call.Peer()), call.Now());
     call.Commit();
     if (!IsRightPassword(call, *owner, hash, request.password, known)) {
@@ -154,11 +174,13 @@ LoginResult OnLoginWithEmail(Call& call, const LoginWithEmail& request) {
 }
 
 Done OnLinkCustomId(Call& call, const LinkCustomId& request) {
+    ProveWayIn(call, request.proof);
     return Link(call, CustomIdentity(request.customId), request.force, ErrorCode::LinkedIdentifierAlreadyClaimed);
 }
 
 Done OnLinkProvider(Call& call, const LinkProvider& request) {
     const Identity identity = ProviderIdentity(call, request.provider, request.code);
+    ProveWayIn(call, request.proof);
     return Link(call, identity, request.force, ErrorCode::LinkedAccountAlreadyClaimed);
 }
 
@@ -167,7 +189,7 @@ Done OnLinkEmail(Call& call, const LinkEmail& request) {
     const Identity identity = EmailIdentity(request.email);
     RequireText(request.password, "password", kMinPasswordLength, kMaxPasswordLength);
     RequireText(request.username, "username", 0, kMaxUsernameLength);
-    RequireProof(call, identity.kind);  // before the hash, which is the costly part
+    ProveWayIn(call, request.proof);  // before the hash, which is the costly part
     PasswordGuard& passwords = call.Passwords();
     const Asker asker = passwords.guesses.AskerOf(call.PlayerId(), call.Peer(), call.Options().clock->Seconds());
     const std::string hash = passwords.hasher.Hash(request.password, asker);
@@ -178,14 +200,12 @@ Done OnLinkEmail(Call& call, const LinkEmail& request) {
 }
 
 Done OnUnlink(Call& call, const Unlink& request) {
+    ProveWayIn(call, request.proof);
     Accounts accounts(call.Records());
     const bool named = request.kind == IdentityKind::CustomId && !request.customId.empty();
     const bool linked = named ? accounts.OwnerOf(CustomIdentity(request.customId)) == call.PlayerId()
                               : accounts.Has(call.PlayerId(), request.kind);
     if (!linked) throw Refusal(ErrorCode::AccountNotLinked, "This account has no such link.");
-    RequireProof(call, request.kind);
-    // Removing the last way in locks everyone out for good, so it asks for a login of late by any way.
-    if (accounts.WaysIn(call.PlayerId()) == 1 && !call.SessionIsRecent()) throw LogInAgain();
     accounts.Unlink(call.PlayerId(), request.kind);
     EndOtherSessions(call);
     return {};
