@@ -87,6 +87,7 @@ private:
             case Message: messages.push_back(std::move(happening.message)); break;
             case ClosedByPeer: ending_ = ShutdownReason::DisconnectedByServerLogic; break;
             case TimedOut: ending_ = ShutdownReason::CloudTimeout; break;
+            case LetGo: Fail(); break;  // only a listening host lets a connection go
         }
     }
 

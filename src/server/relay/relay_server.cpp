@@ -20,6 +20,15 @@ constexpr int kPlacesPerAddress = 64;
 // Beside the places, for connections that are being made: the relay sees a connection only once it is made, and
 // decides then whether it keeps it, which takes a free place at the socket's level.
 constexpr int kHandshakeRoom = 1024;
+// Of those, what one address may have in the making at once: a handshake lasts a round trip, and a player turned
+// away tries again as though the request had been lost.
+constexpr int kHandshakesPerAddress = 8;
+// What a match needs, a few times over: each player sends 30 states a second for each of the few objects it has
+// authority over, each of a few hundred bytes, and 10 calls, and at its start the spawns and the scene at once. What
+// may wait for a rival is a few bursts of that, so that a burst the limits let through never drops a rival that
+// reads, and a rival that falls seconds behind is let go before the game itself would give it up.
+constexpr protocol::UdpHost::TrafficLimits kTrafficLimits{
+    .messagesPerSecond = 300, .bytesPerSecond = 96 * 1024, .burstSeconds = 1, .maxWaitingBytes = 256 * 1024};
 constexpr int kPollMilliseconds = 10;
 // The game asks for its ticket before it connects and shows it as soon as the connection is made, so the ticket is
 // due a round trip after that: a slow mobile link's, with a lost message sent again and a frame of the game's.
@@ -30,6 +39,7 @@ std::unique_ptr<UdpHost> Listen(const std::string& host, int port) {
     std::unique_ptr<UdpHost> listening = address ? UdpHost::Listen(*address, kPlaces + kHandshakeRoom) : nullptr;
     if (!listening) throw std::runtime_error(fmt::format("the relay cannot listen on {}:{} (UDP, IPv4)", host, port));
     listening->LimitPerHost(kPlacesPerAddress);
+    listening->LimitTraffic(kTrafficLimits);
     return listening;
 }
 
@@ -42,9 +52,11 @@ RelayServer::RelayServer(RelayTickets& tickets, const std::string& host, int por
       places_(kPlaces + kHandshakeRoom),
       held_({.perAddress = kPlacesPerAddress, .total = kPlaces}),
       waiting_({.perAddress = kPlaces, .total = kPlaces}),
+      handshakes_({.perAddress = kHandshakesPerAddress, .total = kHandshakeRoom}),
       thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
 
 void RelayServer::Serve(const std::stop_token& stop) {
+    host_->Guard(*this);
     while (!stop.stop_requested()) {
         if (auto happening = host_->Poll(kPollMilliseconds)) {
             engine::Guarded("relaying a message", [&] { Handle(std::move(*happening)); });
@@ -88,6 +100,21 @@ bool RelayServer::MakeRoomFor(const std::string& address) {
     if (oldest == dueTickets_.end()) return false;
     Dismiss(oldest->second);
     return true;
+}
+
+// Called as each connect request arrives, before the socket keeps anything for it. Once all the room is taken, the
+// address with the most handshakes gives up its oldest, as places are given up.
+bool RelayServer::Knock(const UdpHost::Address& from) {
+    const std::string address = AddressKey(from.HostText());
+    if (handshakes_.Take(address)) return true;
+    if (!handshakes_.Full() || handshakes_.Of(address) >= kHandshakesPerAddress) return false;
+    const std::optional<std::string> yielder = handshakes_.Yielder(address);
+    const auto yielding = yielder ? UdpHost::Address::Resolve(*yielder, 0) : std::nullopt;
+    return yielding && host_->AbandonHandshake(yielding->host) && handshakes_.Take(address);
+}
+
+void RelayServer::Settled(const UdpHost::Address& from) {
+    handshakes_.GiveBack(AddressKey(from.HostText()));
 }
 
 void RelayServer::StopWaiting(Relay::Connection connection) {

@@ -22,8 +22,9 @@ namespace strivix::server {
 /// its ticket, from the address that has the most of those, if it has more than one above the newcomer's own. A
 /// seated player's place is never given away while the player speaks (the relay ends a seat that stays silent), so a
 /// flood from any number of addresses keeps out neither a match under way nor an address that holds less than the
-/// flood's.
-class RelayServer final : private Relay::Outlet {
+/// flood's. Connect requests are shared by address in the same way before the socket keeps anything for them, and a
+/// player's traffic is held to what a match needs.
+class RelayServer final : private Relay::Outlet, private protocol::UdpHost::Gate {
 public:
     /// Throws if it cannot listen there. Port 0 picks a free one.
     RelayServer(RelayTickets& tickets, const std::string& host, int port);
@@ -41,6 +42,8 @@ private:
 
     void Send(Relay::Connection to, const protocol::RelayMessage& message) override { host_->Send(to, message); }
     void Dismiss(Relay::Connection connection) override;
+    bool Knock(const protocol::UdpHost::Address& from) override;
+    void Settled(const protocol::UdpHost::Address& from) override;
 
     void Serve(const std::stop_token& stop);
     void Handle(protocol::UdpHost::Happening happening);
@@ -59,6 +62,7 @@ private:
     std::vector<std::optional<Place>> places_;  ///< by connection
     AddressShares held_;                        ///< every place
     AddressShares waiting_;                     ///< the places of connections that have shown no ticket
+    AddressShares handshakes_;                  ///< connections in the making
     std::set<Due> dueTickets_;
     std::jthread thread_;
 };
