@@ -4,6 +4,7 @@
 #include "app/i_controller_manager.h"
 #include "app/i_scene_controller.h"
 #include "app/ui/currency_counter.h"
+#include "app/ui/screen_hold.h"
 #include "app/utilities/scene_helpers.h"
 #include "app/utilities/x_debug.h"
 #include "engine/scene/description.h"
@@ -145,9 +146,20 @@ void GameController::OnUpdate() {
     if (botMode && currentGame) result->WatchConnection();
 }
 
+/// Leaving the game pauses the match once the screen is the player's: opened beneath a cover, the pause could be
+/// neither seen nor reached, and it would stop the time that the cover's lifting waits for.
 void GameController::OnPause(bool paused) {
-    if (!paused || !IsEnabled() || Time::Scale() <= kRunningTimeScale || gameTimer->TimesUp()) return;
-    if (currentLevel->levelNo != 0 && !TutorialManager::IsPending()) PauseGame();
+    if (paused && PausesOnLeaving()) ScreenHold::WhenFree({this, [this] { PauseOnLeaving(); }});
+}
+
+bool GameController::PausesOnLeaving() const {
+    if (!IsEnabled() || Time::Scale() <= kRunningTimeScale || gameTimer->TimesUp() || HasEnded()) return false;
+    return currentLevel->levelNo != 0 && !TutorialManager::IsPending();
+}
+
+/// Paused meanwhile, ended or gone to the tutorial, the match needs no pause any more.
+void GameController::PauseOnLeaving() {
+    if (PausesOnLeaving()) PauseGame();
 }
 
 void GameController::OnDisable() {

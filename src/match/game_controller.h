@@ -206,6 +206,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
+    bool PausesOnLeaving() const;
+    void PauseOnLeaving();
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -126,12 +126,10 @@ void GamePlayUIController::EnableNarrative(Shared<GamePlayNarative> narrative, A
     if (!narrative || !(force || shouldDisplayNarrative(controllerManager, narrative->narrativeId)))
         return onComplete();
     const Ref<CanvasGroup> screen = Self()->Get<CanvasGroup>();
-    const auto resume = [this, screen, onComplete] {
-        isNarrativeShown = false;
+    const auto resume = [screen, onComplete] {
         screen->SetAlpha(1);
         onComplete();
     };
-    isNarrativeShown = true;
     screen->SetAlpha(0);
     ShowNarrative(controllerManager, narrative, {this, resume});
 }
@@ -164,9 +162,6 @@ bool GamePlayUIController::IsNetworked() const {
 void GamePlayUIController::OnGamePause() {
     // Before the match opens its screen (a second after the scene loads) there is nothing to pause yet.
     if (!controllerManager || !pausePanel || (currentPopup && currentPopup->Get<AssignValue>())) return;
-    // A narrative hides this screen and the panel within it. Opened then, the panel would stop time beneath the words
-    // and freeze them, with no way on; the narrative waits for the player by itself.
-    if (isNarrativeShown) return;
     // Once a match has ended its result is on the way, behind a goal's banner perhaps, and nothing may cover it.
     if (IsNetworked()) {
         const Ref<NetworkGameController> online = Scenes::Find<NetworkGameController>();

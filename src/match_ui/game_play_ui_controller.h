@@ -37,7 +37,6 @@ public:
     Shared<GamePlayRulesData> gamePlayRulesData;  ///< The match replaces it with the rules in force.
     bool isPvpGame = false;                       ///< Online, or against a bot.
     bool isPopupVisible = false;                  ///< From a popup's showing until it has closed.
-    bool isNarrativeShown = false;                ///< The screen stands aside while a narrative covers the match.
 
     // ---- Before and during the match
 

@@ -47,16 +47,17 @@ TEST_F(PauseTest, AMatchThatEndsBeneathTheQuestionTakesItAwayAndKeepsItsResult) 
     EXPECT_EQ(Hub().getSceneController()->GetCurrentSceneName(), "Game");
 }
 
-TEST_F(PauseTest, LeavingTheGameBeforeTheMatchScreenOpensPausesNothing) {
+TEST_F(PauseTest, LeavingTheGameBeforeTheMatchScreenOpensPausesOnceItIsOnScreen) {
     StartGame();
     Drive("play-level " + std::to_string(kLevel) + "\nfocus off\nfocus on");
     EXPECT_FALSE(IsPaused());
-    AwaitKickOff();
-    Pause();
+    Drive("until-way-on");
     EXPECT_TRUE(IsPaused());
+    Drive("tap Resume");
+    AwaitKickOff();
 }
 
-TEST_F(PauseTest, LeavingTheGameWhileTheCoachSpeaksBeforeKickOffLeavesTheWordsToReadOn) {
+TEST_F(PauseTest, LeavingTheGameWhileTheCoachSpeaksBeforeKickOffPausesOnceTheWordsAreRead) {
     StartGame();
     TheLevel().naratives = New<GamePlayNarative>(GamePlayNarative{
         .narrativeId = 114,
@@ -64,10 +65,22 @@ TEST_F(PauseTest, LeavingTheGameWhileTheCoachSpeaksBeforeKickOffLeavesTheWordsTo
     Drive("play-level " + std::to_string(kLevel) + "\nuntil SkipNarrative\nfocus off\nfocus on\nwait 0.5");
     EXPECT_FALSE(IsPaused());
     EXPECT_EQ(Time::Scale(), 1);
-    Drive("tap SkipNarrative");
-    AwaitKickOff();
-    Pause();
+    Drive("tap SkipNarrative\nuntil-way-on");
     EXPECT_TRUE(IsPaused());
+    Drive("tap Resume");
+    AwaitKickOff();
+}
+
+// The match screen fades in under the cover of the scene's load, and the cover lifts once it has: a pause opened then
+// stopped the fade, and the cover stayed over it for good.
+TEST_F(PauseTest, LeavingTheGameAsTheMatchOpensUnderItsCoverPausesOnceTheCoverLifts) {
+    StartGame();
+    for (const char* moment : {"0.6", "1", "1.1", "1.15", "1.2", "1.3", "1.5"}) {
+        Drive("play-level " + std::to_string(kLevel) + "\nwait " + moment + "\nfocus off\nfocus on\nuntil-way-on");
+        EXPECT_TRUE(IsPaused()) << moment;
+        Drive("tap Resume");
+        AwaitKickOff();
+    }
 }
 
 TEST_F(PauseTest, VolumesAreHeardAtOnceWhileTheMatchStandsStill) {

@@ -94,6 +94,10 @@ std::optional<bool> AlertView::FadeInStatus() {
     return _instance ? std::optional(_instance->_screenFade->Covers()) : std::nullopt;
 }
 
+bool AlertView::CoverIsUp() {
+    return _instance && _instance->_screenFade->Self()->IsActiveInScene();
+}
+
 void AlertView::ShowStatic(bool _enable) {
     if (_instance) _instance->_screenFade->ShowStatic(_enable);
 }

@@ -45,6 +45,8 @@ public:
     static void ShowFadeInOut(float midDelay, Action midCall = {}, Action endcall = {});
     /// Whether the screen is covered; nothing without the layer.
     static std::optional<bool> FadeInStatus();
+    /// Whether the cover is on the screen at all, on its way in or out too; nothing reaches what lies below it then.
+    static bool CoverIsUp();
     /// Shows or hides the cover at once.
     static void ShowStatic(bool _enable);
 

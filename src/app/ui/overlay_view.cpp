@@ -89,6 +89,10 @@ void OverlayView::Host(Owner view, Clock clock, Callback<Action> open, Action ca
     FadeRoot(clock, {this, onShown});
 }
 
+bool OverlayView::IsShowing() const {
+    return !openViews.empty() || (sceneParent && sceneParent->Self()->IsActiveInScene());
+}
+
 void OverlayView::MarkOpen(Owner view) {
     openViews.push_back(view.GetLifetime());
     sceneParent->Self()->SetActive(true);

@@ -44,6 +44,8 @@ public:
     /// `open` shows the view, and is handed the action that the view calls when it ends.
     void Host(Owner view, Clock clock, Callback<Action> open, Action callback);
     Ref<CanvasGroup> SceneParent() const { return sceneParent; }
+    /// Whether any view is open, or the layer is still fading.
+    bool IsShowing() const;
 
     void Describe(Description& description) override;
 

@@ -39,6 +39,8 @@ public:
     void OnDeactivated() override;
     /// From the start of a hide transition until the next ActivateView. Buttons should then do nothing.
     bool IsClosing() const { return hiding; }
+    /// Whether a show or a hide is under way.
+    bool IsInTransition() const { return stage.IsAlive(); }
     void InvokeDeactivateViewEvents() { onPanelDeactivated.Raise(); }
 
     /// Whether the player has yet to see the screen's first-time narrative. An `mIndex` becomes that narrative's id.

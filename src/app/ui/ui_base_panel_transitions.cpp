@@ -1,3 +1,4 @@
+#include "app/ui/screen_hold.h"
 #include "app/ui/ui_base_panel.h"
 #include "app/ui/ui_helper.h"
 #include "app/utilities/x_debug.h"
@@ -81,6 +82,7 @@ void UIBasePanel::FadeOut() {
 
 void UIBasePanel::RunStage(Tween tween, Ease ease, Action then) {
     stage = tween.SetEase(ease).SetUnscaled(shouldIgnoreTimeScale).OnComplete(std::move(then));
+    ScreenHold::NoteTransition(*this);
 }
 
 void UIBasePanel::EndShow() {

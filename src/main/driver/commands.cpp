@@ -10,6 +10,7 @@
 #include "app/constants.h"
 #include "app/i_scene_controller.h"
 #include "app/main_application.h"
+#include "app/ui/screen_hold.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -61,6 +62,21 @@ public:
     void UntilScene() {
         const std::string name = arguments_.Word();
         Await([&] { return Scenes::ActiveName() == name; }, "the scene did not load");
+    }
+
+    /// Runs until the screen is the player's and offers a control that a touch reaches: nothing holds it and nothing
+    /// waits for it, and what it offers has kept its place for half a second, as a screen that has opened does.
+    void UntilWayOn() {
+        constexpr int kRestingFrames = 30;
+        std::string places;
+        int still = 0;
+        const auto wayOn = [&] {
+            const std::string now = ControlsInPlace();
+            still = std::exchange(places, now) == now ? still + 1 : 0;
+            if (ScreenHold::IsHeld() || ScreenHold::AnyWaiting()) still = 0;
+            return still >= kRestingFrames && !ReachableControls().empty();
+        };
+        Await(wayOn, "no way on");
     }
 
     void UntilLog() {
@@ -361,6 +377,7 @@ const std::map<std::string_view, void (Commands::*)()> kCommands{
     {"until-scene", &Commands::UntilScene},
     {"until-true", &Commands::UntilTrue},
     {"until-log", &Commands::UntilLog},
+    {"until-way-on", &Commands::UntilWayOn},
     {"open-scene", &Commands::OpenScene},
     {"game-check", &Commands::GameCheck},
     {"expect", &Commands::Expect},

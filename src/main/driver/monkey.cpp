@@ -34,6 +34,9 @@ constexpr double kLongestStandstill = 60;
 /// keep its one way on a long time untried.
 constexpr int kTriesOfEachControl = 2;
 constexpr float kLongestSkip = 30 * 3600;
+/// Of leaving the game at some moment of a pause between two touches; a pause is over a second on average.
+constexpr float kLeavingChance = 0.04f;
+constexpr float kLongestGlance = 3;  ///< Seconds away while the game runs on.
 constexpr int kFinger = 951;
 constexpr int kLongestTyping = 40;  // Characters that one clearing of a text field removes.
 /// How long a person looks before the next touch: a quick second tap, a glance, or a read of what came up.
@@ -112,6 +115,21 @@ private:
         if (!Chance(0.01f)) return;
         driver_.Game().SetFocus(false);
         driver_.SkipTime(random_.Range(0.0f, kLongestSkip));
+        driver_.Game().SetFocus(true);
+    }
+
+    /// A person leaves the game at any moment, for a call or a message, as a match opens or a screen fades as much as
+    /// on a screen at rest, and comes back at once, after a glance during which the game runs on, or much later.
+    void LeaveAndComeBack() {
+        LogInfo("The monkey leaves the game");
+        driver_.Game().SetFocus(false);
+        if (Chance(0.3f)) {
+            const double away = random_.Range(0.0f, kLongestGlance);
+            driver_.RunFor(away);
+            played_ += away;
+        } else if (Chance(0.2f)) {
+            driver_.SkipTime(random_.Range(0.0f, kLongestSkip));
+        }
         driver_.Game().SetFocus(true);
     }
 
@@ -212,7 +230,14 @@ private:
     }
 
     void Pause(double seconds) {
-        driver_.RunFor(seconds);
+        if (Chance(kLeavingChance)) {
+            const double before = random_.Range(0.0f, static_cast<float>(seconds));
+            driver_.RunFor(before);
+            LeaveAndComeBack();
+            driver_.RunFor(seconds - before);
+        } else {
+            driver_.RunFor(seconds);
+        }
         played_ += seconds;
     }
 

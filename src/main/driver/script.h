@@ -9,7 +9,11 @@
 
 namespace strivix {
 
-/// The commands of a script file, with its includes filled in, or those that arrive on standard input.
+/// The commands of a script file, with its includes and repeats filled in, or those that arrive on standard input.
+///
+///     repeat NAME FROM TO STEP
+///       ... lines in which {NAME} is each value in turn ...
+///     end
 class Script {
 public:
     struct Line {
@@ -31,9 +35,21 @@ public:
     void Seek(size_t position) { next_ = position; }
 
 private:
+    /// The lines of a repeat, which are copied out once for each of its values at its end.
+    struct Repeat {
+        std::string name;
+        std::vector<std::string> values;
+        std::string place;
+        std::vector<Line> body;
+    };
+
     void Include(const engine::Path& file, int depth);
+    void Add(Line line);
+    void Open(std::string_view header, const std::string& place);
+    void Close(const std::string& place);
 
     bool interactive_;
+    std::vector<Repeat> repeats_;  ///< Those open, the innermost last.
     std::vector<std::string> options_;
     std::vector<Line> lines_;
     size_t next_ = 0;

@@ -1,5 +1,6 @@
 #include "match_ui/controls/game_play_ui_buttons.h"
 
+#include "app/ui/screen_hold.h"
 #include "app/utilities/scene_helpers.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
@@ -128,8 +129,9 @@ void GamePlayUIButtons::SetReady(Ref<Button> button, bool ready) {
     for (const Ref<Image>& image : button->Self()->GetAllInChildren<Image>()) image->SetAlpha(ready ? 1 : kLockedAlpha);
 }
 
+/// A tap in the frame that a cover or a screen's transition begins waits, as leaving the game does, for the screen.
 void GamePlayUIButtons::OnclickPause() {
-    GamePlayEvents::pauseGame.Raise();
+    ScreenHold::WhenFree({this, [] { GamePlayEvents::pauseGame.Raise(); }});
 }
 
 void GamePlayUIButtons::simulatePassClick() {
