@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <chrono>
 #include <mutex>
@@ -27,12 +26,12 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 
 #include "engine/core/log.h"
 #include "server/address_shares.h"
 #include "server/connection_places.h"
 #include "server/refusal.h"
+#include "server/tls_stream.h"
 #include "server/worker_pool.h"
 
 namespace strivix::server {
@@ -66,6 +65,7 @@ constexpr double kMinimumPace = 4 << 10;  // bytes a second
 // the request's own deadline, so that closing does not reset the connection and take the answer with it.
 constexpr auto kLinger = 2s;
 constexpr std::size_t kMaxLingerBytes = 4 << 20;
+constexpr std::size_t kDrainBytes = 4 << 10;  // read and dropped at a time
 constexpr std::uint32_t kMaxHeaderBytes = 16 << 10;
 constexpr auto kPieceDeadline =
     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kAnswerPiece / kMinimumPace));
@@ -230,8 +230,12 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
 public:
     static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
-    Session(Stream stream, Connections& connections, std::string client, std::string peer)
-        : stream_(std::move(stream)), connections_(connections), client_(std::move(client)), peer_(std::move(peer)) {}
+    template <class... StreamArguments>
+    Session(Connections& connections, std::string client, std::string peer, StreamArguments&&... stream)
+        : stream_(std::forward<StreamArguments>(stream)...),
+          connections_(connections),
+          client_(std::move(client)),
+          peer_(std::move(peer)) {}
 
     ~Session() override {
         GiveBackBody();
@@ -243,7 +247,7 @@ public:
         asio::dispatch(stream_.get_executor(), [self = Self()] {
             if constexpr (kTls) {
                 self->Lowest().expires_after(kHandshakeDeadline);
-                self->stream_.async_handshake(asio::ssl::stream_base::server, [self](ErrorCode failure) {
+                self->stream_.async_handshake([self](ErrorCode failure) {
                     if (!failure) self->AwaitRequest();
                 });
             } else {
@@ -337,6 +341,7 @@ private:
         auto refuse = [self = Self()] {
             asio::post(self->stream_.get_executor(), [self] { self->Answer(Busy(), false); });
         };
+        parser_.reset();  // the request is the operation's now: a kept connection holds none of it
         connections_.workers.Post(client_, std::move(run), std::move(refuse));
     }
 
@@ -417,7 +422,8 @@ private:
 
     void Drain() {
         Lowest().expires_at(std::min(lingerEnd_, Clock::now() + kLinger));
-        stream_.async_read_some(asio::buffer(scratch_), [self = Self()](ErrorCode failure, std::size_t bytes) {
+        buffer_.clear();
+        stream_.async_read_some(buffer_.prepare(kDrainBytes), [self = Self()](ErrorCode failure, std::size_t bytes) {
             self->lingered_ += bytes;
             if (!failure && self->lingered_ < kMaxLingerBytes) return self->Drain();
             if constexpr (kTls) {
@@ -446,7 +452,6 @@ private:
     bool holdsLargeAnswer_ = false;  // and of large answers until the answer is sent
     Clock::time_point lingerEnd_;
     std::size_t lingered_ = 0;
-    std::array<char, 4096> scratch_{};
 };
 
 asio::ssl::context MakeTls(const ListenOptions& options) {
@@ -454,6 +459,10 @@ asio::ssl::context MakeTls(const ListenOptions& options) {
     tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1 |
                     asio::ssl::context::single_dh_use);
+    // A connection holds OpenSSL's buffers of records only while a record is under way, and is never asked to
+    // negotiate anew.
+    SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    SSL_CTX_set_options(tls.native_handle(), SSL_OP_NO_RENEGOTIATION);
     if (SSL_CTX_set_cipher_list(tls.native_handle(), kTls12Suites) != 1) {
         throw std::runtime_error("the TLS suites cannot be chosen");
     }
@@ -561,12 +570,11 @@ private:
         beast::tcp_stream stream(std::move(socket));
         std::shared_ptr<Connection> connection;
         if (tls_) {
-            using TlsStream = beast::ssl_stream<beast::tcp_stream>;
-            connection = std::make_shared<Session<TlsStream>>(TlsStream(std::move(stream), *tls_), connections_,
-                                                              std::move(client), std::move(peer));
+            connection = std::make_shared<Session<TlsStream>>(connections_, client, std::move(peer), std::move(stream),
+                                                              tls_->native_handle());
         } else {
-            connection = std::make_shared<Session<beast::tcp_stream>>(std::move(stream), connections_,
-                                                                      std::move(client), std::move(peer));
+            connection =
+                std::make_shared<Session<beast::tcp_stream>>(connections_, client, std::move(peer), std::move(stream));
         }
         connections_.places.Add(connection, client);
         connection->Start();

@@ -1,10 +1,15 @@
 // What many machines can do to a public strivix-server's connections over HTTPS. Loopback is all of 127/8, so that
 // each address of it stands for a machine of its own: the attackers come from 127.1.x.y, the players from 127.2.x.y.
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <iostream>
@@ -67,6 +72,16 @@ protected:
 
     /// A server with the places of `kPlaces` connections.
     ServerProcess Server() const { return ServerProcess(Arguments(), ServerProcess::Errors::Shown, kServerFiles); }
+
+    /// Has a few players served, so that what the server's threads keep for good once they have served is not
+    /// counted as the attack's.
+    static void ServeAFew(const ServerProcess& server) {
+        for (int player = 0; player < 4; ++player) {
+            TlsClient client(server.Url(), PlayerAddress(player));
+            ASSERT_TRUE(client.Send(kHealth)) << client.Failure();
+            EXPECT_EQ(client.Read().status, kHttpOk);
+        }
+    }
 
     std::vector<std::string> Arguments() const {
         std::vector<std::string> arguments{"--data", folder / "data", "--content", folder.Location()};
@@ -159,11 +174,7 @@ TEST_F(ServerConnectionsTest, ClosedConnectionsGiveTheirMemoryBack) {
     if (openFiles < kMachines * kPerMachine + 100)
         GTEST_SKIP() << "this process may open only " << openFiles << " files";
     const ServerProcess server = Server();
-    for (int player = 0; player < 4; ++player) {
-        TlsClient client(server.Url(), PlayerAddress(player));
-        ASSERT_TRUE(client.Send(kHealth)) << client.Failure();
-        EXPECT_EQ(client.Read().status, kHttpOk);
-    }
+    ServeAFew(server);
     const std::size_t before = server.MemoryInUse().resident;
     for (int wave = 0; wave < kWaves; ++wave) {
         std::size_t open = 0;
@@ -181,6 +192,73 @@ TEST_F(ServerConnectionsTest, ClosedConnectionsGiveTheirMemoryBack) {
         EXPECT_LE(after, before + kAllowed) << "wave " << wave << ": " << before / kMiB << " MiB before, "
                                             << open / kMiB << " MiB open, " << after / kMiB << " MiB after";
     }
+}
+
+/// A TCP connection from `from` that sends the first 43 bytes of a TLS ClientHello and stalls.
+class HalfDoneHandshake {
+public:
+    HalfDoneHandshake(const std::string& url, const std::string& from) {
+        sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+        const sockaddr_in target{
+            .sin_family = AF_INET,
+            .sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
+            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+        // A record of 200 bytes, of which the header, the message's start, the version and the random come.
+        std::array<unsigned char, 43> hello{0x16, 0x03, 0x01, 0x00, 0xc8, 0x01, 0x00, 0x00, 0xc4, 0x03, 0x03};
+        sent_ = bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                connect(socket_, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0 &&
+                send(socket_, hello.data(), hello.size(), MSG_NOSIGNAL) == std::ssize(hello);
+    }
+    ~HalfDoneHandshake() {
+        if (socket_ >= 0) close(socket_);
+    }
+    HalfDoneHandshake(HalfDoneHandshake&& other) noexcept
+        : socket_(std::exchange(other.socket_, -1)), sent_(other.sent_) {}
+    HalfDoneHandshake& operator=(HalfDoneHandshake&&) = delete;
+
+    bool Sent() const { return sent_; }
+
+private:
+    int socket_ = -1;
+    bool sent_ = false;
+};
+
+// What a connection over TLS costs the service: one that begins a handshake and stalls holds only what it sent until
+// its first record is whole, and one kept between requests holds OpenSSL's state of its keys and little more. So a
+// machine of 1 GB holds its places full, of either.
+TEST_F(ServerConnectionsTest, HalfDoneHandshakesAndKeptConnectionsCostLittle) {
+    constexpr int kPerMachine = 60;  // 2,400 connections, within the places
+    constexpr std::size_t kMostEach = 48 << 10;
+    if (kSanitized) GTEST_SKIP() << "the sanitizer keeps what is freed";
+    if (openFiles < kMachines * kPerMachine + 100)
+        GTEST_SKIP() << "this process may open only " << openFiles << " files";
+    const ServerProcess server = Server();
+    ServeAFew(server);
+    // The handshakes must be measured within their deadline of five seconds.
+    std::size_t before = server.MemoryInUse().resident;
+    {
+        std::vector<HalfDoneHandshake> stalled;
+        for (int machine = 0; machine < kMachines; ++machine) {
+            for (int i = 0; i < kPerMachine; ++i) {
+                ASSERT_TRUE(stalled.emplace_back(server.Url(), AttackerAddress(machine)).Sent());
+            }
+        }
+        std::this_thread::sleep_for(1s);
+        const std::size_t each = (server.MemoryInUse().resident - before) / stalled.size();
+        std::cout << "a half-done handshake costs " << each / 1024 << " KiB\n";
+        EXPECT_LE(each, kMostEach);
+    }
+    std::this_thread::sleep_for(2s);  // until the memory of those closed has gone back
+    before = server.MemoryInUse().resident;
+    const std::vector<TlsClient> kept = Flood(server.Url(), kMachines, kPerMachine);
+    ASSERT_TRUE(std::ranges::all_of(kept, &TlsClient::Connected));
+    const std::size_t each = (server.MemoryInUse().resident - before) / kept.size();
+    std::cout << "a kept connection costs " << each / 1024 << " KiB\n";
+    EXPECT_LE(each, kMostEach);
 }
 
 std::string Post(std::string_view operation, std::string_view token, std::string_view body) {
