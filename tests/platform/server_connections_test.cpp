@@ -30,13 +30,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using platform::HttpConnection;
 
-#if __has_feature(address_sanitizer)
-// The sanitizer keeps freed memory in quarantine, and shadows all of it: the process's size says nothing of ours.
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 constexpr std::size_t kMiB = 1 << 20;
 // The service holds 10,000 connections where the system lets it open enough files, and 40 addresses with 255 each
 // are more than that. Here it may open a quarter as many, so that it holds 2,500 beside the 64 files that it keeps

@@ -37,13 +37,6 @@ using platform::HttpConnection;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-#if __has_feature(address_sanitizer)
-// The sanitizer keeps freed memory in quarantine, and shadows all of it: the process's size says nothing of ours.
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // The service's own deadlines, and what the test allows on top of them on a busy machine.
 constexpr auto kHeaderDeadline = 5s;
 constexpr auto kRequestDeadline = 15s;

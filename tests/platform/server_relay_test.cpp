@@ -331,7 +331,9 @@ TEST_F(RelaySocketTest, TwoPlayersKeepTheirPaceBesideFourFloods) {
                   << " ms; at most " << mostPassedOn << " bytes passed on to a flood's rival in " << floodSeconds
                   << " s; the relay at " << memoryBefore / 1024 / 1024 << " MiB before, "
                   << server_.MemoryInUse().resident / 1024 / 1024 << " MiB after\n";
-        EXPECT_LT(server_.MemoryInUse().resident, memoryBefore + 32 * 1024 * 1024) << "bytes the relay holds";
+        if (!kSanitized) {
+            EXPECT_LT(server_.MemoryInUse().resident, memoryBefore + 32 * 1024 * 1024) << "bytes the relay holds";
+        }
     }
 }
 

@@ -10,6 +10,13 @@
 
 namespace strivix {
 
+#if __has_feature(address_sanitizer)
+// The sanitizer keeps freed memory in quarantine, and shadows all of it: a process's size says nothing of its own.
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 /// One of the project's programs, with pipes to its standard input and output. It ends with this object, or with the
 /// test's process.
 class ChildProcess {
