@@ -90,20 +90,30 @@ TEST_F(TutorialTest, ASprintHeldThroughTheRestartOfTheRaceSprintsAgainOnceItResu
     }
 }
 
-// Until the next try begins the banner also says that it comes by itself; then only why the last was lost.
-TEST_F(TutorialTest, WhyATryWasLostIsStillUpWellIntoTheNextTry) {
+// Until the next try begins the banner says why the last was lost and that the next comes by itself; then it goes,
+// leaving the pitch clear as the player sets off, in the cones' drill and the race alike.
+TEST_F(TutorialTest, WhyATryWasLostIsUpUntilTheNextTryBegins) {
     Begin(Dribble);
     // Into the cone ahead.
     Drive(R"(key Right down
              until-true match /playing == false 5
              key Right up
              until Tips/Banner/Tip 1
+             expect screen /labels contains "You touched a cone. Run round them!"
              expect screen /labels contains "Get ready, you go again in a moment.")");
     ExpectResetFor(HitCones);
-    Drive("wait 1.5");
-    EXPECT_TRUE(TipsView::IsTipsVisible());
-    Drive(R"(expect screen /labels contains "You touched a cone. Run round them!"
-             expect screen /labels lacks "Get ready")");
+    Drive("wait 1");
+    EXPECT_FALSE(TipsView::IsTipsVisible());
+    Drive("until-gone Tips/Banner/Tip 1");
+
+    // The race lost: the rival is let run while the user stands.
+    Begin(Sprint);
+    Drive(R"(until-true match /playing == false 30
+             wait 0.5
+             expect screen /labels contains "The rival got there first. Hold sprint!"
+             until-true match /playing == true 10
+             wait 1
+             expect screen /labels lacks "The rival got there first")");
 }
 
 // The shooting drill's zone is switched off by a shot, and the area around it still watches the player.

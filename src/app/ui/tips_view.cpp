@@ -37,10 +37,8 @@ void TipsView::ShowTip(const std::string& _tip, const Picture& image, std::optio
     if (_instance) _instance->showTip(_tip, image, staySeconds.value_or(_instance->tipsStayTime));
 }
 
-void TipsView::RewordTip(const std::string& shown, const std::string& tip) {
-    if (!IsTipsVisible() || _instance->tipsText->Text() != shown) return;
-    _instance->tipsText->SetText(tip);
-    _instance->tipsPanel->RebuildLayout();
+void TipsView::CloseTipShowing(const std::string& shown) {
+    if (IsTipsVisible() && _instance->tipsText->Text() == shown) _instance->closeTips();
 }
 
 bool TipsView::IsTipsVisible() {

@@ -12,8 +12,8 @@ class TipsView : public Component {
 public:
     /// The text comes translated. It stays for `staySeconds`, or for the banner's usual time.
     static void ShowTip(const std::string& _tip, const Picture& image = {}, std::optional<float> staySeconds = {});
-    /// The banner shows `tip` for the rest of its stay, if it still shows `shown`.
-    static void RewordTip(const std::string& shown, const std::string& tip);
+    /// Slides the banner away if it still shows `shown`, and leaves any other tip alone.
+    static void CloseTipShowing(const std::string& shown);
     static bool IsTipsVisible();
     static void CloseTips();
 

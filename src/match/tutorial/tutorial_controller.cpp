@@ -31,7 +31,7 @@ namespace {
 
 constexpr float kSecondsBeforeClosing = 2;
 
-/// Why a try was lost stays up through the restart and into the next try, so that a glance at either reads it.
+/// Why a try was lost stays up through the restart, at most this long: it goes as the next try begins.
 constexpr float kFailureTipSeconds = 5;
 /// Canvas units, under the cause's 40.
 constexpr int kAgainTextSize = 30;
@@ -133,10 +133,10 @@ void TutorialController::Fail(TutorialFailureCause cause) {
     announcedFailure = cause;
 }
 
-/// Once the next try is under way, the banner keeps only why the last one was lost.
+/// Once the next try is under way the banner goes, so that nothing stands over the pitch as the player sets off.
 void TutorialController::OnTryBegins() {
     if (const auto cause = std::exchange(announcedFailure, std::nullopt)) {
-        TipsView::RewordTip(WhyLostAndWhatNext(*cause), WhyLost(*cause));
+        TipsView::CloseTipShowing(WhyLostAndWhatNext(*cause));
     }
 }
 
