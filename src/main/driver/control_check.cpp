@@ -9,6 +9,8 @@
 #include "app/ui/guidance/narrative_base.h"
 #include "avatar/configure_character.h"
 #include "avatar/figures_on_screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/screen_layers.h"
 #include "liveops/popups/top_popup_base.h"
+#include "match_ui/camera/controls_clearance.h"
 
 namespace strivix {
 
@@ -208,6 +211,32 @@ std::optional<std::string> HiddenSight(const Screen& screen, size_t place) {
     return fmt::format("{} is hidden by {}", object->Path(), over->node->object->Path());
 }
 
+/// A place drawn on the ground that the user must run to, such as a drill's ring, lies under nothing drawn that a touch
+/// works: the stick's base and knob, a button. The player must see it whole to aim at it.
+std::vector<std::string> CoveredPlaces(const Screen& screen) {
+    std::vector<std::string> faults;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return faults;
+    const float touch = kCalloutTouch * Canvas::ScaleFactor();
+    for (const Ref<ClearOfControls>& place : LiveList<ClearOfControls>::All()) {
+        const auto disc = place->Disc();
+        const std::optional<Rect> drawn =
+            disc ? DiscOnScreen(camera->Projector(), disc->first, disc->second) : std::nullopt;
+        if (!drawn) continue;
+        for (const ScreenLayer& layer : screen.beneath) {
+            const Object* control = NearestListening<PointerListener>(layer.node->object).Pointer();
+            if (!control) control = NearestListening<DragListener>(layer.node->object).Pointer();
+            if (!control || !layer.blocksTouches || layer.lockedBy || !Draws(layer)) continue;
+            const Vec2 shared = layer.VisibleRect().Intersection(*drawn).Size();
+            if (shared.x > touch && shared.y > touch) {
+                faults.push_back(fmt::format("{} lies under {}", place->Self()->Path(), control->Path()));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 float AtTenEightyLines(float pixels) {
@@ -238,6 +267,7 @@ std::vector<std::string> FaultyControls() {
                 fmt::format("{} is hidden by {}", figure.figure->Self()->Path(), over->node->object->Path()));
         }
     }
+    std::ranges::move(CoveredPlaces(screen), std::back_inserter(faults));
     return faults;
 }
 

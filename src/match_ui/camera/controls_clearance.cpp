@@ -2,7 +2,9 @@
 
 #include "app/utilities/scene_helpers.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
+#include "engine/scene/live_list.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -21,14 +23,21 @@ constexpr float kPixel = 1;
 /// Faster than any run or dash, in metres a second: a character that went further in a frame was put there.
 constexpr float kFastestRun = 30;
 
-/// How far the box must go along `way` (of length 1) to be off every control, or none within `reach` pixels.
-std::optional<float> DistanceOff(const Rect& box, const std::vector<Rect>& controls, Vec2 way, float reach) {
+/// Points round a disc's rim at which its box on screen is measured.
+constexpr int kRimPoints = 16;
+
+/// How far the boxes must go together along `way` (of length 1) to be off every control, or none within `reach` pixels.
+std::optional<float> DistanceOff(const std::vector<Rect>& boxes, const std::vector<Rect>& controls, Vec2 way,
+                                 float reach) {
     float distance = 0;
     for (bool moved = true; moved && distance <= reach;) {
         moved = false;
-        const Rect there{box.min + way * distance, box.max + way * distance};
-        for (const Rect& control : controls) {
-            if (there.Intersection(control).Empty()) continue;
+        for (const Rect& box : boxes) {
+            const Rect there{box.min + way * distance, box.max + way * distance};
+            const auto on = std::ranges::find_if(
+                controls, [&](const Rect& control) { return !there.Intersection(control).Empty(); });
+            if (on == controls.end()) continue;
+            const Rect& control = *on;
             // Past the control's far side along the way, whichever axes the way takes.
             float across = std::numeric_limits<float>::max();
             if (way.x < 0) across = std::min(across, (there.max.x - control.min.x) / -way.x);
@@ -40,6 +49,12 @@ std::optional<float> DistanceOff(const Rect& box, const std::vector<Rect>& contr
         }
     }
     return distance <= reach ? std::optional(distance) : std::nullopt;
+}
+
+bool AllClear(const std::vector<Rect>& boxes, const std::vector<Rect>& controls) {
+    return std::ranges::all_of(boxes, [&](const Rect& box) {
+        return std::ranges::all_of(controls, [&](const Rect& control) { return box.Intersection(control).Empty(); });
+    });
 }
 
 }  // namespace
@@ -57,6 +72,36 @@ std::optional<Rect> BodyOnScreen(const ScreenProjection& seen, Vec3 feet, Vec3 a
         }
     }
     return box;
+}
+
+std::optional<Rect> DiscOnScreen(const ScreenProjection& seen, Vec3 centre, float radius, Vec3 away) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int point = 0; point < kRimPoints; ++point) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(point) / kRimPoints;
+        const Vec3 rim = seen(centre + radius * Vec3(std::cos(angle), 0, std::sin(angle)) - away);
+        if (rim.z <= 0) return std::nullopt;
+        box.min = glm::min(box.min, Vec2(rim));
+        box.max = glm::max(box.max, Vec2(rim));
+    }
+    return box;
+}
+
+ENGINE_COMPONENT(ClearOfControls);
+
+void ClearOfControls::Describe(Description&) {}
+
+void ClearOfControls::OnEnable() {
+    LiveList<ClearOfControls>::Add(this);
+}
+
+void ClearOfControls::OnDisable() {
+    LiveList<ClearOfControls>::Remove(this);
+}
+
+std::optional<std::pair<Vec3, float>> ClearOfControls::Disc() const {
+    const Ref<SpriteRenderer> picture = Self()->Get<SpriteRenderer>();
+    if (!picture) return std::nullopt;
+    return std::pair(Self()->Position(), picture->Size().x / 2 * Self()->Scale().x);
 }
 
 ENGINE_COMPONENT(ControlsClearance);
@@ -156,7 +201,16 @@ Vec3 ControlsClearance::ClearingShift(const PlayerBase& player, Vec3 velocity, c
     const Vec2 feet = Vec2(seen(player.Position() + shift));
     std::vector<Rect> keptOff;
     ControlRects(margin * Canvas::ScaleFactor(), keptOff);
-    if (std::ranges::all_of(keptOff, [&](const Rect& rect) { return box.Intersection(rect).Empty(); })) return {};
+    // The place to run to goes with the body: a lens that clears the one may not push the other under a thumb.
+    std::vector<Rect> boxes{box};
+    for (const Ref<ClearOfControls>& place : LiveList<ClearOfControls>::All()) {
+        if (const auto disc = place->Disc()) {
+            if (const auto drawn = DiscOnScreen(seen, disc->first, disc->second, -shift)) boxes.push_back(*drawn);
+        }
+    }
+    if (AllClear(boxes, keptOff)) return {};
+    Rect all = box;
+    for (const Rect& each : boxes) all = {glm::min(all.min, each.min), glm::max(all.max, each.max)};
 
     // Moving the lens by the difference of two ground points moves what is at the one to where the other was.
     const auto slideFor = [&](Vec2 move) {
@@ -167,10 +221,10 @@ Vec3 ControlsClearance::ClearingShift(const PlayerBase& player, Vec3 velocity, c
     const auto withinReach = [&](Vec3 slide) { return std::abs(slide.x) <= furthest && std::abs(slide.z) <= furthest; };
     // Away from the nearer side first, since the scenery there looks better than the foreground that a lift shows.
     const Vec2 screen = World::Current().host.screenSize;
-    const Vec2 aside{box.Center().x > screen.x / 2 ? -1.0f : 1.0f, 0};
+    const Vec2 aside{all.Center().x > screen.x / 2 ? -1.0f : 1.0f, 0};
     std::optional<Vec3> shortest;
     for (const Vec2 way : {aside, Vec2{0, 1}, Normalized(aside + Vec2{0, 1})}) {
-        const std::optional<float> distance = DistanceOff(box, keptOff, way, screen.x / 2);
+        const std::optional<float> distance = DistanceOff(boxes, keptOff, way, screen.x / 2);
         if (!distance) continue;
         const Vec3 slide = slideFor(way * *distance);
         if (withinReach(slide)) return slide;
