@@ -9,7 +9,10 @@
 
 #include "app/constants.h"
 #include "app/main_application.h"
+#include "app/records/stars.h"
 #include "app/records/strivix_player.h"
+#include "economy/club/cards/sell_star_popup.h"
+#include "economy/club/cards/star_item.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/inspection.h"
 #include "main/driver/driver.h"
 #include "main/driver/screen_report.h"
+#include "services/data/i_playfab_data_provider.h"
 
 namespace strivix {
 
@@ -67,6 +71,78 @@ struct Progress {
     }
 };
 
+/// Counts the stars that the club holds, lined up or on the bench, after every frame: a star may leave it only when it
+/// is sold, released, at the end of its contract or withdrawn from the catalogue. Another account's club, the club of a
+/// new login and the club after a restart are counted afresh, since a restart's own check holds the save to what the
+/// device last stored.
+class StarLedger : public Tracked {
+public:
+    StarLedger() {
+        StarItem::OnDeleteSelected.Add(this, &StarLedger::LetGo);
+        SellStarPopup::OnDeleteSelected.Add(this, &StarLedger::LetGo);
+    }
+    ~StarLedger() override {
+        StarItem::OnDeleteSelected.RemoveAll(this);
+        SellStarPopup::OnDeleteSelected.RemoveAll(this);
+    }
+    StarLedger(const StarLedger&) = delete;
+    StarLedger& operator=(const StarLedger&) = delete;
+
+    void Look() {
+        const IControllerManager* hub = MainApplication::Hub();
+        const Shared<StrivixPlayer> player = hub ? hub->getCurrentPlayer() : nullptr;
+        if (!player || !player->gameData) return;
+        const StrivixPlayerData& save = *player->gameData;
+        std::map<int, int> held;
+        for (const int star : save.selectedStars) ++held[star];
+        for (const int star : save.inventoryStars) ++held[star];
+        // A login, after a logout that warned of what had not reached the service, brings a club of its own.
+        const std::string account = player->playfabTitleId + "/" + save.uniqueUserId;
+        if (account == account_ && &*player == player_) {
+            const Shared<Stars> catalogue = hub->getPlayfabDataProvider()->getStarPlayersData();
+            for (const auto& [star, count] : held_) {
+                for (int gone = count - held[star]; gone > 0; --gone) {
+                    if (!IsAccountedFor(star, catalogue)) {
+                        throw CommandFailure(
+                            fmt::format("star {} left the club without being sold, released or at the "
+                                        "end of its contract: the team is {}, the bench {}",
+                                        star, ToJsonText(save.selectedStars), ToJsonText(save.inventoryStars)));
+                    }
+                }
+            }
+        }
+        account_ = account;
+        player_ = &*player;
+        held_ = std::move(held);
+        letGo_.clear();
+        counted_.clear();
+        for (const Shared<StarPlayerConsumptionData>& entry : save.starConsumptionData) {
+            if (entry) counted_[entry->starId] = entry->playerConsumptionCount;
+        }
+    }
+
+private:
+    void LetGo(int star) { letGo_.push_back(star); }
+
+    bool IsAccountedFor(int star, const Shared<Stars>& catalogue) {
+        if (const auto found = std::ranges::find(letGo_, star); found != letGo_.end()) {
+            letGo_.erase(found);
+            return true;
+        }
+        const Shared<StarPlayerData> entry = catalogue ? catalogue->Find(star) : nullptr;
+        if (!entry) return true;  // Withdrawn, and paid for.
+        // The contract's last match starts: its count reaches the contract's length as the star leaves.
+        const auto counted = counted_.find(star);
+        return counted != counted_.end() && counted->second + 1 >= entry->consumptionCount;
+    }
+
+    std::string account_;
+    const StrivixPlayer* player_ = nullptr;  ///< Compared only, as the login that replaced it would have.
+    std::map<int, int> held_;                ///< Each star's count, as of the last frame.
+    std::map<int, int> counted_;             ///< The matches counted on each contract, as of the last frame.
+    std::vector<int> letGo_;                 ///< Sold or released since the last frame.
+};
+
 /// Watches the driver's frames for as long as it lives.
 class WatchedFrames {
 public:
@@ -96,7 +172,10 @@ public:
     void Play(double seconds) {
         if (const std::optional<Json> carried = driver_.TakeCarried()) Resume(FromJson<Carried>(*carried).value());
         // Between two looks a save can be written and handed to the service, so the monkey looks at every frame.
-        const WatchedFrames watched(driver_, [this] { NoteTheSave(); });
+        const WatchedFrames watched(driver_, [this] {
+            NoteTheSave();
+            stars_.Look();
+        });
         while (played_ < seconds) {
             Disturb();
             Act();
@@ -267,6 +346,7 @@ private:
     std::map<std::string, int> triesSinceChange_;  ///< Taps on each control since the screen last changed.
     std::optional<Progress> saved_;
     std::string lastDocument_;
+    StarLedger stars_;
 };
 
 }  // namespace
