@@ -271,16 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
                             {1, 8},
                             R"(until "This is your locker room! For three-a-side you need two stars beside you." 2
                  wait 1
-                 drag 640 400 640 400 0.1
+                 drag 640 60 640 60 0.1
                  until "Tap this empty place in your team." 2
                  tap Team/FirstSlot
                  until "A star is waiting on the bench. Tap the card!" 2
                  tap Star1
                  until "Your first teammate! The bars show speed, dash and shot." 2
                  wait 1
-                 drag 640 400 640 400 0.1
+                 drag 640 60 640 60 0.1
                  wait 1
-                 drag 640 400 640 400 0.1
+                 drag 640 60 640 60 0.1
                  until "Now tap the other place in your team." 2
                  wait 1
                  tap Team/SecondSlot
