@@ -97,17 +97,24 @@ TlsStream::Step TlsStream::Perform(Kind kind, const Pieces& pieces) {
             if (pieces.count == 0) return {};
             done = SSL_read_ex(tls_, pieces.data[0], pieces.size[0], &moved);
             break;
-        case Kind::Write:
-            // Each piece becomes a record of its own, and all of them leave in one write to the socket. The BIO takes
-            // whatever it is given, so a write is never left half done.
-            for (std::size_t i = 0; i < pieces.count; ++i) {
-                std::size_t written = 0;
-                done = SSL_write_ex(tls_, pieces.data[i], pieces.size[i], &written);
-                if (done != 1) break;
-                moved += written;
-            }
+        case Kind::Write: {
+            // An answer's pieces, its headers field by field and its body, are joined into one record, in a buffer of
+            // the thread's rather than the connection's. The BIO takes whatever it is given, so a write is never left
+            // half done.
             if (pieces.count == 0) return {};
+            thread_local std::vector<unsigned char> joined;
+            const void* from = pieces.data[0];
+            if (pieces.count > 1) {
+                joined.clear();
+                for (std::size_t i = 0; i < pieces.count; ++i) {
+                    const auto* piece = static_cast<const unsigned char*>(pieces.data[i]);
+                    joined.insert(joined.end(), piece, piece + pieces.size[i]);
+                }
+                from = joined.data();
+            }
+            done = SSL_write_ex(tls_, from, pieces.bytes, &moved);
             break;
+        }
         case Kind::Shutdown:
             // The closing alert is sent; the client's own is not waited for.
             if (SSL_shutdown(tls_) >= 0) return {};

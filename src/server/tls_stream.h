@@ -75,7 +75,7 @@ private:
 
     /// The caller's buffers, as many as one record's worth of an answer takes.
     struct Pieces {
-        static constexpr std::size_t kMost = 8;
+        static constexpr std::size_t kMost = 32;             // an answer's headers come field by field
         static constexpr std::size_t kMostBytes = 16 << 10;  // a record's worth
         void* data[kMost] = {};
         std::size_t size[kMost] = {};
