@@ -115,6 +115,8 @@ public:
 
     /// How many of its seats the relay still keeps.
     int Held() const { return held_; }
+    /// How many of its seats have been told of a second player in their match.
+    int Paired() const { return paired_; }
 
 private:
     using Kind = protocol::RelayMessage::Kind;
@@ -166,6 +168,7 @@ private:
             const auto message = protocol::RelayMessage::Decode(
                 std::string_view(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength));
             enet_packet_destroy(event.packet);
+            if (message && message->kind == Kind::PlayerJoined && message->player == 2) ++paired_;
             if (!message || message->kind != Kind::Joined || seat->answered) return;
             seat->held = true;
             ++held_;
@@ -183,6 +186,7 @@ private:
     std::vector<std::pair<int, std::shared_ptr<Seated>>> requests_;
     std::vector<std::shared_ptr<Seated>> seats_;
     std::atomic<int> held_ = 0;
+    std::atomic<int> paired_ = 0;
     std::jthread thread_;
 };
 
@@ -468,8 +472,9 @@ TEST_F(NetworkTest, AnAccountHoldsOneSeatAndTwoPlayersBeginAMatchBesideItsHoard)
     RunFrames();  // before their links' clients go
 }
 
-// Five accounts each open a waiting match with the game's own properties and say nothing in it, kept up by the
-// transport alone: two newcomers meet each other rather than each a silent seat, and the silent seats are given back.
+// Five accounts each join with the game's own properties and say nothing, kept up by the transport alone (those who
+// join together meet each other, and the last waits alone): once that waiting match is stale, two newcomers meet each
+// other rather than a silent seat, and the silent seats are given back.
 TEST_F(NetworkTest, SeatsWhosePlayersSayNothingCatchNoNewcomerAndAreGivenBack) {
     const Json properties = Json::Object{{"level", 1}, {"netVersion", 1}};
     const TemporaryFolder folder;
@@ -482,6 +487,7 @@ TEST_F(NetworkTest, SeatsWhosePlayersSayNothingCatchNoNewcomerAndAreGivenBack) {
     for (const ServiceCaller& hoarder : hoarders) {
         ASSERT_TRUE(hoard.Seat(0, hoarder.Call(protocol::GetRelayTicket{}).ticket, properties));
     }
+    std::this_thread::sleep_for(std::chrono::duration<double>(server::Relay::kSecondsFresh));
 
     first = Join(*players.relays[0], properties);
     second = Join(*players.relays[1], properties);
@@ -494,6 +500,24 @@ TEST_F(NetworkTest, SeatsWhosePlayersSayNothingCatchNoNewcomerAndAreGivenBack) {
     EXPECT_TRUE(Met(first, second)) << "a match under way goes on";
     for (const auto& runner : Scenes::FindAll<NetworkRunner>()) runner->Self()->Destroy();
     RunFrames();  // before their links' clients go
+}
+
+// Two players who show their tickets and then say nothing until they hear of a rival, as clients that spoke the relay's
+// protocol before the hello do, set out together: they meet.
+TEST_F(NetworkTest, TwoPlayersWhoWaitForARivalBeforeTheySpeakMeet) {
+    const TemporaryFolder folder;
+    ServerProcess server({"--data", folder.Location()});
+    HttpConnection http({server.Url()});
+    const ServiceCaller ana = ServiceCaller::LoggedIn(http, "ana-device");
+    const ServiceCaller ben = ServiceCaller::LoggedIn(http, "ben-device");
+    const protocol::RelayTicket first = ana.Call(protocol::GetRelayTicket{});
+    const std::string second = ben.Call(protocol::GetRelayTicket{}).ticket;
+    SeatHoard players(first.port, 2, false);
+    const Json properties = Json::Object{{"mode", "svc-test"}};
+    ASSERT_TRUE(players.Seat(0, first.ticket, properties));
+    ASSERT_TRUE(players.Seat(1, second, properties));
+    EXPECT_TRUE(Within(std::chrono::seconds(3), [&] { return players.Paired() == 2; }))
+        << players.Paired() << " of 2 told of a rival, " << players.Held() << " seated";
 }
 
 }  // namespace

@@ -72,43 +72,47 @@ TEST_F(RelayTest, AnAccountsNextJoinEndsItsSeatBefore) {
     EXPECT_EQ(Seat(4, "cai"), received.at(3).front().name) << "its new seat waits for a rival";
 }
 
-// A seat kept by the transport alone: it is offered to nobody, and it is given back soon after it was taken. The
-// newcomer who found only it waits no longer than it had to speak.
-TEST_F(RelayTest, ASeatWhosePlayerSaysNothingIsOfferedToNobodyAndGivenBack) {
+// A seat kept by the transport alone: once it is stale it is offered to nobody, and it is given back soon after it
+// was taken, while a seat whose player spoke is kept.
+TEST_F(RelayTest, ASeatWhosePlayerSaysNothingIsOfferedToNobodyOnceStaleAndGivenBack) {
     const std::string silent = Seat(1, "ana", 1, false);
-    relay.Receive(2, {.kind = Join, .name = tickets.Issue("ben").ticket, .data = 1});
-    relay.Receive(2, {.kind = Hello});  // not yet seated: to nobody
-    clock.Advance(Relay::kSecondsToSpeak - 0.1);
+    clock.Advance(Relay::kSecondsFresh + 0.1);
+    const std::string spoken = Seat(2, "ben");
+    EXPECT_NE(spoken, silent);
+    EXPECT_EQ(received.at(1).size(), 2u) << "told of nobody";
+    clock.Advance(Relay::kSecondsToSpeak - Relay::kSecondsFresh - 0.2);
     relay.DismissSilent();
     EXPECT_THAT(dismissed, IsEmpty());
-    EXPECT_FALSE(received.contains(2)) << "not yet told of a session";
-    EXPECT_EQ(received.at(1).size(), 2u) << "told of nobody";
 
     clock.Advance(0.2);
     relay.DismissSilent();
     EXPECT_THAT(dismissed, ElementsAre(1));
     EXPECT_FALSE(relay.IsSeated(1));
-    ASSERT_TRUE(received.contains(2));
-    const std::string spoken = received.at(2).front().name;
-    EXPECT_NE(spoken, silent);
-    relay.Receive(2, {.kind = Hello});
     EXPECT_EQ(Seat(3, "cai"), spoken);
     clock.Advance(Relay::kSecondsToSpeak * 2);
     relay.DismissSilent();
     EXPECT_THAT(dismissed, ElementsAre(1)) << "who spoke once keeps the seat";
+    EXPECT_TRUE(relay.IsSeated(2));
 }
 
-// Two who join together meet, although the second joins before the first has had the time to speak.
-TEST_F(RelayTest, ANewcomerWaitsForTheFirstPlayerToSpeak) {
-    relay.Receive(1, {.kind = Join, .name = tickets.Issue("ana").ticket, .data = 1});
-    relay.Receive(2, {.kind = Join, .name = tickets.Issue("ben").ticket, .data = 1});
-    EXPECT_TRUE(relay.IsSeated(2)) << "its ticket is good";
-    EXPECT_FALSE(received.contains(2));
-    relay.Receive(1, {.kind = Hello});
-    ASSERT_TRUE(received.contains(2));
-    EXPECT_EQ(received.at(2).front().name, received.at(1).front().name);
-    EXPECT_EQ(received.at(2).back().kind, Hello) << "the first player's hello reaches who joined";
+// Two who join together meet before either has said anything, as a client that waits for its rival before it speaks
+// does; the one who came first is given the time to speak once the other is in.
+TEST_F(RelayTest, TwoWhoJoinTogetherMeetBeforeEitherSpeaks) {
+    const std::string first = Seat(1, "ana", 1, false);
+    clock.Advance(Relay::kSecondsFresh - 0.1);
+    EXPECT_EQ(Seat(2, "ben", 1, false), first);
+    EXPECT_EQ(received.at(1).back().kind, PlayerJoined);
+    EXPECT_EQ(received.at(1).back().player, 2);
+    EXPECT_EQ(received.at(2).back().player, 2) << "told of both";
+    clock.Advance(Relay::kSecondsToSpeak - Relay::kSecondsFresh);
+    relay.DismissSilent();
     EXPECT_THAT(dismissed, IsEmpty());
+    relay.Receive(1, {.kind = Spawn, .object = 1001});
+    EXPECT_EQ(received.at(2).back().kind, Spawn) << "the first message, whatever it is, is heard";
+    clock.Advance(Relay::kSecondsFresh + 0.1);
+    relay.DismissSilent();
+    EXPECT_THAT(dismissed, ElementsAre(2)) << "who never spoke is given back, the other kept";
+    EXPECT_TRUE(relay.IsSeated(1));
 }
 
 TEST_F(RelayTest, DropsWhatTheSenderHasNoRightToSay) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace strivix::server {
 
@@ -17,16 +16,12 @@ constexpr std::size_t kMaxObjects = 32;
 
 void Relay::Receive(Connection from, RelayMessage message) {
     const auto seat = seats_.find(from);
-    if (seat == seats_.end()) {
-        if (!joining_.contains(from)) Join(from, message);
-        return;  // One that waits to be seated has nobody to speak to.
-    }
+    if (seat == seats_.end()) return Join(from, message);
     Session& session = *seat->second.session;
     message.player = seat->second.player;
     if (const std::optional<double> due = std::exchange(seat->second.speakBy, std::nullopt)) {
         silent_.erase({*due, from});
         session.members.at(message.player).spoken = true;
-        if (session.open && !joining_.empty()) PlaceJoining();
     }
     if (Admit(session, message))
         Broadcast(session, message, message.kind == Kind::Authority ? kNoPlayer : message.player);
@@ -37,42 +32,25 @@ void Relay::Join(Connection from, const RelayMessage& request) {
     if (!playerId) return outlet_.Dismiss(from);
     if (const auto before = seatOfPlayer_.find(*playerId); before != seatOfPlayer_.end()) Dismiss(before->second);
     seatOfPlayer_[*playerId] = from;
-    Place(from, {*playerId, request.data, tickets_.GetClock().Seconds() + kSecondsToSpeak});
+    SeatIn(from, FindOrOpen(request.data), *playerId);
 }
 
-void Relay::Place(Connection from, Joining joining) {
-    const auto fits = [&](const Session& session, bool spoken) {
-        return session.open && session.properties == joining.properties &&
-               session.members.begin()->second.spoken == spoken;
-    };
-    const auto fitting = std::ranges::find_if(sessions_, [&](const Session& session) { return fits(session, true); });
-    if (fitting != sessions_.end()) return SeatIn(from, fitting, joining.playerId);
-    const bool mayWait = tickets_.GetClock().Seconds() < joining.until &&
-                         std::ranges::any_of(sessions_, [&](const Session& session) { return fits(session, false); });
-    if (mayWait) {
-        joiningUntil_.emplace(joining.until, from);
-        joining_.emplace(from, std::move(joining));
-        return;
-    }
-    const auto opened =
-        sessions_.insert(sessions_.end(), Session{"match-" + std::to_string(++sessionsOpened_), joining.properties});
-    SeatIn(from, opened, joining.playerId);
-}
-
-void Relay::PlaceJoining() {
-    std::vector<std::pair<Connection, Joining>> waiting;
-    for (const auto& [until, connection] : std::exchange(joiningUntil_, {})) {
-        waiting.emplace_back(connection, std::move(joining_.at(connection)));
-    }
-    joining_.clear();
-    for (auto& [connection, joining] : waiting) Place(connection, std::move(joining));
+std::list<Relay::Session>::iterator Relay::FindOrOpen(const engine::Json& properties) {
+    const double freshSince = tickets_.GetClock().Seconds() - kSecondsFresh;
+    const auto fitting = std::ranges::find_if(sessions_, [&](const Session& session) {
+        const Member& first = session.members.begin()->second;
+        return session.open && session.properties == properties && (first.spoken || first.joined > freshSince);
+    });
+    if (fitting != sessions_.end()) return fitting;
+    return sessions_.insert(sessions_.end(), Session{"match-" + std::to_string(++sessionsOpened_), properties});
 }
 
 void Relay::SeatIn(Connection from, std::list<Session>::iterator session, const std::string& playerId) {
     const auto player = static_cast<PlayerNumber>(session->members.size()) + 1;
-    session->members[player] = {from, playerId};
+    const double now = tickets_.GetClock().Seconds();
+    session->members[player] = {from, playerId, now};
     session->open = player < kSessionCapacity;  // A seat that falls vacant is never given away.
-    const double speakBy = tickets_.GetClock().Seconds() + kSecondsToSpeak;
+    const double speakBy = now + kSecondsToSpeak;
     seats_[from] = {session, player, speakBy};
     silent_.emplace(speakBy, from);
     Welcome(*session, player);
@@ -86,7 +64,6 @@ void Relay::Dismiss(Connection connection) {
 void Relay::DismissSilent() {
     const double now = tickets_.GetClock().Seconds();
     while (!silent_.empty() && silent_.begin()->first <= now) Dismiss(silent_.begin()->second);
-    if (!joiningUntil_.empty() && joiningUntil_.begin()->first <= now) PlaceJoining();
 }
 
 void Relay::Welcome(const Session& session, PlayerNumber newcomer) {
@@ -130,11 +107,6 @@ bool Relay::AdmitSpawn(Session& session, const RelayMessage& spawn) {
 }
 
 void Relay::Disconnect(Connection connection) {
-    if (const auto joining = joining_.extract(connection)) {
-        joiningUntil_.erase({joining.mapped().until, connection});
-        seatOfPlayer_.erase(joining.mapped().playerId);
-        return;
-    }
     const auto seat = seats_.extract(connection);
     if (!seat) return;
     Session& session = *seat.mapped().session;
@@ -144,10 +116,7 @@ void Relay::Disconnect(Connection connection) {
     std::erase_if(session.objects, [&](const auto& object) { return object.second.player == player; });
     Broadcast(session, {.kind = Kind::PlayerLeft, .player = player}, kNoPlayer);
     if (session.members.empty()) sessions_.erase(seat.mapped().session);
-    if (seat.mapped().speakBy) {
-        silent_.erase({*seat.mapped().speakBy, connection});
-        if (!joining_.empty()) PlaceJoining();  // Some may have waited for it.
-    }
+    if (seat.mapped().speakBy) silent_.erase({*seat.mapped().speakBy, connection});
 }
 
 void Relay::Broadcast(const Session& session, const RelayMessage& message, PlayerNumber except) {

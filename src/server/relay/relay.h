@@ -16,16 +16,20 @@ namespace strivix::server {
 /// It knows no socket. A message that is forbidden, or makes no sense, is dropped.
 ///
 /// An account holds one seat at a time: its next Join ends the seat before. A seat whose player says nothing soon
-/// after joining is given back, and a waiting session is offered to a newcomer only once its first player has spoken,
-/// so that a seat kept by the transport's keep-alives alone neither holds a place nor catches a newcomer. A newcomer
-/// who finds only sessions whose first players have not spoken yet waits, for as long as they may take to speak, to
-/// join the first of them that does, so that two players who join together still meet.
+/// after joining is given back, and a waiting session is offered to a newcomer while its first player has spoken or
+/// joined a moment ago, so that a seat kept by the transport's keep-alives alone neither holds a place for long nor
+/// catches a newcomer once it is stale. Saying something is not needed to be paired: a client that waits for its rival
+/// before it says anything meets one who joins at about the same time, and then has the time to speak.
 class Relay {
 public:
     using Connection = int;
 
-    /// From joining to the first message: a round trip on a slow mobile link, a lost message sent again and a frame.
-    static constexpr double kSecondsToSpeak = 2;
+    /// How long a waiting session whose first player has said nothing is still offered: two who set out together
+    /// meet, although their connections are made on a loaded link, each maybe after a lost request sent again.
+    static constexpr double kSecondsFresh = 3;
+    /// From joining to the first message. It leaves who was offered last, as it went stale, the time for a round trip
+    /// on a slow mobile link, a lost message sent again and a frame.
+    static constexpr double kSecondsToSpeak = kSecondsFresh + 2;
 
     class Outlet {
     public:
@@ -41,10 +45,8 @@ public:
 
     void Receive(Connection from, protocol::RelayMessage message);
     void Disconnect(Connection connection);
-    /// Whether it has shown a good ticket: seated, or soon to be.
-    bool IsSeated(Connection connection) const { return seats_.contains(connection) || joining_.contains(connection); }
-    /// Gives back the seats whose players have said nothing in time, and seats those who have waited long enough.
-    /// Call it often.
+    bool IsSeated(Connection connection) const { return seats_.contains(connection); }
+    /// Gives back the seats whose players have said nothing in time. Call it often.
     void DismissSilent();
 
 private:
@@ -53,6 +55,7 @@ private:
     struct Member {
         Connection connection;
         std::string playerId;
+        double joined;
         bool spoken = false;
     };
 
@@ -64,12 +67,6 @@ private:
         std::map<int, protocol::RelayMessage> objects;     ///< Each one's Spawn, with its authority as the player.
     };
 
-    struct Joining {
-        std::string playerId;
-        engine::Json properties;
-        double until;  ///< when it stops waiting for a session's first player to speak
-    };
-
     struct Seat {
         std::list<Session>::iterator session;
         protocol::PlayerNumber player;
@@ -77,11 +74,9 @@ private:
     };
 
     void Join(Connection from, const protocol::RelayMessage& request);
-    /// Seats it in an open session whose first player has spoken, or else waits for one that has not yet, or else
-    /// seats it in a new one.
-    void Place(Connection from, Joining joining);
-    /// Places again those who wait, in the order in which they came.
-    void PlaceJoining();
+    /// The oldest open session of these properties whose first player has spoken or has just joined, or else a new
+    /// one.
+    std::list<Session>::iterator FindOrOpen(const engine::Json& properties);
     void SeatIn(Connection from, std::list<Session>::iterator session, const std::string& playerId);
     /// Ends the seat and tells the outlet so.
     void Dismiss(Connection connection);
@@ -97,8 +92,6 @@ private:
     std::map<Connection, Seat> seats_;
     std::map<std::string, Connection> seatOfPlayer_;
     std::set<Due> silent_;
-    std::map<Connection, Joining> joining_;
-    std::set<Due> joiningUntil_;
     int sessionsOpened_ = 0;
 };
 
