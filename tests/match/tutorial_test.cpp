@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/ui/alert_view.h"
 #include "app/ui/tips_view.h"
 #include "engine/core/preferences.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/widget.h"
 #include "match/match_test.h"
 #include "match/pitch/wall_boundary.h"
+#include "match/tutorial/drills/drill_limits.h"
 #include "match/tutorial/tutorial_controller.h"
 #include "match/tutorial/tutorial_manager.h"
 
@@ -114,6 +116,26 @@ TEST_F(TutorialTest, WhyATryWasLostIsUpUntilTheNextTryBegins) {
              until-true match /playing == true 10
              wait 1
              expect screen /labels lacks "The rival got there first")");
+}
+
+// Each cone is a try lost: the second, touched as the first one's loss stops play, counts and resets as well.
+TEST_F(TutorialTest, TwoConesTouchedInQuickSuccessionAreTwoLossesAndTheDrillStillComesBack) {
+    Begin(Dribble);
+    int losses = 0;
+    Drill().OnCurrentTutorialLost.Add(kNoOwner, [&](bool) { ++losses; });
+    const auto cones = Scenes::FindAll<TrainingConeController>();
+    ASSERT_GE(cones.size(), 2u);
+    for (const size_t cone : {0u, 1u}) {
+        const Vec3 spot = cones[cone]->Self()->Position();
+        Drive(fmt::format("place user {} {}\nwait 0.1", spot.x, spot.z));
+    }
+    EXPECT_EQ(losses, 2);
+    EXPECT_EQ(Drill().CurrentTutorialFailureCauses(), (std::vector{HitCones, HitCones}));
+    Drive("until-true match /playing == true 10\nwait 1.5\nexpect match /playing == true");
+    EXPECT_FALSE(AlertView::CoverIsUp());
+    EXPECT_EQ(losses, 2);
+    Drive("key Right down\nuntil-true match /playing == false 5\nkey Right up");  // Into the cone ahead, once more.
+    EXPECT_EQ(losses, 3);
 }
 
 // The shooting drill's zone is switched off by a shot, and the area around it still watches the player.

@@ -110,17 +110,15 @@ void TutorialController::CompleteRivalStep() {
     }
 }
 
-/// A try is lost once. A second cone touched while the first loss stops play would lay a second reset, with its fade
-/// and its kick-off, over the one under way, and would count a retry that the player never had in the causes that
-/// are reported.
+/// Every loss counts, even one that comes while an earlier one still has play stopped: a second cone touched in
+/// passing is a second retry, and its reset runs after the first one's.
 void TutorialController::Lose(TutorialFailureCause cause) {
-    if (!GameController::instance->Play().IsRunning()) return;
     Fail(cause);
     OnCurrentTutorialLost.Raise(false);
 }
 
 void TutorialController::Restart(bool shouldPerfromSwitch, std::optional<TutorialFailureCause> cause) {
-    if (StepsLeft() <= 0 || !GameController::instance->Play().IsRunning()) return;
+    if (StepsLeft() <= 0) return;
     if (cause) Fail(*cause);
     GameController::instance->ResetGame(true, shouldPerfromSwitch);
 }

@@ -44,7 +44,7 @@ public:
     void CompleteRivalStep();
     /// The rival celebrates, and the drill starts again.
     void Lose(TutorialFailureCause cause);
-    /// Puts everybody back under a fade, unless the drill is done or play has stopped for a reset already.
+    /// Puts everybody back under a fade, unless the drill is done. One asked for while another is under way runs too.
     void Restart(bool shouldPerfromSwitch, std::optional<TutorialFailureCause> cause = {});
 
     // ---- Setting out, at the start and after each reset

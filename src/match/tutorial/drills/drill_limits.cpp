@@ -43,6 +43,7 @@ void OutsideBoundsAreaController::Describe(Description& description) {
 }
 
 void OutsideBoundsAreaController::OnTriggerEnter(Ref<Collider> other) {
+    if (other->IsTrigger()) return;  // The ball's reach comes in with it: one ball out is one retry.
     const Ref<BallControllerV2> ball = other->Self()->Get<BallControllerV2>();
     if (!ball || ball->IsAcquired() || tutorialController->Mode() != TutorialMode::Pass) return;
     tutorialController->Restart(true, BallOutsideLimits);

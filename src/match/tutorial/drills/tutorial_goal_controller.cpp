@@ -41,7 +41,8 @@ Routine TutorialGoalController::CheckGoal() {
 void TutorialGoalController::OnPlayerGoal() {
     CheckGoalCoroutine.Stop();
     tutorialController->CompletePlayerStep();
-    tutorialController->Restart(true);
+    // Leaving the area has already put everybody back.
+    if (!hasPlayerExitedArea) tutorialController->Restart(true);
 }
 
 void TutorialGoalController::OnPlayerExitedArea() {
