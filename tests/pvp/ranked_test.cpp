@@ -7,6 +7,7 @@
 #include "pvp/menu/pvp_season_banner.h"
 #include "pvp/pvp_backend.h"
 #include "pvp/pvp_utils.h"
+#include "pvp/season/division_change_screens.h"
 #include "services/login/i_login_controller.h"
 #include "services/login/i_native_login_controller.h"
 
@@ -44,6 +45,25 @@ TEST_F(RankedTest, AnEndedSeasonIsPaidOnlyAfterItsScreenIsTapped) {
     Drive("tap Ranked/Bar/Back\nuntil Dashboard\nwait 1\n" + std::string(kOpenRanked) + "\nwait 2");
     EXPECT_FALSE(IsShown("SeasonEndScreen*"));
     EXPECT_EQ(Save().totalCoins, coins + 120);
+}
+
+// Whoever opened it hears once that it went, whether a tap closed it or the menu went with it.
+TEST_F(RankedTest, ADivisionScreenReportsItsEndWithOneWhenTappedAndWhenItsSceneGoes) {
+    StartAtMenu();
+    Drive(kOpenRanked + std::string("\n") + kTapAway);
+    std::vector<int> ends;
+    const auto open = [&] { NewDivisionScreen::Open(3, 2, {kNoOwner, [&](int value) { ends.push_back(value); }}); };
+    open();
+    Drive(std::string(kTapAway) + "\nwait 1");
+    EXPECT_FALSE(IsShown("NewDivisionScreen*"));
+    EXPECT_EQ(ends, std::vector{1});
+
+    open();
+    Drive("wait 0.5");
+    ASSERT_TRUE(IsShown("NewDivisionScreen*"));
+    Hub().getSceneController()->LoadScene("Menu", {}, "MenuReload");
+    Drive("until Dashboard\nwait 1");
+    EXPECT_EQ(ends, (std::vector{1, 1}));
 }
 
 TEST_F(RankedTest, TheBotStepsInOnceHoweverOftenTheSearchGivesUp) {

@@ -62,7 +62,7 @@ void NewDivisionScreen::Describe(Description& description) {
     ENGINE_FIELDS(description, OldDivisionIcon);
 }
 
-void NewDivisionScreen::Open(int oldDivision, int newDivision, Action callback) {
+void NewDivisionScreen::Open(int oldDivision, int newDivision, Callback<int> callback) {
     if (oldDivision == newDivision) return XDebug::LogWarning("NewDivisionScreen: No division change", Mask::UI);
     if (const auto screen = Create<NewDivisionScreen>("NewDivisionScreen", std::move(callback)))
         screen->Show(oldDivision, newDivision);
@@ -84,7 +84,7 @@ void NewDivisionScreen::Show(int oldDivision, int newDivision) {
     }
 }
 
-void NewSubDivisionScreen::Open(int division, int oldSubDivision, int newSubDivision, Action callback) {
+void NewSubDivisionScreen::Open(int division, int oldSubDivision, int newSubDivision, Callback<int> callback) {
     if (oldSubDivision == newSubDivision)
         return XDebug::LogWarning("NewSubDivisionScreen: No division change", Mask::UI);
     const auto screen = Create<NewSubDivisionScreen>("NewSubDivisionScreen", std::move(callback));

@@ -31,7 +31,7 @@ private:
 
 class NewDivisionScreen final : public DivisionChangeScreen {
 public:
-    static void Open(int oldDivision, int newDivision, Action callback = {});
+    static void Open(int oldDivision, int newDivision, Callback<int> callback = {});
 
     void Describe(Description& description) override;
 
@@ -43,7 +43,7 @@ private:
 
 class NewSubDivisionScreen final : public DivisionChangeScreen {
 public:
-    static void Open(int division, int oldSubDivision, int newSubDivision, Action callback = {});
+    static void Open(int division, int oldSubDivision, int newSubDivision, Callback<int> callback = {});
 };
 
 }  // namespace strivix

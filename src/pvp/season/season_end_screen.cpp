@@ -25,7 +25,11 @@ void SeasonEndScreen::Describe(Description& description) {
 void SeasonEndScreen::Open(const PlayfabPendingRewardsPVP& pendingRewards, Callback<const RewardList&> callback) {
     const auto screen = Create<SeasonEndScreen>("SeasonEndScreen", {});
     if (!screen) return;
-    screen->onComplete = {screen, [screen, callback] { callback(screen->Roll()); }};
+    // A season whose end goes with its scene untapped stays owed, so that the player meets its end and its rewards
+    // the next time rather than being paid where nothing can show it.
+    screen->onComplete = {screen, [screen, callback] {
+                              if (screen->WasTapped()) callback(screen->Roll());
+                          }};
     screen->Show(pendingRewards);
 }
 

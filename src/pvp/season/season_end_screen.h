@@ -12,7 +12,7 @@ struct RewardData;
 /// Where the player finished a season, and what that pays. Showing it resets what the device knows of that season.
 class SeasonEndScreen final : public SeasonScreen {
 public:
-    /// `callback` gets the rolled rewards, none of them credited yet.
+    /// `callback` gets the rolled rewards, none of them credited yet, once a tap has closed the screen.
     static void Open(const PlayfabPendingRewardsPVP& pendingRewards, Callback<const RewardList&> callback);
 
     void Describe(Description& description) override;

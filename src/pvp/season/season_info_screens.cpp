@@ -16,7 +16,7 @@ void SeasonDetailScreen::Describe(Description& description) {
     ENGINE_FIELDS(description, bannerImage);
 }
 
-void SeasonDetailScreen::Open(Action callback) {
+void SeasonDetailScreen::Open(Callback<int> callback) {
     if (const auto screen = Create<SeasonDetailScreen>("SeasonDetailScreen", std::move(callback))) screen->Show();
 }
 
@@ -34,7 +34,7 @@ void SeasonHelpScreen::Describe(Description& description) {
     ENGINE_FIELDS(description, banner, pages);
 }
 
-void SeasonHelpScreen::Open(const std::string& imageName, Action callback) {
+void SeasonHelpScreen::Open(const std::string& imageName, Callback<int> callback) {
     if (const auto screen = Create<SeasonHelpScreen>("SeasonHelpScreen", std::move(callback))) screen->Show(imageName);
 }
 

@@ -9,7 +9,7 @@ class ImageLocalization;
 /// What a season is about.
 class SeasonDetailScreen final : public SeasonScreen {
 public:
-    static void Open(Action callback = {});
+    static void Open(Callback<int> callback = {});
 
     void Describe(Description& description) override;
 
@@ -23,7 +23,7 @@ private:
 class SeasonHelpScreen final : public SeasonScreen {
 public:
     /// `imageName` names both the picture and the child of `pages` that goes with it.
-    static void Open(const std::string& imageName, Action callback);
+    static void Open(const std::string& imageName, Callback<int> callback);
 
     void Describe(Description& description) override;
 

@@ -60,7 +60,7 @@ void SeasonRewardsScreen::Describe(Description& description) {
                   _selectedButtonSprite, _seasonRewardPrefab, _rewardContent);
 }
 
-void SeasonRewardsScreen::Open(int currentDivision, int currentSubdivision, Action callback) {
+void SeasonRewardsScreen::Open(int currentDivision, int currentSubdivision, Callback<int> callback) {
     const Shared<PvPSeasonData> season = PVPUtils::GetPvPSeasonData();
     if (!season || season->divisions.empty()) return;
     const auto screen = Create<SeasonRewardsScreen>("SeasonRewardsScreen", std::move(callback));

@@ -36,7 +36,7 @@ private:
 /// What each step of each division pays at the end of the season.
 class SeasonRewardsScreen final : public SeasonScreen {
 public:
-    static void Open(int currentDivision, int currentSubdivision, Action callback = {});
+    static void Open(int currentDivision, int currentSubdivision, Callback<int> callback = {});
 
     void Describe(Description& description) override;
 

@@ -46,6 +46,7 @@ Routine SeasonScreen::WaitForTap() {
 
 void SeasonScreen::OnTap() {
     if (FadeOutAction->IsActive()) return;
+    tapped = true;
     Tweens::KillAll();
     FadeOutAction->SetActive(true);
     if (clicks) UIHelper::PlaySound(AudioSoundKey::MenuClick);
@@ -60,7 +61,10 @@ Routine SeasonScreen::FadeOut() {
         co_await NextFrame();
     }
     Self()->Destroy();
-    onComplete();
+}
+
+void SeasonScreen::OnDestroy() {
+    onComplete(1);
 }
 
 }  // namespace strivix

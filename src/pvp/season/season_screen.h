@@ -12,11 +12,10 @@ public:
     void Describe(Description& description) override;
 
 protected:
-    /// Empty while one of the class is open. `onComplete` runs only after a tap, and not when the scene goes. It is
-    /// handed no value: a screen that only announces has nothing to report but that it was closed, which its running
-    /// says; only the season's end hands on what it gave, and has a callback of its own for that.
+    /// Empty while one of the class is open. `onComplete` runs with 1 when the screen goes, whether a tap closed it
+    /// or its scene went with it; the 1 says nothing more, and callers ignore it.
     template <class Screen>
-    static Ref<Screen> Create(const std::string& className, Action onComplete) {
+    static Ref<Screen> Create(const std::string& className, Callback<int> onComplete) {
         if (Scenes::Find<Screen>()) {
             WarnAlreadyOpen(className);
             return {};
@@ -28,8 +27,10 @@ protected:
     }
 
     void OnCreate() override;
+    void OnDestroy() override;
+    bool WasTapped() const { return tapped; }
 
-    Action onComplete;
+    Callback<int> onComplete;
 
 private:
     static void WarnAlreadyOpen(const std::string& className);
@@ -41,6 +42,7 @@ private:
     Ref<Button> clickArea;
     Ref<Object> FadeOutAction;  ///< Swallows touches while the screen fades.
     bool clicks = true;         ///< Whether the tap makes a sound.
+    bool tapped = false;
 };
 
 }  // namespace strivix
