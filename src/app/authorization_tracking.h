@@ -4,9 +4,9 @@
 
 namespace strivix {
 
-/// Goes on to "Boot" from a first scene that a platform shows before it. The desktop game has nothing to show there and
-/// starts in "Boot" itself, where this would loop, so no scene of ours holds it: a first scene that did nothing but go
-/// on would only hold every start back by a frame.
+/// Sits in the first scene that a start shows and goes on to the one after it, which is "Boot". Scenes are loaded by
+/// name and have no order of their own, so the scene after the first can only be named, and our first scene is "Boot"
+/// itself: there this would load "Boot" again, for ever. No scene of ours holds it until one comes before "Boot".
 class AuthorizationTracking final : public Component {
 private:
     void OnStart() override;
