@@ -51,6 +51,11 @@ bool Accounts::Has(std::string_view playerId, protocol::IdentityKind kind) const
         .Step();
 }
 
+int Accounts::WaysIn(std::string_view playerId) const {
+    auto count = database_.Query("SELECT count(*) FROM identities WHERE player_id = ?", playerId);
+    return count.Step() ? count.Int(0) : 0;
+}
+
 void Accounts::Link(std::string_view playerId, const Identity& identity) {
     database_.Run("REPLACE INTO identities (kind, hash, player_id) VALUES (?, ?, ?)", static_cast<int>(identity.kind),
                   engine::HashToHex(identity.secret), playerId);

@@ -36,6 +36,8 @@ public:
 
     std::optional<std::string> OwnerOf(const Identity& identity) const;
     bool Has(std::string_view playerId, protocol::IdentityKind kind) const;
+    /// How many ways into the account there are.
+    int WaysIn(std::string_view playerId) const;
     /// Takes the identity from any other player, and replaces this player's own of its kind.
     void Link(std::string_view playerId, const Identity& identity);
     void Unlink(std::string_view playerId, protocol::IdentityKind kind);

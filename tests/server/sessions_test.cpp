@@ -122,6 +122,31 @@ TEST_F(SessionsTest, ChangingTheWaysInAsksForProofOfOneThatTheAccountHas) {
     EXPECT_EQ(ServiceCaller{trusting}.Call(LoginWithCustomId{"a new device"}).playerId, device.playerId);
 }
 
+// An account whose only way in is its e-mail and password keeps it: unlinking the e-mail is refused and changes
+// nothing, and the password is changed in place instead, which ends the account's other sessions.
+TEST_F(SessionsTest, AnAccountKeepsItsLastWayInAndChangesItsPasswordInPlace) {
+    const ServiceCaller device = LogIn("device");
+    device.Call(LinkEmail{"ana@example.org", "first password"});
+    const ServiceCaller owner{service, device.token, device.playerId, {IdentityKind::Email, "first password"}};
+    owner.Call(Unlink{IdentityKind::CustomId});
+    EXPECT_EQ(Refused(owner, Unlink{IdentityKind::Email}),
+              "NotAllowed It is this account's last way in: link another before removing it.");
+    EXPECT_EQ(owner.Call(GetAccountInfo{}).email, "ana@example.org");
+    const ServiceCaller laptop = LogInByEmail("ana@example.org", "first password");
+    EXPECT_THAT(Refused(owner, LinkEmail{"another@example.org", "a password"}), HasSubstr("AccountAlreadyLinked"));
+
+    owner.Call(LinkEmail{"Ana@example.org", "second password", "Ana"});
+    EXPECT_EQ(Status(laptop), kHttpUnauthorized);
+    EXPECT_EQ(Status(owner), kHttpOk) << "the session that made the change";
+    EXPECT_EQ(ServiceCaller{service}.Send(LoginWithEmail{"ana@example.org", "first password"}).status,
+              kHttpUnauthorized);
+    const ServiceCaller again = LogInByEmail("ana@example.org", "second password");
+    EXPECT_EQ(again.playerId, device.playerId);
+    const AccountInfo info = again.Call(GetAccountInfo{});
+    EXPECT_EQ(info.email, "ana@example.org");
+    EXPECT_EQ(info.username, "Ana");
+}
+
 // Where no provider's code is believed, none proves a way in.
 TEST_F(SessionsTest, AProvidersCodeProvesNothingWhereNoneIsBelieved) {
     const ServiceCaller device = LogIn("device");

@@ -193,6 +193,13 @@ Done OnLinkEmail(Call& call, const LinkEmail& request) {
     PasswordGuard& passwords = call.Passwords();
     const Asker asker = passwords.guesses.AskerOf(call.PlayerId(), call.Peer(), call.Options().clock->Seconds());
     const std::string hash = passwords.hasher.Hash(request.password, asker);
+    // The account's own e-mail again, with its password proven: a new password, which ends the sessions of the old.
+    if (Accounts(call.Records()).OwnerOf(identity) == call.PlayerId()) {
+        call.Records().Run("UPDATE passwords SET hash = ?, username = ? WHERE player_id = ?", hash, request.username,
+                           call.PlayerId());
+        EndOtherSessions(call);
+        return {};
+    }
     Link(call, identity, false, ErrorCode::LinkedIdentifierAlreadyClaimed);
     call.Records().Run("INSERT INTO passwords (player_id, email, username, hash) VALUES (?, ?, ?, ?)", call.PlayerId(),
                        request.email, request.username, hash);
@@ -206,6 +213,11 @@ Done OnUnlink(Call& call, const Unlink& request) {
     const bool linked = named ? accounts.OwnerOf(CustomIdentity(request.customId)) == call.PlayerId()
                               : accounts.Has(call.PlayerId(), request.kind);
     if (!linked) throw Refusal(ErrorCode::AccountNotLinked, "This account has no such link.");
+    // An account whose password is its only way in would be shut for good without it. Removing the last custom id or
+    // provider is how the game deletes an account, which is meant, so only the e-mail is kept.
+    if (request.kind == IdentityKind::Email && accounts.WaysIn(call.PlayerId()) == 1) {
+        throw Refusal(ErrorCode::NotAllowed, "It is this account's last way in: link another before removing it.");
+    }
     accounts.Unlink(call.PlayerId(), request.kind);
     EndOtherSessions(call);
     return {};
