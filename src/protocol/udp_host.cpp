@@ -257,7 +257,10 @@ int UdpHost::ScreenConnect(const unsigned char* datagram, std::size_t length, st
     const ENetAddress& from = host_->receivedAddress;
     for (Handshake& handshake : handshakes_) {
         if (handshake.host == from.host && handshake.port == from.port && handshake.connectId == connect.connectID) {
-            Heard(handshake, length);  // sent again: the host ignores it as it stands, but it pays for an answer
+            // Sent again. Once its peer has been given up or taken by another, the host would keep a new peer for
+            // it that nothing here tends; it is asked for again with a new connect request.
+            if (handshake.peer != nullptr && !Matches(handshake)) return 1;
+            Heard(handshake, length);  // the host ignores it as it stands, but it pays for an answer
             return 0;
         }
     }
@@ -342,6 +345,16 @@ void UdpHost::TendHandshakes() {
             if (!enet_list_empty(&peer.sentReliableCommands)) peer.nextTimeout = host_->serviceTime + kNeverMs;
         }
         handshake = next;
+    }
+    if (unkept_ > 0) return;
+    // No peer waits on its acknowledgement unless a handshake here owns it, and is given up in time.
+    for (size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer& peer = host_->peers[i];
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+        const auto* owner = static_cast<const Handshake*>(peer.data);
+        if (owner != nullptr && owner->peer == &peer && Matches(*owner)) continue;
+        peer.data = nullptr;
+        enet_peer_reset(&peer);
     }
 }
 

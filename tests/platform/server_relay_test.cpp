@@ -54,16 +54,31 @@ public:
         sendto(socket_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     }
 
-    /// The bytes that arrive within `wait`.
+    /// The bytes that arrive within `wait`; with no wait, those that have arrived.
     std::size_t Receive(std::chrono::milliseconds wait) const {
         std::size_t bytes = 0;
+        const auto deadline = Clock::now() + wait;
+        do {
+            pollfd ready{.fd = socket_, .events = POLLIN};
+            poll(&ready, 1, wait.count() > 0 ? 5 : 0);
+            std::array<char, 2048> datagram{};
+            for (ssize_t got = 0; (got = recv(socket_, datagram.data(), datagram.size(), 0)) > 0;) bytes += got;
+        } while (Clock::now() < deadline);
+        return bytes;
+    }
+
+    /// The datagrams that arrive within `wait`.
+    std::vector<std::string> Datagrams(std::chrono::milliseconds wait) const {
+        std::vector<std::string> datagrams;
         for (const auto deadline = Clock::now() + wait; Clock::now() < deadline;) {
             pollfd ready{.fd = socket_, .events = POLLIN};
             poll(&ready, 1, 5);
             std::array<char, 2048> datagram{};
-            for (ssize_t got = 0; (got = recv(socket_, datagram.data(), datagram.size(), 0)) > 0;) bytes += got;
+            for (ssize_t got = 0; (got = recv(socket_, datagram.data(), datagram.size(), 0)) > 0;) {
+                datagrams.emplace_back(datagram.data(), static_cast<std::size_t>(got));
+            }
         }
-        return bytes;
+        return datagrams;
     }
 
 private:
@@ -83,6 +98,25 @@ std::string ConnectRequest(std::uint32_t connectId) {
     put(0, 4), put(0, 4), put(5000, 4), put(2, 4);  // bandwidths and throttle
     put(2, 4), put(connectId, 4), put(0, 4);
     return bytes;
+}
+
+/// An ENet disconnect from the peer that a connect request's answer named, in the session it gave.
+std::string DisconnectFrom(const std::string& answer) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(answer.at(at)); };
+    const unsigned peer = (byte(8) << 8U) | byte(9);
+    const unsigned session = byte(11);
+    std::string bytes;
+    bytes += static_cast<char>(((peer | (session << 12U)) >> 8U) & 0xFFU);
+    bytes += static_cast<char>(peer & 0xFFU);
+    bytes += std::string{'\x04', '\xFF', '\0', '\0', '\0', '\0', '\0', '\0'};  // disconnect, unsequenced
+    return bytes;
+}
+
+/// The connect id that a connect request's answer repeats, with the peer it kept.
+std::uint32_t AnsweredConnectId(const std::string& answer) {
+    std::uint32_t id = 0;
+    for (std::size_t i = 44; i < 48 && i < answer.size(); ++i) id = (id << 8U) | static_cast<unsigned char>(answer[i]);
+    return id;
 }
 
 /// A player at the relay that speaks ENet itself, as any client may. It shows its ticket, spawns an object once
@@ -208,6 +242,35 @@ TEST_F(RelaySocketTest, AConnectRequestThatIsNeverAcknowledgedDrawsNoMoreBytesTh
     }
 }
 
+// A connect request sent again once its peer had been ended went to the host unscreened: the host kept a new peer for
+// it in the place of the first request's, which nothing then tended, so that it was answered six times over fifteen
+// seconds, 384 bytes for 172.
+TEST_F(RelaySocketTest, AConnectRequestSentAgainAfterItsPeerEndedDrawsNoMoreBytesThanItSent) {
+    const BareSocket stranger("127.0.15.1");
+    const std::string first = ConnectRequest(0x1111), second = ConnectRequest(0x2222);
+    stranger.SendTo(RelayPort(), first);
+    stranger.SendTo(RelayPort(), second);
+    std::size_t sent = first.size() + second.size(), answered = 0;
+    std::vector<std::string> answers;
+    for (const std::string& datagram : stranger.Datagrams(300ms)) {
+        answered += datagram.size();
+        if (datagram.size() >= 48 && (datagram[4] & 0x0F) == 3) answers.push_back(datagram);  // verify connect
+    }
+    ASSERT_EQ(answers.size(), 2U);
+    std::ranges::sort(answers, {}, AnsweredConnectId);
+    for (const std::string& answer : answers) {
+        const std::string disconnect = DisconnectFrom(answer);
+        stranger.SendTo(RelayPort(), disconnect);
+        sent += disconnect.size();
+    }
+    stranger.SendTo(RelayPort(), second);
+    sent += second.size();
+    answered += stranger.Receive(6s);
+    const std::size_t late = stranger.Receive(10s);  // long after any handshake here would have been given up
+    EXPECT_LE(answered + late, sent);
+    EXPECT_EQ(late, 0U) << "the relay still answers a connect request that nobody acknowledged";
+}
+
 // Connect requests that are never acknowledged, from forty addresses at 64 a second each, took every one of ENet's
 // places while each waited fifteen seconds for its acknowledgement. They are shared out by address before ENet keeps
 // anything for them, and a connection that is not made is soon forgotten.
@@ -315,9 +378,8 @@ TEST_F(RelaySocketTest, TwoPlayersKeepTheirPaceBesideFourFloods) {
         for (auto [from, to] : {std::pair{&ana, &ben}, std::pair{&ben, &ana}}) {
             EXPECT_GE(to->received * 10, from->sent * 9) << to->received << " of " << from->sent;
             std::ranges::sort(to->lateness);
-            if (!to->lateness.empty()) {
-                EXPECT_LE(to->lateness[to->lateness.size() * 99 / 100], 50) << "ms, 99 in 100";
-            }
+            ASSERT_FALSE(to->lateness.empty()) << "nothing arrived";
+            EXPECT_LE(to->lateness[to->lateness.size() * 99 / 100], 50) << "ms, 99 in 100";
         }
         // A few times what a match needs; a flood once passed on 23 MB a second.
         const double allowed = 112 * 1024 * (1 + floodSeconds);
