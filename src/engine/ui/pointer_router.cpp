@@ -70,7 +70,7 @@ void PointerRouter::Route() {
         if (touch.phase == TouchPhase::Began) {
             Press(capture, pointer);
         } else if (!touch.IsOver() && WasTakenByACoverSinceGone(capture)) {
-            capture = {.pressPosition = touch.position};
+            capture = {.pressPosition = touch.position, .landedAnew = true};
             Press(capture, {touch.finger, touch.position, touch.delta, touch.position});
         } else if (touch.delta != Vec2(0)) {
             Move(capture, pointer);
@@ -92,8 +92,9 @@ void PointerRouter::Press(Capture& capture, const PointerEvent& pointer) {
 
 // A finger that lands while a cover holds the screen, as during a fade, presses nothing; once the cover has gone from
 // where it landed, the finger lands anew on what lies there now, so that a stick held through a restart answers
-// without being let go. What took the press and is still there, such as a panel, keeps it: a finger slid from it onto
-// a button presses nothing.
+// without being let go. Such a press never clicks: the player put the finger down on the cover, not on the button that
+// it hid, which may buy something. What took the press and is still there, such as a panel, keeps it: a finger slid
+// from it onto a button presses nothing.
 bool PointerRouter::WasTakenByACoverSinceGone(const Capture& capture) {
     if (!capture.hit || capture.pressed || capture.dragging) return false;
     return HitTest(capture.pressPosition) != capture.hit;
@@ -118,7 +119,8 @@ void PointerRouter::BeginDrag(Capture& capture, const PointerEvent& pointer) {
 }
 
 void PointerRouter::Release(const Capture& capture, const PointerEvent& pointer, bool mayClick) {
-    const bool clicks = mayClick && capture.pressed && ObjectUnder(pointer.position) == capture.pressed;
+    const bool clicks =
+        mayClick && !capture.landedAnew && capture.pressed && ObjectUnder(pointer.position) == capture.pressed;
     SendPointerUp(capture.pressed, pointer);
     if (clicks) SendPointerClick(capture.pressed, pointer);
     Tell(capture.dragged, &DragListener::OnEndDrag, pointer);

@@ -21,6 +21,7 @@ private:
         Ref<Object> pressed;
         Ref<Object> dragged;
         bool dragging = false;
+        bool landedAnew = false;  ///< on what a cover hid when the finger came down, which it never meant to click
     };
 
     static bool WasTakenByACoverSinceGone(const Capture& capture);

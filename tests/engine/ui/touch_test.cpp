@@ -216,6 +216,15 @@ TEST_F(Touches, AFingerHeldWhileACoverLiftsLandsOnWhatItCovered) {
     Finger(TouchPhase::Moved, CentreOf("Play"));
     Finger(TouchPhase::Ended, CentreOf("Play"));
     EXPECT_THAT(Heard(), IsEmpty());
+
+    // A tap that came down on a cover over a button, and is let go once the cover has gone, buys nothing.
+    Watch(R"({"name": "Buy", "template": "kit/button"},
+             {"name": "Cover", "Image": {"takesTouches": true}, "Widget": {"size": [4000, 4000]}})");
+    Finger(TouchPhase::Began, CentreOf("Buy"));
+    canvas->FindChild("Cover")->SetActive(false);
+    RunFrames();
+    Finger(TouchPhase::Ended, CentreOf("Buy"));
+    EXPECT_THAT(Heard(), IsEmpty()) << "a tap that the cover took clicked what it hid";
 }
 
 TEST_F(Touches, AHandlerMayRemoveItsOwnScreen) {
