@@ -141,7 +141,13 @@ std::optional<UdpHost::Happening> UdpHost::Poll(int waitMilliseconds) {
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             return Happening{event.data == kDeliberate ? ClosedByPeer : TimedOut, connection};
         }
-        const Verdict verdict = limits_ ? Admit(connection, event.packet->dataLength) : Verdict::Pass;
+        Verdict verdict = limits_ ? Admit(connection, event.packet->dataLength) : Verdict::Pass;
+        // A reliable message has been acknowledged by now, so its sender takes it as delivered: dropped, it would set
+        // the two sides of a match apart without a word. Only a state, soon overtaken by the next, may be dropped.
+        if (verdict == Verdict::Drop && (event.packet->flags & ENET_PACKET_FLAG_RELIABLE) != 0) {
+            enet_peer_disconnect_now(event.peer, kDeliberate);
+            verdict = Verdict::LetGo;
+        }
         if (verdict != Verdict::Pass) {
             enet_packet_destroy(event.packet);
             if (verdict == Verdict::LetGo) return Happening{LetGo, connection};

@@ -61,10 +61,10 @@ public:
         virtual void Settled(const Address& from) = 0;
     };
 
-    /// What one connection may send and have waiting, on a listening host. What it sends beyond its rates (after a
-    /// burst of `burstSeconds` of them) is dropped unread, and a connection that goes on sending twice as much is let
-    /// go. A connection whose messages not yet delivered come to more than `maxWaitingBytes` loses its next state, or
-    /// is let go at its next reliable message.
+    /// What one connection may send and have waiting, on a listening host. A state that it sends beyond its rates
+    /// (after a burst of `burstSeconds` of them) is dropped unread, and a connection that goes on sending more than
+    /// twice as much, or sends a reliable message beyond them, is let go. A connection whose messages not yet delivered
+    /// come to more than `maxWaitingBytes` loses its next state, or is let go at its next reliable message.
     struct TrafficLimits {
         double messagesPerSecond = 0;
         double bytesPerSecond = 0;

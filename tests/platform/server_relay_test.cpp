@@ -308,17 +308,21 @@ TEST_F(RelaySocketTest, SixPairsBeginAMatchBesideFortyAddressesOfUnacknowledgedC
 
 // A player that sent its rival twenty thousand messages a second had them all passed on, and four of them held up
 // the messages of every other match. What a player may send is what a match needs, a few times over: beyond that its
-// messages are dropped unread, and a player that goes on sending twice that is let go. What waits for a rival that
-// cannot keep up is bounded, and such a rival is let go rather than buffered for.
+// states are dropped unread, and a player that goes on sending more than twice that, or sends a reliable message
+// beyond it, is let go. What waits for a rival that cannot keep up is bounded, and such a rival is let go rather than
+// buffered for.
 TEST_F(RelaySocketTest, TwoPlayersKeepTheirPaceBesideFourFloods) {
     struct Flood {
         const char* what;
         int callsEachTurn;  // a turn is a little over 5 ms
         std::size_t callBytes;
         bool rivalReads;
+        bool reliably =
+            false;  // calls that ENet acknowledges, which the relay cannot drop without setting a match apart
     };
     for (const Flood& kind : {Flood{"flat out", 64, 1100, true}, Flood{"at nearly twice what is allowed", 1, 950, true},
-                              Flood{"flat out at a rival that never reads", 64, 1100, false}}) {
+                              Flood{"flat out at a rival that never reads", 64, 1100, false},
+                              Flood{"reliably, at nearly twice what is allowed", 1, 950, true, true}}) {
         SCOPED_TRACE(kind.what);
         std::vector<std::unique_ptr<RelayPlayer>> sinks, floods;
         const int port = RelayPort();
@@ -343,7 +347,7 @@ TEST_F(RelaySocketTest, TwoPlayersKeepTheirPaceBesideFourFloods) {
                 for (const auto& flood : floods) {
                     flood->Serve();
                     if (!flood->Playing() || flood->Gone()) continue;
-                    for (int i = 0; i < kind.callsEachTurn; ++i) flood->Send(Kind::Call, filler, false);
+                    for (int i = 0; i < kind.callsEachTurn; ++i) flood->Send(Kind::Call, filler, kind.reliably);
                     flood->Flush();
                 }
                 flooding = std::ranges::all_of(floods, [](const auto& flood) { return flood->Playing(); });
@@ -387,6 +391,9 @@ TEST_F(RelaySocketTest, TwoPlayersKeepTheirPaceBesideFourFloods) {
         for (const auto& sink : sinks) {
             EXPECT_LT(sink->receivedBytes, allowed) << "bytes passed on to a flood's rival";
             mostPassedOn = std::max(mostPassedOn, sink->receivedBytes);
+        }
+        if (kind.reliably) {
+            for (const auto& flood : floods) EXPECT_TRUE(flood->Gone()) << "a reliable flood was let go";
         }
         std::cout << kind.what << ": " << ben.received << " of " << ana.sent << " and " << ana.received << " of "
                   << ben.sent << " received, 99 in 100 within " << ben.lateness[ben.lateness.size() * 99 / 100]
