@@ -1,6 +1,7 @@
 #include "economy/club/star_helpers.h"
 #include "economy/stars_test.h"
 #include "engine/ui/inspection.h"
+#include "liveops/popups/i_popup_panel_controller.h"
 
 namespace strivix {
 namespace {
@@ -72,6 +73,46 @@ INSTANTIATE_TEST_SUITE_P(Roads, GuidanceReminderTest,
                              return "Id" + std::to_string(std::get<0>(info.param).id) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+/// What a promotion leads to, for a player who has not yet been through the club's guidance: a star on offer, or a
+/// banner whose button leads to the market.
+struct Promotion {
+    const char* name;
+    const char* popup;  ///< Its members in the title data, besides its dates.
+    const char* tap;    ///< What the player taps in it.
+};
+
+const Promotion kPromotions[] = {
+    {"StarOffer", R"("id": 1, "type": 0, "items": [{"type": 0, "linkToId": "8"}])", "Items/OfferItem"},
+    {"JumpToTheMarket", R"("id": 1, "type": 2, "items": [{"type": 8, "linkToId": "JUMP_TO_HUB"}])", "Banner/Go"},
+};
+
+class GuidancePromotionTest : public StarsTest, public testing::WithParamInterface<Promotion> {};
+
+/// A promotion that leads to the market while the main menu still keeps it closed opens the club, whose guidance
+/// leads there, rather than the market's guidance signing a star before the club's first visit.
+TEST_P(GuidancePromotionTest, OpensTheClubWhileTheMenuKeepsTheMarketClosed) {
+    OverrideTitleData("popup_panel_data_v3",
+                      fmt::format(R"([{{"startDateTime": "2020-01-01 00:00:00", "endDateTime": "2099-01-01 00:00:00",
+                                      {}}}])",
+                                  GetParam().popup));
+    StartWith(fmt::format(R"("currentLevel": 7, "isTeamManagementftue": false, "isFerrovaMarketftue": false, {})",
+                          kStages[0].gameData));
+    if (!IsShown("MenuUI/PopupPanel")) {
+        Hub().GetPopupPanelController()->TryShowPopupById(1, IPopupPanelController::PopupPanelWayToOpen::DEEPLINK);
+    }
+    Drive(fmt::format("until MenuUI/PopupPanel 5\nwait 1\ntap {}\nuntil MenuUI/Club 10\nwait 1", GetParam().tap));
+    Drive(fmt::format("until \"{}\" 3\nwait 1\ncheck-controls", kStages[0].club));
+    EXPECT_FALSE(IsShown("MenuUI/Market"));
+    // The welcome moves on with a tap anywhere, to the club's first visit.
+    Drive("drag 640 400 640 400 0.1\nuntil \"Tap this empty place in your team.\" 3\nwait 1\ncheck-controls");
+    EXPECT_FALSE(ReachableControls().empty()) << "no way on";
+    EXPECT_TRUE(HoldsStar(Save(), 1)) << "the starting star is gone";
+    EXPECT_EQ(Save().selectedStars.size() + Save().inventoryStars.size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GuidancePromotionTest, testing::ValuesIn(kPromotions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace strivix

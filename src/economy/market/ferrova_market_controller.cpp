@@ -5,9 +5,12 @@
 #include "app/localisation/translate.h"
 #include "app/ui/view_resource.h"
 #include "app/utilities/x_debug.h"
+#include "economy/club/club_manager_view.h"
+#include "economy/club/star_helpers.h"
 #include "economy/market/ferrova_market_view.h"
 #include "engine/ui/canvas_group.h"
 #include "liveops/ads/ads.h"
+#include "menus/common/navigation.h"
 #include "services/data/i_playfab_data_provider.h"
 
 namespace strivix {
@@ -30,6 +33,16 @@ void FerrovaMarketController::ActivateFerrovaMarketView(FerrovaMarketNextScreen 
     ferrovaMarketView->InitializeView(controllerManager->getViewResource()->FERROVA_MARKET_UI_PANEL, controllerManager,
                                       lastScreenForClubManager);
     ferrovaMarketView->SetPreSecreen(nextScreen);
+}
+
+void FerrovaMarketController::OpenAsTheMenuOffers(ClubManagerNextScreen lastScreenForClubManager,
+                                                  const std::string& starId) {
+    const Ref<ViewResource> screens = controllerManager->getViewResource();
+    if (!IsMarketOpen(SaveOf(*controllerManager)))
+        return OpenScreen<ClubManagerView>(screens->CLUB_MANAGER_UI_PANEL, controllerManager, lastScreenForClubManager);
+    OpenScreen<FerrovaMarketView>(screens->FERROVA_MARKET_UI_PANEL, controllerManager, lastScreenForClubManager,
+                                  starId);
+    screens->FERROVA_MARKET_UI_PANEL->Self()->Get<FerrovaMarketView>()->SetPreSecreen(FerrovaMarketNextScreen::NONE);
 }
 
 std::string FerrovaMarketController::getLocalisedCopy(std::string_view data) const {

@@ -13,6 +13,7 @@ public:
 
     void ActivateFerrovaMarketView(FerrovaMarketNextScreen nextScreen,
                                    ClubManagerNextScreen lastScreenForClubManager) override;
+    void OpenAsTheMenuOffers(ClubManagerNextScreen lastScreenForClubManager, const std::string& starId) override;
 
     std::string getLocalisedCopy(std::string_view data) const override;
     Shared<Stars> getStarPlayersData() const override;

@@ -6,9 +6,7 @@
 #include "app/i_controller_manager.h"
 #include "app/ui/view_resource.h"
 #include "avatar/avatar_customization_view.h"
-#include "economy/club/club_manager_view.h"
-#include "economy/club/star_helpers.h"
-#include "economy/market/ferrova_market_view.h"
+#include "economy/market/i_ferrova_market_controller.h"
 #include "economy/shop/store_view.h"
 #include "liveops/events/ui_event_view.h"
 #include "liveops/missions/mission_view.h"
@@ -31,14 +29,8 @@ void OpenEvents(IControllerManager* hub) {
     OpenScreen<UiEventView>(hub->getViewResource()->EVENT_PANEL, hub, Action());
 }
 
-/// While the main menu keeps the market closed, the reminder opens the club, whose guidance leads there.
 void OpenMarket(IControllerManager* hub) {
-    if (!IsMarketOpen(SaveOf(*hub))) {
-        return OpenScreen<ClubManagerView>(hub->getViewResource()->CLUB_MANAGER_UI_PANEL, hub,
-                                           ClubManagerNextScreen::DASHBOARD);
-    }
-    OpenScreen<FerrovaMarketView>(hub->getViewResource()->FERROVA_MARKET_UI_PANEL, hub,
-                                  ClubManagerNextScreen::DASHBOARD);
+    hub->getFerrovaMarketController()->OpenAsTheMenuOffers(ClubManagerNextScreen::DASHBOARD);
 }
 
 void OpenAvatar(IControllerManager* hub) {

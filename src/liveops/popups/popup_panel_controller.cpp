@@ -6,9 +6,7 @@
 #include "app/utilities/date_rules.h"
 #include "app/utilities/list_helpers.h"
 #include "app/utilities/server_time.h"
-#include "economy/club/club_manager_view.h"
-#include "economy/club/star_helpers.h"
-#include "economy/market/ferrova_market_view.h"
+#include "economy/market/i_ferrova_market_controller.h"
 #include "economy/shop/store_view.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
@@ -119,15 +117,9 @@ void PopupPanelController::PurchaseLootBoxInStore(const std::string& lootBoxId) 
                           Action(), lootBoxId, /*executeShopFTUE=*/false);
 }
 
-/// While the main menu keeps the market closed, the offer leads to the club, whose guidance leads there.
 void PopupPanelController::PurchaseStarInHub(const std::string& starId) {
     LeaveFor("HUB");
-    if (!IsMarketOpen(SaveOf(*_controllerManager))) {
-        return OpenScreen<ClubManagerView>(_controllerManager->getViewResource()->CLUB_MANAGER_UI_PANEL,
-                                           _controllerManager, ClubManagerNextScreen::DASHBOARD);
-    }
-    OpenScreen<FerrovaMarketView>(_controllerManager->getViewResource()->FERROVA_MARKET_UI_PANEL, _controllerManager,
-                                  ClubManagerNextScreen::DASHBOARD, starId);
+    _controllerManager->getFerrovaMarketController()->OpenAsTheMenuOffers(ClubManagerNextScreen::DASHBOARD, starId);
 }
 
 void PopupPanelController::OpenDashboardPanel() {

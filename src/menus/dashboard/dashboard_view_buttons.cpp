@@ -7,6 +7,7 @@
 #include "app/ui/overlay_view.h"
 #include "app/ui/ui_helper.h"
 #include "app/utilities/x_debug.h"
+#include "economy/market/i_ferrova_market_controller.h"
 #include "engine/ui/canvas_group.h"
 #include "liveops/calendars/i_qvd_daily_rewards_controller.h"
 #include "liveops/calendars/watch_and_gain_view.h"
@@ -129,8 +130,7 @@ void DashboardView::OnFerrovaMarketPressed() {
 
 void DashboardView::OpenFerrovaMarket() {
     Leave();
-    Hub().getDashboardController()->ActivateFerrovaMarketView(FerrovaMarketNextScreen::NONE,
-                                                              ClubManagerNextScreen::DASHBOARD);
+    Hub().getFerrovaMarketController()->OpenAsTheMenuOffers(ClubManagerNextScreen::DASHBOARD);
 }
 
 void DashboardView::OnMissionPressed() {
